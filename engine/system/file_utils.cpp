@@ -1,0 +1,129 @@
+#include "engine/system/file_utils.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+#include "engine/system/log.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+
+namespace {
+
+bool isRegularFile(const std::string& p) {
+  std::error_code ec;
+  return !p.empty() && fs::is_regular_file(p, ec);
+}
+
+std::string withSlash(std::string p) {
+  if (!p.empty() && p.back() != '/') p.push_back('/');
+  return p;
+}
+
+}  // namespace
+
+FileUtils* FileUtils::getInstance() {
+  static FileUtils instance;
+  return &instance;
+}
+
+FileUtils::FileUtils() {
+  std::error_code ec;
+  writablePath_ = withSlash((fs::current_path(ec) / "data").string());
+}
+
+void FileUtils::addSearchPath(const std::string& path, bool front) {
+  if (front) searchPaths_.insert(searchPaths_.begin(), path);
+  else searchPaths_.push_back(path);
+}
+
+void FileUtils::setSearchPaths(const std::vector<std::string>& paths) { searchPaths_ = paths; }
+
+void FileUtils::setAssetRoot(const std::string& root) { assetRoot_ = root; }
+
+std::string FileUtils::fullPathForFilename(const std::string& name) const {
+  if (name.empty()) return {};
+  if (name[0] == '/') return isRegularFile(name) ? name : std::string();
+  const std::string root = assetRoot_.empty() ? std::string() : withSlash(assetRoot_);
+  for (const std::string& sp : searchPaths_) {
+    std::string dir = sp.empty() || sp[0] == '/' ? withSlash(sp) : root + withSlash(sp);
+    std::string candidate = dir + name;
+    if (isRegularFile(candidate)) return candidate;
+  }
+  if (isRegularFile(root + name)) return root + name;
+  if (!root.empty() && isRegularFile(name)) return name;
+  return {};
+}
+
+bool FileUtils::isFileExist(const std::string& name) const { return !fullPathForFilename(name).empty(); }
+
+bool FileUtils::getDataFromFile(const std::string& name, std::vector<std::uint8_t>& out) const {
+  out.clear();
+  const std::string path = fullPathForFilename(name);
+  if (path.empty()) return false;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  if (size < 0) return false;
+  in.seekg(0, std::ios::beg);
+  out.resize(static_cast<std::size_t>(size));
+  if (size > 0 && !in.read(reinterpret_cast<char*>(out.data()), size)) {
+    out.clear();
+    return false;
+  }
+  return true;
+}
+
+std::vector<std::uint8_t> FileUtils::getDataFromFile(const std::string& name) const {
+  std::vector<std::uint8_t> out;
+  getDataFromFile(name, out);
+  return out;
+}
+
+std::string FileUtils::getStringFromFile(const std::string& name) const {
+  std::vector<std::uint8_t> data;
+  if (!getDataFromFile(name, data)) return {};
+  return std::string(data.begin(), data.end());
+}
+
+bool FileUtils::writeStringToFile(const std::string& data, const std::string& path) const {
+  if (path.empty()) return false;
+  fs::path target = path[0] == '/' ? fs::path(path) : fs::path(writablePath_) / path;
+  std::error_code ec;
+  if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
+  fs::path tmp = target;
+  tmp += ".tmp";
+  {
+    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+    if (!out) {
+      ENGINE_LOG_WARN("cannot write %s", target.c_str());
+      return false;
+    }
+    out.write(data.data(), static_cast<std::streamsize>(data.size()));
+    out.flush();
+    if (!out) {
+      ENGINE_LOG_WARN("cannot write %s", target.c_str());
+      fs::remove(tmp, ec);
+      return false;
+    }
+  }
+  fs::rename(tmp, target, ec);
+  if (ec) {
+    ENGINE_LOG_WARN("cannot replace %s: %s", target.c_str(), ec.message().c_str());
+    fs::remove(tmp, ec);
+    return false;
+  }
+  return true;
+}
+
+void FileUtils::setWritablePath(const std::string& path) {
+  writablePath_ = withSlash(path);
+  std::error_code ec;
+  fs::create_directories(writablePath_, ec);
+}
+
+}  // namespace engine

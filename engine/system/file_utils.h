@@ -1,0 +1,48 @@
+// File access through search paths, as the game's asset reads need it: names
+// resolve against the search paths in order, then as given; writes go to the
+// writable folder. One instance per process.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class FileUtils final {
+ public:
+  static FileUtils* getInstance();
+
+  // Appends a search path behind the existing ones, or puts it in front.
+  void addSearchPath(const std::string& path, bool front = false);
+  void setSearchPaths(const std::vector<std::string>& paths);
+  const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
+  // Where relative search paths are rooted (the asset folder); "" means the working directory.
+  void setAssetRoot(const std::string& root);
+  const std::string& getAssetRoot() const { return assetRoot_; }
+
+  // Full path of a name through the search paths; empty when it is nowhere.
+  std::string fullPathForFilename(const std::string& name) const;
+  bool isFileExist(const std::string& name) const;
+
+  // Reads a whole file. A missing file gives empty bytes and false; an empty file gives empty bytes and true.
+  bool getDataFromFile(const std::string& name, std::vector<std::uint8_t>& out) const;
+  std::vector<std::uint8_t> getDataFromFile(const std::string& name) const;
+  std::string getStringFromFile(const std::string& name) const;
+
+  // Writes a string to a file, replacing it atomically (temporary file, then rename).
+  // A relative path lands in the writable folder.
+  bool writeStringToFile(const std::string& data, const std::string& path) const;
+
+  // The writable folder, with a trailing '/'. Created on set.
+  std::string getWritablePath() const { return writablePath_; }
+  void setWritablePath(const std::string& path);
+
+ private:
+  FileUtils();
+  std::vector<std::string> searchPaths_;
+  std::string assetRoot_;
+  std::string writablePath_;
+};
+
+}  // namespace engine

@@ -1,0 +1,220 @@
+#include "engine/system/key_value_store.h"
+
+#include <cmath>
+#include <filesystem>
+#include <sqlite3.h>
+
+#include "engine/system/file_utils.h"
+#include "engine/system/log.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+
+namespace {
+
+bool exec(sqlite3* db, const char* sql) {
+  char* err = nullptr;
+  if (sqlite3_exec(db, sql, nullptr, nullptr, &err) != SQLITE_OK) {
+    ENGINE_LOG_WARN("store: %s: %s", sql, err ? err : "error");
+    sqlite3_free(err);
+    return false;
+  }
+  return true;
+}
+
+// Moves a store file (and its WAL companions) out of the way under a free name.
+void moveAside(const std::string& path) {
+  std::error_code ec;
+  for (int n = 1; n < 1000; ++n) {
+    std::string target = path + ".broken-" + std::to_string(n);
+    if (fs::exists(target, ec)) continue;
+    fs::rename(path, target, ec);
+    for (const char* suffix : {"-wal", "-shm"}) {
+      if (fs::exists(path + suffix, ec)) fs::rename(path + suffix, target + suffix, ec);
+    }
+    ENGINE_LOG_ERROR("store: %s could not be used; moved aside to %s, starting a fresh store", path.c_str(),
+                     target.c_str());
+    return;
+  }
+}
+
+}  // namespace
+
+KeyValueStore* KeyValueStore::getInstance() {
+  static KeyValueStore instance;
+  return &instance;
+}
+
+bool KeyValueStore::isOpen() const {
+  std::lock_guard<std::recursive_mutex> lock(mutex_);
+  return db_ != nullptr;
+}
+
+std::string KeyValueStore::filePath() const {
+  std::lock_guard<std::recursive_mutex> lock(mutex_);
+  return (fs::path(folder_) / kFileName).string();
+}
+
+void KeyValueStore::close() {
+  std::lock_guard<std::recursive_mutex> lock(mutex_);
+  if (upsert_) sqlite3_finalize(upsert_);
+  if (remove_) sqlite3_finalize(remove_);
+  upsert_ = remove_ = nullptr;
+  if (db_) sqlite3_close(db_);
+  db_ = nullptr;
+  cache_.clear();
+}
+
+bool KeyValueStore::open(const std::string& folder) {
+  std::lock_guard<std::recursive_mutex> lock(mutex_);
+  close();
+  folder_ = folder;
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  const std::string path = (fs::path(folder) / kFileName).string();
+  if (openFile(path)) return true;
+  close();
+  moveAside(path);
+  return openFile(path);
+}
+
+bool KeyValueStore::openFile(const std::string& path) {
+  if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+                      nullptr) != SQLITE_OK) {
+    ENGINE_LOG_WARN("store: cannot open %s", path.c_str());
+    return false;
+  }
+  sqlite3_busy_timeout(db_, 2000);
+  if (!exec(db_, "PRAGMA journal_mode=WAL") || !exec(db_, "PRAGMA synchronous=FULL") ||
+      !exec(db_, "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY, type INTEGER NOT NULL, value)"))
+    return false;
+  if (sqlite3_prepare_v2(db_, "INSERT INTO kv(key, type, value) VALUES(?1, ?2, ?3) "
+                              "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
+                         -1, &upsert_, nullptr) != SQLITE_OK ||
+      sqlite3_prepare_v2(db_, "DELETE FROM kv WHERE key = ?1", -1, &remove_, nullptr) != SQLITE_OK)
+    return false;
+  sqlite3_stmt* all = nullptr;
+  if (sqlite3_prepare_v2(db_, "SELECT key, type, value FROM kv", -1, &all, nullptr) != SQLITE_OK) return false;
+  int rc;
+  while ((rc = sqlite3_step(all)) == SQLITE_ROW) {
+    const char* key = reinterpret_cast<const char*>(sqlite3_column_text(all, 0));
+    const int type = sqlite3_column_int(all, 1);
+    if (!key || type < 0 || type > 3) continue;
+    Value v{static_cast<Type>(type), 0, {}};
+    if (v.type == Type::String) {
+      const unsigned char* t = sqlite3_column_text(all, 2);
+      v.text = t ? reinterpret_cast<const char*>(t) : "";
+    } else {
+      v.number = sqlite3_column_double(all, 2);
+    }
+    cache_[key] = std::move(v);
+  }
+  sqlite3_finalize(all);
+  if (rc != SQLITE_DONE) {
+    ENGINE_LOG_WARN("store: cannot read %s", path.c_str());
+    cache_.clear();
+    return false;
+  }
+  return true;
+}
+
+void KeyValueStore::ensureOpen() {
+  if (db_) return;
+  std::string folder = folder_.empty() ? FileUtils::getInstance()->getWritablePath() : folder_;
+  open(folder);
+}
+
+const KeyValueStore::Value* KeyValueStore::find(const std::string& key) {
+  ensureOpen();
+  auto it = cache_.find(key);
+  return it == cache_.end() ? nullptr : &it->second;
+}
+
+void KeyValueStore::put(const std::string& key, Value value) {
+  ensureOpen();
+  if (upsert_) {
+    sqlite3_bind_text(upsert_, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_int(upsert_, 2, static_cast<int>(value.type));
+    if (value.type == Type::String)
+      sqlite3_bind_text(upsert_, 3, value.text.c_str(), static_cast<int>(value.text.size()), SQLITE_TRANSIENT);
+    else if (value.type == Type::Double)
+      sqlite3_bind_double(upsert_, 3, value.number);
+    else
+      sqlite3_bind_int64(upsert_, 3, static_cast<sqlite3_int64>(value.number));
+    if (sqlite3_step(upsert_) != SQLITE_DONE) ENGINE_LOG_ERROR("store: cannot write %s: %s", key.c_str(), sqlite3_errmsg(db_));
+    else ++writes_;
+    sqlite3_reset(upsert_);
+    sqlite3_clear_bindings(upsert_);
+  }
+  cache_[key] = std::move(value);
+}
+
+int KeyValueStore::getIntegerForKey(const std::string& key, int defaultValue) {
+  std::lock_guard<std::recursive_mutex> lock(mutex_);
+  const Value* v = find(key);
+  if (!v || v->type == Type::String) return defaultValue;
+  // A double is read back truncated toward zero, saturated to the int range.
+  double d = std::trunc(v->number);
+  if (d >= 2147483647.0) return 2147483647;
+  if (d <= -2147483648.0) return static_cast<int>(-2147483647 - 1);
+  return static_cast<int>(d);
+}
+
+bool KeyValueStore::getBoolForKey(const std::string& key, bool defaultValue) {
+  std::lock_guard<std::recursive_mutex> lock(mutex_);
+  const Value* v = find(key);
+  if (!v || (v->type != Type::Bool && v->type != Type::Int)) return defaultValue;
+  return v->number != 0;
+}
+
+double KeyValueStore::getDoubleForKey(const std::string& key, double defaultValue) {
+  std::lock_guard<std::recursive_mutex> lock(mutex_);
+  const Value* v = find(key);
+  if (!v || v->type == Type::String) return defaultValue;
+  return v->number;
+}
+
+std::string KeyValueStore::getStringForKey(const std::string& key, const std::string& defaultValue) {
+  std::lock_guard<std::recursive_mutex> lock(mutex_);
+  const Value* v = find(key);
+  if (!v || v->type != Type::String) return defaultValue;
+  return v->text;
+}
+
+void KeyValueStore::setIntegerForKey(const std::string& key, int value) {
+  std::lock_guard<std::recursive_mutex> lock(mutex_);
+  put(key, Value{Type::Int, static_cast<double>(value), {}});
+}
+
+void KeyValueStore::setBoolForKey(const std::string& key, bool value) {
+  std::lock_guard<std::recursive_mutex> lock(mutex_);
+  put(key, Value{Type::Bool, value ? 1.0 : 0.0, {}});
+}
+
+void KeyValueStore::setDoubleForKey(const std::string& key, double value) {
+  std::lock_guard<std::recursive_mutex> lock(mutex_);
+  put(key, Value{Type::Double, value, {}});
+}
+
+void KeyValueStore::setStringForKey(const std::string& key, const std::string& value) {
+  std::lock_guard<std::recursive_mutex> lock(mutex_);
+  put(key, Value{Type::String, 0, value});
+}
+
+bool KeyValueStore::hasKey(const std::string& key) {
+  std::lock_guard<std::recursive_mutex> lock(mutex_);
+  return find(key) != nullptr;
+}
+
+void KeyValueStore::deleteKey(const std::string& key) {
+  std::lock_guard<std::recursive_mutex> lock(mutex_);
+  ensureOpen();
+  if (remove_) {
+    sqlite3_bind_text(remove_, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    if (sqlite3_step(remove_) == SQLITE_DONE) ++writes_;
+    sqlite3_reset(remove_);
+  }
+  cache_.erase(key);
+}
+
+}  // namespace engine

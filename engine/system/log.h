@@ -1,0 +1,32 @@
+// The engine's debug log: printf-style lines with a level. Lines go to stderr
+// from the level set on (warnings by default; QUILLOW_LOG=debug|info|warn|error|off),
+// and every line, whatever its level, reaches the sink tests install.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace engine {
+
+enum class LogLevel { Debug = 0, Info = 1, Warn = 2, Error = 3, Off = 4 };
+
+class Log final {
+ public:
+  using Sink = std::function<void(LogLevel, const std::string&)>;
+
+  static void write(LogLevel level, const char* format, ...) __attribute__((format(printf, 2, 3)));
+  static void writeText(LogLevel level, const std::string& text);
+
+  // Lines at this level and above are printed to stderr.
+  static void setPrintLevel(LogLevel level);
+  static LogLevel printLevel();
+  // One sink receives every line; an empty function removes it. Returns the previous one.
+  static Sink setSink(Sink sink);
+};
+
+}  // namespace engine
+
+#define ENGINE_LOG_DEBUG(...) ::engine::Log::write(::engine::LogLevel::Debug, __VA_ARGS__)
+#define ENGINE_LOG_INFO(...) ::engine::Log::write(::engine::LogLevel::Info, __VA_ARGS__)
+#define ENGINE_LOG_WARN(...) ::engine::Log::write(::engine::LogLevel::Warn, __VA_ARGS__)
+#define ENGINE_LOG_ERROR(...) ::engine::Log::write(::engine::LogLevel::Error, __VA_ARGS__)
