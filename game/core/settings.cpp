@@ -1,0 +1,15 @@
+#include "game/core/settings.h"
+
+#include "engine/system/key_value_store.h"
+
+int getIntSetting(const char* key, int defaultValue) {
+  return engine::KeyValueStore::getInstance()->getIntegerForKey(key, defaultValue);
+}
+
+void setIntSetting(const char* key, int value) { engine::KeyValueStore::getInstance()->setIntegerForKey(key, value); }
+
+bool getBoolSetting(const char* key, bool defaultValue) {
+  return engine::KeyValueStore::getInstance()->getBoolForKey(key, defaultValue);
+}
+
+void setBoolSetting(const char* key, bool value) { engine::KeyValueStore::getInstance()->setBoolForKey(key, value); }

@@ -1,0 +1,8 @@
+// One-line wrappers around the engine's key-value store: every call reads or
+// writes the store at once, so nothing is cached and no save step exists.
+#pragma once
+
+int getIntSetting(const char* key, int defaultValue);
+void setIntSetting(const char* key, int value);
+bool getBoolSetting(const char* key, bool defaultValue);
+void setBoolSetting(const char* key, bool value);
