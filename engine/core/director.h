@@ -135,10 +135,15 @@ class Director final {
     bool armed;
   };
 
+  // Kept with the other action-manager calls (director_actions.cpp).
+  void advanceActions(float dt);
+  void dropAllActions();
   void applyPendingChange();
   void runPhase(TickPhase phase, float dt);
   void advanceComponents(TickPhase phase, float dt);
   void advanceFade(float dt);
+  void finishFade();
+  void dropAllScenes();
   void visit();
   void finishEnd();
   void enterScene(Scene* scene);

@@ -61,6 +61,8 @@ class EventDispatcher final {
   };
   std::vector<EventListener*> orderedListeners(EventListener::Type type, const std::string* eventName) const;
   bool hears(const EventListener* listener) const;
+  void hold(EventListener* listener);
+  bool registerListener(EventListener* listener, Node* node, int fixedPriority);
   void releaseClaim(std::size_t index);
   Claim* findClaim(const Touch* touch);
   const Claim* findClaim(const Touch* touch) const;

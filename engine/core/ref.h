@@ -52,19 +52,32 @@ class AutoreleasePool final {
   std::vector<Ref*> objects_;
 };
 
-// Allocates a T, runs init(args...) and autoreleases it; when init fails the
-// object is destroyed at once and the result is null. This is the body of
-// every engine and game create().
-template <typename T, typename... Args>
-T* createAutoreleased(Args&&... args) {
+namespace detail {
+template <typename T, typename InitCall>
+T* createAndInit(InitCall&& initCall) {
   T* object = new (std::nothrow) T();
   if (object == nullptr) return nullptr;
-  if (!object->init(std::forward<Args>(args)...)) {
+  if (!initCall(*object)) {
     object->release();
     return nullptr;
   }
   object->autorelease();
   return object;
+}
+}  // namespace detail
+
+// Allocates a T, runs init(args...) and autoreleases it; when init fails the
+// object is destroyed at once and the result is null. This is the body of
+// every engine and game create().
+template <typename T, typename... Args>
+T* createAutoreleased(Args&&... args) {
+  return detail::createAndInit<T>([&](T& object) { return object.init(std::forward<Args>(args)...); });
+}
+
+// The same with a named init member (initWithColor, initWithFile, ...).
+template <typename T, typename C, typename... Params, typename... Args>
+T* createAutoreleasedWith(bool (C::*initFunction)(Params...), Args&&... args) {
+  return detail::createAndInit<T>([&](T& object) { return (object.*initFunction)(std::forward<Args>(args)...); });
 }
 
 // Holds one reference to an engine object for as long as it holds it.

@@ -35,6 +35,8 @@ class Renderer final {
   void addCommand(const RenderCommand& command);
   const std::vector<RenderCommand>& getCommands() const { return commands_; }
   void clearCommands() { commands_.clear(); }
+  // After a visit: commands in global z order, tree order kept among equals.
+  void finishFrame();
 
   // Whether a box of a content size under a transform meets the visible area.
   bool checkVisibility(const AffineTransform& nodeToWorld, const Size& contentSize) const;
