@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/actions/action_manager.h"
 #include "engine/core/component.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/glview.h"
@@ -30,6 +31,7 @@ Director* Director::getInstance() {
 
 Director::Director()
     : scheduler_(std::make_unique<Scheduler>()),
+      actionManager_(std::make_unique<ActionManager>()),
       dispatcher_(std::make_unique<EventDispatcher>()),
       renderer_(std::make_unique<Renderer>()) {}
 
@@ -41,7 +43,7 @@ void Director::reset() {
   scheduler_->unscheduleAll();
   dispatcher_->removeAllEventListeners();
   dispatcher_->setInputEnabled(true);
-  dropAllActions();
+  actionManager_->removeAllActions();
   hooks_.clear();
   components_.clear();
   if (view_ != nullptr) {
@@ -104,7 +106,7 @@ void Director::tick() {
   Clock::advance(dt);
   armNewEntries();
   applyPendingChange();
-  advanceActions(dt);
+  actionManager_->update(dt);
   runPhase(TickPhase::Actions, dt);
   for (TickPhase p : {TickPhase::Timelines, TickPhase::Skeletons, TickPhase::Particles, TickPhase::Streaks}) {
     runPhase(p, dt);
@@ -306,11 +308,13 @@ void Director::applyPendingChange() {
   Scene* old = stack_.back();
   stack_.back() = scene;
   if (change->fade > 0) {
-    // The old scene keeps running under the new one until the fade ends.
+    // The old scene stays on screen until the fade ends but is frozen from the
+    // start: nothing of it advances, so a replaced scene's pending steps never run.
     fadeOut_ = old;
     fadeDuration_ = change->fade;
     fadeElapsed_ = 0;
     dispatcher_->setInputEnabled(false);
+    exitScene(old, false);
     enterScene(scene);
     return;
   }

@@ -3,7 +3,7 @@
 //   1. apply a pending scene change (run, replace, push, pop)
 //   2. animation: actions, then timeline, skeleton, particle and streak players
 //   3. per-frame updates          4. interval schedules
-//   5. physics                    6. fade progress (the old scene exits at its end)
+//   5. physics                    6. fade progress (the old scene goes at its end)
 //   7. visit (transforms, render recording)   8. drain the autorelease pool
 // Anything started during a phase is first advanced on the next tick. Nothing
 // reads a wall clock: the platform clock moves on by the step each running tick.
@@ -87,9 +87,9 @@ class Director final {
   // Requests are applied at the start of the next tick; a newer request
   // replaces one not yet applied, and one made during a fade waits for its end.
   void runWithScene(Scene* scene);
-  // A TransitionFade given here fades: the new scene runs at once, the old one
-  // keeps running for the fade's duration, then exits with cleanup. Touch and
-  // key input are off during the fade.
+  // A TransitionFade given here fades: the new scene runs at once; the old one
+  // stays on screen, frozen, for the fade's duration and is then cleaned up and
+  // released. Touch and key input are off during the fade.
   void replaceScene(Scene* scene);
   void replaceSceneWithFade(Scene* scene, float duration);
   // The old scene is paused below the new one (kept, not cleaned up).
@@ -106,7 +106,7 @@ class Director final {
   // --- Services -------------------------------------------------------------
   Scheduler* getScheduler() const { return scheduler_.get(); }
   EventDispatcher* getEventDispatcher() const { return dispatcher_.get(); }
-  ActionManager* getActionManager() const;
+  ActionManager* getActionManager() const { return actionManager_.get(); }
   Renderer* getRenderer() const { return renderer_.get(); }
 
   // Runs fn with the step in the given phase, in registration order, while the
@@ -135,9 +135,6 @@ class Director final {
     bool armed;
   };
 
-  // Kept with the other action-manager calls (director_actions.cpp).
-  void advanceActions(float dt);
-  void dropAllActions();
   void applyPendingChange();
   void runPhase(TickPhase phase, float dt);
   void advanceComponents(TickPhase phase, float dt);
@@ -168,6 +165,7 @@ class Director final {
   double fadeElapsed_ = 0;
 
   std::unique_ptr<Scheduler> scheduler_;
+  std::unique_ptr<ActionManager> actionManager_;
   std::unique_ptr<EventDispatcher> dispatcher_;
   std::unique_ptr<Renderer> renderer_;
   std::vector<Hook> hooks_;

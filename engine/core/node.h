@@ -127,7 +127,8 @@ class Node : public Ref {
   const std::vector<Node*>& getChildren() const { return children_; }
   std::size_t getChildrenCount() const { return children_.size(); }
   // Direct children only; the first match in child order, or null.
-  Node* getChildByName(const std::string& name) const;
+  // Virtual so that containers whose children live in an inner node (scroll views) can forward.
+  virtual Node* getChildByName(const std::string& name) const;
   Node* getChildByTag(int tag) const;
   template <typename T>
   T* getChildByName(const std::string& name) const { return dynamic_cast<T*>(getChildByName(name)); }
