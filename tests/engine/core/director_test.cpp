@@ -26,23 +26,27 @@ using engine::TickPhase;
 
 Director* director() { return Director::getInstance(); }
 
-// A per-node player that writes its name into a trace each step.
+// A per-node player of one animation slot that writes its name into a trace each step.
+template <TickPhase Phase>
 class TracePlayer final : public engine::Component {
  public:
-  TracePlayer(TickPhase phase, std::string name, std::vector<std::string>* trace)
-      : Component(phase), name_(std::move(name)), trace_(trace) {}
+  TracePlayer() : Component(Phase) {}
+  bool init(const std::string& name, std::vector<std::string>* trace) {
+    name_ = name;
+    trace_ = trace;
+    return true;
+  }
   void onUpdate(float) override { trace_->push_back(name_); }
   void onCleanup() override { trace_->push_back(name_ + " cleanup"); }
 
  private:
   std::string name_;
-  std::vector<std::string>* trace_;
+  std::vector<std::string>* trace_ = nullptr;
 };
 
-engine::RefPtr<TracePlayer> makePlayer(TickPhase phase, const std::string& name, std::vector<std::string>* trace) {
-  engine::RefPtr<TracePlayer> player(new TracePlayer(phase, name, trace));
-  player->release();  // the holder keeps the only reference
-  return player;
+template <TickPhase Phase>
+TracePlayer<Phase>* makePlayer(const std::string& name, std::vector<std::string>* trace) {
+  return engine::createAutoreleased<TracePlayer<Phase>>(name, trace);
 }
 
 class DirectorTest : public quillow::test::EngineFixture {
@@ -76,10 +80,10 @@ TEST_F(DirectorTest, TickRunsThePhasesInOrderWithTheFixedStep) {
     trace.push_back("physics");
     steps.push_back(dt);
   });
-  node->addComponent(makePlayer(TickPhase::Streaks, "streak", &trace).get());
-  node->addComponent(makePlayer(TickPhase::Timelines, "timeline", &trace).get());
+  node->addComponent(makePlayer<TickPhase::Streaks>("streak", &trace));
+  node->addComponent(makePlayer<TickPhase::Timelines>("timeline", &trace));
   director()->addTickHook(TickPhase::Actions, [&](float) { trace.push_back("actions"); });
-  node->addComponent(makePlayer(TickPhase::Skeletons, "skeleton", &trace).get());
+  node->addComponent(makePlayer<TickPhase::Skeletons>("skeleton", &trace));
   tick(2);
   const std::vector<std::string> once = {"actions", "timeline", "skeleton", "streak", "update", "interval", "physics"};
   std::vector<std::string> twice = once;
@@ -94,7 +98,7 @@ TEST_F(DirectorTest, ComponentsRunOnlyWhileTheirNodeRunsAndStopOnCleanup) {
   std::vector<std::string>& trace = trace_;
   Node* node = Node::create();
   scene->addChild(node);
-  auto player = makePlayer(TickPhase::Particles, "p", &trace);
+  engine::RefPtr<engine::Component> player(makePlayer<TickPhase::Particles>("p", &trace_));
   node->addComponent(player.get());
   EXPECT_EQ(player->getOwner(), node);
   tick();
