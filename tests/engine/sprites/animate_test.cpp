@@ -9,17 +9,15 @@
 #include "engine/sprites/animation_cache.h"
 #include "engine/sprites/sprite.h"
 #include "engine/sprites/sprite_frame_cache.h"
-#include "tests/support/content_caches.h"
-#include "tests/support/engine_fixture.h"
+#include "tests/support/content_fixture.h"
 
 namespace engine {
 namespace {
 
-class AnimateTest : public quillow::test::EngineFixture {
+class AnimateTest : public quillow::test::ContentFixture {
  protected:
   void SetUp() override {
-    EngineFixture::SetUp();
-    quillow::test::resetContentCaches();
+    ContentFixture::SetUp();
     for (int i = 1; i <= 3; ++i) {
       const std::string name = "f" + std::to_string(i) + ".png";
       frames.push_back(SpriteFrame::create("sheet.png", Rect(10.0f * i, 0, 10, 10)));
@@ -32,8 +30,7 @@ class AnimateTest : public quillow::test::EngineFixture {
   }
   void TearDown() override {
     frames.clear();
-    quillow::test::resetContentCaches();
-    EngineFixture::TearDown();
+    ContentFixture::TearDown();
   }
   // The frame shown after each of n ticks.
   std::vector<std::string> shownOver(int n) {

@@ -7,22 +7,13 @@
 #include <vector>
 
 #include "engine/system/log.h"
-#include "tests/support/content_caches.h"
-#include "tests/support/engine_fixture.h"
+#include "tests/support/content_fixture.h"
 
 namespace engine {
 namespace {
 
-class SpriteFrameCacheTest : public quillow::test::EngineFixture {
+class SpriteFrameCacheTest : public quillow::test::ContentFixture {
  protected:
-  void SetUp() override {
-    EngineFixture::SetUp();
-    quillow::test::resetContentCaches();
-  }
-  void TearDown() override {
-    quillow::test::resetContentCaches();
-    EngineFixture::TearDown();
-  }
   std::string write(const std::string& name, const std::string& text) {
     const std::string path = tempDir() + "/" + name;
     std::ofstream(path, std::ios::binary) << text;

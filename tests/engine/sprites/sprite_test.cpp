@@ -6,23 +6,12 @@
 #include "engine/core/renderer.h"
 #include "engine/core/scene.h"
 #include "engine/sprites/sprite_frame_cache.h"
-#include "tests/support/content_caches.h"
-#include "tests/support/engine_fixture.h"
+#include "tests/support/content_fixture.h"
 
 namespace engine {
 namespace {
 
-class SpriteTest : public quillow::test::EngineFixture {
- protected:
-  void SetUp() override {
-    EngineFixture::SetUp();
-    quillow::test::resetContentCaches();
-  }
-  void TearDown() override {
-    quillow::test::resetContentCaches();
-    EngineFixture::TearDown();
-  }
-};
+using SpriteTest = quillow::test::ContentFixture;
 
 TEST_F(SpriteTest, SizeComesFromTheFrameOrTheImageHeader) {
   const struct {
