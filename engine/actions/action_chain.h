@@ -28,6 +28,8 @@ class ActionChain : public ActionInterval {
 
  private:
   void startSegment();
+  // The last segment with a length (segmentCount() when none has one).
+  std::size_t lastTimedSegment() const;
 
   std::size_t current_ = 0;
   bool segmentRunning_ = false;

@@ -121,6 +121,28 @@ TEST_F(EaseActionTest, BackOutOvershootsAndSettlesExactly) {
   EXPECT_EQ(turner->getRotation(), 0.0f);
 }
 
+// Under an overshooting ease the last move takes the overshoot, and a call
+// after it waits for the real end.
+TEST_F(EaseActionTest, CallsInsideAnEasedSequenceRunOnceAndInTheirPlace) {
+  engine::Node* node = addNode();
+  int calls = 0;
+  node->runAction(EaseBackOut::create(Sequence::create(engine::CallFunc::create([&] { ++calls; }),
+                                                       MoveTo::create(0.3f, Vec2(50, 0)),
+                                                       engine::CallFunc::create([&] { ++calls; }))));
+  float highest = 0;
+  for (int n = 1; n < 18; ++n) {
+    tick();
+    EXPECT_EQ(calls, 1) << "tick " << n;
+    highest = std::max(highest, node->getPositionX());
+  }
+  EXPECT_GT(highest, 52.0f);
+  tick();
+  EXPECT_EQ(calls, 2);
+  EXPECT_EQ(node->getPositionX(), 50.0f);
+  tick(5);
+  EXPECT_EQ(calls, 2);
+}
+
 TEST(ActionWrappers, NullInnerGivesNull) {
   EXPECT_EQ(EaseSineIn::create(nullptr), nullptr);
   EXPECT_EQ(engine::Repeat::create(nullptr, 3), nullptr);

@@ -71,6 +71,29 @@ TEST_F(SequenceTest, MembersStartFromTheStateTheOneBeforeLeft) {
   EXPECT_EQ(xs[17].y, 60);
 }
 
+// A member's callback that stops its own sequence and runs it again: the rest
+// of the old run must not go on with the restarted state.
+TEST_F(SequenceTest, ACallbackRestartingItsSequenceEndsTheOldRun) {
+  engine::Node* node = addNode();
+  std::string trace;
+  int runs = 0;
+  engine::RefPtr<Sequence> sequence;
+  sequence = Sequence::create(CallFunc::create([&] {
+                                trace += "A";
+                                if (++runs == 1) {
+                                  node->stopAllActions();
+                                  node->runAction(sequence.get());
+                                }
+                              }),
+                              CallFunc::create([&] { trace += "B"; }));
+  node->runAction(sequence.get());
+  tick();
+  EXPECT_EQ(trace, "A");
+  tick();
+  EXPECT_EQ(trace, "AAB");
+  sequence = nullptr;
+}
+
 TEST_F(SequenceTest, NullMembersAreSkipped) {
   engine::Node* node = addNode();
   int calls = 0;
