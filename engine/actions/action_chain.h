@@ -3,6 +3,7 @@
 // each segment ends in the first step where that time reaches its end (within
 // kActionTimeTolerance), so leftover time flows into the next segment in the
 // same step and instant segments after a finished one act in that step too.
+// The subclass owns the segment actions.
 #pragma once
 
 #include <cstddef>
