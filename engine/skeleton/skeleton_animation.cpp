@@ -93,15 +93,7 @@ TrackEntry* SkeletonAnimation::setAnimation(int trackIndex, const std::string& n
   if (info == nullptr) return nullptr;
   Track& track = tracks_[trackIndex];
   RefPtr<TrackEntry> entry(TrackEntry::create(trackIndex, name, info->duration, loop, 0, track.time));
-  for (RefPtr<TrackEntry>& queued : track.queue) dispose(queued);
-  track.queue.clear();
-  RefPtr<TrackEntry> old = track.current;
-  track.current = entry;
-  if (old) {
-    RefPtr<SkeletonAnimation> keep(this);
-    notify(old.get(), &TrackEntry::onEnd_, onEnd_);
-    dispose(old);
-  }
+  replaceTrack(track, entry);
   return entry.get();
 }
 
@@ -139,11 +131,14 @@ void SkeletonAnimation::clearTrack(int trackIndex) {
   const auto it = tracks_.find(trackIndex);
   if (it == tracks_.end()) return;
   // The entry is kept in the map, so that a clear from a listener never pulls a track from under its step.
-  Track& track = it->second;
+  replaceTrack(it->second, nullptr);
+}
+
+void SkeletonAnimation::replaceTrack(Track& track, const RefPtr<TrackEntry>& next) {
   for (RefPtr<TrackEntry>& queued : track.queue) dispose(queued);
   track.queue.clear();
   RefPtr<TrackEntry> old = track.current;
-  track.current = nullptr;
+  track.current = next;
   if (old) {
     RefPtr<SkeletonAnimation> keep(this);
     notify(old.get(), &TrackEntry::onEnd_, onEnd_);

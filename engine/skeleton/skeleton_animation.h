@@ -110,6 +110,8 @@ class SkeletonAnimation : public Node {
   bool validTrack(int trackIndex) const;
   const SkeletonAnimationInfo* knownAnimation(const std::string& name) const;
   void advanceTrack(Track& track, double delta);
+  // Drops the queue and puts next (or nothing) in place of the current entry, which ends.
+  void replaceTrack(Track& track, const RefPtr<TrackEntry>& next);
   // Calls the entry's listener of a kind, then the node's.
   void notify(TrackEntry* entry, Listener TrackEntry::*own, const Listener& nodeWide);
   // The entry leaves its track; it stays alive until the end of the tick.
