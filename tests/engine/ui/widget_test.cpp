@@ -131,6 +131,21 @@ TEST_F(WidgetTouchTest, RemovedDuringATouchItHearsNoMore) {
   EXPECT_EQ(log, (std::vector<std::string>{"w:began"}));
 }
 
+TEST_F(WidgetTouchTest, ATouchInjectedFromAHandlerRunsWholeBeforeItReturns) {
+  Layout* a = panel(scene, "a", 0, 0);
+  panel(scene, "b", 300, 300);
+  a->addTouchEventListener([&](Ref*, TouchEventType type) {
+    log.push_back("a:" + std::to_string(static_cast<int>(type)));
+    if (type != TouchEventType::ENDED) return;
+    a->setVisible(false);
+    touch({{350, 350}});
+    log.push_back("a:handler done");
+  });
+  touch({{50, 50}});
+  EXPECT_EQ(log, (std::vector<std::string>{"a:0", "a:2", "b:began", "b:ended", "b:click", "a:handler done", "a:click"}));
+  EXPECT_EQ(dispatcher()->getTakerCount(nullptr), 0u);
+}
+
 TEST_F(WidgetTouchTest, SwallowingStopsTheTouchBelow) {
   panel(scene, "below", 0, 0, 1);
   Layout* above = panel(scene, "above", 0, 0, 2);
