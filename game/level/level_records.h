@@ -93,6 +93,9 @@ struct CardData {
   std::int32_t st = 0;
   std::int32_t var = 0;
   std::int32_t w = 0;
+  std::vector<std::int32_t> o;
+  float x = 0.0f;
+  float y = 0.0f;
 
   bool operator==(const CardData&) const = default;
 };

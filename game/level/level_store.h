@@ -12,6 +12,8 @@
 #include "game/bubbles/bubble_types.h"
 #include "game/level/level_records.h"
 
+struct cJSON;
+
 // Level sets: which reader loads a level.
 inline constexpr int kLevelSetCompact = 0;
 inline constexpr int kLevelSetKeyword = 1;
@@ -48,6 +50,36 @@ class LevelStore final {
   static void parseKeywordLevel(int level, const std::string& text);
   static void parseCompactLevel(int level, const std::string& text);
   static std::string buildLevelSettingsText();
+
+  // Configuration formats: JSON levels with the boss set-up, XML levels. The parse
+  // functions take decoded text and return false, leaving the store as it was and
+  // logging why, when the text is no level of their format.
+  static void readJsonLevel(int level);
+  static bool parseJsonLevel(int level, const std::string& text);
+  static void readDefeatConfig(const cJSON* config);
+  static void readXmlLevel(int level);
+  static bool parseXmlLevel(int level, const std::string& text);
+  static BubbleConfigData parseXmlBubbleCode(const std::string& code);
+  static BubbleColors colorFromXmlLetter(char letter);
+
+  // Level pipeline: the compact writers and the readers of older formats, which
+  // nothing in the game's flow calls. Written files land in the writable folder.
+  static void writeCompactLevelText(int level, bool jarFlag, const std::vector<BubbleColors>& queue);
+  static void writeGridLevelText(int level);
+  static std::string buildCompactLevelText(bool jarFlag, const std::vector<BubbleColors>& queue);
+  static std::string buildGridLevelText();
+  static void readRowTableLevel(int level);
+  static bool parseRowTableLevel(int level, const std::string& text, const std::string& starText);
+  static BubbleData parseRowTableCell(const std::string& text);
+  static BubbleColors colorFromJsonCode(int code);
+  static void readGridXmlLevel(int level);
+  static bool parseGridXmlLevel(int level, const std::string& text);
+  static void readGridJsonLevel(int level);
+  static bool parseGridJsonLevel(int level, const std::string& text);
+  static void readCardLevel(int level);
+  static bool parseCardLevel(const std::string& text);
+  static void readPlistLevelSettings(int level);
+  static bool parsePlistLevelSettings(const std::string& text);
 
   // True when the layout of the current level set holds at least one cell; a level
   // whose file was missing or damaged has none, and the board refuses to start it.
