@@ -6,7 +6,6 @@
 
 #include "engine/system/file_utils.h"
 #include "engine/system/log.h"
-#include "game/core/split_string.h"
 #include "game/level/level_key.h"
 #include "game/level/level_store.h"
 
@@ -33,7 +32,7 @@ bool readLevelText(const std::string& fileName, std::string& text) {
   return true;
 }
 
-int parseLevelInt(const std::string& token) {
+int parseLevelInt(std::string_view token) {
   std::size_t i = 0;
   const std::size_t n = token.size();
   while (i < n && (token[i] == ' ' || (token[i] >= '\t' && token[i] <= '\r'))) ++i;
@@ -58,15 +57,48 @@ bool isUsableGridSize(int columns, int rows) {
   return columns >= 1 && columns <= kMaxLevelColumns && rows >= 0 && rows <= kMaxLevelRows;
 }
 
-std::vector<int> parseLevelIntList(const std::string& value) {
+void splitLevelText(std::string_view text, char separator, std::vector<std::string_view>& pieces) {
+  pieces.clear();
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t end = text.find(separator, start);
+    if (end == std::string_view::npos) {
+      pieces.push_back(text.substr(start));
+      return;
+    }
+    pieces.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+}
+
+std::vector<std::string_view> splitLevelText(std::string_view text, char separator) {
+  std::vector<std::string_view> pieces;
+  splitLevelText(text, separator, pieces);
+  return pieces;
+}
+
+std::size_t parseLevelInts(std::string_view value, int* out, std::size_t capacity) {
+  std::size_t count = 0;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t end = value.find('/', start);
+    const std::string_view part = value.substr(start, end == std::string_view::npos ? end : end - start);
+    if (count < capacity) out[count] = parseLevelInt(part);
+    ++count;
+    if (end == std::string_view::npos) return count;
+    start = end + 1;
+  }
+}
+
+std::vector<int> parseLevelIntList(std::string_view value) {
   std::vector<int> numbers;
-  for (const std::string& part : splitString(value, "/", false)) numbers.push_back(parseLevelInt(part));
+  for (std::string_view part : splitLevelText(value, '/')) numbers.push_back(parseLevelInt(part));
   return numbers;
 }
 
-void applyGridSizeValue(const std::string& value) {
-  const std::vector<int> parts = parseLevelIntList(value);
-  if (parts.size() < 2) return;
+void applyGridSizeValue(std::string_view value) {
+  int parts[2];
+  if (parseLevelInts(value, parts, 2) < 2) return;
   if (!isUsableGridSize(parts[0], parts[1])) {
     ENGINE_LOG_WARN("level size %d/%d ignored: no board can have it", parts[0], parts[1]);
     return;
@@ -75,12 +107,12 @@ void applyGridSizeValue(const std::string& value) {
   LevelStore::cy = parts[1];
 }
 
-void applyShotLimitValue(const std::string& value) {
-  const std::vector<int> parts = parseLevelIntList(value);
-  if (parts.size() >= 2) LevelStore::bottomBubbleCounts = parts[1];
+void applyShotLimitValue(std::string_view value) {
+  int parts[2];
+  if (parseLevelInts(value, parts, 2) >= 2) LevelStore::bottomBubbleCounts = parts[1];
 }
 
-void applyStarScoresValue(const std::string& value) {
-  const std::vector<int> parts = parseLevelIntList(value);
-  if (parts.size() >= 3) LevelStore::starScores = starScoresFromThird(parts[2]);
+void applyStarScoresValue(std::string_view value) {
+  int parts[3];
+  if (parseLevelInts(value, parts, 3) >= 3) LevelStore::starScores = starScoresFromThird(parts[2]);
 }

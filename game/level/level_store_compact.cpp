@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/system/log.h"
-#include "game/core/split_string.h"
 #include "game/level/level_file.h"
 #include "game/level/level_store.h"
 
@@ -33,7 +33,7 @@ struct CompactLevelState {
 
 // Colours outside 1 to 8 cannot be drawn or shot; they are left out.
 template <typename Container>
-void appendColours(const std::string& value, Container& a, std::vector<BubbleColors>* b = nullptr) {
+void appendColours(std::string_view value, Container& a, std::vector<BubbleColors>* b = nullptr) {
   for (int colour : parseLevelIntList(value)) {
     if (!isPaintColour(colour)) {
       ENGINE_LOG_WARN("compact level: colour %d is no bubble colour; ignored", colour);
@@ -44,9 +44,9 @@ void appendColours(const std::string& value, Container& a, std::vector<BubbleCol
   }
 }
 
-void applyCell(const std::string& value) {
-  const std::vector<int> p = parseLevelIntList(value);
-  if (p.size() < kCellParts) return;
+void applyCell(std::string_view value) {
+  int p[kCellParts];
+  if (parseLevelInts(value, p, kCellParts) < kCellParts) return;
   BubbleData cell;
   cell.col = p[0];
   cell.row = p[1];
@@ -61,9 +61,9 @@ void applyCell(const std::string& value) {
   LevelStore::bubbleDatas.push_back(std::move(cell));
 }
 
-void applyLine(const std::vector<std::string>& tokens, CompactLevelState& state) {
-  const std::string& keyword = tokens[0];
-  const std::string& value = tokens[1];
+void applyLine(const std::vector<std::string_view>& tokens, CompactLevelState& state) {
+  const std::string_view keyword = tokens[0];
+  const std::string_view value = tokens[1];
   if (keyword == "B") {
     applyCell(value);
   } else if (keyword == "M") {
@@ -162,8 +162,9 @@ void LevelStore::parseCompactLevel(int level, const std::string& text) {
   startLine = 0;
 
   CompactLevelState state;
-  for (const std::string& line : splitString(text, "\n", false)) {
-    const std::vector<std::string> tokens = splitString(line, " ", false);
+  std::vector<std::string_view> tokens;
+  for (std::string_view line : splitLevelText(text, '\n')) {
+    splitLevelText(line, ' ', tokens);
     if (tokens.size() >= 2) applyLine(tokens, state);
   }
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/system/log.h"
-#include "game/core/split_string.h"
 #include "game/level/level_file.h"
 #include "game/level/level_store.h"
 
@@ -21,11 +21,11 @@ constexpr float kThirdJarFill = 7.0f;
 
 std::string keywordFileName(int level) { return "holiday/topic_" + std::to_string(level) + ".data"; }
 
-void applyMode(const std::string& value) { LevelStore::mode = parseLevelInt(value); }
+void applyMode(std::string_view value) { LevelStore::mode = parseLevelInt(value); }
 
-void applyDifficulty(const std::string& value) { LevelStore::difficulty = parseLevelInt(value); }
+void applyDifficulty(std::string_view value) { LevelStore::difficulty = parseLevelInt(value); }
 
-void applyOrderColours(const std::string& value) {
+void applyOrderColours(std::string_view value) {
   for (char letter : value) {
     switch (letter) {
       case 'r': LevelStore::orderColors.push_back(BubbleColors::Red); break;
@@ -39,7 +39,7 @@ void applyOrderColours(const std::string& value) {
 
 // Part k (from 1) above 0 puts colour k into the palette; parts past the last
 // paint colour name no colour a bubble can have and are left out.
-void applyRandomColours(const std::string& value) {
+void applyRandomColours(std::string_view value) {
   const std::vector<int> parts = parseLevelIntList(value);
   for (std::size_t k = 1; k <= parts.size(); ++k) {
     if (parts[k - 1] <= 0) continue;
@@ -53,7 +53,7 @@ void applyRandomColours(const std::string& value) {
 
 struct Keyword {
   const char* name;
-  void (*apply)(const std::string& value);
+  void (*apply)(std::string_view value);
 };
 
 constexpr Keyword kKeywords[] = {
@@ -67,7 +67,7 @@ constexpr Keyword kKeywords[] = {
 // past the width (or past the column and row bounds) are dropped and counted.
 class GridBuilder final {
  public:
-  void addRow(const std::vector<std::string>& tokens) {
+  void addRow(const std::vector<std::string_view>& tokens) {
     if (LevelStore::bubbles.size() >= static_cast<std::size_t>(kMaxLevelRows)) {
       dropped_ += tokens.size();
       return;
@@ -80,10 +80,10 @@ class GridBuilder final {
         ++dropped_;
         continue;
       }
-      const std::string& token = tokens[j];
+      const std::string_view token = tokens[j];
       codes[j] = parseLevelInt(token);
       const std::size_t slash = token.find('/');
-      if (slash != std::string::npos) overlays[j] = parseLevelInt(token.substr(slash + 1));
+      if (slash != std::string_view::npos) overlays[j] = parseLevelInt(token.substr(slash + 1));
     }
     LevelStore::bubbles.push_back(std::move(codes));
     LevelStore::bubbleExtras.push_back(std::move(overlays));
@@ -96,7 +96,7 @@ class GridBuilder final {
   std::size_t dropped_ = 0;
 };
 
-void applyKeywordLine(const std::vector<std::string>& tokens) {
+void applyKeywordLine(const std::vector<std::string_view>& tokens) {
   for (const Keyword& keyword : kKeywords) {
     if (tokens[0] == keyword.name) {
       keyword.apply(tokens[1]);
@@ -121,8 +121,9 @@ void LevelStore::parseKeywordLevel(int level, const std::string& text) {
   difficulty = 0;
 
   GridBuilder grid;
-  for (const std::string& line : splitString(text, "\n", false)) {
-    const std::vector<std::string> tokens = splitString(line, " ", false);
+  std::vector<std::string_view> tokens;
+  for (std::string_view line : splitLevelText(text, '\n')) {
+    splitLevelText(line, ' ', tokens);
     if (tokens.size() > kMaxKeywordTokens) grid.addRow(tokens);
     else if (tokens.size() >= 2) applyKeywordLine(tokens);
   }
