@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/system/log.h"
+#include "fuzz/level_fuzz_support.h"
 #include "game/level/level_file.h"
 #include "game/level/level_store.h"
 
@@ -18,18 +18,10 @@ void checkCells() {
   if (LevelStore::startLine < 0 || LevelStore::startLine > kMaxLevelRows) std::abort();
   for (const BubbleData& cell : LevelStore::bubbleDatas)
     if (cell.col < 0 || cell.col >= LevelStore::cx || cell.row < 0 || cell.row >= LevelStore::cy) std::abort();
-  for (const auto* list : {&LevelStore::randomColors, &LevelStore::tmpColors})
-    for (BubbleColors colour : *list)
-      if (!isPaintColour(static_cast<int>(colour))) std::abort();
-  if (LevelStore::boosterFills.size() != static_cast<std::size_t>(kJarCount)) std::abort();
+  checkColoursAndJars();
 }
 
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  engine::Log::setPrintLevel(engine::LogLevel::Off);
-  return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const int level = 851 + (size > 0 ? data[0] : 0);

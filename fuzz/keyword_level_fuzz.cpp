@@ -6,13 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/system/log.h"
+#include "fuzz/level_fuzz_support.h"
 #include "game/level/level_file.h"
 #include "game/level/level_store.h"
 
 namespace {
 
 void checkGrid() {
+  checkColoursAndJars();
   if (LevelStore::bubbles.size() != LevelStore::bubbleExtras.size()) std::abort();
   if (LevelStore::bubbles.size() > static_cast<std::size_t>(kMaxLevelRows)) std::abort();
   if (LevelStore::bubbles.empty()) return;
@@ -20,17 +21,9 @@ void checkGrid() {
   if (width == 0 || width > static_cast<std::size_t>(kMaxLevelColumns)) std::abort();
   for (std::size_t i = 0; i < LevelStore::bubbles.size(); ++i)
     if (LevelStore::bubbles[i].size() != width || LevelStore::bubbleExtras[i].size() != width) std::abort();
-  for (BubbleColors colour : LevelStore::randomColors)
-    if (!isPaintColour(static_cast<int>(colour))) std::abort();
-  if (LevelStore::boosterFills.size() != static_cast<std::size_t>(kJarCount)) std::abort();
 }
 
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  engine::Log::setPrintLevel(engine::LogLevel::Off);
-  return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const int level = size > 0 ? data[0] * 4 : 1;
