@@ -47,7 +47,8 @@ TEST_F(SampleLevels, KeywordLevelsAreFullRectangularBoards) {
     }
     EXPECT_GE(LevelStore::randomColors.size(), 3u);
     EXPECT_GT(LevelStore::bottomBubbleCounts, 0);
-    EXPECT_GE(LevelStore::bottomBubbleCounts * 2, cells / 2) << "enough shots to clear the board";
+    // A shot that pops three and drops one clears four bubbles: the shots given are enough.
+    EXPECT_GE(LevelStore::bottomBubbleCounts * 4, cells);
     ASSERT_EQ(LevelStore::starScores.size(), 3u);
     EXPECT_LT(LevelStore::starScores[0], LevelStore::starScores[1]);
     EXPECT_LT(LevelStore::starScores[1], LevelStore::starScores[2]);
@@ -74,7 +75,7 @@ TEST_F(SampleLevels, CompactLevelsHaveCellsInsideTheirGrid) {
       if (gridRow % 2 == 1) { EXPECT_LT(cell.col, LevelStore::cx - 1) << "odd rows are one cell shorter"; }
     }
     EXPECT_FALSE(LevelStore::randomColors.empty());
-    EXPECT_GT(LevelStore::bottomBubbleCounts, 0);
+    EXPECT_GE(LevelStore::bottomBubbleCounts * 4, static_cast<int>(LevelStore::bubbleDatas.size()));
     EXPECT_EQ(LevelStore::starScores.size(), 3u);
   }
   LevelStore::levelSet = kLevelSetCompactAlt;
