@@ -28,11 +28,6 @@ bool takesGem(const BubbleConfigData& cell) {
 
 }  // namespace
 
-bool hasAttachment(const BubbleConfigData& cell, BubbleAttachment attachment) {
-  const int id = static_cast<int>(attachment);
-  return std::any_of(cell.tops.begin(), cell.tops.end(), [id](const BubbleTopData& top) { return top.type == id; });
-}
-
 void addAttachment(BubbleConfigData& cell, BubbleAttachment attachment) {
   cell.tops.push_back(BubbleTopData{static_cast<int>(attachment), -1});
 }
@@ -62,15 +57,16 @@ int placeGems(std::vector<BubbleConfigData>& cells, int gemCount, int goal) {
   return gemCount;
 }
 
-std::vector<BubbleConfigData> repeatRowBlock(const std::vector<BubbleConfigData>& cells, int blockRows, int copies) {
+std::vector<BubbleConfigData> repeatRowBlock(std::vector<BubbleConfigData> cells, int blockRows, int copies) {
   std::vector<BubbleConfigData> repeated;
+  repeated.reserve(cells.size() * static_cast<std::size_t>(std::max(copies, 0)));
   for (int r = 0; r < copies; ++r) {
     const bool last = r == copies - 1;
-    for (const BubbleConfigData& cell : cells) {
+    for (BubbleConfigData& cell : cells) {
       if (!last && cell.row >= blockRows) continue;
-      BubbleConfigData copy = cell;
-      copy.row = cell.row + r * blockRows;
-      repeated.push_back(std::move(copy));
+      // The last copy is the list's last use, so its cells move.
+      BubbleConfigData& copy = last ? repeated.emplace_back(std::move(cell)) : repeated.emplace_back(cell);
+      copy.row += r * blockRows;
     }
   }
   return repeated;

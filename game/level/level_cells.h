@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/bubbles/bubble_types.h"
@@ -13,7 +14,11 @@
 // Most copies of a repeated row block a level may ask for; more would only grow the grid.
 inline constexpr int kMaxRowRepeats = 10;
 
-bool hasAttachment(const BubbleConfigData& cell, BubbleAttachment attachment);
+inline bool hasAttachment(const BubbleConfigData& cell, BubbleAttachment attachment) {
+  for (const BubbleTopData& top : cell.tops)
+    if (top.type == static_cast<int>(attachment)) return true;
+  return false;
+}
 // Appends the attachment with value -1, as every reader writes it.
 void addAttachment(BubbleConfigData& cell, BubbleAttachment attachment);
 
@@ -26,7 +31,7 @@ int placeGems(std::vector<BubbleConfigData>& cells, int gemCount, int goal);
 // Repeats the rows 0 to blockRows - 1 `copies` times at a stride of blockRows: copy
 // r holds the cells of those rows moved down by r x blockRows, and the last copy
 // holds every cell. The cells keep their list order within each copy.
-std::vector<BubbleConfigData> repeatRowBlock(const std::vector<BubbleConfigData>& cells, int blockRows, int copies);
+std::vector<BubbleConfigData> repeatRowBlock(std::vector<BubbleConfigData> cells, int blockRows, int copies);
 
 // Copies of a row block that keep blockRows x copies (+1) within the row bound.
 int boundedRowRepeats(int copies, int blockRows);
@@ -49,6 +54,19 @@ bool loadLevelFileText(const std::string& fileName, std::string& text);
 
 // Removes the cells whose row lies at or past the row bound, with a log line.
 void dropCellsBelowRowBound(std::vector<BubbleConfigData>& cells);
+
+// Calls `visit` with every piece of the text cut at `separator`, empty pieces
+// included (the empty text is one empty piece), as splitString cuts it, but
+// without building a list: the readers walk long cell lists this way.
+template <typename Visit>
+void forEachPiece(std::string_view text, char separator, Visit&& visit) {
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= text.size(); ++i) {
+    if (i < text.size() && text[i] != separator) continue;
+    visit(text.substr(start, i - start));
+    start = i + 1;
+  }
+}
 
 // A file number as an int: truncated toward zero, saturated at the int range, NaN as 0.
 int truncateToInt(double value);

@@ -202,7 +202,7 @@ void repeatRows(int blockRows, int repeats) {
   repeats = boundedRowRepeats(repeats, std::max(rows, 1));
   if (repeats < 2) return;
   LevelStore::cy = rows * repeats + (odd ? 1 : 0);
-  LevelStore::bubbleCoinfigDatas = repeatRowBlock(LevelStore::bubbleCoinfigDatas, block, repeats);
+  LevelStore::bubbleCoinfigDatas = repeatRowBlock(std::move(LevelStore::bubbleCoinfigDatas), block, repeats);
 }
 
 // Adds colours in the fixed order until the palette has `wanted` colours; the

@@ -1,7 +1,9 @@
 // The XML level format of the levels from 2001 on: a flat list of cell codes,
 // one-letter attachment layers laid over it by position, and level properties.
 #include <algorithm>
+#include <array>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -37,6 +39,14 @@ constexpr std::pair<char, BubbleTypes> kPlainCodes[] = {
     {'Y', BubbleTypes::Bubblifier},
 };
 
+// kPlainCodes indexed by the character, -1 for the others.
+constexpr std::array<int, 256> kPlainKinds = [] {
+  std::array<int, 256> kinds{};
+  kinds.fill(-1);
+  for (const auto& [letter, kind] : kPlainCodes) kinds[static_cast<unsigned char>(letter)] = static_cast<int>(kind);
+  return kinds;
+}();
+
 // Kinds of the codes "Z1" to "Z8".
 constexpr BubbleTypes kZCodes[] = {
     BubbleTypes::FairyBunch, BubbleTypes::Cauldron, BubbleTypes::BottleElves, BubbleTypes::ManEater,
@@ -47,7 +57,7 @@ constexpr BubbleTypes kZCodes[] = {
 // layer also the facing it sets, or for the chameleon layer the kind it gives.
 enum class LayerEffect { Attachment, Switch, Kind };
 struct LayerLetter {
-  const char* property;
+  std::string_view property;
   char letter;
   LayerEffect effect;
   int value;
@@ -85,19 +95,21 @@ struct XmlLevelReading {
   std::size_t droppedElements = 0;
 };
 
+BubbleConfigData cellFromCode(std::string_view code);
+
 std::string xmlFileName(int level) { return "operand/nonumber" + std::to_string(level); }
 
-std::string valueOf(const tinyxml2::XMLElement* property) {
+std::string_view valueOf(const tinyxml2::XMLElement* property) {
   const char* value = property->Attribute("value");
-  return value ? std::string(value) : std::string();
+  return value ? std::string_view(value) : std::string_view();
 }
 
-std::string textOf(const tinyxml2::XMLElement* property) {
+std::string_view textOf(const tinyxml2::XMLElement* property) {
   const char* text = property->GetText();
-  return text ? std::string(text) : std::string();
+  return text ? std::string_view(text) : std::string_view();
 }
 
-int intValueOf(const tinyxml2::XMLElement* property) { return parseLevelInt(valueOf(property)); }
+int intValueOf(const tinyxml2::XMLElement* property) { return parseLevelInt(std::string(valueOf(property))); }
 
 int intAttribute(const tinyxml2::XMLElement* element, const char* name) {
   const char* value = element->Attribute(name);
@@ -106,7 +118,11 @@ int intAttribute(const tinyxml2::XMLElement* element, const char* name) {
 
 bool isColourLetter(char c) { return c >= 'A' && c <= 'E'; }
 
-void applyTarget(const std::string& value, XmlLevelReading& reading) {
+// The first piece of an item cut at ':'.
+std::string_view firstPiece(std::string_view item) { return item.substr(0, item.find(':')); }
+
+void applyTarget(std::string_view valueView, XmlLevelReading& reading) {
+  const std::string value(valueView);
   const std::vector<std::string> pieces = splitString(value, ":", false);
   if (pieces[0] == "baby") {
     LevelStore::mode = kGemMode;
@@ -124,34 +140,32 @@ void applyTarget(const std::string& value, XmlLevelReading& reading) {
 
 // Item i goes to column i mod width, row i div width; a width no board can take
 // places no cell, and rows past the row bound are left out.
-void applyElements(const std::string& text, XmlLevelReading& reading) {
+void applyElements(std::string_view text, XmlLevelReading& reading) {
   auto& cells = LevelStore::bubbleCoinfigDatas;
-  for (const std::string& item : splitString(text, ";", false)) {
+  if (reading.usableWidth) cells.reserve(cells.size() + static_cast<std::size_t>(std::count(text.begin(), text.end(), ';')) + 1);
+  forEachPiece(text, ';', [&](std::string_view item) {
     const std::size_t index = reading.elementCount++;
-    if (!reading.usableWidth) continue;
+    if (!reading.usableWidth) return;
     const std::size_t width = static_cast<std::size_t>(LevelStore::cx);
     if (index / width >= static_cast<std::size_t>(kMaxLevelRows)) {
       ++reading.droppedElements;
-      continue;
+      return;
     }
-    BubbleConfigData cell = LevelStore::parseXmlBubbleCode(item);
+    BubbleConfigData& cell = cells.emplace_back(cellFromCode(item));
     cell.col = static_cast<int>(index % width);
     cell.row = static_cast<int>(index / width);
     if (hasAttachment(cell, BubbleAttachment::Gem)) ++reading.gemCount;
-    cells.push_back(std::move(cell));
-  }
+  });
 }
 
-void applyLayer(const std::string& property, const std::string& text) {
-  std::vector<const LayerLetter*> letters;
-  for (const LayerLetter& layer : kLayerLetters)
-    if (property == layer.property) letters.push_back(&layer);
+// The letters of one layer property are neighbours in kLayerLetters: [first, last).
+void applyLayer(const LayerLetter* first, const LayerLetter* last, std::string_view text) {
   auto& cells = LevelStore::bubbleCoinfigDatas;
   std::size_t index = 0;
-  for (const std::string& item : splitString(text, ";", false)) {
+  forEachPiece(text, ';', [&](std::string_view item) {
     const std::size_t i = index++;
-    if (item.size() != 1 || i >= cells.size()) continue;
-    for (const LayerLetter* layer : letters) {
+    if (item.size() != 1 || i >= cells.size()) return;
+    for (const LayerLetter* layer = first; layer != last; ++layer) {
       if (layer->letter != item[0]) continue;
       BubbleConfigData& cell = cells[i];
       switch (layer->effect) {
@@ -167,42 +181,47 @@ void applyLayer(const std::string& property, const std::string& text) {
           break;
       }
     }
-  }
+  });
 }
 
-bool isLayerProperty(const std::string& name) {
-  return std::any_of(std::begin(kLayerLetters), std::end(kLayerLetters),
-                     [&name](const LayerLetter& layer) { return name == layer.property; });
+// The layer letters of a property name, an empty range for other names.
+std::pair<const LayerLetter*, const LayerLetter*> layerLetters(std::string_view name) {
+  const LayerLetter* first = std::find_if(std::begin(kLayerLetters), std::end(kLayerLetters),
+                                          [name](const LayerLetter& layer) { return layer.property == name; });
+  const LayerLetter* last = first;
+  while (last != std::end(kLayerLetters) && last->property == name) ++last;
+  return {first, last};
 }
 
-void applySequence(const std::string& text) {
-  for (const std::string& item : splitString(text, ";", false)) {
-    if (item.size() != 1 || !isColourLetter(item[0])) continue;
+void applySequence(std::string_view text) {
+  forEachPiece(text, ';', [](std::string_view item) {
+    if (item.size() != 1 || !isColourLetter(item[0])) return;
     // One letter is one colour everywhere in the format: "D" is pink in the queue
     // too, since no cell or palette letter gives purple.
     const BubbleColors colour = LevelStore::colorFromXmlLetter(item[0]);
     LevelStore::orderColors.push_back(colour);
     LevelStore::tmpColors.push_back(colour);
-  }
+  });
 }
 
 // Each item adds the colour of its letter; a letter of no colour adds colour 0, as
 // the format has it, and is logged, since random bubbles drawing it have no colour.
-void applyChance(const std::string& value) {
-  for (const std::string& item : splitString(value, ",", false)) {
-    const std::string first = splitString(item, ":", false)[0];
+void applyChance(std::string_view value) {
+  forEachPiece(value, ',', [](std::string_view item) {
+    const std::string_view first = firstPiece(item);
     const BubbleColors colour = LevelStore::colorFromXmlLetter(first.empty() ? '\0' : first[0]);
-    if (colour == BubbleColors::None) ENGINE_LOG_WARN("xml level: chance item \"%s\" names no colour", item.c_str());
+    if (colour == BubbleColors::None)
+      ENGINE_LOG_WARN("xml level: chance item \"%s\" names no colour", std::string(item).c_str());
     LevelStore::randomColors.push_back(colour);
-  }
+  });
 }
 
-void applyPartner(const std::string& value, XmlLevelReading& reading) {
-  for (const std::string& item : splitString(value, ",", false)) {
-    const std::string first = splitString(item, ":", false)[0];
+void applyPartner(std::string_view value, XmlLevelReading& reading) {
+  forEachPiece(value, ',', [&reading](std::string_view item) {
+    const std::string_view first = firstPiece(item);
     if (first == "C") reading.jarC = true;
     else if (first == "D") reading.jarD = true;
-  }
+  });
 }
 
 void applyLoop(const tinyxml2::XMLElement* property, XmlLevelReading& reading) {
@@ -211,21 +230,37 @@ void applyLoop(const tinyxml2::XMLElement* property, XmlLevelReading& reading) {
   reading.loopTimes = times >= 1 ? times : kDefaultLoopTimes;
 }
 
+using PropertyReader = void (*)(const tinyxml2::XMLElement* property, XmlLevelReading& reading);
+
+// The properties other than the layers, by name.
+const std::pair<std::string_view, PropertyReader> kProperties[] = {
+    {"move", [](const tinyxml2::XMLElement* p, XmlLevelReading&) { LevelStore::bottomBubbleCounts = intValueOf(p); }},
+    {"target", [](const tinyxml2::XMLElement* p, XmlLevelReading& r) { applyTarget(valueOf(p), r); }},
+    {"elements", [](const tinyxml2::XMLElement* p, XmlLevelReading& r) { applyElements(textOf(p), r); }},
+    {"seqs", [](const tinyxml2::XMLElement* p, XmlLevelReading&) { applySequence(textOf(p)); }},
+    {"chance", [](const tinyxml2::XMLElement* p, XmlLevelReading&) { applyChance(valueOf(p)); }},
+    {"partner", [](const tinyxml2::XMLElement* p, XmlLevelReading& r) { applyPartner(valueOf(p), r); }},
+    {"loop", applyLoop},
+    {"bossAvgJumpRows",
+     [](const tinyxml2::XMLElement* p, XmlLevelReading&) { LevelStore::defeatThrowData.bossAvgJumpRows = intValueOf(p); }},
+    {"badBubbleCount",
+     [](const tinyxml2::XMLElement* p, XmlLevelReading&) { LevelStore::defeatThrowData.badBubbleCount = intValueOf(p); }},
+    {"badBubble",
+     [](const tinyxml2::XMLElement* p, XmlLevelReading&) { LevelStore::defeatThrowData.badBubble = cellFromCode(valueOf(p)); }},
+};
+
 void applyProperty(const tinyxml2::XMLElement* property, XmlLevelReading& reading) {
   const char* nameText = property->Attribute("name");
   if (!nameText) return;
-  const std::string name = nameText;
-  if (name == "move") LevelStore::bottomBubbleCounts = intValueOf(property);
-  else if (name == "target") applyTarget(valueOf(property), reading);
-  else if (name == "elements") applyElements(textOf(property), reading);
-  else if (isLayerProperty(name)) applyLayer(name, textOf(property));
-  else if (name == "seqs") applySequence(textOf(property));
-  else if (name == "chance") applyChance(valueOf(property));
-  else if (name == "partner") applyPartner(valueOf(property), reading);
-  else if (name == "loop") applyLoop(property, reading);
-  else if (name == "bossAvgJumpRows") LevelStore::defeatThrowData.bossAvgJumpRows = intValueOf(property);
-  else if (name == "badBubbleCount") LevelStore::defeatThrowData.badBubbleCount = intValueOf(property);
-  else if (name == "badBubble") LevelStore::defeatThrowData.badBubble = LevelStore::parseXmlBubbleCode(valueOf(property));
+  const std::string_view name = nameText;
+  for (const auto& [propertyName, read] : kProperties) {
+    if (propertyName == name) {
+      read(property, reading);
+      return;
+    }
+  }
+  const auto [first, last] = layerLetters(name);
+  if (first != last) applyLayer(first, last, textOf(property));
 }
 
 // Repeats the top loop rows; a block taller than the grid is the grid itself, so
@@ -236,7 +271,7 @@ void repeatLoopRows(const XmlLevelReading& reading) {
   const int times = boundedRowRepeats(reading.loopTimes, std::max(LevelStore::cy, 1));
   if (times < 1) return;
   LevelStore::cy *= times;
-  LevelStore::bubbleCoinfigDatas = repeatRowBlock(LevelStore::bubbleCoinfigDatas, block, times);
+  LevelStore::bubbleCoinfigDatas = repeatRowBlock(std::move(LevelStore::bubbleCoinfigDatas), block, times);
 }
 
 void setNormalColours(BubbleConfigData& cell, char first, char second) {
@@ -258,29 +293,14 @@ void setKind(BubbleConfigData& cell, BubbleTypes kind, int param = 0) {
   cell.param = param;
 }
 
-}  // namespace
-
-BubbleColors LevelStore::colorFromXmlLetter(char letter) {
-  switch (letter) {
-    case 'A': return BubbleColors::Red;
-    case 'B': return BubbleColors::Green;
-    case 'C': return BubbleColors::Blue;
-    case 'D': return BubbleColors::Pink;
-    case 'E': return BubbleColors::Yellow;
-    default: return BubbleColors::None;
-  }
-}
-
-BubbleConfigData LevelStore::parseXmlBubbleCode(const std::string& code) {
+BubbleConfigData cellFromCode(std::string_view code) {
   BubbleConfigData cell;
   if (code.empty()) return cell;
   const char first = code[0];
   const char second = code.size() > 1 ? code[1] : '\0';
-  for (const auto& [letter, kind] : kPlainCodes) {
-    if (letter == first) {
-      setKind(cell, kind);
-      return cell;
-    }
+  if (const int kind = kPlainKinds[static_cast<unsigned char>(first)]; kind >= 0) {
+    cell.type = kind;
+    return cell;
   }
   if (isColourLetter(first)) {
     setNormalColours(cell, first, second);
@@ -321,6 +341,21 @@ BubbleConfigData LevelStore::parseXmlBubbleCode(const std::string& code) {
   return cell;
 }
 
+}  // namespace
+
+BubbleColors LevelStore::colorFromXmlLetter(char letter) {
+  switch (letter) {
+    case 'A': return BubbleColors::Red;
+    case 'B': return BubbleColors::Green;
+    case 'C': return BubbleColors::Blue;
+    case 'D': return BubbleColors::Pink;
+    case 'E': return BubbleColors::Yellow;
+    default: return BubbleColors::None;
+  }
+}
+
+BubbleConfigData LevelStore::parseXmlBubbleCode(const std::string& code) { return cellFromCode(code); }
+
 void LevelStore::readXmlLevel(int level) {
   std::string text;
   if (loadLevelFileText(xmlFileName(level), text)) parseXmlLevel(level, text);
@@ -352,7 +387,7 @@ bool LevelStore::parseXmlLevel(int level, const std::string& text) {
   starScores = starScoresFromThird(kFixedThirdStar);
 
   const tinyxml2::XMLElement* first = root->FirstChildElement("property");
-  if (first) ENGINE_LOG_DEBUG("bubbleElement Text= %s", textOf(first).c_str());
+  if (first) ENGINE_LOG_DEBUG("bubbleElement Text= %s", first->GetText() ? first->GetText() : "");
   for (const tinyxml2::XMLElement* property = first; property; property = property->NextSiblingElement())
     applyProperty(property, reading);
   if (reading.droppedElements > 0)
