@@ -4,6 +4,7 @@
 // right after a set keeps it. Safe to use from several threads.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -23,7 +24,9 @@ class KeyValueStore final {
 
   // Opens (or creates) the store in a folder. A file that cannot be opened or is
   // corrupt is moved aside as "<file>.broken-N", never deleted, and a fresh store
-  // is used. Reopening closes the previous store first.
+  // is used; a file locked by another process is left alone. When no file can be
+  // used, false: the values of this session then live in memory only.
+  // Reopening closes the previous store first.
   bool open(const std::string& folder);
   void close();
   bool isOpen() const;
@@ -53,7 +56,7 @@ class KeyValueStore final {
   }
 
   // Every write that went to disk (for tests and the host's journal).
-  std::uint64_t writeCount() const { return writes_; }
+  std::uint64_t writeCount() const { return writes_.load(); }
 
  private:
   enum class Type { Int = 0, Bool = 1, Double = 2, String = 3 };
@@ -63,8 +66,10 @@ class KeyValueStore final {
     std::string text;
   };
 
+  enum class OpenResult { Ok, Busy, Unusable };
+
   KeyValueStore() = default;
-  bool openFile(const std::string& path);
+  OpenResult openFile(const std::string& path);
   void ensureOpen();
   void put(const std::string& key, Value value);
   const Value* find(const std::string& key);
@@ -75,7 +80,8 @@ class KeyValueStore final {
   sqlite3_stmt* remove_ = nullptr;
   std::string folder_;
   std::map<std::string, Value> cache_;
-  std::uint64_t writes_ = 0;
+  bool openTried_ = false;  // an open failed: stay in memory instead of retrying on every call
+  std::atomic<std::uint64_t> writes_{0};
 };
 
 }  // namespace engine
