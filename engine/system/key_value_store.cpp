@@ -1,8 +1,10 @@
 #include "engine/system/key_value_store.h"
 
+#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <sqlite3.h>
+#include <utility>
 
 #include "engine/system/file_utils.h"
 #include "engine/system/log.h"
@@ -170,7 +172,34 @@ void KeyValueStore::put(const std::string& key, Value value) {
     sqlite3_reset(upsert_);
     sqlite3_clear_bindings(upsert_);
   }
-  cache_[key] = std::move(value);
+  Value& stored = cache_[key] = std::move(value);
+  if (writeWatcher_) writeWatcher_(key, showValue(stored));
+}
+
+std::string KeyValueStore::showValue(const Value& value) {
+  switch (value.type) {
+    case Type::Int: return std::to_string(static_cast<long long>(value.number));
+    case Type::Bool: return value.number != 0 ? "true" : "false";
+    case Type::Double: {
+      char buffer[32];
+      const auto result = std::to_chars(buffer, buffer + sizeof buffer, value.number);
+      return std::string(buffer, result.ptr);
+    }
+    case Type::String: return "\"" + value.text + "\"";
+  }
+  return {};
+}
+
+std::optional<std::string> KeyValueStore::getValueText(const std::string& key) {
+  std::lock_guard<std::recursive_mutex> lock(mutex_);
+  const Value* v = find(key);
+  if (!v) return std::nullopt;
+  return showValue(*v);
+}
+
+KeyValueStore::WriteWatcher KeyValueStore::setWriteWatcher(WriteWatcher watcher) {
+  std::lock_guard<std::recursive_mutex> lock(mutex_);
+  return std::exchange(writeWatcher_, std::move(watcher));
 }
 
 int KeyValueStore::getIntegerForKey(const std::string& key, int defaultValue) {
@@ -238,7 +267,7 @@ void KeyValueStore::deleteKey(const std::string& key) {
     if (sqlite3_step(remove_) == SQLITE_DONE) ++writes_;
     sqlite3_reset(remove_);
   }
-  cache_.erase(key);
+  if (cache_.erase(key) && writeWatcher_) writeWatcher_(key, std::nullopt);
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -45,6 +46,17 @@ class KeyValueStore final {
   bool hasKey(const std::string& key);
   void deleteKey(const std::string& key);
 
+  // A key's value as text: ints and doubles in decimal (doubles in their
+  // shortest exact form), bools as true/false, strings in double quotes;
+  // nothing for a missing key.
+  std::optional<std::string> getValueText(const std::string& key);
+
+  // One watcher hears every write once it is made, with the value as
+  // getValueText shows it (nothing for a deletion). It runs under the store's
+  // lock, on the writing thread. Returns the previous watcher.
+  using WriteWatcher = std::function<void(const std::string& key, const std::optional<std::string>& value)>;
+  WriteWatcher setWriteWatcher(WriteWatcher watcher);
+
   // Reads an int, lets the caller change it and writes it back, all under the
   // store's lock: a counter raised from another thread is never lost.
   template <typename F>
@@ -73,6 +85,7 @@ class KeyValueStore final {
   void ensureOpen();
   void put(const std::string& key, Value value);
   const Value* find(const std::string& key);
+  static std::string showValue(const Value& value);
 
   mutable std::recursive_mutex mutex_;
   sqlite3* db_ = nullptr;
@@ -80,6 +93,7 @@ class KeyValueStore final {
   sqlite3_stmt* remove_ = nullptr;
   std::string folder_;
   std::map<std::string, Value> cache_;
+  WriteWatcher writeWatcher_;
   bool openTried_ = false;  // an open failed: stay in memory instead of retrying on every call
   std::atomic<std::uint64_t> writes_{0};
 };

@@ -4,6 +4,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/system/file_utils.h"
 #include "tests/support/log_capture.h"
@@ -86,6 +87,20 @@ TEST_F(AudioTest, ResumeAllBringsBackOnlyWhatPauseAllPaused) {
   EXPECT_FALSE(audio().isPlaying(once));
   audio().resumeAll();
   EXPECT_FALSE(audio().isPlaying(once)) << "a second resume brings nothing back";
+}
+
+TEST_F(AudioTest, WatcherHearsEveryPlayAsItIsRecorded) {
+  testing_support::LogCapture log;
+  std::vector<std::string> heard;
+  audio().setPlayWatcher([&](const Audio::Record& r) {
+    heard.push_back(r.file + " " + std::to_string(r.id) + (r.loop ? " loop" : "") + (r.music ? " music" : ""));
+  });
+  audio().playEffect("sax/pop.ogg");
+  audio().playEffect("sax/none.ogg");
+  audio().playMusic("sax/bd_mak_drive.mp3");
+  audio().setPlayWatcher(nullptr);
+  audio().playEffect("sax/pop.ogg");
+  EXPECT_EQ(heard, (std::vector<std::string>{"sax/pop.ogg 0", "sax/none.ogg -1", "sax/bd_mak_drive.mp3 1 loop music"}));
 }
 
 TEST_F(AudioTest, StopOfMinusOneOrUnknownIdsChangesNothing) {

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -116,6 +117,29 @@ TEST_F(KeyValueStoreTest, NotANumberReadAsIntGivesTheDefault) {
   EXPECT_EQ(store().getIntegerForKey("nan", 17), 17);
   reopen();
   EXPECT_EQ(store().getIntegerForKey("nan", 17), 17);
+}
+
+TEST_F(KeyValueStoreTest, WatcherHearsEveryWriteWithItsValueText) {
+  std::vector<std::string> heard;
+  store().setWriteWatcher([&](const std::string& key, const std::optional<std::string>& value) {
+    heard.push_back(key + (value ? " = " + *value : " deleted"));
+  });
+  store().setIntegerForKey("start_times", 2);
+  store().setBoolForKey("hasRun", true);
+  store().setDoubleForKey("end_time", 0.1);
+  store().setDoubleForKey("whole", 1800);
+  store().setStringForKey("activities_valid", "1*4");
+  store().deleteKey("hasRun");
+  store().deleteKey("never_written");
+  store().setWriteWatcher(nullptr);
+  store().setIntegerForKey("unheard", 1);
+  const std::vector<std::string> expected = {
+      "start_times = 2", "hasRun = true", "end_time = 0.1", "whole = 1800", "activities_valid = \"1*4\"",
+      "hasRun deleted"};
+  EXPECT_EQ(heard, expected);
+  EXPECT_EQ(store().getValueText("activities_valid"), "\"1*4\"");
+  EXPECT_EQ(store().getValueText("hasRun"), std::nullopt);
+  EXPECT_EQ(store().getValueText("unheard"), "1");
 }
 
 // The Java side raises a counter from its own thread while the main thread reads the store.
