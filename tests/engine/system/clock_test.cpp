@@ -66,9 +66,23 @@ TEST_F(ClockTest, TextThatIsNotATimeLeavesTheClockAlone) {
       "99999-01-01 00:00:00",
   };
   for (const std::string& text : bad) {
+    EXPECT_FALSE(Clock::parseLocalTime(text).has_value()) << text;
     EXPECT_FALSE(Clock::setLocalTime(text)) << text;
     EXPECT_EQ(Clock::nowSeconds(), before) << text;
   }
+}
+
+TEST_F(ClockTest, ParsingATimeDoesNotSetIt) {
+  ASSERT_TRUE(Clock::setLocalTime("2026-05-05 05:05:05"));
+  const auto parsed = Clock::parseLocalTime("2030-12-24 18:30:15");
+  ASSERT_TRUE(parsed.has_value());
+  EXPECT_EQ(parsed->year, 2030);
+  EXPECT_EQ(parsed->month, 12);
+  EXPECT_EQ(parsed->day, 24);
+  EXPECT_EQ(parsed->hour, 18);
+  EXPECT_EQ(parsed->minute, 30);
+  EXPECT_EQ(parsed->second, 15);
+  EXPECT_EQ(Clock::localTime().year, 2026);
 }
 
 TEST_F(ClockTest, AdvanceCarriesFractionsAcrossMidnightAndTheYear) {
