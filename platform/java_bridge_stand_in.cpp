@@ -13,17 +13,26 @@ JavaBridgeStandIn& JavaBridgeStandIn::installFresh() {
 }
 
 void JavaBridgeStandIn::record(JavaCall call) {
-  std::lock_guard<std::mutex> lock(mutex_);
-  journal_.push_back(std::move(call));
+  Listener listener;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    journal_.push_back(call);
+    listener = listener_;
+  }
+  // Outside the lock: the listener may call the bridge again.
+  if (listener) listener(call);
 }
 
 void JavaBridgeStandIn::sendMessage(int id) { record(JavaCall{JavaCall::Kind::Message, id, 0, {}, {}}); }
 
 int JavaBridgeStandIn::getValue(int id) {
-  std::lock_guard<std::mutex> lock(mutex_);
-  auto it = values_.find(id);
-  const int answer = it == values_.end() ? kNoValue : it->second;
-  journal_.push_back(JavaCall{JavaCall::Kind::Value, id, answer, {}, {}});
+  int answer = kNoValue;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = values_.find(id);
+    if (it != values_.end()) answer = it->second;
+  }
+  record(JavaCall{JavaCall::Kind::Value, id, answer, {}, {}});
   return answer;
 }
 
@@ -41,6 +50,11 @@ void JavaBridgeStandIn::setValue(int id, int answer) {
 void JavaBridgeStandIn::removeValue(int id) {
   std::lock_guard<std::mutex> lock(mutex_);
   values_.erase(id);
+}
+
+JavaBridgeStandIn::Listener JavaBridgeStandIn::setListener(Listener listener) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return std::exchange(listener_, std::move(listener));
 }
 
 std::vector<JavaCall> JavaBridgeStandIn::journal() const {

@@ -4,6 +4,7 @@
 // Safe to call from several threads. Owned by whoever installs it.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -26,6 +27,10 @@ class JavaBridgeStandIn final : public JavaBridge {
   void setValue(int id, int answer);
   void removeValue(int id);
 
+  // One listener hears each call as it is recorded (the host prints its journal so); returns the previous one.
+  using Listener = std::function<void(const JavaCall&)>;
+  Listener setListener(Listener listener);
+
   std::vector<JavaCall> journal() const;
   // The calls since the last take, which are then dropped.
   std::vector<JavaCall> takeJournal();
@@ -37,6 +42,7 @@ class JavaBridgeStandIn final : public JavaBridge {
   mutable std::mutex mutex_;
   std::map<int, int> values_;
   std::vector<JavaCall> journal_;
+  Listener listener_;
 };
 
 }  // namespace platform

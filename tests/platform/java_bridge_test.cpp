@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -43,6 +44,22 @@ TEST(JavaBridgeStandIn, RecordsEveryCallInOrderWithItsAnswer) {
   EXPECT_EQ(java.journal(), expected);
   EXPECT_EQ(java.takeJournal(), expected);
   EXPECT_TRUE(java.journal().empty()) << "a take drops what it handed out";
+}
+
+TEST(JavaBridgeStandIn, ListenerHearsEachCallAndMayCallAgain) {
+  JavaBridgeStandIn& java = JavaBridgeStandIn::installFresh();
+  java.setValue(1, 7);
+  std::vector<std::string> heard;
+  java.setListener([&](const JavaCall& call) {
+    heard.push_back(platform::describe(call));
+    if (call.kind == Kind::Message) java.logLine("after message");
+  });
+  java.sendMessage(3);
+  java.getValue(1);
+  java.setListener(nullptr);
+  java.sendMessage(4);
+  EXPECT_EQ(heard, (std::vector<std::string>{"java message 3", "java log after message", "java value 1 -> 7"}));
+  EXPECT_EQ(java.journal().size(), 4u);
 }
 
 TEST(JavaBridgeStandIn, DescribesCallsForTheJournal) {
