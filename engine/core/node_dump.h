@@ -1,0 +1,15 @@
+// A text dump of a node tree for tests and the host: one line per node,
+// indented by depth, in child order, with the type name, name, tag, position,
+// visibility, opacity and running actions, plus what the node's and its
+// components' describe() add.
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+class Node;
+
+std::string dumpNodeTree(const Node* root);
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#include "engine/core/renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+void Renderer::addCommand(const RenderCommand& command) {
+  if (recording_) commands_.push_back(command);
+}
+
+void Renderer::finishFrame() {
+  std::stable_sort(commands_.begin(), commands_.end(),
+                   [](const RenderCommand& a, const RenderCommand& b) { return a.globalZOrder < b.globalZOrder; });
+}
+
+bool Renderer::checkVisibility(const AffineTransform& t, const Size& size) const {
+  const Vec2 corners[4] = {t.apply({0, 0}), t.apply({size.width, 0}), t.apply({0, size.height}),
+                           t.apply({size.width, size.height})};
+  float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+  for (const Vec2& c : corners) {
+    minX = std::min(minX, c.x);
+    maxX = std::max(maxX, c.x);
+    minY = std::min(minY, c.y);
+    maxY = std::max(maxY, c.y);
+  }
+  return Rect(minX, minY, maxX - minX, maxY - minY).intersectsRect(visibleRect_);
+}
+
+}  // namespace engine
