@@ -5,11 +5,11 @@
 #include <climits>
 
 #include "game/core/localized_text.h"
-#include "tests/support/temp_env.h"
+#include "tests/support/asset_fixture.h"
 
 namespace {
 
-class FeatureTable : public TempEnvTest {};
+class FeatureTable : public AssetFixture {};
 
 TEST_F(FeatureTable, ServesTheCurrentLanguagesCellOfARow) {
   writeTextTable("ocean/feature_a.csv", "Sale\tSoldes\t\t\t\xE4\xBF\x83\xE9\x94\x80\nBuy#now\tAcheter\n");

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/system/clock.h"
-#include "tests/support/temp_env.h"
+#include "tests/support/asset_fixture.h"
 
 namespace {
 
-class GameClock : public TempEnvTest {};
+class GameClock : public AssetFixture {};
 
 TEST_F(GameClock, CountsGameYearsOf366DaysFrom2000) {
   struct Case {

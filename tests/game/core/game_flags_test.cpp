@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "game/core/settings.h"
-#include "tests/support/temp_env.h"
+#include "tests/support/asset_fixture.h"
 
 namespace {
 
-class GameFlags : public TempEnvTest {};
+class GameFlags : public AssetFixture {};
 
 TEST_F(GameFlags, TallScreenIsAnyNonZeroValue) {
   const struct {

@@ -8,11 +8,11 @@
 
 #include "engine/system/file_utils.h"
 #include "game/core/settings.h"
-#include "tests/support/temp_env.h"
+#include "tests/support/asset_fixture.h"
 
 namespace {
 
-class LanguageTable : public TempEnvTest {};
+class LanguageTable : public AssetFixture {};
 
 TEST_F(LanguageTable, SampleTableServesEnglishAndALanguageWithoutSpaces) {
   loadLanguageTable();
@@ -65,9 +65,9 @@ TEST_F(LanguageTable, MissingEmptyOrTruncatedTableGivesEmptyTexts) {
     loadLanguageTable();
     ASSERT_EQ(getStringById(0), "stale");
     if (c.write) writeAsset("ocean/painter.csv", c.stored);
-    else std::filesystem::remove(tempDir() + "/assets/ocean/painter.csv");
+    else std::filesystem::remove(assetDir() + "/ocean/painter.csv");
     // The build's sample table would answer when ours is missing, so hide it too.
-    engine::FileUtils::getInstance()->setSearchPaths({tempDir() + "/assets"});
+    engine::FileUtils::getInstance()->setAssetRoot(assetDir());
     loadLanguageTable();
     EXPECT_EQ(getStringById(0), "") << c.what;
     EXPECT_EQ(getStringById(619), "") << c.what;
@@ -117,7 +117,7 @@ TEST(TextRules, PlainAsciiIsPrintableBytesOnly) {
   for (const auto& c : cases) EXPECT_EQ(isPlainAscii(c.text), c.plain) << c.text;
 }
 
-class LanguageRules : public TempEnvTest {};
+class LanguageRules : public AssetFixture {};
 
 TEST_F(LanguageRules, LanguagesWithoutSpacesAndTheirFonts) {
   const std::set<int> withoutSpaces = {4, 5, 7, 8, 9, 11, 15, 16, 18, 28};

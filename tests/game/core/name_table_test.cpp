@@ -7,12 +7,12 @@
 
 #include "engine/system/log.h"
 #include "game/core/localized_text.h"
-#include "tests/support/temp_env.h"
+#include "tests/support/asset_fixture.h"
 
 namespace {
 
 // The name table is process-wide: these tests only undo what they change.
-class NameTable : public TempEnvTest {};
+class NameTable : public AssetFixture {};
 
 TEST_F(NameTable, IsStoredShiftedAndDecipheredOnce) {
   // Before any lookup the static data holds the shifted bytes.

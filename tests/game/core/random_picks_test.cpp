@@ -7,11 +7,11 @@
 
 #include "engine/system/clock.h"
 #include "engine/system/random.h"
-#include "tests/support/temp_env.h"
+#include "tests/support/asset_fixture.h"
 
 namespace {
 
-class RandomPicks : public TempEnvTest {};
+class RandomPicks : public AssetFixture {};
 
 TEST_F(RandomPicks, DistinctValuesBetweenOneAndModuloMinusOne) {
   const struct {

@@ -7,14 +7,14 @@
 #include "engine/system/audio.h"
 #include "game/core/settings.h"
 #include "game/home/layer_settings_panel.h"
-#include "tests/support/temp_env.h"
+#include "tests/support/asset_fixture.h"
 
 namespace {
 
-class Sound : public TempEnvTest {
+class Sound : public AssetFixture {
  protected:
   void SetUp() override {
-    TempEnvTest::SetUp();
+    AssetFixture::SetUp();
     writeAsset("sax/bd_ime_overhead.ogg", "ogg");
     writeAsset("sax/bd_loop.ogg", "ogg");
   }
