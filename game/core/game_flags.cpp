@@ -1,15 +1,10 @@
 #include "game/core/game_flags.h"
 
-#include <algorithm>
-
-#include "game/core/settings.h"
+#include "game/level/level_store.h"
 
 namespace {
 
 bool tallScreen = false;
-
-// The current level as the level store keeps it: "levelId", read clamped.
-int currentLevel() { return std::clamp(getIntSetting("levelId", 1), 1, 3000); }
 
 }  // namespace
 
@@ -17,6 +12,6 @@ void setTallScreen(int value) { tallScreen = value != 0; }
 
 bool isTallScreen() { return tallScreen; }
 
-bool isLevelAtLeastTen() { return currentLevel() >= 10; }
+bool isLevelAtLeastTen() { return LevelStore::getCurrentLevel() >= 10; }
 
 bool isShowVillaFirst() { return false; }
