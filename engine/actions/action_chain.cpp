@@ -23,6 +23,12 @@ void ActionChain::stop() {
   ActionInterval::stop();
 }
 
+std::size_t ActionChain::lastTimedSegment() const {
+  std::size_t index = segmentCount();
+  while (index > 0 && segmentAction(index - 1)->getDuration() <= 0) --index;
+  return index > 0 ? index - 1 : segmentCount();
+}
+
 void ActionChain::update(double t) {
   const double time = t * getDuration();
   const std::size_t count = segmentCount();
@@ -33,7 +39,8 @@ void ActionChain::update(double t) {
     const double begin = segmentBegin(current_);
     const double length = segment->getDuration();
     const bool reached = time >= begin + length - kActionTimeTolerance;
-    const bool last = current_ + 1 == count;
+    // An ease's overshoot past 1 belongs to the last timed segment; instants after it wait for the end.
+    const bool last = current_ + 1 == count || (t > 1.0 && current_ == lastTimedSegment());
     if (!last && reached) {
       // A member's callback may stop or restart the chain; then nothing more runs here.
       segment->update(1.0);

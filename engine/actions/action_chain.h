@@ -3,6 +3,7 @@
 // each segment ends in the first step where that time reaches its end (within
 // kActionTimeTolerance), so leftover time flows into the next segment in the
 // same step and instant segments after a finished one act in that step too.
+// The subclass owns the segment actions.
 #pragma once
 
 #include <cstddef>
@@ -28,6 +29,8 @@ class ActionChain : public ActionInterval {
 
  private:
   void startSegment();
+  // The last segment with a length (segmentCount() when none has one).
+  std::size_t lastTimedSegment() const;
 
   std::size_t current_ = 0;
   bool segmentRunning_ = false;

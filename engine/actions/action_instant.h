@@ -1,6 +1,7 @@
 // Actions that happen at once: they take effect in the step that reaches them,
 // once per run. Run alone they act in the next animation phase; inside a
 // sequence they act in the same step as the member before them ends.
+// Owned like every action: by the action manager or by the container holding them.
 #pragma once
 
 #include <functional>

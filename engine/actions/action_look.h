@@ -1,5 +1,6 @@
 // Actions on the target's own opacity and colour, from their values at the
-// start. Values are stored as whole numbers (rounded, kept in 0..255).
+// start. Values are stored as whole numbers (rounded, kept in 0..255). Owned
+// like every action: by the action manager or by the container holding them.
 #pragma once
 
 #include <cstdint>

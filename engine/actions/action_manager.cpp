@@ -1,5 +1,6 @@
 #include "engine/actions/action_manager.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "engine/actions/action.h"
@@ -7,6 +8,12 @@
 #include "engine/system/log.h"
 
 namespace engine {
+namespace {
+
+bool anyAction(const auto&, int) { return true; }
+bool hasTag(const auto& entry, int tag) { return entry.action->getTag() == tag; }
+
+}  // namespace
 
 ActionManager::~ActionManager() { removeAllActions(); }
 
@@ -25,122 +32,135 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
   target->retain();
   action->scheduled_ = true;
   TargetState& state = targets_[target];
-  if (state.actions == 0) state.paused = paused;
-  ++state.actions;
-  entries_.push_back(Entry{action, target, false});
+  if (state.entries.empty()) state.paused = paused;
+  entries_.push_back(Entry{action, target, &state, false});
+  state.entries.push_back(std::prev(entries_.end()));
   action->startWithTarget(target);
 }
 
-void ActionManager::markRemoved(Entry& entry) {
+void ActionManager::markRemoved(EntryList::iterator it, std::vector<Entry>& released) {
+  Entry& entry = *it;
   if (entry.removed) return;
   entry.removed = true;
-  ++removedEntries_;
   entry.action->scheduled_ = false;
-  auto it = targets_.find(entry.target);
-  if (it != targets_.end() && --it->second.actions == 0) targets_.erase(it);
+  std::vector<EntryList::iterator>& own = entry.state->entries;
+  own.erase(std::find(own.begin(), own.end(), it));
+  if (own.empty()) targets_.erase(entry.target);
+  entry.state = nullptr;
   entry.action->stop();
+  if (walking_ > 0) {
+    removedInWalk_.push_back(it);
+  } else {
+    released.push_back(entry);
+    entries_.erase(it);
+  }
 }
 
-void ActionManager::compact() {
-  if (walking_ > 0 || removedEntries_ == 0) return;
-  std::vector<Entry> dropped;
-  std::size_t kept = 0;
-  for (Entry& entry : entries_) {
-    if (entry.removed) {
-      dropped.push_back(entry);
-    } else {
-      entries_[kept++] = entry;
-    }
-  }
-  entries_.resize(kept);
-  removedEntries_ = 0;
-  // Releasing may destroy nodes and callbacks whose destructors call back in;
-  // the lists are consistent by now.
-  for (const Entry& entry : dropped) {
+// Releasing may destroy nodes and callbacks whose destructors call back in;
+// the lists are consistent by the time this runs.
+void ActionManager::releaseAll(const std::vector<Entry>& released) {
+  for (const Entry& entry : released) {
     entry.action->release();
     entry.target->release();
   }
 }
 
-template <typename Match>
-void ActionManager::removeMatching(const Node* target, bool firstOnly, Match match) {
-  if (target != nullptr && targets_.find(target) == targets_.end()) return;
-  for (std::size_t i = 0; i < entries_.size(); ++i) {
-    Entry& entry = entries_[i];
-    if (entry.removed || (target != nullptr && entry.target != target) || !match(entry)) continue;
-    markRemoved(entry);
+void ActionManager::removeFromTarget(const Node* target, bool firstOnly, bool (*match)(const Entry&, int), int tag) {
+  auto state = targets_.find(target);
+  if (state == targets_.end()) return;
+  // A copy: removal edits the target's list.
+  const std::vector<EntryList::iterator> own = state->second.entries;
+  std::vector<Entry> released;
+  for (EntryList::iterator it : own) {
+    if (!match(*it, tag)) continue;
+    markRemoved(it, released);
     if (firstOnly) break;
   }
-  compact();
+  releaseAll(released);
 }
 
 void ActionManager::removeAction(Action* action) {
   if (action == nullptr || !action->scheduled_) return;
-  removeMatching(nullptr, true, [action](const Entry& entry) { return entry.action == action; });
+  std::vector<Entry> released;
+  for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+    if (it->action == action && !it->removed) {
+      markRemoved(it, released);
+      break;
+    }
+  }
+  releaseAll(released);
 }
 
-void ActionManager::removeActionByTag(int tag, const Node* target) {
-  removeMatching(target, true, [tag](const Entry& entry) { return entry.action->getTag() == tag; });
-}
+void ActionManager::removeActionByTag(int tag, const Node* target) { removeFromTarget(target, true, hasTag, tag); }
 
-void ActionManager::removeAllActionsByTag(int tag, const Node* target) {
-  removeMatching(target, false, [tag](const Entry& entry) { return entry.action->getTag() == tag; });
-}
+void ActionManager::removeAllActionsByTag(int tag, const Node* target) { removeFromTarget(target, false, hasTag, tag); }
 
-void ActionManager::removeAllActionsFromTarget(const Node* target) {
-  if (target == nullptr) return;
-  removeMatching(target, false, [](const Entry&) { return true; });
-}
+void ActionManager::removeAllActionsFromTarget(const Node* target) { removeFromTarget(target, false, anyAction, 0); }
 
 void ActionManager::removeAllActions() {
-  removeMatching(nullptr, false, [](const Entry&) { return true; });
+  std::vector<Entry> released;
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    // Taken first: markRemoved may erase it.
+    auto next = std::next(it);
+    markRemoved(it, released);
+    it = next;
+  }
+  releaseAll(released);
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
-  if (targets_.find(target) == targets_.end()) return nullptr;
-  for (const Entry& entry : entries_) {
-    if (!entry.removed && entry.target == target && entry.action->getTag() == tag) return entry.action;
+  auto state = targets_.find(target);
+  if (state == targets_.end()) return nullptr;
+  for (EntryList::iterator it : state->second.entries) {
+    if (hasTag(*it, tag)) return it->action;
   }
   return nullptr;
 }
 
 std::size_t ActionManager::getNumberOfRunningActionsByTarget(const Node* target) const {
-  auto it = targets_.find(target);
-  return it == targets_.end() ? 0 : it->second.actions;
+  auto state = targets_.find(target);
+  return state == targets_.end() ? 0 : state->second.entries.size();
 }
 
-std::size_t ActionManager::getNumberOfRunningActions() const { return entries_.size() - removedEntries_; }
+std::size_t ActionManager::getNumberOfRunningActions() const { return entries_.size() - removedInWalk_.size(); }
 
 void ActionManager::pauseTarget(const Node* target) {
-  auto it = targets_.find(target);
-  if (it != targets_.end()) it->second.paused = true;
+  auto state = targets_.find(target);
+  if (state != targets_.end()) state->second.paused = true;
 }
 
 void ActionManager::resumeTarget(const Node* target) {
-  auto it = targets_.find(target);
-  if (it != targets_.end()) it->second.paused = false;
+  auto state = targets_.find(target);
+  if (state != targets_.end()) state->second.paused = false;
 }
 
 bool ActionManager::isTargetPaused(const Node* target) const {
-  auto it = targets_.find(target);
-  return it != targets_.end() && it->second.paused;
+  auto state = targets_.find(target);
+  return state != targets_.end() && state->second.paused;
 }
 
 void ActionManager::update(float dt) {
+  if (entries_.empty()) return;
   ++walking_;
-  // Entries added during the walk sit past this count and wait for the next one.
-  const std::size_t count = entries_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    if (entries_[i].removed) continue;
-    auto state = targets_.find(entries_[i].target);
-    if (state == targets_.end() || state->second.paused) continue;
-    Action* action = entries_[i].action;
-    action->step(dt);
-    // The step may have added entries (the vector may have moved) or removed this one.
-    if (!entries_[i].removed && action->isDone()) markRemoved(entries_[i]);
+  // Nothing is erased from the list during the walk, and entries added by the
+  // steps go after this one, waiting for the next walk.
+  const EntryList::iterator last = std::prev(entries_.end());
+  std::vector<Entry> released;
+  for (EntryList::iterator it = entries_.begin();; ++it) {
+    if (!it->removed && !it->state->paused) {
+      it->action->step(dt);
+      if (!it->removed && it->action->isDone()) markRemoved(it, released);
+    }
+    if (it == last) break;
   }
-  --walking_;
-  compact();
+  if (--walking_ == 0) {
+    for (EntryList::iterator it : removedInWalk_) {
+      released.push_back(*it);
+      entries_.erase(it);
+    }
+    removedInWalk_.clear();
+  }
+  releaseAll(released);
 }
 
 }  // namespace engine

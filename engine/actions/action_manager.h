@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstddef>
+#include <list>
 #include <unordered_map>
 #include <vector>
 
@@ -56,26 +57,28 @@ class ActionManager final {
   void update(float dt);
 
  private:
+  struct TargetState;
   struct Entry {
-    Action* action;  // retained
-    Node* target;    // retained
+    Action* action;       // retained
+    Node* target;         // retained
+    TargetState* state;   // valid while the entry is not removed
     bool removed;
   };
+  using EntryList = std::list<Entry>;
   struct TargetState {
-    std::size_t actions = 0;
+    std::vector<EntryList::iterator> entries;  // this target's running entries, in start order
     bool paused = false;
   };
 
-  // Stops the entry's action and takes it out of the counts; the references are
-  // dropped by compact(), at once outside a walk and after it inside one.
-  void markRemoved(Entry& entry);
-  void compact();
-  template <typename Match>
-  void removeMatching(const Node* target, bool firstOnly, Match match);
+  // Stops the entry's action and takes it out of its target's list. Its
+  // references go to released: at once outside a walk, after it inside one.
+  void markRemoved(EntryList::iterator it, std::vector<Entry>& released);
+  void removeFromTarget(const Node* target, bool firstOnly, bool (*match)(const Entry&, int), int tag);
+  static void releaseAll(const std::vector<Entry>& released);
 
-  std::vector<Entry> entries_;
+  EntryList entries_;  // global start order
   std::unordered_map<const Node*, TargetState> targets_;
-  std::size_t removedEntries_ = 0;
+  std::vector<EntryList::iterator> removedInWalk_;
   int walking_ = 0;
 };
 

@@ -2,7 +2,8 @@
 // Beziers. The "by" kinds are relative and incremental: each step adds only its
 // share of the path, so moves that run at once add up, and a chain of moves
 // whose deltas sum to zero ends where it began. The "to" kinds go from the
-// position at the start to a fixed end and finish exactly on it.
+// position at the start to a fixed end and finish exactly on it. Owned like
+// every action: by the action manager or by the container holding them.
 #pragma once
 
 #include "engine/actions/action_interval.h"

@@ -1,4 +1,5 @@
 // Actions on the target's scale and rotation (degrees, clockwise positive).
+// Owned like every action: by the action manager or by the container holding them.
 #pragma once
 
 #include "engine/actions/action_interval.h"
