@@ -1,0 +1,636 @@
+#include "engine/layout/layout_reader.h"
+
+#include <cjson/cJSON.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <vector>
+
+#include "engine/core/node.h"
+#include "engine/labels/label.h"
+#include "engine/labels/label_metric.h"
+#include "engine/layout/timeline.h"
+#include "engine/particles/particle_system.h"
+#include "engine/sprites/sprite.h"
+#include "engine/sprites/sprite_frame_cache.h"
+#include "engine/system/file_utils.h"
+#include "engine/system/log.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image_view.h"
+#include "engine/ui/list_view.h"
+#include "engine/ui/loading_bar.h"
+#include "engine/ui/text.h"
+#include "engine/ui/text_bmfont.h"
+
+namespace engine {
+
+namespace {
+
+using JsonPtr = std::unique_ptr<cJSON, decltype(&cJSON_Delete)>;
+
+// Keyframes a track may hold at most; frames are kept within this range.
+constexpr int kMaxTrackKeys = 100000;
+constexpr int kMaxFrame = 10000000;
+
+JsonPtr parse(const std::string& text) { return JsonPtr(cJSON_ParseWithLength(text.data(), text.size()), &cJSON_Delete); }
+
+const cJSON* field(const cJSON* object, const char* key) { return cJSON_GetObjectItemCaseSensitive(object, key); }
+
+bool isIntegral(const cJSON* item) {
+  return cJSON_IsNumber(item) && std::isfinite(item->valuedouble) && std::floor(item->valuedouble) == item->valuedouble &&
+         item->valuedouble >= std::numeric_limits<int>::min() && item->valuedouble <= std::numeric_limits<int>::max();
+}
+
+bool isFiniteNumber(const cJSON* item) { return cJSON_IsNumber(item) && std::isfinite(item->valuedouble); }
+
+std::uint8_t byteOf(double v) { return static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L)); }
+
+// Reads fields of one layout, keeping the first reason it fails.
+class Reader final {
+ public:
+  bool fail(const std::string& why) {
+    if (error_.empty()) error_ = why + where();
+    return false;
+  }
+  const std::string& error() const { return error_; }
+
+  // Each reader leaves out untouched when the field is absent and fails on a wrong type.
+  bool text(const cJSON* o, const char* key, std::string& out) {
+    const cJSON* v = field(o, key);
+    if (v == nullptr) return true;
+    if (!cJSON_IsString(v)) return fail(std::string("'") + key + "' is not a string");
+    out = v->valuestring;
+    return true;
+  }
+  bool number(const cJSON* o, const char* key, float& out) {
+    const cJSON* v = field(o, key);
+    if (v == nullptr) return true;
+    if (!isFiniteNumber(v)) return fail(std::string("'") + key + "' is not a number");
+    out = static_cast<float>(v->valuedouble);
+    return true;
+  }
+  bool integer(const cJSON* o, const char* key, int& out) {
+    const cJSON* v = field(o, key);
+    if (v == nullptr) return true;
+    if (!isIntegral(v)) return fail(std::string("'") + key + "' is not an integer");
+    out = static_cast<int>(v->valuedouble);
+    return true;
+  }
+  bool boolean(const cJSON* o, const char* key, bool& out) {
+    const cJSON* v = field(o, key);
+    if (v == nullptr) return true;
+    if (!cJSON_IsBool(v)) return fail(std::string("'") + key + "' is not true or false");
+    out = cJSON_IsTrue(v);
+    return true;
+  }
+  bool numbers(const cJSON* v, const char* key, float* out, int minCount, int maxCount, int& count) {
+    count = cJSON_IsArray(v) ? cJSON_GetArraySize(v) : -1;
+    if (count < minCount || count > maxCount) return fail(std::string("'") + key + "' is not a list of numbers of the right length");
+    for (int i = 0; i < count; ++i) {
+      const cJSON* item = cJSON_GetArrayItem(v, i);
+      if (!isFiniteNumber(item)) return fail(std::string("'") + key + "' holds a value that is not a number");
+      out[i] = static_cast<float>(item->valuedouble);
+    }
+    return true;
+  }
+  bool vec2(const cJSON* o, const char* key, Vec2& out) {
+    const cJSON* v = field(o, key);
+    if (v == nullptr) return true;
+    float n[2];
+    int count = 0;
+    if (!numbers(v, key, n, 2, 2, count)) return false;
+    out = Vec2(n[0], n[1]);
+    return true;
+  }
+  bool size(const cJSON* o, const char* key, Size& out) {
+    Vec2 v(out.width, out.height);
+    if (!vec2(o, key, v)) return false;
+    if (v.x < 0 || v.y < 0) return fail(std::string("'") + key + "' is negative");
+    out = Size(v.x, v.y);
+    return true;
+  }
+  bool color(const cJSON* o, const char* key, Color4B& out) {
+    const cJSON* v = field(o, key);
+    if (v == nullptr) return true;
+    float n[4] = {0, 0, 0, 255};
+    int count = 0;
+    if (!numbers(v, key, n, 3, 4, count)) return false;
+    out = Color4B(byteOf(n[0]), byteOf(n[1]), byteOf(n[2]), byteOf(n[3]));
+    return true;
+  }
+  bool color3(const cJSON* o, const char* key, Color3B& out) {
+    Color4B c(out, 255);
+    if (!color(o, key, c)) return false;
+    out = Color3B(c.r, c.g, c.b);
+    return true;
+  }
+
+  void enter(const std::string& name) { path_.push_back(name); }
+  void leave() { path_.pop_back(); }
+  // Counts a node; false past the limit.
+  bool countNode() { return ++nodes_ <= kMaxLayoutNodes; }
+
+ private:
+  std::string where() const {
+    if (path_.empty()) return std::string();
+    std::string p;
+    for (const std::string& n : path_) p += (p.empty() ? "" : "/") + n;
+    return " (at node '" + p + "')";
+  }
+  std::string error_;
+  std::vector<std::string> path_;
+  int nodes_ = 0;
+};
+
+ui::TextureResType pictureOf(Reader& r, const cJSON* o, const char* frameKey, const char* imageKey, std::string& name,
+                             bool& ok) {
+  std::string frame, image;
+  ok = r.text(o, frameKey, frame) && r.text(o, imageKey, image);
+  name = frame.empty() ? image : frame;
+  return frame.empty() ? ui::TextureResType::LOCAL : ui::TextureResType::PLIST;
+}
+
+TextHAlignment hAlignOf(const std::string& s) {
+  if (s == "center") return TextHAlignment::CENTER;
+  if (s == "right") return TextHAlignment::RIGHT;
+  return TextHAlignment::LEFT;
+}
+
+TextVAlignment vAlignOf(const std::string& s) {
+  if (s == "center") return TextVAlignment::CENTER;
+  if (s == "bottom") return TextVAlignment::BOTTOM;
+  return TextVAlignment::TOP;
+}
+
+ui::ScrollView::Direction directionOf(const std::string& s) {
+  if (s == "horizontal") return ui::ScrollView::Direction::HORIZONTAL;
+  if (s == "both") return ui::ScrollView::Direction::BOTH;
+  if (s == "none") return ui::ScrollView::Direction::NONE;
+  return ui::ScrollView::Direction::VERTICAL;
+}
+
+class TreeBuilder final {
+ public:
+  explicit TreeBuilder(Reader& reader) : r_(reader) {}
+
+  // The node of one entry with its subtree, autoreleased; null when it is invalid.
+  Node* build(const cJSON* o, int depth) {
+    if (!cJSON_IsObject(o)) {
+      r_.fail("a node is not an object");
+      return nullptr;
+    }
+    if (depth > kMaxLayoutDepth) {
+      r_.fail("the tree is deeper than the limit");
+      return nullptr;
+    }
+    if (!r_.countNode()) {
+      r_.fail("the tree holds more nodes than the limit");
+      return nullptr;
+    }
+    std::string type = "node", name;
+    if (!r_.text(o, "type", type) || !r_.text(o, "name", name)) return nullptr;
+    r_.enter(name);
+    Node* node = make(type, o);
+    if (node && !(common(node, o) && innerSize(node, o) && children(node, o, depth))) node = nullptr;
+    r_.leave();
+    return node;
+  }
+
+ private:
+  Node* make(const std::string& type, const cJSON* o) {
+    if (type == "node") return Node::create();
+    if (type == "sprite") return sprite(o);
+    if (type == "image") return image(o);
+    if (type == "button") return button(o);
+    if (type == "text") return text(o);
+    if (type == "bmtext") return bitmapText(o);
+    if (type == "label") return label(o);
+    if (type == "atlas") return atlas(o);
+    if (type == "panel") return panel(ui::Layout::create(), o);
+    if (type == "scrollview") return scrollView(ui::ScrollView::create(), o);
+    if (type == "listview") return listView(o);
+    if (type == "loadingbar") return loadingBar(o);
+    if (type == "particle") return particle(o);
+    r_.fail("unknown node type '" + type + "'");
+    return nullptr;
+  }
+
+  Node* sprite(const cJSON* o) {
+    std::string frame, image;
+    if (!r_.text(o, "frame", frame) || !r_.text(o, "image", image)) return nullptr;
+    Sprite* s = nullptr;
+    if (!frame.empty()) s = Sprite::createWithSpriteFrameName(frame);
+    if (s == nullptr && !image.empty()) s = Sprite::create(image);
+    if (s == nullptr && (!frame.empty() || !image.empty())) ENGINE_LOG_WARN("layout: a sprite without its picture stays empty");
+    return s ? s : Sprite::create();
+  }
+
+  Node* image(const cJSON* o) {
+    std::string name;
+    bool ok = false;
+    const ui::TextureResType type = pictureOf(r_, o, "frame", "image", name, ok);
+    if (!ok) return nullptr;
+    ui::ImageView* view = ui::ImageView::create();
+    if (view && !name.empty()) view->loadTexture(name, type);
+    return view;
+  }
+
+  Node* button(const cJSON* o) {
+    std::string normal, pressed, disabled;
+    bool ok1 = false, ok2 = false, ok3 = false;
+    const ui::TextureResType t1 = pictureOf(r_, o, "frame", "image", normal, ok1);
+    const ui::TextureResType t2 = pictureOf(r_, o, "pressedFrame", "pressedImage", pressed, ok2);
+    const ui::TextureResType t3 = pictureOf(r_, o, "disabledFrame", "disabledImage", disabled, ok3);
+    if (!ok1 || !ok2 || !ok3) return nullptr;
+    ui::Button* b = ui::Button::create();
+    if (b == nullptr) return nullptr;
+    b->loadTextureNormal(normal, t1);
+    b->loadTexturePressed(pressed, t2);
+    b->loadTextureDisabled(disabled, t3);
+    return b;
+  }
+
+  Node* text(const cJSON* o) {
+    std::string value, font, hAlign, vAlign;
+    float fontSize = ui::kDefaultTextFontSize;
+    Color4B color = Color4B::WHITE;
+    Size area;
+    if (!r_.text(o, "text", value) || !r_.text(o, "font", font) || !r_.number(o, "fontSize", fontSize) ||
+        !r_.color(o, "textColor", color) || !r_.text(o, "hAlign", hAlign) || !r_.text(o, "vAlign", vAlign) ||
+        !r_.size(o, "areaSize", area)) {
+      return nullptr;
+    }
+    ui::Text* t = ui::Text::create(value, font, fontSize);
+    if (t == nullptr) return nullptr;
+    t->setTextColor(color);
+    t->setTextHorizontalAlignment(hAlignOf(hAlign));
+    t->setTextVerticalAlignment(vAlignOf(vAlign));
+    if (area.width > 0 || area.height > 0) t->setTextAreaSize(area);
+    return t;
+  }
+
+  Node* bitmapText(const cJSON* o) {
+    std::string value, font;
+    Size glyph = kDefaultGlyphSize;
+    if (!r_.text(o, "text", value) || !r_.text(o, "font", font) || !r_.size(o, "glyphSize", glyph)) return nullptr;
+    ui::TextBMFont* t = ui::TextBMFont::create(value, font);
+    if (t) t->setGlyphSize(glyph);
+    return t;
+  }
+
+  Node* label(const cJSON* o) {
+    std::string value, font;
+    float fontSize = ui::kDefaultTextFontSize;
+    Color4B color = Color4B::WHITE;
+    if (!r_.text(o, "text", value) || !r_.text(o, "font", font) || !r_.number(o, "fontSize", fontSize) ||
+        !r_.color(o, "textColor", color)) {
+      return nullptr;
+    }
+    Label* l = Label::createWithTTF(value, font, fontSize);
+    if (l) l->setTextColor(color);
+    return l;
+  }
+
+  Node* atlas(const cJSON* o) {
+    std::string value, image, start = "0";
+    Size cell;
+    if (!r_.text(o, "text", value) || !r_.text(o, "image", image) || !r_.size(o, "cellSize", cell) ||
+        !r_.text(o, "startChar", start)) {
+      return nullptr;
+    }
+    if (start.size() != 1) {
+      r_.fail("'startChar' is not one character");
+      return nullptr;
+    }
+    Label* l = Label::createWithCharMap(image, static_cast<int>(cell.width), static_cast<int>(cell.height),
+                                        static_cast<unsigned char>(start[0]));
+    if (l) l->setString(value);
+    return l;
+  }
+
+  Node* panel(ui::Layout* p, const cJSON* o) {
+    if (p == nullptr) return nullptr;
+    Color3B background;
+    int opacity = 255;
+    bool clipping = false;
+    if (!r_.color3(o, "backgroundColor", background) || !r_.integer(o, "backgroundOpacity", opacity) ||
+        !r_.boolean(o, "clipping", clipping)) {
+      return nullptr;
+    }
+    if (field(o, "backgroundColor")) {
+      p->setBackGroundColorType(ui::Layout::BackGroundColorType::SOLID);
+      p->setBackGroundColor(background);
+    }
+    p->setBackGroundColorOpacity(static_cast<std::uint8_t>(std::clamp(opacity, 0, 255)));
+    p->setClippingEnabled(clipping);
+    return p;
+  }
+
+  Node* scrollView(ui::ScrollView* view, const cJSON* o) {
+    if (panel(view, o) == nullptr) return nullptr;
+    std::string direction;
+    bool bounce = false;
+    if (!r_.text(o, "direction", direction) || !r_.boolean(o, "bounce", bounce)) return nullptr;
+    view->setDirection(directionOf(direction));
+    view->setBounceEnabled(bounce);
+    return view;
+  }
+
+  Node* listView(const cJSON* o) {
+    ui::ListView* list = ui::ListView::create();
+    if (scrollView(list, o) == nullptr) return nullptr;
+    float margin = 0;
+    if (!r_.number(o, "itemsMargin", margin)) return nullptr;
+    list->setItemsMargin(margin);
+    return list;
+  }
+
+  Node* loadingBar(const cJSON* o) {
+    std::string name, direction;
+    bool ok = false;
+    const ui::TextureResType type = pictureOf(r_, o, "frame", "image", name, ok);
+    float percent = 100;
+    if (!ok || !r_.number(o, "percent", percent) || !r_.text(o, "direction", direction)) return nullptr;
+    ui::LoadingBar* bar = ui::LoadingBar::create();
+    if (bar == nullptr) return nullptr;
+    if (!name.empty()) bar->loadTexture(name, type);
+    bar->setPercent(percent);
+    bar->setDirection(direction == "right" ? ui::LoadingBar::Direction::RIGHT : ui::LoadingBar::Direction::LEFT);
+    return bar;
+  }
+
+  Node* particle(const cJSON* o) {
+    std::string plist;
+    if (!r_.text(o, "plist", plist)) return nullptr;
+    if (ParticleSystem* system = ParticleSystem::create(plist)) return system;
+    ENGINE_LOG_WARN("layout: particle file '%s' missing; an empty node stands in", plist.c_str());
+    return Node::create();
+  }
+
+  // The fields every kind has, then the widget flags.
+  bool common(Node* node, const cJSON* o) {
+    std::string name, custom;
+    int tag = node->getTag(), z = 0, opacity = 255;
+    Vec2 position = node->getPosition(), anchor = node->getAnchorPoint();
+    Size size = node->getContentSize();
+    float rotation = 0;
+    bool visible = true;
+    Color3B color = Color3B::WHITE;
+    if (!r_.text(o, "name", name) || !r_.integer(o, "tag", tag) || !r_.vec2(o, "position", position) ||
+        !r_.vec2(o, "anchor", anchor) || !r_.size(o, "size", size) || !r_.number(o, "rotation", rotation) ||
+        !r_.boolean(o, "visible", visible) || !r_.integer(o, "opacity", opacity) || !r_.color3(o, "color", color) ||
+        !r_.integer(o, "z", z) || !r_.text(o, "customProperty", custom) || !scale(node, o)) {
+      return false;
+    }
+    const bool sizedByText = dynamic_cast<ui::Text*>(node) || dynamic_cast<ui::TextBMFont*>(node) ||
+                             dynamic_cast<Label*>(node) || dynamic_cast<Sprite*>(node);
+    if (field(o, "size") && !sizedByText) node->setContentSize(size);
+    node->setName(name);
+    node->setTag(tag);
+    node->setAnchorPoint(anchor);
+    node->setPosition(position);
+    node->setRotation(rotation);
+    node->setVisible(visible);
+    node->setOpacity(static_cast<std::uint8_t>(std::clamp(opacity, 0, 255)));
+    node->setColor(color);
+    node->setLocalZOrder(z);
+    node->setCustomProperty(custom);
+    if (auto* widget = dynamic_cast<ui::Widget*>(node)) return widgetFlags(widget, o);
+    return true;
+  }
+
+  // After the scroll view's own size, so that the inner container covers it.
+  bool innerSize(Node* node, const cJSON* o) {
+    auto* view = dynamic_cast<ui::ScrollView*>(node);
+    if (view == nullptr || field(o, "innerSize") == nullptr) return true;
+    Size inner;
+    if (!r_.size(o, "innerSize", inner)) return false;
+    view->setInnerContainerSize(inner);
+    return true;
+  }
+
+  bool scale(Node* node, const cJSON* o) {
+    const cJSON* v = field(o, "scale");
+    if (v == nullptr) return true;
+    if (isFiniteNumber(v)) {
+      node->setScale(static_cast<float>(v->valuedouble));
+      return true;
+    }
+    Vec2 xy;
+    if (!r_.vec2(o, "scale", xy)) return false;
+    node->setScale(xy.x, xy.y);
+    return true;
+  }
+
+  bool widgetFlags(ui::Widget* w, const cJSON* o) {
+    bool touch = w->isTouchEnabled(), swallow = w->isSwallowTouches(), enabled = w->isEnabled(), bright = w->isBright();
+    if (!r_.boolean(o, "touchEnabled", touch) || !r_.boolean(o, "swallow", swallow) ||
+        !r_.boolean(o, "enabled", enabled) || !r_.boolean(o, "bright", bright)) {
+      return false;
+    }
+    w->setSwallowTouches(swallow);
+    w->setTouchEnabled(touch);
+    w->setEnabled(enabled);
+    w->setBright(bright);
+    return true;
+  }
+
+  bool children(Node* node, const cJSON* o, int depth) {
+    const cJSON* list = field(o, "children");
+    if (list == nullptr) return true;
+    if (!cJSON_IsArray(list)) return r_.fail("'children' is not a list");
+    const cJSON* entry = nullptr;
+    cJSON_ArrayForEach(entry, list) {
+      Node* child = build(entry, depth + 1);
+      if (child == nullptr) return false;
+      node->addChild(child, child->getLocalZOrder());
+    }
+    // A list view places its items once they all arrived.
+    if (auto* listView = dynamic_cast<ui::ListView*>(node)) listView->doLayout();
+    return true;
+  }
+
+  Reader& r_;
+};
+
+bool readKey(Reader& r, TimelineProperty property, const cJSON* pair, TimelineKey& key) {
+  if (!cJSON_IsArray(pair) || cJSON_GetArraySize(pair) != 2 || !isIntegral(cJSON_GetArrayItem(pair, 0))) {
+    return r.fail("a key is not [frame, value]");
+  }
+  key.frame = std::clamp(static_cast<int>(cJSON_GetArrayItem(pair, 0)->valuedouble), 0, kMaxFrame);
+  const cJSON* value = cJSON_GetArrayItem(pair, 1);
+  int count = 0;
+  switch (property) {
+    case TimelineProperty::Position:
+      return r.numbers(value, "position", key.values, 2, 2, count);
+    case TimelineProperty::Scale:
+      if (isFiniteNumber(value)) {
+        key.values[0] = key.values[1] = static_cast<float>(value->valuedouble);
+        return true;
+      }
+      return r.numbers(value, "scale", key.values, 2, 2, count);
+    case TimelineProperty::Rotation:
+    case TimelineProperty::Opacity:
+      if (!isFiniteNumber(value)) return r.fail("a key value is not a number");
+      key.values[0] = static_cast<float>(value->valuedouble);
+      return true;
+    case TimelineProperty::Color:
+      return r.numbers(value, "color", key.values, 3, 3, count);
+    case TimelineProperty::Visible:
+      if (!cJSON_IsBool(value)) return r.fail("a visibility key is not true or false");
+      key.flag = cJSON_IsTrue(value);
+      return true;
+    case TimelineProperty::Frame:
+      if (!cJSON_IsString(value)) return r.fail("a frame key is not a name");
+      key.text = value->valuestring;
+      return true;
+  }
+  return false;
+}
+
+bool propertyOf(const std::string& name, TimelineProperty& out) {
+  static const struct {
+    const char* name;
+    TimelineProperty property;
+  } kProperties[] = {
+      {"position", TimelineProperty::Position}, {"scale", TimelineProperty::Scale},
+      {"rotation", TimelineProperty::Rotation}, {"opacity", TimelineProperty::Opacity},
+      {"color", TimelineProperty::Color},       {"visible", TimelineProperty::Visible},
+      {"frame", TimelineProperty::Frame},
+  };
+  for (const auto& p : kProperties) {
+    if (name == p.name) {
+      out = p.property;
+      return true;
+    }
+  }
+  return false;
+}
+
+std::vector<std::string> splitPath(const std::string& path) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    const std::size_t slash = path.find('/', start);
+    const std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+    if (!part.empty() && part != ".") parts.push_back(part);
+    if (slash == std::string::npos) break;
+    start = slash + 1;
+  }
+  return parts;
+}
+
+// One track, or nothing (logged) when it is unusable; the rest of the timeline still loads.
+std::optional<TimelineTrack> readTrack(const cJSON* entry, const std::string& file) {
+  Reader r;
+  TimelineTrack track;
+  std::string path, property;
+  const cJSON* keys = field(entry, "keys");
+  if (!cJSON_IsObject(entry) || !r.text(entry, "path", path) || !r.text(entry, "property", property)) {
+    ENGINE_LOG_WARN("layout '%s': a track is dropped: %s", file.c_str(), r.error().empty() ? "not an object" : r.error().c_str());
+    return std::nullopt;
+  }
+  if (!propertyOf(property, track.property) || !cJSON_IsArray(keys) || cJSON_GetArraySize(keys) == 0 ||
+      cJSON_GetArraySize(keys) > kMaxTrackKeys) {
+    ENGINE_LOG_WARN("layout '%s': track '%s' %s is dropped: unknown property or no keys", file.c_str(), path.c_str(),
+                    property.c_str());
+    return std::nullopt;
+  }
+  track.path = splitPath(path);
+  const cJSON* pair = nullptr;
+  cJSON_ArrayForEach(pair, keys) {
+    TimelineKey key;
+    if (!readKey(r, track.property, pair, key)) {
+      ENGINE_LOG_WARN("layout '%s': track '%s' %s is dropped: %s", file.c_str(), path.c_str(), property.c_str(),
+                      r.error().c_str());
+      return std::nullopt;
+    }
+    track.keys.push_back(std::move(key));
+  }
+  std::stable_sort(track.keys.begin(), track.keys.end(),
+                   [](const TimelineKey& a, const TimelineKey& b) { return a.frame < b.frame; });
+  return track;
+}
+
+bool readFile(const std::string& file, std::string& text) {
+  FileUtils* files = FileUtils::getInstance();
+  if (!files->isFileExist(file)) {
+    ENGINE_LOG_WARN("layout: cannot read '%s'", file.c_str());
+    return false;
+  }
+  text = files->getStringFromFile(file);
+  return true;
+}
+
+}  // namespace
+
+Node* LayoutReader::createNode(const std::string& file) {
+  std::string text;
+  if (!readFile(file, text)) return nullptr;
+  return createNodeFromText(text, file);
+}
+
+Node* LayoutReader::createNodeFromText(const std::string& text, const std::string& name) {
+  const JsonPtr doc = parse(text);
+  if (!doc || !cJSON_IsObject(doc.get())) {
+    ENGINE_LOG_WARN("layout: '%s' is not a JSON object", name.c_str());
+    return nullptr;
+  }
+  const cJSON* root = field(doc.get(), "root");
+  if (!cJSON_IsObject(root)) {
+    ENGINE_LOG_WARN("layout: '%s' has no root node", name.c_str());
+    return nullptr;
+  }
+  const cJSON* sheets = field(doc.get(), "spriteSheets");
+  if (sheets && !cJSON_IsArray(sheets)) {
+    ENGINE_LOG_WARN("layout: '%s': 'spriteSheets' is not a list", name.c_str());
+    return nullptr;
+  }
+  const cJSON* sheet = nullptr;
+  cJSON_ArrayForEach(sheet, sheets) {
+    if (cJSON_IsString(sheet)) SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet->valuestring);
+  }
+  Reader reader;
+  TreeBuilder builder(reader);
+  Node* node = builder.build(root, 1);
+  if (node == nullptr || !reader.error().empty()) {
+    ENGINE_LOG_WARN("layout: '%s' is invalid: %s", name.c_str(), reader.error().c_str());
+    return nullptr;
+  }
+  return node;
+}
+
+Timeline* LayoutReader::createTimeline(const std::string& file) {
+  std::string text;
+  if (!readFile(file, text)) return nullptr;
+  std::shared_ptr<const TimelineData> data = readTimelineData(text, file);
+  return data ? Timeline::create(std::move(data)) : nullptr;
+}
+
+std::shared_ptr<const TimelineData> LayoutReader::readTimelineData(const std::string& text, const std::string& name) {
+  const JsonPtr doc = parse(text);
+  if (!doc || !cJSON_IsObject(doc.get())) {
+    ENGINE_LOG_WARN("layout: '%s' is not a JSON object", name.c_str());
+    return nullptr;
+  }
+  auto data = std::make_shared<TimelineData>();
+  const cJSON* timeline = field(doc.get(), "timeline");
+  if (timeline == nullptr) return data;
+  Reader r;
+  const cJSON* tracks = field(timeline, "tracks");
+  if (!cJSON_IsObject(timeline) || !r.integer(timeline, "duration", data->duration) || data->duration < 0 ||
+      (tracks && !cJSON_IsArray(tracks))) {
+    ENGINE_LOG_WARN("layout: '%s' has a malformed timeline", name.c_str());
+    return nullptr;
+  }
+  data->duration = std::min(data->duration, kMaxFrame);
+  const cJSON* entry = nullptr;
+  cJSON_ArrayForEach(entry, tracks) {
+    if (std::optional<TimelineTrack> track = readTrack(entry, name)) data->tracks.push_back(std::move(*track));
+  }
+  return data;
+}
+
+}  // namespace engine
