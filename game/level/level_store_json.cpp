@@ -24,6 +24,7 @@ constexpr int kBossMode = 4;
 constexpr int kBossGoalCode = 3;
 constexpr int kDefaultRepeats = 3;
 constexpr double kWeightPercent = 100.0;
+constexpr int kMaxThrowWeight = 100;
 
 // Goal codes of the file and the modes they give; other codes leave kDefaultMode.
 constexpr std::pair<int, int> kGoalModes[] = {{0, 0}, {1, 1}, {kBossGoalCode, kBossMode}};
@@ -254,7 +255,8 @@ void readThrowCells(const cJSON* rct, const std::vector<ThrowWeight>& weights) {
     const int id = jsonInt(element, "id", 0);
     const auto found = std::find_if(weights.begin(), weights.end(), [id](const ThrowWeight& w) { return w.id == id; });
     if (found == weights.end() || truncateToInt(found->weight) < 1) continue;
-    LevelStore::defeatData.throwWeights.push_back(truncateToInt(found->weight));
+    // Weights are percent of one draw; more than 100 would only overflow the board's running sum.
+    LevelStore::defeatData.throwWeights.push_back(std::min(truncateToInt(found->weight), kMaxThrowWeight));
     LevelStore::defeatData.throwBubbles.push_back(cellFromLayers(jsonArray(element, "b"), throwReading));
   }
 }

@@ -186,10 +186,14 @@ void applySequence(const std::string& text) {
   }
 }
 
+// Each item adds the colour of its letter; a letter of no colour adds colour 0, as
+// the format has it, and is logged, since random bubbles drawing it have no colour.
 void applyChance(const std::string& value) {
   for (const std::string& item : splitString(value, ",", false)) {
     const std::string first = splitString(item, ":", false)[0];
-    LevelStore::randomColors.push_back(LevelStore::colorFromXmlLetter(first.empty() ? '\0' : first[0]));
+    const BubbleColors colour = LevelStore::colorFromXmlLetter(first.empty() ? '\0' : first[0]);
+    if (colour == BubbleColors::None) ENGINE_LOG_WARN("xml level: chance item \"%s\" names no colour", item.c_str());
+    LevelStore::randomColors.push_back(colour);
   }
 }
 
