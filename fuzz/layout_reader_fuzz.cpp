@@ -1,0 +1,34 @@
+// Feeds arbitrary bytes to the layout reader, as a tree and as a timeline,
+// and runs any timeline it accepts over a tree for a few frames, so that a
+// crash or a hang anywhere in reading or applying shows.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "engine/core/node.h"
+#include "engine/core/node_dump.h"
+#include "engine/core/ref.h"
+#include "engine/layout/layout_reader.h"
+#include "engine/layout/timeline.h"
+#include "engine/system/log.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const bool quiet = [] {
+    engine::Log::setPrintLevel(engine::LogLevel::Off);
+    return true;
+  }();
+  (void)quiet;
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  {
+    engine::RefPtr<engine::Node> root(engine::LayoutReader::createNodeFromText(text, "fuzz.csb"));
+    auto timelineData = engine::LayoutReader::readTimelineData(text, "fuzz.csb");
+    if (root && timelineData) {
+      engine::RefPtr<engine::Timeline> timeline(engine::Timeline::create(timelineData));
+      timeline->runOn(root.get());
+      for (int frame : {0, 1, timelineData->duration / 2, timelineData->duration}) timeline->gotoFrameAndPause(frame);
+    }
+    if (root) (void)engine::dumpNodeTree(root.get());
+  }
+  engine::AutoreleasePool::getInstance()->clear();
+  return 0;
+}
