@@ -14,7 +14,7 @@
 
 namespace engine {
 class Timeline;
-class SkeletonNode;
+class SkeletonAnimation;
 }  // namespace engine
 
 class NormalBubble;
@@ -104,18 +104,18 @@ class Bubble : public engine::Node {
   std::uint8_t attachments[kBubbleAttachmentCount] = {};
   engine::RefPtr<engine::Timeline> movesChangeTimeline;
   engine::RefPtr<engine::Node> minusTwoNode;
-  engine::RefPtr<engine::SkeletonNode> flyAnimation;
+  engine::RefPtr<engine::SkeletonAnimation> flyAnimation;
   engine::RefPtr<engine::Node> cloudNode;
   engine::RefPtr<engine::Node> iceNode;
   engine::RefPtr<engine::Node> netNode;
-  engine::RefPtr<engine::SkeletonNode> snowMonsterAnimation;
-  engine::RefPtr<engine::SkeletonNode> octopusAnimation;
+  engine::RefPtr<engine::SkeletonAnimation> snowMonsterAnimation;
+  engine::RefPtr<engine::SkeletonAnimation> octopusAnimation;
   engine::RefPtr<engine::Node> crownNode;
-  engine::RefPtr<engine::SkeletonNode> helmetAnimation;
-  engine::RefPtr<engine::SkeletonNode> beetlesAnimation;
+  engine::RefPtr<engine::SkeletonAnimation> helmetAnimation;
+  engine::RefPtr<engine::SkeletonAnimation> beetlesAnimation;
   engine::RefPtr<engine::Node> beeCellNode;
   engine::RefPtr<engine::Node> beeCoreNode;
-  engine::RefPtr<engine::SkeletonNode> alienAnimation;
+  engine::RefPtr<engine::SkeletonAnimation> alienAnimation;
   engine::RefPtr<engine::Timeline> kindTimeline;
   engine::RefPtr<engine::Node> shieldNode;
   engine::RefPtr<engine::Timeline> coverTimeline;
@@ -167,5 +167,5 @@ class Bubble : public engine::Node {
   void refreshTopLayerAnimations();
   void refreshOverlayAnimations();
   BubbleColors removeEffectColour() const;
-  const char* removeEffectLayout() const;
+  std::string removeEffectLayout() const;
 };

@@ -8,11 +8,8 @@
 #include <cstdint>
 
 #include "engine/core/ref.h"
+#include "engine/sprites/sprite.h"
 #include "game/bubbles/bubble.h"
-
-namespace engine {
-class Sprite;
-}  // namespace engine
 
 class TibboBubbleFigure;
 
