@@ -1,2 +1,11 @@
 // quillow-host: plays the Java shell around the game library, headless.
-int main() { return 0; }
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/host/host.h"
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  return quillow::host::hostMain(args, std::cout, std::cerr);
+}

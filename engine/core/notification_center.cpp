@@ -1,6 +1,7 @@
 #include "engine/core/notification_center.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -39,6 +40,7 @@ int NotificationCenter::removeAllObservers(const void* target) {
 }
 
 void NotificationCenter::postNotification(const std::string& name, Ref* object) {
+  if (postWatcher_) postWatcher_(name);
   // The observers of this post are fixed when it starts; each one stays alive
   // (through the snapshot) even if it is removed while the post runs.
   std::vector<std::shared_ptr<Observer>> receivers;
@@ -57,6 +59,10 @@ bool NotificationCenter::hasObserver(const void* target, const std::string& name
 }
 
 std::size_t NotificationCenter::getObserverCount() const { return observers_.size(); }
+
+NotificationCenter::PostWatcher NotificationCenter::setPostWatcher(PostWatcher watcher) {
+  return std::exchange(postWatcher_, std::move(watcher));
+}
 
 void NotificationCenter::reset() {
   for (auto& o : observers_) o->removed = true;

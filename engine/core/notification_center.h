@@ -19,6 +19,7 @@ class Ref;
 class NotificationCenter final {
  public:
   using Callback = std::function<void(Ref*)>;
+  using PostWatcher = std::function<void(const std::string& name)>;
 
   static NotificationCenter* getInstance();
 
@@ -38,6 +39,10 @@ class NotificationCenter final {
   // Drops every observer (tests start from here).
   void reset();
 
+  // One watcher hears the name of every post before its observers do (the
+  // host's journal). An empty function removes it; the previous one is returned.
+  PostWatcher setPostWatcher(PostWatcher watcher);
+
  private:
   NotificationCenter() = default;
   struct Observer {
@@ -47,6 +52,7 @@ class NotificationCenter final {
     bool removed = false;
   };
   std::vector<std::shared_ptr<Observer>> observers_;
+  PostWatcher postWatcher_;
 };
 
 }  // namespace engine

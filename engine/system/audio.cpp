@@ -1,5 +1,7 @@
 #include "engine/system/audio.h"
 
+#include <utility>
+
 #include "engine/system/file_utils.h"
 #include "engine/system/log.h"
 
@@ -13,15 +15,22 @@ Audio* Audio::getInstance() {
 int Audio::start(const std::string& file, bool loop, bool music) {
   if (!FileUtils::getInstance()->isFileExist(file)) {
     ENGINE_LOG_WARN("audio: %s not found", file.c_str());
-    played_.push_back(Record{file, loop, music, -1});
+    recordPlay(Record{file, loop, music, -1});
     return -1;
   }
   const int id = nextId_++;
   Record r{file, loop, music, id};
   voices_[id] = Voice{r, State::Playing};
-  played_.push_back(r);
+  recordPlay(r);
   return id;
 }
+
+void Audio::recordPlay(const Record& record) {
+  played_.push_back(record);
+  if (playWatcher_) playWatcher_(record);
+}
+
+Audio::PlayWatcher Audio::setPlayWatcher(PlayWatcher watcher) { return std::exchange(playWatcher_, std::move(watcher)); }
 
 int Audio::playEffect(const std::string& file, bool loop, float) { return start(file, loop, false); }
 

@@ -3,6 +3,7 @@
 // reused; a file missing from the search paths gives -1.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -33,6 +34,9 @@ class Audio final {
   void endTick();
 
   const std::vector<Record>& played() const { return played_; }
+  // One watcher hears every play as it is recorded (the host's journal); returns the previous one.
+  using PlayWatcher = std::function<void(const Record&)>;
+  PlayWatcher setPlayWatcher(PlayWatcher watcher);
   void clearRecord() { played_.clear(); }
   // Starts afresh: nothing plays and ids count from 0 again (tests only).
   void reset();
@@ -44,10 +48,12 @@ class Audio final {
     State state = State::Playing;
   };
   int start(const std::string& file, bool loop, bool music);
+  void recordPlay(const Record& record);
 
   int nextId_ = 0;
   std::map<int, Voice> voices_;
   std::vector<Record> played_;
+  PlayWatcher playWatcher_;
 };
 
 }  // namespace engine

@@ -37,6 +37,13 @@ State& state() {
   return *s;
 }
 
+// A date like 02-30 would silently become a day in March; it is refused instead.
+int daysInMonth(int year, int month) {
+  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  return month == 2 && leap ? 29 : kDays[month - 1];
+}
+
 }  // namespace
 
 std::int64_t Clock::nowSeconds() {
@@ -87,14 +94,27 @@ void Clock::setLocalTime(int year, int month, int day, int hour, int minute, int
   setNowSeconds(static_cast<std::int64_t>(timegm(&tm)), microsecond);
 }
 
-bool Clock::setLocalTime(const std::string& text) {
+std::optional<LocalTime> Clock::parseLocalTime(const std::string& text) {
   int y, mo, d, h, mi, s;
   char tail;
-  if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d%c", &y, &mo, &d, &h, &mi, &s, &tail) != 6) return false;
-  if (y < 1970 || y > 9999 || mo < 1 || mo > 12 || d < 1 || d > 31 || h < 0 || h > 23 || mi < 0 || mi > 59 ||
-      s < 0 || s > 60)
-    return false;
-  setLocalTime(y, mo, d, h, mi, s);
+  if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d%c", &y, &mo, &d, &h, &mi, &s, &tail) != 6) return std::nullopt;
+  if (y < 1970 || y > 9999 || mo < 1 || mo > 12 || d < 1 || d > daysInMonth(y, mo) || h < 0 || h > 23 || mi < 0 ||
+      mi > 59 || s < 0 || s > 60)
+    return std::nullopt;
+  LocalTime t;
+  t.year = y;
+  t.month = mo;
+  t.day = d;
+  t.hour = h;
+  t.minute = mi;
+  t.second = s;
+  return t;
+}
+
+bool Clock::setLocalTime(const std::string& text) {
+  const std::optional<LocalTime> t = parseLocalTime(text);
+  if (!t) return false;
+  setLocalTime(t->year, t->month, t->day, t->hour, t->minute, t->second);
   return true;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -32,6 +33,8 @@ class Clock final {
   static void setLocalTime(int year, int month, int day, int hour, int minute, int second, int microsecond = 0);
   // Parses "YYYY-MM-DD HH:MM:SS"; false (and no change) when the text is not such a time.
   static bool setLocalTime(const std::string& text);
+  // The date and time fields of such a text (yearDay and weekDay are not filled); nothing when it is not one.
+  static std::optional<LocalTime> parseLocalTime(const std::string& text);
   static void setNowSeconds(std::int64_t localSeconds, int microsecond = 0);
   // Moves the clock on; the director calls it once per tick.
   static void advance(double seconds);

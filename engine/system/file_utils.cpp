@@ -1,6 +1,8 @@
 #include "engine/system/file_utils.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -97,19 +99,26 @@ bool FileUtils::writeStringToFile(const std::string& data, const std::string& pa
   if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
   fs::path tmp = target;
   tmp += ".tmp";
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    if (!out) {
-      ENGINE_LOG_WARN("cannot write %s", target.c_str());
-      return false;
-    }
-    out.write(data.data(), static_cast<std::streamsize>(data.size()));
-    out.flush();
-    if (!out) {
-      ENGINE_LOG_WARN("cannot write %s", target.c_str());
-      fs::remove(tmp, ec);
-      return false;
-    }
+  // The bytes reach the disk before the rename, so a crash leaves the old file or the new one, never a torn one.
+  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    ENGINE_LOG_WARN("cannot write %s", target.c_str());
+    return false;
+  }
+  std::size_t done = 0;
+  bool ok = true;
+  while (ok && done < data.size()) {
+    const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    ok = n > 0;
+    if (ok) done += static_cast<std::size_t>(n);
+  }
+  ok = ::fsync(fd) == 0 && ok;
+  ok = ::close(fd) == 0 && ok;
+  if (!ok) {
+    ENGINE_LOG_WARN("cannot write %s", target.c_str());
+    fs::remove(tmp, ec);
+    return false;
   }
   fs::rename(tmp, target, ec);
   if (ec) {

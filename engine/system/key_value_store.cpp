@@ -1,8 +1,10 @@
 #include "engine/system/key_value_store.h"
 
+#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <sqlite3.h>
+#include <utility>
 
 #include "engine/system/file_utils.h"
 #include "engine/system/log.h"
@@ -12,30 +14,40 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool exec(sqlite3* db, const char* sql) {
+int exec(sqlite3* db, const char* sql) {
   char* err = nullptr;
-  if (sqlite3_exec(db, sql, nullptr, nullptr, &err) != SQLITE_OK) {
-    ENGINE_LOG_WARN("store: %s: %s", sql, err ? err : "error");
-    sqlite3_free(err);
-    return false;
-  }
-  return true;
+  const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &err);
+  if (rc != SQLITE_OK) ENGINE_LOG_WARN("store: %s: %s", sql, err ? err : "error");
+  sqlite3_free(err);
+  return rc;
 }
 
 // Moves a store file (and its WAL companions) out of the way under a free name.
-void moveAside(const std::string& path) {
+// True when nothing is left in the way of a fresh store.
+bool moveAside(const std::string& path) {
   std::error_code ec;
+  if (!fs::exists(path, ec)) return true;
   for (int n = 1; n < 1000; ++n) {
     std::string target = path + ".broken-" + std::to_string(n);
-    if (fs::exists(target, ec)) continue;
+    if (fs::exists(target, ec) || fs::exists(target + "-wal", ec)) continue;
     fs::rename(path, target, ec);
+    if (ec) {
+      ENGINE_LOG_ERROR("store: %s could not be used nor moved aside: %s", path.c_str(), ec.message().c_str());
+      return false;
+    }
     for (const char* suffix : {"-wal", "-shm"}) {
       if (fs::exists(path + suffix, ec)) fs::rename(path + suffix, target + suffix, ec);
     }
     ENGINE_LOG_ERROR("store: %s could not be used; moved aside to %s, starting a fresh store", path.c_str(),
                      target.c_str());
-    return;
+    return true;
   }
+  return false;
+}
+
+bool isBusy(int rc) {
+  const int primary = rc & 0xff;
+  return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
 }  // namespace
@@ -63,6 +75,7 @@ void KeyValueStore::close() {
   if (db_) sqlite3_close(db_);
   db_ = nullptr;
   cache_.clear();
+  openTried_ = false;
 }
 
 bool KeyValueStore::open(const std::string& folder) {
@@ -72,29 +85,40 @@ bool KeyValueStore::open(const std::string& folder) {
   std::error_code ec;
   fs::create_directories(folder, ec);
   const std::string path = (fs::path(folder) / kFileName).string();
-  if (openFile(path)) return true;
+  OpenResult result = openFile(path);
+  if (result == OpenResult::Unusable) {
+    close();
+    // A locked store belongs to another process and is kept where it is; anything else is moved aside.
+    if (moveAside(path)) result = openFile(path);
+  }
+  if (result == OpenResult::Ok) return true;
   close();
-  moveAside(path);
-  return openFile(path);
+  openTried_ = true;
+  ENGINE_LOG_ERROR("store: %s %s; values of this session are kept in memory only", path.c_str(),
+                   result == OpenResult::Busy ? "is locked by another process" : "cannot be used");
+  return false;
 }
 
-bool KeyValueStore::openFile(const std::string& path) {
+KeyValueStore::OpenResult KeyValueStore::openFile(const std::string& path) {
   if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
                       nullptr) != SQLITE_OK) {
     ENGINE_LOG_WARN("store: cannot open %s", path.c_str());
-    return false;
+    return OpenResult::Unusable;
   }
   sqlite3_busy_timeout(db_, 2000);
-  if (!exec(db_, "PRAGMA journal_mode=WAL") || !exec(db_, "PRAGMA synchronous=FULL") ||
-      !exec(db_, "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY, type INTEGER NOT NULL, value)"))
-    return false;
+  for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL",
+                          "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY, type INTEGER NOT NULL, value)"}) {
+    const int rc = exec(db_, sql);
+    if (rc != SQLITE_OK) return isBusy(rc) ? OpenResult::Busy : OpenResult::Unusable;
+  }
   if (sqlite3_prepare_v2(db_, "INSERT INTO kv(key, type, value) VALUES(?1, ?2, ?3) "
                               "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
                          -1, &upsert_, nullptr) != SQLITE_OK ||
       sqlite3_prepare_v2(db_, "DELETE FROM kv WHERE key = ?1", -1, &remove_, nullptr) != SQLITE_OK)
-    return false;
+    return OpenResult::Unusable;
   sqlite3_stmt* all = nullptr;
-  if (sqlite3_prepare_v2(db_, "SELECT key, type, value FROM kv", -1, &all, nullptr) != SQLITE_OK) return false;
+  if (sqlite3_prepare_v2(db_, "SELECT key, type, value FROM kv", -1, &all, nullptr) != SQLITE_OK)
+    return OpenResult::Unusable;
   int rc;
   while ((rc = sqlite3_step(all)) == SQLITE_ROW) {
     const char* key = reinterpret_cast<const char*>(sqlite3_column_text(all, 0));
@@ -104,6 +128,8 @@ bool KeyValueStore::openFile(const std::string& path) {
     if (v.type == Type::String) {
       const unsigned char* t = sqlite3_column_text(all, 2);
       v.text = t ? reinterpret_cast<const char*>(t) : "";
+    } else if (sqlite3_column_type(all, 2) == SQLITE_NULL) {
+      v.number = std::nan("");  // SQLite keeps a NaN double as NULL
     } else {
       v.number = sqlite3_column_double(all, 2);
     }
@@ -113,13 +139,13 @@ bool KeyValueStore::openFile(const std::string& path) {
   if (rc != SQLITE_DONE) {
     ENGINE_LOG_WARN("store: cannot read %s", path.c_str());
     cache_.clear();
-    return false;
+    return isBusy(rc) ? OpenResult::Busy : OpenResult::Unusable;
   }
-  return true;
+  return OpenResult::Ok;
 }
 
 void KeyValueStore::ensureOpen() {
-  if (db_) return;
+  if (db_ || openTried_) return;
   std::string folder = folder_.empty() ? FileUtils::getInstance()->getWritablePath() : folder_;
   open(folder);
 }
@@ -146,13 +172,40 @@ void KeyValueStore::put(const std::string& key, Value value) {
     sqlite3_reset(upsert_);
     sqlite3_clear_bindings(upsert_);
   }
-  cache_[key] = std::move(value);
+  Value& stored = cache_[key] = std::move(value);
+  if (writeWatcher_) writeWatcher_(key, showValue(stored));
+}
+
+std::string KeyValueStore::showValue(const Value& value) {
+  switch (value.type) {
+    case Type::Int: return std::to_string(static_cast<long long>(value.number));
+    case Type::Bool: return value.number != 0 ? "true" : "false";
+    case Type::Double: {
+      char buffer[32];
+      const auto result = std::to_chars(buffer, buffer + sizeof buffer, value.number);
+      return std::string(buffer, result.ptr);
+    }
+    case Type::String: return "\"" + value.text + "\"";
+  }
+  return {};
+}
+
+std::optional<std::string> KeyValueStore::getValueText(const std::string& key) {
+  std::lock_guard<std::recursive_mutex> lock(mutex_);
+  const Value* v = find(key);
+  if (!v) return std::nullopt;
+  return showValue(*v);
+}
+
+KeyValueStore::WriteWatcher KeyValueStore::setWriteWatcher(WriteWatcher watcher) {
+  std::lock_guard<std::recursive_mutex> lock(mutex_);
+  return std::exchange(writeWatcher_, std::move(watcher));
 }
 
 int KeyValueStore::getIntegerForKey(const std::string& key, int defaultValue) {
   std::lock_guard<std::recursive_mutex> lock(mutex_);
   const Value* v = find(key);
-  if (!v || v->type == Type::String) return defaultValue;
+  if (!v || v->type == Type::String || std::isnan(v->number)) return defaultValue;
   // A double is read back truncated toward zero, saturated to the int range.
   double d = std::trunc(v->number);
   if (d >= 2147483647.0) return 2147483647;
@@ -214,7 +267,7 @@ void KeyValueStore::deleteKey(const std::string& key) {
     if (sqlite3_step(remove_) == SQLITE_DONE) ++writes_;
     sqlite3_reset(remove_);
   }
-  cache_.erase(key);
+  if (cache_.erase(key) && writeWatcher_) writeWatcher_(key, std::nullopt);
 }
 
 }  // namespace engine

@@ -4,7 +4,9 @@
 // right after a set keeps it. Safe to use from several threads.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -23,7 +25,9 @@ class KeyValueStore final {
 
   // Opens (or creates) the store in a folder. A file that cannot be opened or is
   // corrupt is moved aside as "<file>.broken-N", never deleted, and a fresh store
-  // is used. Reopening closes the previous store first.
+  // is used; a file locked by another process is left alone. When no file can be
+  // used, false: the values of this session then live in memory only.
+  // Reopening closes the previous store first.
   bool open(const std::string& folder);
   void close();
   bool isOpen() const;
@@ -42,6 +46,17 @@ class KeyValueStore final {
   bool hasKey(const std::string& key);
   void deleteKey(const std::string& key);
 
+  // A key's value as text: ints and doubles in decimal (doubles in their
+  // shortest exact form), bools as true/false, strings in double quotes;
+  // nothing for a missing key.
+  std::optional<std::string> getValueText(const std::string& key);
+
+  // One watcher hears every write once it is made, with the value as
+  // getValueText shows it (nothing for a deletion). It runs under the store's
+  // lock, on the writing thread. Returns the previous watcher.
+  using WriteWatcher = std::function<void(const std::string& key, const std::optional<std::string>& value)>;
+  WriteWatcher setWriteWatcher(WriteWatcher watcher);
+
   // Reads an int, lets the caller change it and writes it back, all under the
   // store's lock: a counter raised from another thread is never lost.
   template <typename F>
@@ -53,7 +68,7 @@ class KeyValueStore final {
   }
 
   // Every write that went to disk (for tests and the host's journal).
-  std::uint64_t writeCount() const { return writes_; }
+  std::uint64_t writeCount() const { return writes_.load(); }
 
  private:
   enum class Type { Int = 0, Bool = 1, Double = 2, String = 3 };
@@ -63,11 +78,14 @@ class KeyValueStore final {
     std::string text;
   };
 
+  enum class OpenResult { Ok, Busy, Unusable };
+
   KeyValueStore() = default;
-  bool openFile(const std::string& path);
+  OpenResult openFile(const std::string& path);
   void ensureOpen();
   void put(const std::string& key, Value value);
   const Value* find(const std::string& key);
+  static std::string showValue(const Value& value);
 
   mutable std::recursive_mutex mutex_;
   sqlite3* db_ = nullptr;
@@ -75,7 +93,9 @@ class KeyValueStore final {
   sqlite3_stmt* remove_ = nullptr;
   std::string folder_;
   std::map<std::string, Value> cache_;
-  std::uint64_t writes_ = 0;
+  WriteWatcher writeWatcher_;
+  bool openTried_ = false;  // an open failed: stay in memory instead of retrying on every call
+  std::atomic<std::uint64_t> writes_{0};
 };
 
 }  // namespace engine

@@ -1,0 +1,284 @@
+#include "app/host/host.h"
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <sstream>
+
+#include "app/host/host_application.h"
+#include "engine/core/director.h"
+#include "engine/core/glview.h"
+#include "engine/core/node_dump.h"
+#include "engine/core/notification_center.h"
+#include "engine/core/scene.h"
+#include "engine/system/audio.h"
+#include "engine/system/clock.h"
+#include "engine/system/file_utils.h"
+#include "engine/system/key_value_store.h"
+#include "platform/application.h"
+#include "platform/game_entry_points.h"
+#include "platform/java_bridge_stand_in.h"
+
+namespace quillow::host {
+namespace fs = std::filesystem;
+
+namespace {
+
+// The one touch the host plays, as a one-finger Java shell would.
+constexpr int kTouchId = 0;
+// A step of d seconds is done once the ticks reach d less this much (the director's rule).
+constexpr double kTimeEpsilon = 1e-5;
+
+bool readFile(const std::string& path, std::string& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream all;
+  all << in.rdbuf();
+  out = all.str();
+  return true;
+}
+
+std::string describeScene(const engine::Scene* scene) {
+  if (!scene) return "scene none";
+  std::string line = std::string("scene ") + scene->getTypeName();
+  if (!scene->getName().empty()) line += " \"" + scene->getName() + "\"";
+  return line;
+}
+
+std::string describePlay(const engine::Audio::Record& r) {
+  std::string line = std::string(r.music ? "music " : "sound ") + r.file;
+  if (r.loop) line += " loop";
+  if (r.id < 0) line += " (missing)";
+  return line;
+}
+
+}  // namespace
+
+Host::Host(HostOptions options, std::ostream& out, std::ostream& err)
+    : options_(std::move(options)), out_(out), err_(err) {}
+
+Host::~Host() { tearDown(); }
+
+void Host::note(const std::string& text) {
+  const engine::Director* director = engine::Director::getInstance();
+  const std::uint64_t frame = director->getTotalFrames() + (director->isInTick() ? 1 : 0);
+  out_ << '[' << frame << "] " << text << '\n';
+  journal_.push_back(text);
+  isEcho_.push_back(false);
+}
+
+int Host::run() {
+  std::string scriptText;
+  if (!options_.script.empty() && !readFile(options_.script, scriptText)) {
+    err_ << "quillow-host: cannot read the script " << options_.script << "\n";
+    return kExitBadInput;
+  }
+  const ParsedScript script = parseScript(scriptText);
+  if (!script.error.empty()) {
+    err_ << "quillow-host: " << options_.script << ": " << script.error << "\n";
+    return kExitBadInput;
+  }
+  if (!setUp()) return kExitBadInput;
+
+  platform::Application* app = platform::nativeInit();
+  note(std::string("launch ") + (app && app->start() ? "true" : "false"));
+  int status = kExitDone;
+  for (const ScriptCommand& command : script.commands) {
+    if (command.kind != ScriptCommand::Kind::Expect) {
+      note("> " + command.text);
+      isEcho_.back() = true;
+    }
+    if (!execute(command)) {
+      status = kExitExpectFailed;
+      break;
+    }
+  }
+  tearDown();
+  return status;
+}
+
+bool Host::setUp() {
+  std::error_code ec;
+  if (!fs::is_directory(options_.assets, ec)) {
+    err_ << "quillow-host: the asset folder " << options_.assets << " does not exist\n";
+    return false;
+  }
+  fs::create_directories(options_.data, ec);
+  if (!fs::is_directory(options_.data, ec)) {
+    err_ << "quillow-host: cannot make the data folder " << options_.data << "\n";
+    return false;
+  }
+  engine::Director::getInstance()->reset();
+  engine::NotificationCenter::getInstance()->reset();
+  engine::Audio::getInstance()->reset();
+  platform::Application::destroyInstance();
+
+  engine::FileUtils* files = engine::FileUtils::getInstance();
+  files->setSearchPaths({});
+  files->setAssetRoot(options_.assets);
+  files->setWritablePath(options_.data);
+  engine::KeyValueStore::getInstance()->open(options_.data);
+  if (!options_.clock.empty()) engine::Clock::setLocalTime(options_.clock);
+
+  platform::JavaBridgeStandIn& java = platform::JavaBridgeStandIn::installFresh();
+  for (const auto& [id, answer] : options_.values) java.setValue(id, answer);
+  java.setListener([this](const platform::JavaCall& call) { note(platform::describe(call)); });
+  engine::NotificationCenter::getInstance()->setPostWatcher([this](const std::string& name) { note("notify " + name); });
+  engine::KeyValueStore::getInstance()->setWriteWatcher(
+      [this](const std::string& key, const std::optional<std::string>& value) {
+        note("store " + key + (value ? " = " + *value : " deleted"));
+      });
+  engine::Audio::getInstance()->setPlayWatcher([this](const engine::Audio::Record& r) { note(describePlay(r)); });
+  watching_ = true;
+
+  platform::Application::setFactory(makeHostApplication);
+  lastScene_ = nullptr;
+  return true;
+}
+
+void Host::tearDown() {
+  if (!watching_) return;
+  watching_ = false;
+  platform::Application::destroyInstance();
+  platform::Application::setFactory(nullptr);
+  engine::Director::getInstance()->reset();
+  engine::NotificationCenter::getInstance()->setPostWatcher(nullptr);
+  engine::NotificationCenter::getInstance()->reset();
+  engine::KeyValueStore::getInstance()->setWriteWatcher(nullptr);
+  engine::KeyValueStore::getInstance()->close();
+  engine::Audio::getInstance()->setPlayWatcher(nullptr);
+  platform::JavaBridgeStandIn::installFresh();
+  lastScene_ = nullptr;
+}
+
+void Host::tick(int frames) {
+  engine::Director* director = engine::Director::getInstance();
+  for (int i = 0; i < frames; ++i) {
+    director->tick();
+    noticeSceneChange();
+  }
+}
+
+void Host::noticeSceneChange() {
+  const engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+  if (scene == lastScene_) return;
+  lastScene_ = scene;
+  note(describeScene(scene));
+}
+
+bool Host::execute(const ScriptCommand& c) {
+  using Kind = ScriptCommand::Kind;
+  engine::Director* director = engine::Director::getInstance();
+  platform::Application* app = platform::Application::getInstance();
+  const platform::GameEntryPoints& entries = platform::gameEntryPoints();
+  switch (c.kind) {
+    case Kind::Frames:
+      tick(c.number);
+      break;
+    case Kind::Seconds: {
+      const double step = director->getAnimationInterval();
+      tick(c.seconds <= 0 ? 0 : static_cast<int>(std::ceil((c.seconds - kTimeEpsilon) / step)));
+      break;
+    }
+    case Kind::Touch:
+    case Kind::Key: {
+      engine::GLView* view = director->getOpenGLView();
+      if (!view) {
+        note("input ignored: no view");
+        break;
+      }
+      if (c.kind == Kind::Key) {
+        view->handleKeyPress(c.key);
+        view->handleKeyRelease(c.key);
+        break;
+      }
+      const engine::Vec2 pixel = view->designToWindow(engine::Vec2(c.x, c.y));
+      if (c.touch == ScriptCommand::TouchPhase::Down) view->handleTouchBegin(kTouchId, pixel.x, pixel.y);
+      else if (c.touch == ScriptCommand::TouchPhase::Move) view->handleTouchMove(kTouchId, pixel.x, pixel.y);
+      else view->handleTouchEnd(kTouchId, pixel.x, pixel.y);
+      break;
+    }
+    case Kind::Background:
+      if (!app || !app->enterBackground()) note("background ignored: the app is not in the foreground");
+      break;
+    case Kind::Foreground:
+      if (!app || !app->enterForeground()) note("foreground ignored: the app is not in the background");
+      break;
+    case Kind::Clock:
+      engine::Clock::setLocalTime(c.clock);
+      break;
+    case Kind::VideoWatched:
+      if (entries.onVideoWatched) entries.onVideoWatched();
+      else note("no game entry for video-watched");
+      break;
+    case Kind::VideoStatus:
+      if (entries.onVideoStatus) entries.onVideoStatus(c.number);
+      else note("no game entry for video-status");
+      break;
+    case Kind::ItemBought:
+      if (entries.onItemBought) entries.onItemBought(c.number);
+      else note("no game entry for item-bought");
+      break;
+    case Kind::Dump: {
+      std::istringstream tree(engine::dumpNodeTree(director->getRunningScene()));
+      for (std::string line; std::getline(tree, line);) note("| " + line);
+      break;
+    }
+    case Kind::Expect:
+      return expect(c);
+  }
+  return true;
+}
+
+bool Host::expect(const ScriptCommand& c) {
+  using Expect = ScriptCommand::ExpectKind;
+  bool seen = false;
+  for (std::size_t i = 0; i < journal_.size() && !seen; ++i)
+    seen = !isEcho_[i] && journal_[i].find(c.subject) != std::string::npos;
+  const engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+  const std::optional<std::string> value =
+      c.expect == Expect::Value || c.expect == Expect::NoValue
+          ? engine::KeyValueStore::getInstance()->getValueText(c.subject)
+          : std::nullopt;
+  std::string why;
+  switch (c.expect) {
+    case Expect::Line:
+      if (!seen) why = "no journal line holds it";
+      break;
+    case Expect::NoLine:
+      if (seen) why = "a journal line holds it";
+      break;
+    case Expect::Scene:
+      if (!scene || c.subject != scene->getTypeName())
+        why = std::string("the running scene is ") + (scene ? scene->getTypeName() : "none");
+      break;
+    case Expect::Value:
+      if (value != c.wanted) why = value ? "it reads " + *value : "the key is not stored";
+      break;
+    case Expect::NoValue:
+      if (value) why = "it reads " + *value;
+      break;
+  }
+  if (why.empty()) return true;
+  out_.flush();
+  err_ << "quillow-host: " << options_.script << ": line " << c.line << ": failed: " << c.text << " (" << why
+       << ")\n";
+  return false;
+}
+
+int hostMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const ParsedOptions parsed = parseHostOptions(args);
+  if (!parsed.error.empty()) {
+    err << "quillow-host: " << parsed.error << " (see --help)\n";
+    return kExitBadInput;
+  }
+  if (parsed.options.help) {
+    out << hostUsage();
+    return kExitDone;
+  }
+  Host host(parsed.options, out, err);
+  return host.run();
+}
+
+}  // namespace quillow::host

@@ -1,0 +1,62 @@
+// quillow-host's session: it sets the engine up on the given assets and data
+// folder, launches the application as the Java shell would, plays a script and
+// prints the journal of what the game does, one line per event with its frame.
+// One Host runs at a time in a process (the engine is process-wide).
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "app/host/host_options.h"
+#include "app/host/host_script.h"
+
+namespace engine {
+class Scene;
+}
+namespace platform {
+class Application;
+}
+
+namespace quillow::host {
+
+// Exit statuses of a session.
+inline constexpr int kExitDone = 0;
+inline constexpr int kExitExpectFailed = 1;
+inline constexpr int kExitBadInput = 2;
+
+class Host final {
+ public:
+  Host(HostOptions options, std::ostream& out, std::ostream& err);
+  ~Host();
+  Host(const Host&) = delete;
+  Host& operator=(const Host&) = delete;
+
+  // Launches and plays the script; returns one of the exit statuses above.
+  int run();
+  // Every journal line printed so far, without the frame prefix.
+  const std::vector<std::string>& journal() const { return journal_; }
+
+ private:
+  bool setUp();
+  void tearDown();
+  void note(const std::string& text);
+  void tick(int frames);
+  void noticeSceneChange();
+  // Runs one command; false when an expect failed.
+  bool execute(const ScriptCommand& command);
+  bool expect(const ScriptCommand& command);
+
+  HostOptions options_;
+  std::ostream& out_;
+  std::ostream& err_;
+  std::vector<std::string> journal_;
+  std::vector<bool> isEcho_;  // per journal line: the echo of a script command
+  const engine::Scene* lastScene_ = nullptr;
+  bool watching_ = false;
+};
+
+// The whole program: options, help, errors, then the session.
+int hostMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+}  // namespace quillow::host

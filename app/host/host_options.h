@@ -1,0 +1,30 @@
+// The command line of quillow-host: where the assets and the player data are,
+// which script to play, the Java side's value answers and the launch time.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace quillow::host {
+
+struct HostOptions {
+  std::string assets;                // the asset folder
+  std::string data = "quillow-data";  // the player store folder
+  std::string script;                // empty: launch only
+  std::map<int, int> values;         // Java value answers by id
+  std::string clock;                 // "YYYY-MM-DD HH:MM:SS"; empty: the machine's local time
+  bool help = false;
+};
+
+struct ParsedOptions {
+  HostOptions options;
+  std::string error;  // empty when the command line was good
+};
+
+// Parses the arguments after the program name.
+ParsedOptions parseHostOptions(const std::vector<std::string>& args);
+// The text of --help.
+std::string hostUsage();
+
+}  // namespace quillow::host

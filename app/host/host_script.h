@@ -1,0 +1,44 @@
+// A host session script: one command per line, parsed whole before anything
+// runs, so that a bad line stops the session with its line number.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/keyboard.h"
+
+namespace quillow::host {
+
+struct ScriptCommand {
+  enum class Kind {
+    Frames, Seconds, Touch, Key, Background, Foreground, Clock,
+    VideoWatched, VideoStatus, ItemBought, Dump, Expect,
+  };
+  enum class TouchPhase { Down, Move, Up };
+  enum class ExpectKind { Line, NoLine, Scene, Value, NoValue };
+
+  Kind kind = Kind::Frames;
+  int line = 0;            // 1-based line of the script
+  std::string text;        // the line as written, without surrounding blanks
+  int number = 0;          // frames, video status, product id
+  double seconds = 0;
+  TouchPhase touch = TouchPhase::Down;
+  float x = 0, y = 0;      // touch point in design coordinates
+  engine::KeyCode key = engine::KeyCode::KEY_NONE;
+  std::string clock;       // "YYYY-MM-DD HH:MM:SS"
+  ExpectKind expect = ExpectKind::Line;
+  std::string subject;     // expected text, scene type or key
+  std::string wanted;      // expected value text
+};
+
+struct ParsedScript {
+  std::vector<ScriptCommand> commands;
+  std::string error;  // "line N: ..." when a line is bad
+};
+
+// The largest run one frames or seconds line may ask for (about 46 hours of frames).
+inline constexpr int kMaxFramesPerLine = 10'000'000;
+
+ParsedScript parseScript(const std::string& text);
+
+}  // namespace quillow::host

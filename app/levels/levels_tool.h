@@ -1,0 +1,16 @@
+// quillow-levels, the level pipeline's command line: reads a level of any format
+// into the level store and prints what the store then holds, or converts a file
+// of an older format into compact level text inside the writable data folder.
+// Plain functions over the store; the tool owns nothing beyond one call.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+// Runs one command; `args` are the words after the program name. Returns the exit
+// status: 0 done, 1 usage, 2 level file missing, 3 file is no level of its format.
+int runLevelsTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// What the level store holds, one item per line; empty members are left out.
+std::string describeLevelStore();

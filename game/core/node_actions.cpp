@@ -1,0 +1,28 @@
+#include "game/core/node_actions.h"
+
+#include "engine/actions/action_instant.h"
+#include "engine/actions/action_interval.h"
+#include "engine/actions/action_sequence.h"
+#include "engine/core/node.h"
+
+void runAfterDelay(engine::Node* node, engine::CallFunc* call, float seconds) {
+  if (node == nullptr || call == nullptr) return;
+  engine::Node* timer = engine::Node::create();
+  if (timer == nullptr) return;
+  node->addChild(timer);
+  timer->runAction(engine::Sequence::create(engine::DelayTime::create(seconds), call, engine::RemoveSelf::create()));
+}
+
+engine::Node* moveToParent(engine::Node* node, engine::Node* newParent) {
+  if (node == nullptr || newParent == nullptr) return node;
+  // The old parent's reference may be the last one: hold the node while it moves.
+  node->retain();
+  node->removeFromParentAndCleanup(false);
+  newParent->addChild(node);
+  node->release();
+  return node;
+}
+
+void stopNodeActions(engine::Node* node) {
+  if (node != nullptr) node->stopAllActions();
+}

@@ -1,0 +1,21 @@
+// Small chores on engine nodes: delayed calls that do not depend on the
+// node's own actions, moving a node to another parent alive, stopping its actions.
+// The nodes stay owned by the scene graph; nothing here keeps state.
+#pragma once
+
+namespace engine {
+class CallFunc;
+class Node;
+}  // namespace engine
+
+// Runs the call after the seconds on an empty child of the node, which then
+// removes itself. Stopping the node's actions does not cancel the call;
+// removing the node with cleanup before the time drops it. A null node or call does nothing.
+void runAfterDelay(engine::Node* node, engine::CallFunc* call, float seconds);
+
+// Takes the node from its parent without stopping what runs on it and adds it
+// to the new parent; its position values are kept as they are. Returns the node.
+engine::Node* moveToParent(engine::Node* node, engine::Node* newParent);
+
+// Stops the node's own actions (not its children's, not its timelines).
+void stopNodeActions(engine::Node* node);

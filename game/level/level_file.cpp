@@ -1,0 +1,118 @@
+#include "game/level/level_file.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+
+#include "engine/system/file_utils.h"
+#include "engine/system/log.h"
+#include "game/level/level_key.h"
+#include "game/level/level_store.h"
+
+void decodeLevelBytes(std::vector<std::uint8_t>& bytes, std::size_t offset) {
+  for (std::size_t i = 0; i < bytes.size(); ++i)
+    bytes[i] = static_cast<std::uint8_t>(bytes[i] ^ static_cast<std::uint8_t>(kLevelKey[(offset + i) % kLevelKeyLength]));
+}
+
+std::string levelTextFromBytes(const std::vector<std::uint8_t>& decoded) {
+  const auto end = std::find(decoded.begin(), decoded.end(), std::uint8_t{0});
+  return std::string(decoded.begin(), end);
+}
+
+bool readLevelText(const std::string& fileName, std::string& text) {
+  std::vector<std::uint8_t> bytes;
+  text.clear();
+  if (!engine::FileUtils::getInstance()->getDataFromFile(fileName, bytes)) {
+    ENGINE_LOG_WARN("level file %s is missing; the level has no cells", fileName.c_str());
+    return false;
+  }
+  if (bytes.empty()) ENGINE_LOG_WARN("level file %s is empty; the level has no cells", fileName.c_str());
+  decodeLevelBytes(bytes);
+  text = levelTextFromBytes(bytes);
+  return true;
+}
+
+int parseLevelInt(std::string_view token) {
+  std::size_t i = 0;
+  const std::size_t n = token.size();
+  while (i < n && (token[i] == ' ' || (token[i] >= '\t' && token[i] <= '\r'))) ++i;
+  bool negative = false;
+  if (i < n && (token[i] == '+' || token[i] == '-')) negative = token[i++] == '-';
+  long long value = 0;
+  for (; i < n && token[i] >= '0' && token[i] <= '9'; ++i) {
+    value = value * 10 + (token[i] - '0');
+    if (value > static_cast<long long>(INT_MAX) + 1) value = static_cast<long long>(INT_MAX) + 1;
+  }
+  if (negative) value = -value;
+  return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
+
+std::vector<int> starScoresFromThird(int third) {
+  // The doubled score is taken in 64 bits so that a huge file value cannot overflow.
+  const long long doubled = 2LL * third / 3;
+  return {third / 3, static_cast<int>(doubled), third};
+}
+
+bool isUsableGridSize(int columns, int rows) {
+  return columns >= 1 && columns <= kMaxLevelColumns && rows >= 0 && rows <= kMaxLevelRows;
+}
+
+void splitLevelText(std::string_view text, char separator, std::vector<std::string_view>& pieces) {
+  pieces.clear();
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t end = text.find(separator, start);
+    if (end == std::string_view::npos) {
+      pieces.push_back(text.substr(start));
+      return;
+    }
+    pieces.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+}
+
+std::vector<std::string_view> splitLevelText(std::string_view text, char separator) {
+  std::vector<std::string_view> pieces;
+  splitLevelText(text, separator, pieces);
+  return pieces;
+}
+
+std::size_t parseLevelInts(std::string_view value, int* out, std::size_t capacity) {
+  std::size_t count = 0;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t end = value.find('/', start);
+    const std::string_view part = value.substr(start, end == std::string_view::npos ? end : end - start);
+    if (count < capacity) out[count] = parseLevelInt(part);
+    ++count;
+    if (end == std::string_view::npos) return count;
+    start = end + 1;
+  }
+}
+
+std::vector<int> parseLevelIntList(std::string_view value) {
+  std::vector<int> numbers;
+  for (std::string_view part : splitLevelText(value, '/')) numbers.push_back(parseLevelInt(part));
+  return numbers;
+}
+
+void applyGridSizeValue(std::string_view value) {
+  int parts[2];
+  if (parseLevelInts(value, parts, 2) < 2) return;
+  if (!isUsableGridSize(parts[0], parts[1])) {
+    ENGINE_LOG_WARN("level size %d/%d ignored: no board can have it", parts[0], parts[1]);
+    return;
+  }
+  LevelStore::cx = parts[0];
+  LevelStore::cy = parts[1];
+}
+
+void applyShotLimitValue(std::string_view value) {
+  int parts[2];
+  if (parseLevelInts(value, parts, 2) >= 2) LevelStore::bottomBubbleCounts = parts[1];
+}
+
+void applyStarScoresValue(std::string_view value) {
+  int parts[3];
+  if (parseLevelInts(value, parts, 3) >= 3) LevelStore::starScores = starScoresFromThird(parts[2]);
+}

@@ -1,0 +1,197 @@
+// The compact text format of the middle level sets ("B" lines, one per cell, under
+// a header of short keywords), its reader and the header the level editor saves.
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/system/log.h"
+#include "game/level/level_file.h"
+#include "game/level/level_store.h"
+
+namespace {
+
+constexpr int kDefaultColumns = 12;
+constexpr int kSavedMode = 2;
+constexpr int kNoStartLine = -1;
+constexpr std::size_t kCellParts = 7;
+constexpr int kFirstJarLevel = 5;
+constexpr int kThirdJarLevel = 8;
+constexpr float kFirstJarFill = 20.0f;
+constexpr float kSecondJarFill = 10.0f;
+constexpr float kThirdJarFill = 7.0f;
+
+constexpr const char* kGroupKeywords[kRandomGroupCount] = {"R0", "R1", "R2", "R3", "R4",  "R5", "R6",
+                                                           "R7", "R8", "R9", "R10", "R11", "R12"};
+
+// What a file says beyond the store members: the jar flag and the start line.
+struct CompactLevelState {
+  bool secondJar = false;
+  int startLineValue = kNoStartLine;
+};
+
+// Colours outside 1 to 8 cannot be drawn or shot; they are left out.
+template <typename Container>
+void appendColours(std::string_view value, Container& a, std::vector<BubbleColors>* b = nullptr) {
+  for (int colour : parseLevelIntList(value)) {
+    if (!isPaintColour(colour)) {
+      ENGINE_LOG_WARN("compact level: colour %d is no bubble colour; ignored", colour);
+      continue;
+    }
+    a.push_back(static_cast<BubbleColors>(colour));
+    if (b) b->push_back(static_cast<BubbleColors>(colour));
+  }
+}
+
+void applyCell(std::string_view value) {
+  int p[kCellParts];
+  if (parseLevelInts(value, p, kCellParts) < kCellParts) return;
+  BubbleData cell;
+  cell.col = p[0];
+  cell.row = p[1];
+  cell.code = p[2];
+  cell.subCode = p[3];
+  cell.code2 = p[4];
+  cell.topCode = p[5];
+  cell.param = p[6];
+  // Rows past the bound would grow the grid without end; they are dropped with the
+  // other cells outside the grid once the whole file is read.
+  if (cell.row < kMaxLevelRows) LevelStore::cy = std::max(LevelStore::cy, cell.row + 1);
+  LevelStore::bubbleDatas.push_back(std::move(cell));
+}
+
+void applyLine(const std::vector<std::string_view>& tokens, CompactLevelState& state) {
+  const std::string_view keyword = tokens[0];
+  const std::string_view value = tokens[1];
+  if (keyword == "B") {
+    applyCell(value);
+  } else if (keyword == "M") {
+    LevelStore::mode = parseLevelInt(value);
+  } else if (keyword == "S") {
+    applyGridSizeValue(value);
+  } else if (keyword == "L") {
+    applyShotLimitValue(value);
+  } else if (keyword == "W") {
+    if (parseLevelInt(value) == 1) state.secondJar = true;
+  } else if (keyword == "SL") {
+    state.startLineValue = parseLevelInt(value);
+  } else if (keyword == "ST") {
+    applyStarScoresValue(value);
+  } else if (keyword == "OC") {
+    appendColours(value, LevelStore::orderColors, &LevelStore::tmpColors);
+  } else if (keyword == "RC") {
+    appendColours(value, LevelStore::randomColors);
+  } else if (keyword == "RG") {
+    const std::vector<int> parts = parseLevelIntList(value);
+    for (std::size_t k = 0; k < parts.size() && k < LevelStore::tibboPopRandomIsGlobal.size(); ++k)
+      LevelStore::tibboPopRandomIsGlobal[k] = parts[k] == 1;
+  } else {
+    for (int k = 0; k < kRandomGroupCount; ++k) {
+      if (keyword == kGroupKeywords[k]) {
+        appendColours(value, LevelStore::tibboPopRandomColors[static_cast<std::size_t>(k)]);
+        return;
+      }
+    }
+  }
+}
+
+// Start line: the file's value, else 1 on an even row count and 0 on an odd one.
+// A value below 0 or past the row bound counts as no value.
+int startLineFor(int value, int rows) {
+  if (value != kNoStartLine && (value < 0 || value > kMaxLevelRows)) {
+    ENGINE_LOG_WARN("compact level: start line %d ignored", value);
+    value = kNoStartLine;
+  }
+  if (value == kNoStartLine) return rows % 2 != 0 ? 0 : 1;
+  return value;
+}
+
+// Drops every cell that does not lie in the grid of cx columns and cy rows.
+void dropCellsOutsideGrid(int level) {
+  auto& cells = LevelStore::bubbleDatas;
+  const auto outside = [](const BubbleData& c) {
+    return c.col < 0 || c.col >= LevelStore::cx || c.row < 0 || c.row >= LevelStore::cy;
+  };
+  const auto kept = std::remove_if(cells.begin(), cells.end(), outside);
+  const auto dropped = static_cast<std::size_t>(cells.end() - kept);
+  cells.erase(kept, cells.end());
+  if (dropped > 0) ENGINE_LOG_WARN("compact level %d: %zu cells outside the grid dropped", level, dropped);
+}
+
+template <typename Container>
+void appendJoined(std::string& out, const char* keyword, const Container& values) {
+  out += keyword;
+  out += ' ';
+  bool first = true;
+  for (const auto& v : values) {
+    if (!first) out += '/';
+    out += std::to_string(static_cast<int>(v));
+    first = false;
+  }
+  out += '\n';
+}
+
+std::string compactFileName(const char* folder, int level) { return folder + std::to_string(level); }
+
+}  // namespace
+
+void LevelStore::readCompactLevel(int level) {
+  std::string text;
+  readLevelText(compactFileName("boating/translate", level), text);
+  parseCompactLevel(level, text);
+}
+
+void LevelStore::readCompactLevelAlt(int level) {
+  std::string text;
+  readLevelText(compactFileName("race/put", level), text);
+  parseCompactLevel(level, text);
+}
+
+void LevelStore::parseCompactLevel(int level, const std::string& text) {
+  orderColors.clear();
+  randomColors.clear();
+  tmpColors.clear();
+  for (auto& group : tibboPopRandomColors) group.clear();
+  tibboPopRandomIsGlobal.fill(false);
+  bubbleDatas.clear();
+  randomIds.clear();
+  difficulty = 0;
+  cx = kDefaultColumns;
+  cy = 0;
+  startLine = 0;
+
+  CompactLevelState state;
+  std::vector<std::string_view> tokens;
+  for (std::string_view line : splitLevelText(text, '\n')) {
+    splitLevelText(line, ' ', tokens);
+    if (tokens.size() >= 2) applyLine(tokens, state);
+  }
+
+  startLine = startLineFor(state.startLineValue, cy);
+  if (startLine == 1)
+    for (BubbleData& cell : bubbleDatas) --cell.row;
+  dropCellsOutsideGrid(level);
+  if (bubbleDatas.empty()) ENGINE_LOG_WARN("compact level %d has no cells", level);
+
+  boosterFills.assign({level >= kFirstJarLevel ? kFirstJarFill : 0.0f, state.secondJar ? kSecondJarFill : 0.0f,
+                       level >= kThirdJarLevel ? kThirdJarFill : 0.0f, 0.0f});
+}
+
+std::string LevelStore::buildLevelSettingsText() {
+  // A store no level was read into has fewer stars or jars: the missing ones are written as 0.
+  const auto starAt = [](std::size_t i) { return i < starScores.size() ? starScores[i] : 0; };
+  std::string out = "M " + std::to_string(kSavedMode) + "\n";
+  out += "S " + std::to_string(kDefaultColumns) + "/" + std::to_string(cy) + "\n";
+  out += "L 0/" + std::to_string(bottomBubbleCounts) + "\n";
+  out += "ST " + std::to_string(starAt(0)) + "/" + std::to_string(starAt(1)) + "/" + std::to_string(starAt(2)) + "\n";
+  if (!randomColors.empty()) appendJoined(out, "RC", randomColors);
+  out += (boosterFills.size() > 1 && boosterFills[1] > 0.0f) ? "W 1\n" : "W 0\n";
+  if (!tmpColors.empty()) appendJoined(out, "OC", tmpColors);
+  for (int k = 0; k < kRandomGroupCount; ++k) {
+    const auto& group = tibboPopRandomColors[static_cast<std::size_t>(k)];
+    if (!group.empty()) appendJoined(out, kGroupKeywords[k], group);
+  }
+  appendJoined(out, "RG", tibboPopRandomIsGlobal);
+  return out;
+}

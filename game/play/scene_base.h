@@ -1,0 +1,21 @@
+// The common base of the game's full scenes (home, play, editor). Every frame it
+// tops up the shared pool of prepared random numbers that the board draws from
+// first. A scene is owned by the director while it runs.
+#pragma once
+
+#include "engine/core/scene.h"
+
+class SceneBase : public engine::Scene {
+ public:
+  static SceneBase* createScene();
+
+  bool init() override;
+  // The random-pool step: in the first half of every 0.2 s window, while the pool
+  // holds fewer than kRandomPoolTarget values, one value goes in at a random place.
+  void update(float dt) override;
+
+  // Seconds of base-scene frames within the current 0.2 s window of the pool step.
+  static float getRandomPoolWindowTime();
+
+  static constexpr int kRandomPoolTarget = 500;
+};

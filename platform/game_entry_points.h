@@ -1,0 +1,22 @@
+// The calls that the Java side's game activity makes into the library, as
+// plain functions: the game registers them at start-up, and both its JNI
+// exports and the host call them through this table. They may run on any
+// thread; an unset entry does nothing.
+#pragma once
+
+#include <functional>
+
+namespace platform {
+
+struct GameEntryPoints {
+  std::function<void()> onVideoWatched;
+  std::function<void(int status)> onVideoStatus;
+  std::function<void(int productId)> onItemBought;
+  std::function<void()> onOfferwallStatus;
+  std::function<void()> onShowOwnAd;
+};
+
+// The process-wide table; set it before the Java side can call.
+GameEntryPoints& gameEntryPoints();
+
+}  // namespace platform

@@ -1,0 +1,114 @@
+#include "app/host/host_script.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using quillow::host::parseScript;
+using quillow::host::ScriptCommand;
+using Kind = ScriptCommand::Kind;
+
+TEST(HostScript, BadLinesStopTheParseWithTheirLineNumber) {
+  struct Case {
+    std::string script;
+    std::string error;
+  };
+  const std::vector<Case> cases = {
+      {"frames 10\n\njump 3\n", "line 3: unknown command 'jump'"},
+      {"frames\n", "line 1: expected 'frames N'"},
+      {"frames 1 2\n", "line 1: expected 'frames N'"},
+      {"# comment\nframes -1\n", "line 2: frames needs a count from 0 to 10000000, not '-1'"},
+      {"frames 10000001\n", "line 1: frames needs a count from 0 to 10000000, not '10000001'"},
+      {"frames 1.5\n", "line 1: frames needs a count from 0 to 10000000, not '1.5'"},
+      {"frames 99999999999\n", "line 1: frames needs a count from 0 to 10000000, not '99999999999'"},
+      {"seconds -0.5\n", "line 1: seconds needs a length of time, not '-0.5'"},
+      {"seconds nan\n", "line 1: seconds needs a length of time, not 'nan'"},
+      {"seconds 1e9\n", "line 1: seconds needs a length of time, not '1e9'"},
+      {"seconds 999999999\n", "line 1: seconds needs a length of time, not '999999999'"},
+      {"touch press 1 2\n", "line 1: touch needs down, move or up, not 'press'"},
+      {"touch down 1\n", "line 1: expected 'touch down|move|up X Y'"},
+      {"touch up 1 y\n", "line 1: touch needs a point X Y in design coordinates"},
+      {"touch move 1 1e99\n", "line 1: touch needs a point X Y in design coordinates"},
+      {"key\n", "line 1: expected 'key NAME'"},
+      {"key WINDOWS\n", "line 1: unknown key 'WINDOWS'"},
+      {"background now\n", "line 1: expected 'background'"},
+      {"clock 2026-02-30 10:00:00\n", "line 1: clock needs a time like 2026-03-10 12:00:00"},
+      {"clock\n", "line 1: clock needs a time like 2026-03-10 12:00:00"},
+      {"video-status ready\n", "line 1: video-status needs an integer, not 'ready'"},
+      {"item-bought +-3\n", "line 1: item-bought needs an integer, not '+-3'"},
+      {"item-bought\n", "line 1: expected 'item-bought ID'"},
+      {"dump all\n", "line 1: expected 'dump'"},
+      {"expect\n", "line 1: expect needs line, no-line, scene, value or no-value"},
+      {"expect line\n", "line 1: expect line needs a text"},
+      {"expect no-line   \n", "line 1: expect no-line needs a text"},
+      {"expect scene\n", "line 1: expected 'expect scene TYPE'"},
+      {"expect value goldCount\n", "line 1: expected 'expect value KEY TEXT'"},
+      {"expect no-value\n", "line 1: expected 'expect no-value KEY'"},
+  };
+  for (const Case& c : cases) {
+    const auto parsed = parseScript(c.script);
+    EXPECT_EQ(parsed.error, c.error) << c.script;
+    EXPECT_TRUE(parsed.commands.empty()) << c.script;
+  }
+}
+
+TEST(HostScript, EveryCommandKeepsItsArguments) {
+  const std::string script =
+      "  # a comment line\n"
+      "frames 60\r\n"
+      "seconds 0.5\n"
+      "touch down 360 640.5\n"
+      "touch move -3 +4\n"
+      "touch up 0 0\n"
+      "key escape\n"
+      "background\n"
+      "foreground\n"
+      "clock 2026-12-31   23:59:59\n"
+      "video-watched\n"
+      "video-status 1\n"
+      "item-bought 1004\n"
+      "dump\n"
+      "expect line java event a_game_start  start_times@000\n"
+      "expect no-line java message 3\n"
+      "expect scene SceneHome\n"
+      "expect value activities_valid \"1*4\"\n"
+      "expect no-value hasRun\n";
+  const auto parsed = parseScript(script);
+  ASSERT_EQ(parsed.error, "");
+  const auto& c = parsed.commands;
+  ASSERT_EQ(c.size(), 18u);
+  EXPECT_EQ(c[0].kind, Kind::Frames);
+  EXPECT_EQ(c[0].number, 60);
+  EXPECT_EQ(c[0].line, 2);
+  EXPECT_EQ(c[0].text, "frames 60");
+  EXPECT_EQ(c[1].kind, Kind::Seconds);
+  EXPECT_DOUBLE_EQ(c[1].seconds, 0.5);
+  EXPECT_EQ(c[2].touch, ScriptCommand::TouchPhase::Down);
+  EXPECT_FLOAT_EQ(c[2].y, 640.5f);
+  EXPECT_EQ(c[3].touch, ScriptCommand::TouchPhase::Move);
+  EXPECT_FLOAT_EQ(c[3].x, -3.0f);
+  EXPECT_FLOAT_EQ(c[3].y, 4.0f);
+  EXPECT_EQ(c[4].touch, ScriptCommand::TouchPhase::Up);
+  EXPECT_EQ(c[5].key, engine::KeyCode::KEY_ESCAPE);
+  EXPECT_EQ(c[6].kind, Kind::Background);
+  EXPECT_EQ(c[7].kind, Kind::Foreground);
+  EXPECT_EQ(c[8].clock, "2026-12-31   23:59:59");
+  EXPECT_EQ(c[9].kind, Kind::VideoWatched);
+  EXPECT_EQ(c[10].number, 1);
+  EXPECT_EQ(c[11].kind, Kind::ItemBought);
+  EXPECT_EQ(c[11].number, 1004);
+  EXPECT_EQ(c[12].kind, Kind::Dump);
+  EXPECT_EQ(c[13].expect, ScriptCommand::ExpectKind::Line);
+  EXPECT_EQ(c[13].subject, "java event a_game_start  start_times@000");
+  EXPECT_EQ(c[14].expect, ScriptCommand::ExpectKind::NoLine);
+  EXPECT_EQ(c[15].subject, "SceneHome");
+  EXPECT_EQ(c[16].subject, "activities_valid");
+  EXPECT_EQ(c[16].wanted, "\"1*4\"");
+  EXPECT_EQ(c[17].expect, ScriptCommand::ExpectKind::NoValue);
+  EXPECT_EQ(c[17].line, 19);
+}
+
+}  // namespace

@@ -1,0 +1,213 @@
+#include "app/host/host.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/director.h"
+#include "engine/core/event_dispatcher.h"
+#include "engine/core/event_listener.h"
+#include "engine/core/notification_center.h"
+#include "engine/core/scene.h"
+#include "engine/core/touch.h"
+#include "engine/system/audio.h"
+#include "engine/system/clock.h"
+#include "engine/system/key_value_store.h"
+#include "platform/game_entry_points.h"
+#include "platform/java_bridge.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using quillow::host::Host;
+using quillow::host::HostOptions;
+
+std::string point(const engine::Vec2& p) {
+  std::ostringstream out;
+  out << p.x << "," << p.y;
+  return out.str();
+}
+
+// Stands in for the game's incoming entry points: each one leaves traces that
+// the journal must show (Java calls, store writes, notifications, sounds, scenes).
+void installTestEntryPoints() {
+  platform::GameEntryPoints& entries = platform::gameEntryPoints();
+  entries.onVideoStatus = [](int) {
+    auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    auto* touch = engine::EventListenerTouchOneByOne::create();
+    touch->onTouchBegan = [](engine::Touch* t, engine::Event*) {
+      platform::JavaBridge::current().logLine("began " + point(t->getLocation()));
+      return true;
+    };
+    touch->onTouchMoved = [](engine::Touch* t, engine::Event*) {
+      platform::JavaBridge::current().logLine("moved " + point(t->getLocation()));
+    };
+    touch->onTouchEnded = [](engine::Touch* t, engine::Event*) {
+      platform::JavaBridge::current().logLine("ended " + point(t->getLocation()));
+    };
+    dispatcher->addEventListenerWithFixedPriority(touch, 1);
+    auto* keys = engine::EventListenerKeyboard::create();
+    keys->onKeyReleased = [](engine::KeyCode key, engine::Event*) {
+      platform::JavaBridge::current().logLine(std::string("key ") + engine::keyCodeName(key));
+    };
+    dispatcher->addEventListenerWithFixedPriority(keys, 1);
+  };
+  entries.onItemBought = [](int id) {
+    const std::string key = "item_bought" + std::to_string(id);
+    engine::KeyValueStore::getInstance()->updateInteger(key, 0, [](int n) { return n + 1; });
+    engine::NotificationCenter::getInstance()->postNotification("msg_item_bought");
+    engine::Audio::getInstance()->playEffect("sax/no_such_sound.ogg");
+    platform::JavaBridge::current().sendMessage(id);
+  };
+  entries.onVideoWatched = [] {
+    engine::Scene* next = engine::Scene::create();
+    next->setName("second");
+    engine::Director::getInstance()->replaceSceneWithFade(next, 0.6f);
+  };
+}
+
+class HostTest : public ::testing::Test {
+ protected:
+  void TearDown() override { platform::gameEntryPoints() = {}; }
+
+  int play(const std::string& script) {
+    data.write("session.txt", script);
+    HostOptions options;
+    options.assets = QUILLOW_DEFAULT_ASSETS;
+    options.data = data.file("store");
+    options.script = data.file("session.txt");
+    options.clock = "2026-03-10 12:00:00";
+    options.values = {{1, 1}};
+    out.str("");
+    err.str("");
+    Host host(options, out, err);
+    return host.run();
+  }
+
+  testing_support::TempDir data;
+  testing_support::LogCapture log;
+  std::ostringstream out;
+  std::ostringstream err;
+};
+
+TEST_F(HostTest, GoldenJournalOfAShortSession) {
+  installTestEntryPoints();
+  const int status = play(
+      "# every source of journal lines once\n"
+      "video-status 1\n"
+      "touch down 360 640\n"
+      "touch move 370 600.5\n"
+      "touch up 370 600.5\n"
+      "key BACK\n"
+      "item-bought 1004\n"
+      "frames 1\n"
+      "video-watched\n"
+      "frames 2\n"
+      "background\n"
+      "frames 10\n"
+      "background\n"
+      "foreground\n"
+      "seconds 0.05\n"
+      "dump\n"
+      "expect line java message 1004\n"
+      "expect value item_bought1004 1\n"
+      "expect scene Scene\n");
+  EXPECT_EQ(status, 0) << err.str();
+  EXPECT_EQ(out.str(), R"([0] launch true
+[0] > video-status 1
+[0] > touch down 360 640
+[0] java log began 360,640
+[0] > touch move 370 600.5
+[0] java log moved 370,600.5
+[0] > touch up 370 600.5
+[0] java log ended 370,600.5
+[0] > key BACK
+[0] java log key BACK
+[0] > item-bought 1004
+[0] store item_bought1004 = 1
+[0] notify msg_item_bought
+[0] sound sax/no_such_sound.ogg (missing)
+[0] java message 1004
+[0] > frames 1
+[1] scene Scene
+[1] > video-watched
+[1] > frames 2
+[2] scene Scene "second"
+[3] > background
+[3] > frames 10
+[3] > background
+[3] background ignored: the app is not in the foreground
+[3] > foreground
+[3] > seconds 0.05
+[6] > dump
+[6] | Scene name="second" tag=-1 pos=(0,0) visible=1 opacity=255 actions=0
+)");
+}
+
+TEST_F(HostTest, FailedExpectStopsTheSessionWithStatusOne) {
+  struct Case {
+    std::string expectLine;
+    std::string why;
+  };
+  const std::vector<Case> cases = {
+      {"expect scene SceneHome", "(the running scene is Scene)"},
+      {"expect line java message 8", "(no journal line holds it)"},
+      {"expect no-line scene Scene", "(a journal line holds it)"},
+      {"expect value goldCount 100", "(the key is not stored)"},
+      {"expect line > frames 1", "(no journal line holds it)"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(play("frames 1\n" + c.expectLine + "\nframes 5\n"), 1) << c.expectLine;
+    EXPECT_NE(err.str().find("line 2: failed: " + c.expectLine + " " + c.why), std::string::npos) << err.str();
+    EXPECT_EQ(out.str().find("> frames 5"), std::string::npos) << "nothing runs after a failed expect";
+  }
+}
+
+TEST_F(HostTest, BadScriptLineLaunchesNothing) {
+  EXPECT_EQ(play("frames 1\nframes many\n"), 2);
+  EXPECT_EQ(out.str(), "");
+  EXPECT_NE(err.str().find("line 2: frames needs a count"), std::string::npos) << err.str();
+}
+
+// The stopped main loop runs no frames, so the clock stands still in the background.
+TEST_F(HostTest, BackgroundStopsTheFramesAndTheClock) {
+  engine::Clock::setLocalTime("2026-03-10 12:00:00");
+  const std::int64_t start = engine::Clock::nowSeconds();
+  ASSERT_EQ(play("seconds 1\nbackground\nseconds 30\nforeground\nseconds 2\n"), 0) << err.str();
+  EXPECT_EQ(engine::Clock::nowSeconds() - start, 3);
+  EXPECT_NE(out.str().find("[60] > seconds 2"), std::string::npos) << out.str();
+}
+
+TEST_F(HostTest, IncomingCallsWithoutGameEntriesAreNoted) {
+  ASSERT_EQ(play("video-watched\nvideo-status 1\nitem-bought 3\n"), 0);
+  for (const char* line : {"no game entry for video-watched", "no game entry for video-status",
+                           "no game entry for item-bought"})
+    EXPECT_NE(out.str().find(line), std::string::npos) << line;
+}
+
+TEST(HostMain, OptionsHelpAndMissingFiles) {
+  testing_support::LogCapture log;
+  testing_support::TempDir dir;
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {{"--help"}, 0, "usage: quillow-host"},
+      {{"--frames", "3"}, 2, "unknown option '--frames' (see --help)"},
+      {{"--assets", dir.file("nowhere")}, 2, "the asset folder " + dir.file("nowhere") + " does not exist"},
+      {{"--data", dir.file("d"), "--script", dir.file("none.session")}, 2,
+       "cannot read the script " + dir.file("none.session")},
+  };
+  for (const Case& c : cases) {
+    std::ostringstream out, err;
+    EXPECT_EQ(quillow::host::hostMain(c.args, out, err), c.status) << c.args[0];
+    EXPECT_NE((out.str() + err.str()).find(c.message), std::string::npos) << out.str() << err.str();
+  }
+}
+
+}  // namespace

@@ -1,0 +1,125 @@
+#include "engine/system/file_utils.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/support/log_capture.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using engine::FileUtils;
+using testing_support::TempDir;
+namespace fs = std::filesystem;
+
+class FileUtilsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    files().setSearchPaths({});
+    files().setAssetRoot(assets.path());
+    files().setWritablePath(writable.path());
+  }
+  void TearDown() override {
+    files().setSearchPaths({});
+    files().setAssetRoot("");
+  }
+  static FileUtils& files() { return *FileUtils::getInstance(); }
+  TempDir assets;
+  TempDir writable;
+};
+
+// Names resolve against the search paths in order: front ones first, then
+// appended ones in the order they came, then the asset root itself.
+TEST_F(FileUtilsTest, SearchPathsAreTriedInOrder) {
+  assets.write("root_only.txt", "root");
+  assets.write("champion_micro/both.txt", "champion");
+  assets.write("menu_lantern/both.txt", "lantern");
+  assets.write("menu_lantern/lantern_only.txt", "lantern only");
+  assets.write("front/both.txt", "front");
+  assets.write("both.txt", "root both");
+  TempDir elsewhere;
+  elsewhere.write("absolute.txt", "absolute");
+
+  files().addSearchPath("champion_micro");
+  files().addSearchPath("menu_lantern");
+  struct Case {
+    const char* name;
+    const char* content;
+  };
+  const std::vector<Case> appended = {
+      {"both.txt", "champion"}, {"lantern_only.txt", "lantern only"}, {"root_only.txt", "root"}};
+  for (const Case& c : appended) EXPECT_EQ(files().getStringFromFile(c.name), c.content) << c.name;
+
+  files().addSearchPath("front", true);
+  EXPECT_EQ(files().getStringFromFile("both.txt"), "front");
+  files().addSearchPath(elsewhere.path());
+  EXPECT_EQ(files().getStringFromFile("absolute.txt"), "absolute");
+  EXPECT_EQ(files().getStringFromFile(elsewhere.file("absolute.txt")), "absolute");
+  EXPECT_EQ(files().fullPathForFilename("lantern_only.txt"), assets.file("menu_lantern/lantern_only.txt"));
+}
+
+TEST_F(FileUtilsTest, MissingEmptyAndFolderNames) {
+  assets.write("empty.txt", "");
+  assets.write("sub/inner.txt", "x");
+  struct Case {
+    const char* name;
+    bool found;
+  };
+  const std::vector<Case> cases = {
+      {"missing.txt", false}, {"", false}, {"empty.txt", true}, {"sub", false}, {"/no/such/file", false}};
+  for (const Case& c : cases) {
+    std::vector<std::uint8_t> bytes = {1, 2, 3};
+    EXPECT_EQ(files().getDataFromFile(c.name, bytes), c.found) << c.name;
+    EXPECT_TRUE(bytes.empty()) << c.name << ": the old buffer content must not be left behind";
+    EXPECT_EQ(files().isFileExist(c.name), c.found) << c.name;
+    EXPECT_EQ(files().fullPathForFilename(c.name).empty(), !c.found) << c.name;
+  }
+}
+
+TEST_F(FileUtilsTest, ReadsBinaryBytesWhole) {
+  const std::string bytes("a\0b\xff\r\n", 6);
+  assets.write("binary.bin", bytes);
+  const std::vector<std::uint8_t> read = files().getDataFromFile("binary.bin");
+  EXPECT_EQ(std::string(read.begin(), read.end()), bytes);
+}
+
+TEST_F(FileUtilsTest, WritingTwiceReplacesTheWholeFile) {
+  ASSERT_TRUE(files().writeStringToFile("a long first content", "levels/saved.txt"));
+  ASSERT_TRUE(files().writeStringToFile("short", "levels/saved.txt"));
+  EXPECT_EQ(writable.read("levels/saved.txt"), "short");
+  ASSERT_TRUE(files().writeStringToFile("", writable.file("levels/saved.txt")));
+  EXPECT_EQ(writable.read("levels/saved.txt"), "");
+  for (const auto& entry : fs::directory_iterator(writable.file("levels")))
+    EXPECT_EQ(entry.path().filename(), "saved.txt") << "no temporary file is left behind";
+}
+
+// A write that cannot finish leaves the previous file as it was.
+TEST_F(FileUtilsTest, FailedWriteKeepsThePreviousContent) {
+  testing_support::LogCapture log;
+  ASSERT_TRUE(files().writeStringToFile("previous", "board.txt"));
+  fs::create_directory(writable.file("board.txt.tmp"));
+  EXPECT_FALSE(files().writeStringToFile("new", "board.txt"));
+  EXPECT_EQ(writable.read("board.txt"), "previous");
+  fs::remove(writable.file("board.txt.tmp"));
+
+  writable.write("plain_file", "x");
+  EXPECT_FALSE(files().writeStringToFile("data", "plain_file/inside.txt"));
+  EXPECT_FALSE(files().writeStringToFile("data", ""));
+  fs::create_directory(writable.file("a_folder"));
+  EXPECT_FALSE(files().writeStringToFile("data", "a_folder"));
+  EXPECT_TRUE(fs::is_directory(writable.file("a_folder")));
+  EXPECT_FALSE(fs::exists(writable.file("a_folder.tmp")));
+  EXPECT_TRUE(log.contains("plain_file/inside.txt")) << log.all();
+}
+
+TEST_F(FileUtilsTest, WritablePathIsCreatedWithATrailingSlash) {
+  const std::string folder = writable.file("deeper/data");
+  files().setWritablePath(folder);
+  EXPECT_EQ(files().getWritablePath(), folder + "/");
+  EXPECT_TRUE(fs::is_directory(folder));
+}
+
+}  // namespace

@@ -1,0 +1,322 @@
+#include "engine/system/key_value_store.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <climits>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/system/log.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using engine::KeyValueStore;
+using testing_support::TempDir;
+namespace fs = std::filesystem;
+
+KeyValueStore& store() { return *KeyValueStore::getInstance(); }
+
+class KeyValueStoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(store().open(dir.path())); }
+  void TearDown() override { store().close(); }
+  void reopen() {
+    store().close();
+    ASSERT_TRUE(store().open(dir.path()));
+  }
+  TempDir dir;
+};
+
+TEST_F(KeyValueStoreTest, ValuesSurviveReopenWithTheirTypes) {
+  store().setIntegerForKey("goldCount", -2147483647 - 1);
+  store().setBoolForKey("hasRun", true);
+  store().setDoubleForKey("end_time", 1234567.25);
+  store().setStringForKey("activities_valid", "1*4*7");
+  store().setStringForKey("empty", "");
+  store().setIntegerForKey("overwritten", 1);
+  store().setStringForKey("overwritten", "now text");
+  store().setIntegerForKey("deleted", 9);
+  store().deleteKey("deleted");
+  reopen();
+  EXPECT_EQ(store().getIntegerForKey("goldCount", 0), INT_MIN);
+  EXPECT_TRUE(store().getBoolForKey("hasRun", false));
+  EXPECT_EQ(store().getDoubleForKey("end_time", 0), 1234567.25);
+  EXPECT_EQ(store().getStringForKey("activities_valid", ""), "1*4*7");
+  EXPECT_TRUE(store().hasKey("empty"));
+  EXPECT_EQ(store().getStringForKey("empty", "default"), "");
+  EXPECT_EQ(store().getStringForKey("overwritten", ""), "now text");
+  EXPECT_EQ(store().getIntegerForKey("overwritten", -5), -5);
+  EXPECT_FALSE(store().hasKey("deleted"));
+}
+
+// What each getter answers for a key written with another type, before and after a reopen.
+TEST_F(KeyValueStoreTest, CrossTypeReadsFollowTheStoredType) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::string&)> write;
+    std::function<bool(const std::string&)> readMatches;
+  };
+  auto& s = store();
+  const std::vector<Case> cases = {
+      {"double read as int truncates", [&](auto& k) { s.setDoubleForKey(k, 1800.7); },
+       [&](auto& k) { return s.getIntegerForKey(k, -1) == 1800; }},
+      {"negative double read as int truncates toward zero", [&](auto& k) { s.setDoubleForKey(k, -2.9); },
+       [&](auto& k) { return s.getIntegerForKey(k, -1) == -2; }},
+      {"huge double read as int saturates", [&](auto& k) { s.setDoubleForKey(k, 1e12); },
+       [&](auto& k) { return s.getIntegerForKey(k, -1) == INT_MAX; }},
+      {"huge negative double read as int saturates", [&](auto& k) { s.setDoubleForKey(k, -1e12); },
+       [&](auto& k) { return s.getIntegerForKey(k, -1) == INT_MIN; }},
+      {"int read as double is exact", [&](auto& k) { s.setIntegerForKey(k, 5); },
+       [&](auto& k) { return s.getDoubleForKey(k, -1) == 5.0; }},
+      {"large int read as double is exact", [&](auto& k) { s.setIntegerForKey(k, INT_MAX); },
+       [&](auto& k) { return s.getDoubleForKey(k, -1) == 2147483647.0; }},
+      {"true read as int is 1", [&](auto& k) { s.setBoolForKey(k, true); },
+       [&](auto& k) { return s.getIntegerForKey(k, -1) == 1; }},
+      {"false read as int is 0", [&](auto& k) { s.setBoolForKey(k, false); },
+       [&](auto& k) { return s.getIntegerForKey(k, -1) == 0; }},
+      {"non-zero int read as bool is true", [&](auto& k) { s.setIntegerForKey(k, 7); },
+       [&](auto& k) { return s.getBoolForKey(k, false); }},
+      {"zero int read as bool is false", [&](auto& k) { s.setIntegerForKey(k, 0); },
+       [&](auto& k) { return !s.getBoolForKey(k, true); }},
+      {"double read as bool gives the default", [&](auto& k) { s.setDoubleForKey(k, 1.0); },
+       [&](auto& k) { return !s.getBoolForKey(k, false) && s.getBoolForKey(k, true); }},
+      {"string read as int gives the default", [&](auto& k) { s.setStringForKey(k, "12"); },
+       [&](auto& k) { return s.getIntegerForKey(k, -3) == -3; }},
+      {"string read as double gives the default", [&](auto& k) { s.setStringForKey(k, "1.5"); },
+       [&](auto& k) { return s.getDoubleForKey(k, -3) == -3; }},
+      {"int read as string gives the default", [&](auto& k) { s.setIntegerForKey(k, 12); },
+       [&](auto& k) { return s.getStringForKey(k, "dflt") == "dflt"; }},
+      {"missing key gives every default", [](auto&) {},
+       [&](auto& k) {
+         return s.getIntegerForKey(k, 42) == 42 && s.getBoolForKey(k, true) && s.getDoubleForKey(k, 2.5) == 2.5 &&
+                s.getStringForKey(k, "x") == "x" && !s.hasKey(k);
+       }},
+  };
+  for (std::size_t i = 0; i < cases.size(); ++i) cases[i].write("key" + std::to_string(i));
+  for (int pass = 0; pass < 2; ++pass) {
+    for (std::size_t i = 0; i < cases.size(); ++i)
+      EXPECT_TRUE(cases[i].readMatches("key" + std::to_string(i))) << cases[i].what << (pass ? " (after reopen)" : "");
+    reopen();
+  }
+}
+
+TEST_F(KeyValueStoreTest, NotANumberReadAsIntGivesTheDefault) {
+  store().setDoubleForKey("nan", std::nan(""));
+  EXPECT_EQ(store().getIntegerForKey("nan", 17), 17);
+  reopen();
+  EXPECT_EQ(store().getIntegerForKey("nan", 17), 17);
+}
+
+TEST_F(KeyValueStoreTest, WatcherHearsEveryWriteWithItsValueText) {
+  std::vector<std::string> heard;
+  store().setWriteWatcher([&](const std::string& key, const std::optional<std::string>& value) {
+    heard.push_back(key + (value ? " = " + *value : " deleted"));
+  });
+  store().setIntegerForKey("start_times", 2);
+  store().setBoolForKey("hasRun", true);
+  store().setDoubleForKey("end_time", 0.1);
+  store().setDoubleForKey("whole", 1800);
+  store().setStringForKey("activities_valid", "1*4");
+  store().deleteKey("hasRun");
+  store().deleteKey("never_written");
+  store().setWriteWatcher(nullptr);
+  store().setIntegerForKey("unheard", 1);
+  const std::vector<std::string> expected = {
+      "start_times = 2", "hasRun = true", "end_time = 0.1", "whole = 1800", "activities_valid = \"1*4\"",
+      "hasRun deleted"};
+  EXPECT_EQ(heard, expected);
+  EXPECT_EQ(store().getValueText("activities_valid"), "\"1*4\"");
+  EXPECT_EQ(store().getValueText("hasRun"), std::nullopt);
+  EXPECT_EQ(store().getValueText("unheard"), "1");
+}
+
+// The Java side raises a counter from its own thread while the main thread reads the store.
+TEST_F(KeyValueStoreTest, IncrementsFromAnotherThreadAreNeverLost) {
+  constexpr int kIncrements = 1000;
+  std::atomic<bool> done{false};
+  std::thread java([&] {
+    for (int i = 0; i < kIncrements; ++i) store().updateInteger("item_bought7", 0, [](int v) { return v + 1; });
+    done = true;
+  });
+  int last = 0;
+  bool monotonic = true;
+  for (int reads = 0; !done || reads == 0; ++reads) {
+    const int now = store().getIntegerForKey("item_bought7", 0);
+    monotonic = monotonic && now >= last && now <= kIncrements;
+    last = now;
+    store().setIntegerForKey("main_thread_key", reads);
+  }
+  java.join();
+  EXPECT_TRUE(monotonic);
+  EXPECT_EQ(store().getIntegerForKey("item_bought7", 0), kIncrements);
+  reopen();
+  EXPECT_EQ(store().getIntegerForKey("item_bought7", 0), kIncrements);
+}
+
+// A child process writes in a loop and reports every write after the call returned;
+// it is killed at several points, and every reported write must be in the reopened store.
+TEST(KeyValueStoreDurability, KilledWriterKeepsEveryAcknowledgedWrite) {
+  constexpr int kMaxWrites = 100000;
+  for (int killAfter : {1, 2, 17, 150}) {
+    TempDir dir;
+    int pipeFds[2];
+    ASSERT_EQ(pipe(pipeFds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(pipeFds[0]);
+      engine::Log::setPrintLevel(engine::LogLevel::Off);
+      KeyValueStore& s = store();
+      if (!s.open(dir.path())) _exit(3);
+      for (int i = 0; i < kMaxWrites; ++i) {
+        const std::string key = "k" + std::to_string(i);
+        switch (i % 3) {
+          case 0: s.setIntegerForKey(key, i); break;
+          case 1: s.setDoubleForKey(key, i + 0.5); break;
+          default: s.setStringForKey(key, "v" + std::to_string(i)); break;
+        }
+        s.setIntegerForKey("counter", i);
+        if (write(pipeFds[1], &i, sizeof i) != sizeof i) _exit(4);
+      }
+      _exit(0);
+    }
+    close(pipeFds[1]);
+    int acknowledged = -1;
+    int received = 0;
+    int value;
+    while (read(pipeFds[0], &value, sizeof value) == sizeof value) {
+      acknowledged = value;
+      if (++received == killAfter) kill(child, SIGKILL);
+    }
+    close(pipeFds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer should have been killed, status " << status;
+    ASSERT_GE(acknowledged, killAfter - 1);
+
+    ASSERT_TRUE(store().open(dir.path()));
+    EXPECT_FALSE(fs::exists(store().filePath() + ".broken-1")) << "the killed writer's store must open cleanly";
+    int missing = 0;
+    for (int i = 0; i <= acknowledged; ++i) {
+      const std::string key = "k" + std::to_string(i);
+      bool ok = false;
+      switch (i % 3) {
+        case 0: ok = store().getIntegerForKey(key, -1) == i; break;
+        case 1: ok = store().getDoubleForKey(key, -1) == i + 0.5; break;
+        default: ok = store().getStringForKey(key, "") == "v" + std::to_string(i); break;
+      }
+      missing += ok ? 0 : 1;
+    }
+    EXPECT_EQ(missing, 0) << "killed after " << killAfter << " acknowledgements";
+    const int counter = store().getIntegerForKey("counter", -1);
+    EXPECT_TRUE(counter == acknowledged || counter == acknowledged + 1) << counter << " vs " << acknowledged;
+    store().close();
+  }
+}
+
+class KeyValueStoreRecovery : public ::testing::Test {
+ protected:
+  void TearDown() override { store().close(); }
+  std::string storeFile() const { return dir.file(KeyValueStore::kFileName); }
+  TempDir dir;
+  testing_support::LogCapture log;
+};
+
+// A file that is not a usable store is kept under another name and a fresh store is used.
+TEST_F(KeyValueStoreRecovery, UnusableFileIsMovedAsideAndAFreshStoreWorks) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+  };
+  std::string headerThenGarbage = std::string("SQLite format 3") + '\0' + std::string(4080, '\x5a');
+  const std::vector<Case> cases = {
+      {"text", std::string(5000, 'x')},
+      {"database header followed by garbage", headerThenGarbage},
+  };
+  for (const Case& c : cases) {
+    std::error_code ec;
+    fs::remove_all(dir.path(), ec);
+    dir.write(KeyValueStore::kFileName, c.bytes);
+    log.clear();
+    ASSERT_TRUE(store().open(dir.path())) << c.what;
+    EXPECT_EQ(dir.read(std::string(KeyValueStore::kFileName) + ".broken-1"), c.bytes) << c.what;
+    EXPECT_TRUE(log.contains("moved aside")) << c.what << ": " << log.all();
+    store().setIntegerForKey("goldCount", 250);
+    store().close();
+    ASSERT_TRUE(store().open(dir.path()));
+    EXPECT_EQ(store().getIntegerForKey("goldCount", 0), 250) << c.what;
+    EXPECT_FALSE(fs::exists(storeFile() + ".broken-2")) << c.what << ": the fresh store is not moved again";
+    store().close();
+  }
+}
+
+TEST_F(KeyValueStoreRecovery, SecondBrokenFileDoesNotReplaceTheFirst) {
+  dir.write(KeyValueStore::kFileName, "first broken store, long enough to be read as a header.....");
+  ASSERT_TRUE(store().open(dir.path()));
+  store().close();
+  dir.write(KeyValueStore::kFileName, "second broken store, long enough to be read as a header....");
+  ASSERT_TRUE(store().open(dir.path()));
+  EXPECT_EQ(dir.read(std::string(KeyValueStore::kFileName) + ".broken-1").substr(0, 5), "first");
+  EXPECT_EQ(dir.read(std::string(KeyValueStore::kFileName) + ".broken-2").substr(0, 6), "second");
+}
+
+// A valid SQLite file whose table has other columns is kept, not written into.
+TEST_F(KeyValueStoreRecovery, DatabaseOfAnotherLayoutIsMovedAside) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(storeFile().c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE kv (name TEXT); INSERT INTO kv VALUES ('keep me')", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+  ASSERT_TRUE(store().open(dir.path()));
+  EXPECT_TRUE(fs::exists(storeFile() + ".broken-1"));
+  store().setStringForKey("name", "fresh");
+  EXPECT_EQ(store().getStringForKey("name", ""), "fresh");
+}
+
+// A store that another process holds locked is a good store: it must not be moved aside.
+TEST_F(KeyValueStoreRecovery, LockedStoreIsNotMovedAside) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(storeFile().c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE kv (key TEXT PRIMARY KEY, type INTEGER NOT NULL, value);"
+                             "INSERT INTO kv VALUES ('goldCount', 0, 250); BEGIN EXCLUSIVE",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  EXPECT_FALSE(store().open(dir.path()));
+  EXPECT_FALSE(fs::exists(storeFile() + ".broken-1"));
+  sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+  ASSERT_TRUE(store().open(dir.path()));
+  EXPECT_EQ(store().getIntegerForKey("goldCount", 0), 250);
+}
+
+TEST_F(KeyValueStoreRecovery, EmptyFileIsAFreshStoreNotABrokenOne) {
+  dir.write(KeyValueStore::kFileName, "");
+  ASSERT_TRUE(store().open(dir.path()));
+  EXPECT_FALSE(fs::exists(storeFile() + ".broken-1"));
+  store().setBoolForKey("hasRun", true);
+  EXPECT_TRUE(store().getBoolForKey("hasRun", false));
+}
+
+TEST_F(KeyValueStoreRecovery, UnwritableFolderKeepsValuesForTheSessionAndSaysSo) {
+  dir.write("not_a_folder", "a file where the store folder should be");
+  EXPECT_FALSE(store().open(dir.file("not_a_folder")));
+  EXPECT_FALSE(store().isOpen());
+  EXPECT_EQ(dir.read("not_a_folder"), "a file where the store folder should be");
+  store().setIntegerForKey("goldCount", 3);
+  EXPECT_EQ(store().getIntegerForKey("goldCount", 0), 3);
+  EXPECT_TRUE(log.contains("kept in memory only")) << log.all();
+}
+
+}  // namespace

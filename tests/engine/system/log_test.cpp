@@ -1,0 +1,63 @@
+#include "engine/system/log.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using engine::Log;
+using engine::LogLevel;
+
+class LogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previousLevel = Log::printLevel();
+    Log::setPrintLevel(LogLevel::Off);
+    previousSink = Log::setSink([this](LogLevel level, const std::string& text) { lines.emplace_back(level, text); });
+  }
+  void TearDown() override {
+    Log::setSink(previousSink);
+    Log::setPrintLevel(previousLevel);
+  }
+  std::vector<std::pair<LogLevel, std::string>> lines;
+  Log::Sink previousSink;
+  LogLevel previousLevel = LogLevel::Warn;
+};
+
+TEST_F(LogTest, SinkGetsEveryLineWhateverThePrintLevel) {
+  ENGINE_LOG_DEBUG("level %d of %s", 12, "bubbles");
+  ENGINE_LOG_INFO("info");
+  ENGINE_LOG_WARN("warn");
+  ENGINE_LOG_ERROR("error %.1f", 2.5);
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0], std::make_pair(LogLevel::Debug, std::string("level 12 of bubbles")));
+  EXPECT_EQ(lines[1].first, LogLevel::Info);
+  EXPECT_EQ(lines[2].first, LogLevel::Warn);
+  EXPECT_EQ(lines[3], std::make_pair(LogLevel::Error, std::string("error 2.5")));
+}
+
+TEST_F(LogTest, OverlongLinesAreCutNotOverrun) {
+  const std::string longText(5000, 'q');
+  ENGINE_LOG_WARN("%s", longText.c_str());
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_GT(lines[0].second.size(), 500u);
+  EXPECT_LT(lines[0].second.size(), longText.size());
+  Log::writeText(LogLevel::Info, longText);
+  EXPECT_EQ(lines[1].second, longText) << "plain text lines are passed whole";
+}
+
+TEST_F(LogTest, SetSinkHandsBackThePreviousOne) {
+  std::vector<std::string> second;
+  Log::Sink mine = Log::setSink([&](LogLevel, const std::string& t) { second.push_back(t); });
+  ENGINE_LOG_INFO("to the second");
+  Log::setSink(mine);
+  ENGINE_LOG_INFO("to the first");
+  EXPECT_EQ(second, std::vector<std::string>{"to the second"});
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].second, "to the first");
+}
+
+}  // namespace
