@@ -5,14 +5,14 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <tinyxml2.h>
 
-#include "engine/system/file_utils.h"
+#include "engine/plist/plist_reader.h"
 #include "engine/system/log.h"
 #include "engine/system/random.h"
 #include "game/core/split_string.h"
@@ -166,21 +166,35 @@ CardData cardFrom(const cJSON* object) {
   return card;
 }
 
-// The string values of a property-list dictionary; integers and reals count as text.
-bool readPlistDictionary(const std::string& text, std::map<std::string, std::string>& values) {
-  tinyxml2::XMLDocument document;
-  if (document.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS) return false;
-  const tinyxml2::XMLElement* plist = document.FirstChildElement("plist");
-  const tinyxml2::XMLElement* dict = plist ? plist->FirstChildElement("dict") : document.FirstChildElement("dict");
-  if (!dict) return false;
-  for (const tinyxml2::XMLElement* key = dict->FirstChildElement("key"); key; key = key->NextSiblingElement("key")) {
-    const tinyxml2::XMLElement* value = key->NextSiblingElement();
-    if (!value || !key->GetText()) continue;
-    const std::string kind = value->Name();
-    if (kind == "string" || kind == "integer" || kind == "real")
-      values.emplace(key->GetText(), value->GetText() ? value->GetText() : "");
+// The text of a setting stored as a string or a number; null for an absent key or
+// a nested container, which keep the member as it was.
+const engine::PlistValue* plistSetting(const engine::PlistValue& settings, const char* key) {
+  const engine::PlistValue* value = settings.find(key);
+  return value && (value->isString() || value->isNumber()) ? value : nullptr;
+}
+
+// The settings of a property-list dictionary; a key the file lacks keeps its member.
+void applyPlistSettings(const engine::PlistValue& settings) {
+  if (const engine::PlistValue* shots = plistSetting(settings, "remainCount"))
+    LevelStore::bottomBubbleCounts = parseLevelInt(shots->asString());
+  if (const engine::PlistValue* stars = plistSetting(settings, "star")) {
+    LevelStore::starScores.clear();
+    for (const std::string& piece : splitString(stars->asString(), ", ", true)) {
+      if (LevelStore::starScores.size() == kPlistStars) break;
+      LevelStore::starScores.push_back(parseLevelInt(piece));
+    }
+    completeStarScores(LevelStore::starScores);
   }
-  return true;
+  if (const engine::PlistValue* fills = plistSetting(settings, "bombFill")) {
+    LevelStore::boosterFills.clear();
+    for (const std::string& piece : splitString(fills->asString(), ", ", true)) {
+      if (LevelStore::boosterFills.size() == kPlistJars) break;
+      const float fill = std::strtof(piece.c_str(), nullptr);
+      LevelStore::boosterFills.push_back(std::isfinite(fill) ? fill : 0.0f);
+    }
+    LevelStore::boosterFills.resize(kPlistJars, 0.0f);
+  }
+  LevelStore::wildCost = kPlistWildCost;
 }
 
 }  // namespace
@@ -299,34 +313,14 @@ bool LevelStore::parseCardLevel(const std::string& text) {
 void LevelStore::readPlistLevelSettings(int level) {
   // Property lists are stored plain, without the level key.
   const std::string name = plistFileName(level);
-  std::vector<std::uint8_t> bytes;
-  if (!engine::FileUtils::getInstance()->getDataFromFile(name, bytes) ||
-      !parsePlistLevelSettings(std::string(bytes.begin(), bytes.end())))
-    ENGINE_LOG_WARN("level settings %s are missing or no property list; the store keeps them", name.c_str());
+  const std::optional<engine::PlistValue> settings = engine::loadPlistFile(name);
+  if (settings && settings->isDictionary()) applyPlistSettings(*settings);
+  else ENGINE_LOG_WARN("level settings %s are missing or no property list; the store keeps them", name.c_str());
 }
 
 bool LevelStore::parsePlistLevelSettings(const std::string& text) {
-  std::map<std::string, std::string> values;
-  if (!readPlistDictionary(text, values)) return false;
-  if (const auto found = values.find("remainCount"); found != values.end())
-    bottomBubbleCounts = parseLevelInt(found->second);
-  if (const auto found = values.find("star"); found != values.end()) {
-    starScores.clear();
-    for (const std::string& piece : splitString(found->second, ", ", true)) {
-      if (starScores.size() == kPlistStars) break;
-      starScores.push_back(parseLevelInt(piece));
-    }
-    completeStarScores(starScores);
-  }
-  if (const auto found = values.find("bombFill"); found != values.end()) {
-    boosterFills.clear();
-    for (const std::string& piece : splitString(found->second, ", ", true)) {
-      if (boosterFills.size() == kPlistJars) break;
-      const float fill = std::strtof(piece.c_str(), nullptr);
-      boosterFills.push_back(std::isfinite(fill) ? fill : 0.0f);
-    }
-    boosterFills.resize(kPlistJars, 0.0f);
-  }
-  wildCost = kPlistWildCost;
+  const std::optional<engine::PlistValue> settings = engine::parsePlist(text);
+  if (!settings || !settings->isDictionary()) return false;
+  applyPlistSettings(*settings);
   return true;
 }

@@ -213,6 +213,12 @@ TEST_F(PlistLevelSettings, ShotsStarsJarsAndTheWildPrice) {
   ASSERT_TRUE(LevelStore::parsePlistLevelSettings("<plist><dict><key>bombFill</key><string>5,nan</string></dict></plist>"));
   EXPECT_EQ(LevelStore::boosterFills, (std::vector<float>{5, 0, 0, 0}));
   EXPECT_EQ(LevelStore::bottomBubbleCounts, 12) << "a key the file lacks keeps its value";
+  // Numbers stored as <integer> count as their text; a nested container is no setting.
+  ASSERT_TRUE(LevelStore::parsePlistLevelSettings(
+      "<plist><dict><key>remainCount</key><integer>7</integer><key>star</key><array><string>9</string></array>"
+      "</dict></plist>"));
+  EXPECT_EQ(LevelStore::bottomBubbleCounts, 7);
+  EXPECT_EQ(LevelStore::starScores, (std::vector<int>{1, 2, 3}));
 
   fillStore();
   const StoreSnapshot before = StoreSnapshot::capture();
