@@ -93,9 +93,18 @@ struct XmlLevelReading {
   bool usableWidth = true;
   std::size_t elementCount = 0;
   std::size_t droppedElements = 0;
+  // Where the next element goes.
+  int nextCol = 0;
+  int nextRow = 0;
 };
 
-BubbleConfigData cellFromCode(std::string_view code);
+void setCellFromCode(std::string_view code, BubbleConfigData& cell);
+
+BubbleConfigData cellFromCode(std::string_view code) {
+  BubbleConfigData cell;
+  setCellFromCode(code, cell);
+  return cell;
+}
 
 std::string xmlFileName(int level) { return "operand/nonumber" + std::to_string(level); }
 
@@ -144,16 +153,21 @@ void applyElements(std::string_view text, XmlLevelReading& reading) {
   auto& cells = LevelStore::bubbleCoinfigDatas;
   if (reading.usableWidth) cells.reserve(cells.size() + static_cast<std::size_t>(std::count(text.begin(), text.end(), ';')) + 1);
   forEachPiece(text, ';', [&](std::string_view item) {
-    const std::size_t index = reading.elementCount++;
+    ++reading.elementCount;
     if (!reading.usableWidth) return;
-    const std::size_t width = static_cast<std::size_t>(LevelStore::cx);
-    if (index / width >= static_cast<std::size_t>(kMaxLevelRows)) {
+    if (reading.nextRow >= kMaxLevelRows) {
       ++reading.droppedElements;
       return;
     }
-    BubbleConfigData& cell = cells.emplace_back(cellFromCode(item));
-    cell.col = static_cast<int>(index % width);
-    cell.row = static_cast<int>(index / width);
+    // Built in place: the cell lists are the bulk of a level.
+    BubbleConfigData& cell = cells.emplace_back();
+    setCellFromCode(item, cell);
+    cell.col = reading.nextCol;
+    cell.row = reading.nextRow;
+    if (++reading.nextCol == LevelStore::cx) {
+      reading.nextCol = 0;
+      ++reading.nextRow;
+    }
     if (hasAttachment(cell, BubbleAttachment::Gem)) ++reading.gemCount;
   });
 }
@@ -293,18 +307,18 @@ void setKind(BubbleConfigData& cell, BubbleTypes kind, int param = 0) {
   cell.param = param;
 }
 
-BubbleConfigData cellFromCode(std::string_view code) {
-  BubbleConfigData cell;
-  if (code.empty()) return cell;
+// Fills a zeroed cell from its code.
+void setCellFromCode(std::string_view code, BubbleConfigData& cell) {
+  if (code.empty()) return;
   const char first = code[0];
   const char second = code.size() > 1 ? code[1] : '\0';
   if (const int kind = kPlainKinds[static_cast<unsigned char>(first)]; kind >= 0) {
     cell.type = kind;
-    return cell;
+    return;
   }
   if (isColourLetter(first)) {
     setNormalColours(cell, first, second);
-    return cell;
+    return;
   }
   switch (first) {
     case '@':
@@ -338,7 +352,6 @@ BubbleConfigData cellFromCode(std::string_view code) {
       // "0", and codes of no kind of the format, are empty cells.
       break;
   }
-  return cell;
 }
 
 }  // namespace

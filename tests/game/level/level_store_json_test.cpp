@@ -212,6 +212,8 @@ TEST_F(JsonLevel, GemFillGivesNormalBubblesGemsUpToTheTarget) {
   } cases[] = {
       {R"("gm":2,"gmp":{"ct":4},"g":[)" + columnOfCells(8) + "," + cellAt(1, 0, R"({"id":0},{"id":19})") + "]", 4},
       {R"("gm":2,"gmp":{"ct":1},"g":[)" + columnOfCells(8) + "," + cellAt(1, 0, R"({"id":0},{"id":19})") + "]", 1},
+      // Without "gmp" the target "ct" is 0: nothing to fill.
+      {R"("gm":2,"g":[)" + columnOfCells(8) + "]", 0},
       // Only the goal-mode levels fill.
       {R"("gm":0,"gmp":{"ct":4},"g":[)" + columnOfCells(8) + "]", 0},
       // Too few normal bubbles, none at all, or no cells: the fill ends.
