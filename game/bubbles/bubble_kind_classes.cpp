@@ -1,7 +1,5 @@
 #include "game/bubbles/bubble_kind_classes.h"
 
-#include <array>
-#include <bitset>
 
 #include "engine/system/log.h"
 #include "game/bubbles/anchor_bubble.h"
@@ -90,11 +88,6 @@ bool hasBubbleKindClass(BubbleTypes kind) { return makerOf(kind) != nullptr; }
 
 Bubble* createBubbleOfKind(BubbleTypes kind) {
   if (Maker maker = makerOf(kind)) return maker();
-  static std::bitset<kBubbleTypeCount> reported;
-  const int id = static_cast<int>(kind);
-  if (id < 0 || id >= kBubbleTypeCount || !reported.test(id)) {
-    if (id >= 0 && id < kBubbleTypeCount) reported.set(id);
-    ENGINE_LOG_WARN("bubble kind %d has no class: the cell stays empty", id);
-  }
+  ENGINE_LOG_WARN("bubble kind %d has no class: the cell stays empty", static_cast<int>(kind));
   return nullptr;
 }

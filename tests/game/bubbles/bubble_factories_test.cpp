@@ -234,6 +234,7 @@ struct CompactCase {
   MadeBubble expected;
   Decorations decorations;
   std::vector<std::string> labels;
+  std::vector<int> draws = {};  // the board's draws the cell makes, the closing draw included
 };
 
 std::vector<CompactCase> compactCases() {
@@ -245,7 +246,7 @@ std::vector<CompactCase> compactCases() {
       {1, 0, -1, 0, -1, made(T::Normal, C::Red), none, {}},
       {2, 0, 3, 0, -1, made(T::Normal, C::Yellow, C::Green), none, {}},
       {3, 0, 0, 0, -1, made(T::Normal, C::Green, C::Blue), none, {}},
-      {69, 0, 70, 0, -1, made(T::Normal, C::Purple, C::Pink), none, {}},
+      {69, 0, 2, 0, -1, made(T::Normal, C::Purple, C::Yellow), none, {}},
       {70, 0, 5, 0, -1, made(T::Normal, C::Pink), none, {}},
       // Kinds by bubble code.
       {5, 0, -1, 0, -1, made(T::BigBomb), none, {}},
@@ -294,7 +295,8 @@ std::vector<CompactCase> compactCases() {
       {44, 0, 0, 0, -1, made(T::Normal, C::Blue), iron(44), {}},
       {21, 0, 5, 0, -1, made(T::Normal), iron(21), {}},
       {1, 0, -1, 35, -1, made(T::Normal, C::Red), iron(35), {}},
-      {10, 0, -1, 49, -1, made(T::Normal), iron(49), {}},
+      // Above 5 the bubble code is a random code: a level colour (1 + 2 mod 5), kept by the closing draw.
+      {10, 0, -1, 49, -1, made(T::Normal, C::Green), iron(49), {}, {2, 0}},
       // Extra codes.
       {1, 14, -1, 0, -1, made(T::Normal, C::Red), with([](Decorations& d) { d.minusTwo = true; }), {}},
       {1, 15, -1, 0, -1, made(T::Normal, C::Red), with([](Decorations& d) { d.plusTwo = true; }), {}},
@@ -352,8 +354,12 @@ TEST_F(CompactCells, EachTupleGivesItsKindColoursDecorationsAndNumberLabels) {
     const std::string what = "cell " + std::to_string(c.code) + "/" + std::to_string(c.extra) + "/" +
                              std::to_string(c.colourCode) + "/" + std::to_string(c.cover);
     testing_support::LogCapture log;
+    setDraws(c.draws);
     Bubble* bubble = Bubble::createFromCodesExt(c.code, c.extra, c.colourCode, c.cover, c.colourOverride, 0, 0);
     expectMade(bubble, c.expected, log, what);
+    if (!c.draws.empty()) {
+      EXPECT_EQ(drawsLeft(), 0) << what;
+    }
     if (bubble == nullptr) continue;
     EXPECT_EQ(decorationsOf(*bubble), c.decorations) << what;
     EXPECT_EQ(bubbleLabels(bubble), c.labels) << what;
@@ -390,6 +396,8 @@ TEST_F(CompactCells, BlasterParametersFollowTheirCode) {
 TEST_F(CompactCells, MovesChangeIsOneToThreeEitherWay) {
   std::set<int> seen;
   for (unsigned seed = 1; seed <= 60; ++seed) {
+    // The closing draw comes from the pool, so the C generator keeps its seed.
+    setDraws({0});
     engine::Random::seed(seed);
     Bubble* bubble = Bubble::createFromCodesExt(1, 209, -1, 0, -1, 0, 0);
     ASSERT_NE(bubble, nullptr);
@@ -441,7 +449,7 @@ TEST_F(RandomColourCells, AGlobalGroupKeepsOneColourForARunOfItsCodeUntilAnother
   EXPECT_EQ(colourOf(28), static_cast<int>(C::Yellow)) << "a draw is still made, the remembered colour wins";
   EXPECT_EQ(drawsLeft(), 0);
 
-  setDraws({1, 50, 2, 0, 0, 2, 50, 0});
+  setDraws({1, 50, 2, 0, 2, 50, 0});
   EXPECT_EQ(colourOf(28), static_cast<int>(C::Yellow));
   EXPECT_EQ(colourOf(1), static_cast<int>(C::Red)) << "a plain colour cell between";
   EXPECT_EQ(colourOf(28), static_cast<int>(C::Green)) << "breaks the run";
@@ -537,9 +545,9 @@ TEST_F(ConfigCells, AttachmentsSetTheirFlagsAndRandomColoursAreRedrawnUntilTheyD
       {config(1, 1, 0, {kGem, kDirt}), {}, made(T::Normal, C::Red, C::None, {kGem, kDirt})},
       {config(1, 1, 2, {kRandomColour}), {1, 0, 3}, made(T::Normal, C::Red, C::Yellow, {kRandomColour})},
       {config(1, 1, 2, {kRandomColour}), {2, 2}, made(T::Normal, C::Green, C::Yellow, {kGlowworms, kRandomColour})},
-      {config(1, 3, 0, {kRandomSecond}), {2, 5}, made(T::Normal, C::Green, C::Yellow, {kRandomSecond})},
+      {config(1, 3, 0, {kRandomSecond}), {2, 4}, made(T::Normal, C::Green, C::Yellow, {kRandomSecond})},
       // Both: the first colour differs from the old second colour, the new second colour from the new first.
-      {config(1, 1, 1, {kRandomColour, kRandomSecond}), {1, 50, 1, 4}, made(T::Normal, C::Yellow, C::Red, {kRandomColour, kRandomSecond})},
+      {config(1, 1, 1, {kRandomColour, kRandomSecond}), {1, 50, 1, 3}, made(T::Normal, C::Yellow, C::Red, {kRandomColour, kRandomSecond})},
       {config(2, 0, 0, {kIce, 4}), {}, made(T::Stone, C::None, C::None, {kIce, 4})},
   };
   for (const Case& c : cases) {
@@ -651,7 +659,7 @@ using BoosterAndStoneMakers = BubbleFactoryTest;
 TEST_F(BoosterAndStoneMakers, EachBoosterKindTakesAFifthOfTheDraws) {
   const std::pair<int, T> cases[] = {{0, T::Rainbow},  {19, T::Rainbow}, {20, T::Booster7}, {39, T::Booster7},
                                      {40, T::Prop},    {59, T::Prop},    {60, T::BigBomb},  {79, T::BigBomb},
-                                     {80, T::Laser},   {99, T::Laser},   {1234, T::Prop}};
+                                     {80, T::Laser},   {99, T::Laser},   {1234, T::Booster7}};
   for (const auto& [draw, kind] : cases) {
     setDraws({draw});
     Bubble* bubble = Bubble::createRandomBoosterBubble();
