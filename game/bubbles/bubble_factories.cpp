@@ -29,10 +29,14 @@ constexpr int kDefaultPaletteSize = 5;
 constexpr std::size_t kMinGroupPalette = 3;
 // Codes below this one (the plain colour codes) always go through the remembered pair.
 constexpr int kFirstRandomCode = 27;
-// "Draw again until it differs" gives up after this many draws and keeps the last
-// colour: a source that repeats itself (an empty pool read within one clock
-// microsecond) would otherwise hold the level build for ever.
-constexpr int kMaxColourDraws = 100;
+// "Draw again until it differs" stops at once when no draw can give another colour
+// (a one-colour palette or group list, or a remembered colour equal to the other
+// one), and gives up after this many draws otherwise, keeping the last colour: an
+// empty pool read while the clock stands still repeats one value for ever. The
+// bound is twice the pool the base scene keeps, so a run of prepared values that
+// all give the same colour is used up before it, and the draws stay those of an
+// unbounded loop whenever that loop would end on a prepared value.
+constexpr int kMaxColourDraws = 1000;
 
 // A draw modulo n of the board's random source, as an index into n entries.
 int drawIndex(int n) {

@@ -25,7 +25,9 @@ bool SurpriseBubble::init() {
 
 void SurpriseBubble::refresh() {
   Bubble::refresh();
-  if (!kindTimeline || kindTimeline->getCurrentFrame() != 0) return;
+  // Only the body still resting on frame 0 as init left it starts a window: a window
+  // that itself starts at frame 0 (or loops back to it) is not drawn again.
+  if (!kindTimeline || kindTimeline->isPlaying() || kindTimeline->getCurrentFrame() != 0) return;
   const int start = (engine::Random::next() % kIdleWindowCount) * kIdleWindowStep;
   kindTimeline->play(start, start + kIdleWindowLength, true);
 }
