@@ -6,6 +6,7 @@
 #include "game/bubbles/big_bomb_bubble.h"
 #include "game/bubbles/bird_ball_bubble.h"
 #include "game/bubbles/bomb_bubble.h"
+#include "game/bubbles/boss_part_bubble.h"
 #include "game/bubbles/booster_bubble7.h"
 #include "game/bubbles/colour_bottle_bubble.h"
 #include "game/bubbles/colour_burst_bubble.h"
@@ -72,6 +73,7 @@ constexpr KindClass kKindClasses[] = {
     {BubbleTypes::ConeBlaster, make<ConeBlasterBubble>},
     {BubbleTypes::GlowwormNest, make<GlowwormNestBubble>},
     {BubbleTypes::JarCharge, make<JarChargeBubble>},
+    {BubbleTypes::BossPart, make<BossPartBubble>},
     {BubbleTypes::Missile, make<MissileBubble>},
     {BubbleTypes::IceBallShot, make<IceBallShotBubble>},
 };

@@ -36,7 +36,7 @@ enum class Play { None, Loop, Rest };
 
 struct KindCase {
   T kind;
-  int slot;     // name-table slot of the body layout; 0 for a picture body
+  int slot;     // name-table slot of the body layout; 0 for a picture body, -1 for a bare node
   Play play;
   int from = 0;
   int to = 0;
@@ -69,6 +69,7 @@ const KindCase kKindCases[] = {
     {T::LineBlaster, 248, Play::Loop, 0, 0},
     {T::ConeBlaster, 250, Play::Loop, 10, 170},
     {T::Missile, 280, Play::Rest, 0, 0},
+    {T::BossPart, -1, Play::None},
 };
 
 std::vector<std::string> childNames(const engine::Node* node) {
@@ -108,6 +109,8 @@ TEST_F(BubbleKinds, EachKindBuildsItsBodyAndTimelineFromTheSampleAssets) {
       auto* picture = dynamic_cast<engine::Sprite*>(bubble->overlayNode.get());
       ASSERT_NE(picture, nullptr) << what;
       EXPECT_EQ(picture->getSpriteFrameName(), "begin/moscow/poss_manchester.png");
+    } else if (c.slot == -1) {
+      EXPECT_TRUE(bubble->overlayNode->getChildren().empty()) << what;
     } else if (c.kind != T::Empty) {
       // A layout that failed to load would leave a bare node without children.
       EXPECT_FALSE(bubble->overlayNode->getChildren().empty()) << what << " " << getNameById(c.slot);
