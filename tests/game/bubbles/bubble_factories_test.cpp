@@ -642,6 +642,19 @@ TEST_F(OneColourPalettes, ARememberedColourEqualToTheFirstStopsTheRedraw) {
   EXPECT_EQ(20 - drawsLeft(), 2) << "the remembered colour's draw and the closing draw";
 }
 
+TEST_F(OneColourPalettes, AGroupListOfOneColourStopsTheRedrawThoughTheLevelHasMore) {
+  setPalette({C::Red, C::Blue});
+  LevelStore::tibboPopRandomColors[1] = {C::Red, C::Red, C::Red};
+  setDraws(std::vector<int>(20, 1));
+  EXPECT_EQ(describeBubble(Bubble::createFromCodesExt(1, 0, 28, 0, -1, 0, 0)), made(T::Normal, C::Red, C::Red));
+  EXPECT_EQ(20 - drawsLeft(), 2) << "the group's draw and the closing draw";
+  // With a second colour in the list the redraw goes on until it comes.
+  LevelStore::tibboPopRandomColors[1] = {C::Red, C::Red, C::Green};
+  setDraws({0, 1, 3, 5, 0});
+  EXPECT_EQ(describeBubble(Bubble::createFromCodesExt(1, 0, 28, 0, -1, 0, 0)), made(T::Normal, C::Red, C::Green));
+  EXPECT_EQ(drawsLeft(), 0);
+}
+
 TEST_F(OneColourPalettes, AnEmptyPoolThatRepeatsItselfStillBuilds) {
   // With the pool empty and the clock standing still every draw gives the same value.
   setPalette({C::Red, C::Blue});
@@ -679,6 +692,36 @@ TEST_F(BoosterAndStoneMakers, OnlyTheStoneIsMadeByKind) {
       EXPECT_EQ(bubble, nullptr) << kind;
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// --- Codes from damaged files --------------------------------------------------------------
+
+using DamagedCells = BubbleFactoryTest;
+
+TEST_F(DamagedCells, AnyCodeBuildsAndRefreshesWithoutHarm) {
+  setPalette({C::Red, C::Green});
+  const int odd[] = {-2147483647 - 1, -7, -1, 0, 1, 6, 7, 9, 27, 61, 62, 70, 99, 132, 157, 158, 209, 226, 999,
+                     2147483647};
+  for (int code = -3; code <= 230; ++code)
+    for (int other : odd) {
+      SCOPED_TRACE(std::to_string(code) + "/" + std::to_string(other));
+      for (Bubble* bubble : {Bubble::createFromCodes(code, other, 0, 0),
+                             Bubble::createFromCodesExt(code, other, other, 0, other, 0, 0),
+                             Bubble::createFromCodesExt(code, 0, other, other, -1, 0, 0)}) {
+        if (bubble == nullptr) continue;
+        bubble->refresh();
+        bubble->refreshMarker();
+      }
+    }
+  for (int type = -2; type <= 70; ++type)
+    for (int other : odd) {
+      BubbleConfigData record = config(type, other, other, {other, 12, 13, 14, 22}, other);
+      if (Bubble* bubble = Bubble::createFromConfig(record)) bubble->refresh();
+    }
 }
 
 }  // namespace
