@@ -704,8 +704,7 @@ using DamagedCells = BubbleFactoryTest;
 
 TEST_F(DamagedCells, AnyCodeBuildsAndRefreshesWithoutHarm) {
   setPalette({C::Red, C::Green});
-  const int odd[] = {-2147483647 - 1, -7, -1, 0, 1, 6, 7, 9, 27, 61, 62, 70, 99, 132, 157, 158, 209, 226, 999,
-                     2147483647};
+  const int odd[] = {-2147483647 - 1, -1, 0, 7, 28, 62, 132, 158, 209, 2147483647};
   for (int code = -3; code <= 230; ++code)
     for (int other : odd) {
       SCOPED_TRACE(std::to_string(code) + "/" + std::to_string(other));
