@@ -226,6 +226,12 @@ void playSilentOrSound(const char* sound) {
   if (sound != nullptr) playSound(sound, false);
 }
 
+// The dirt's and the rope's exit effects draw above the overlays and the neighbouring bubbles.
+constexpr int kRaisedEffectZ = 60;
+void raiseEffect(engine::Node* effect) {
+  if (effect != nullptr) effect->setLocalZOrder(kRaisedEffectZ);
+}
+
 engine::Node* addSlotLayout(engine::Node* parent, int slot, int z, const std::string& name) {
   engine::Node* node = createSlotLayout(slot);
   if (node != nullptr) parent->addChild(node, z, name);
@@ -280,7 +286,7 @@ void Bubble::refreshSimpleOverlays() {
         LayerGameplay::playLayoutEffect(overlayNode.get(), getNameById(overlay.exitSlot), engine::Vec2(),
                                         overlay.exitFrames);
       else if (overlay.exit == ExitEffect::BoardLayout)
-        LayerGameplay::playLayoutEffect(overlayNode.get(), overlay.exitPath, engine::Vec2(), overlay.exitFrames);
+        raiseEffect(LayerGameplay::playLayoutEffect(overlayNode.get(), overlay.exitPath, engine::Vec2(), overlay.exitFrames));
     }
   }
 }
@@ -295,7 +301,8 @@ void Bubble::refreshRope() {
   } else if (ropeNode) {
     ropeNode->removeFromParent();
     ropeNode = nullptr;
-    if (getParent() != nullptr) LayerGameplay::playLayoutEffect(getParent(), kRopeExitPath, getPosition(), kRopeExitFrames);
+    if (getParent() != nullptr)
+      raiseEffect(LayerGameplay::playLayoutEffect(getParent(), kRopeExitPath, getPosition(), kRopeExitFrames));
   }
 }
 
@@ -497,9 +504,11 @@ void Bubble::refreshMarker() {
 
 // --- Pictures and pop effects ------------------------------------------------------
 
+// A colour without a body picture takes the first picture of skin set 0, whatever the set.
 const char* Bubble::getBubbleSpritePath(BubbleColors colour) {
   const int index = paintIndex(colour);
-  return kBodyFrames[skinColumn()][index < 0 ? 0 : index];
+  if (index < 0) return kBodyFrames[0][0];
+  return kBodyFrames[skinColumn()][index];
 }
 
 const char* Bubble::getSecondColourSpritePath(BubbleColors colour) {
