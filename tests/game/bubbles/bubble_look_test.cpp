@@ -302,6 +302,72 @@ TEST_F(BubbleLook, TopLayerAnimationsFollowTheBubbleAndGoWithIt) {
   EXPECT_EQ(top->getChildrenCount(), 0u);
 }
 
+TEST_F(BubbleLook, RidingTibboFacesByItsStateAndTurns) {
+  struct Case {
+    int state;
+    const char* idle;     // what refresh starts
+    bool idleLoops;
+    int turnedState;      // after toggleTibboFacing
+    const char* turn;     // null: no turn
+    const char* turnIdle; // queued after the turn
+  };
+  const Case cases[] = {
+      {1, "idle02", false, 2, "02", "idle01"},
+      {2, "idle01", true, 1, "01", "idle02"},
+      {0, "idle01", true, 0, nullptr, nullptr},
+  };
+  for (const Case& c : cases) {
+    Bubble* bubble = onBoard(KindBubble::create(1));
+    bubble->setAttachment(BubbleAttachment::RidingTibbo, true);
+    bubble->tibboState = c.state;
+    bubble->refresh();
+    auto* tibbo = bubble->overlayNode->getChildByName<engine::SkeletonAnimation>("TopTibbo");
+    ASSERT_NE(tibbo, nullptr) << c.state;
+    EXPECT_EQ(tibbo->getSkeletonFile(), "att_online/att_native/Spine_Ball_tibbo.skel");
+    EXPECT_EQ(tibbo->getLocalZOrder(), 3);
+    EXPECT_EQ(tibbo->getCurrentAnimationName(), c.idle) << c.state;
+    EXPECT_EQ(tibbo->getCurrent(0)->getLoop(), c.idleLoops) << c.state;
+
+    bubble->toggleTibboFacing();
+    EXPECT_EQ(bubble->tibboState, c.turnedState) << c.state;
+    if (c.turn == nullptr) {
+      EXPECT_EQ(tibbo->getCurrentAnimationName(), c.idle) << "no turn from state " << c.state;
+      continue;
+    }
+    EXPECT_EQ(tibbo->getCurrentAnimationName(), c.turn) << c.state;
+    tick(15);
+    EXPECT_EQ(tibbo->getCurrentAnimationName(), c.turn) << c.state;
+    tick(3);  // the idle is queued 0.266667 s after the turn starts
+    EXPECT_EQ(tibbo->getCurrentAnimationName(), c.turnIdle) << c.state;
+    EXPECT_TRUE(tibbo->getCurrent(0)->getLoop());
+  }
+  // Without the animation the facing still turns.
+  Bubble* bare = onBoard(KindBubble::create(1));
+  bare->tibboState = 2;
+  bare->toggleTibboFacing();
+  EXPECT_EQ(bare->tibboState, 1);
+}
+
+TEST_F(BubbleLook, ShieldOverlayTurnsToTheNewAngle) {
+  Bubble* bubble = onBoard(KindBubble::create(2));
+  bubble->shieldAngle = 60;
+  bubble->shieldStep = 1;
+  bubble->refresh();
+  ASSERT_TRUE(bubble->shieldNode);
+  EXPECT_EQ(bubble->shieldNode->getName(), "TopShield");
+  EXPECT_FLOAT_EQ(bubble->shieldNode->getRotation(), 60);
+  bubble->rotateShield();
+  EXPECT_EQ(bubble->shieldAngle, 120);
+  tick(10);
+  const float halfway = bubble->shieldNode->getRotation();
+  EXPECT_GT(halfway, 60);
+  EXPECT_LT(halfway, 120);
+  tick(15);
+  EXPECT_FLOAT_EQ(bubble->shieldNode->getRotation(), 120);
+  bubble->refresh();
+  EXPECT_FLOAT_EQ(bubble->shieldNode->getRotation(), 120) << "an existing shield is not turned back";
+}
+
 TEST_F(BubbleLook, ZOrderFollowsTheFirstRuleThatApplies) {
   struct Case {
     const char* what;
