@@ -9,6 +9,7 @@
 
 #include "engine/layout/timeline.h"
 #include "engine/skeleton/skeleton_animation.h"
+#include "game/board/layer_gameplay.h"
 #include "game/bubbles/bubble.h"
 #include "game/bubbles/normal_bubble.h"
 #include "game/level/level_store.h"
@@ -366,6 +367,30 @@ TEST_F(BubbleLook, ShieldOverlayTurnsToTheNewAngle) {
   EXPECT_FLOAT_EQ(bubble->shieldNode->getRotation(), 120);
   bubble->refresh();
   EXPECT_FLOAT_EQ(bubble->shieldNode->getRotation(), 120) << "an existing shield is not turned back";
+}
+
+// The board goes first: its top layer takes the animations along, and the bubble lets go of them safely.
+TEST_F(BubbleLook, BubbleOutlivingItsBoardLetsGoOfItsTopLayerAnimations) {
+  engine::RefPtr<LayerGameplay> layer(engine::createAutoreleased<LayerGameplay>());
+  engine::Node* layerTop = engine::Node::create();
+  layer->addChild(layerTop, 10);
+  LayerGameplay::instance = layer.get();
+  Bubble::nodeTopRoot = layerTop;
+  engine::RefPtr<Bubble> bubble(KindBubble::create(2));
+  bubble->setAttachment(BubbleAttachment::Octopus, true);
+  bubble->setAttachment(BubbleAttachment::SnowMonster, true);
+  bubble->refresh();
+  ASSERT_TRUE(bubble->octopusAnimation);
+  engine::AutoreleasePool::getInstance()->clear();
+
+  layer = nullptr;
+  EXPECT_EQ(Bubble::nodeTopRoot, nullptr);
+  EXPECT_EQ(bubble->octopusAnimation->getParent(), nullptr);
+  bubble->update(0);
+  bubble->setAttachment(BubbleAttachment::Octopus, false);
+  bubble->refresh();
+  EXPECT_FALSE(bubble->octopusAnimation);
+  bubble = nullptr;
 }
 
 TEST_F(BubbleLook, ZOrderFollowsTheFirstRuleThatApplies) {
