@@ -12,6 +12,8 @@
 #include "game/board/layer_gameplay.h"
 #include "game/bubbles/bubble.h"
 #include "game/bubbles/normal_bubble.h"
+#include "game/bubbles/tibbo_bubble_figure.h"
+#include "engine/system/file_utils.h"
 #include "game/level/level_store.h"
 #include "game/play/layer_cannon_special_ball.h"
 #include "tests/game/bubbles/bubble_look_support.h"
@@ -682,6 +684,54 @@ TEST_F(BubbleLook, MissingOverlayLayoutsAreSkipped) {
     EXPECT_TRUE(name == "Sprite_colour" || name == "Sprite_gem" || name == "gemLight") << name;
   EXPECT_TRUE(log.contains("no_such_layout")) << log.all();
   EXPECT_EQ(bubble->createGemNode(), nullptr);
+}
+
+// With no asset at all every look is left out, and nothing else changes.
+TEST_F(BubbleLook, EveryStateBuildsWithoutAnyAsset) {
+  testing_support::LogCapture log;
+  engine::FileUtils::getInstance()->setAssetRoot(tempDir());
+  for (int level : {15, 25}) {  // odd decade: tibbo figure; even: gem picture and glint
+    LevelStore::setCurrentLevel(level);
+    NormalBubble* bubble = onBoard(NormalBubble::create(BubbleColors::Orange));
+    ASSERT_NE(bubble, nullptr) << "a bubble without its body layout still plays";
+    for (int id = 0; id < kBubbleAttachmentCount; ++id) bubble->attachments[id] = 1;
+    bubble->secondColour = BubbleColors::Red;
+    bubble->chain = true;
+    bubble->ropeState = 2;
+    bubble->jarChargeMarker = 1;
+    bubble->shieldAngle = 60;
+    bubble->minusTwo = bubble->plusTwo = true;
+    bubble->movesChange = -3;
+    bubble->vineChainCode = 216;
+    bubble->ironChainCode = 45;
+    bubble->fillBooster = true;
+    bubble->glowwormCount = 2;
+    bubble->tibboState = 2;
+    bubble->mergeTickets = bubble->magicPairTickets = 1;
+    bubble->markDelay = 0;
+    bubble->refresh();
+    bubble->setCoverState(1);
+    bubble->togglePhantom();
+    bubble->rotateShield();
+    bubble->toggleTibboFacing();
+    tick(30);
+    for (int id = 0; id < kBubbleAttachmentCount; ++id) bubble->attachments[id] = 0;
+    bubble->chain = false;
+    bubble->ropeState = -1;
+    bubble->markDelay = -1;
+    bubble->refresh();
+    tick(kFramesPastEveryExit);
+    EXPECT_FALSE(bubble->colourSprite);
+    EXPECT_EQ(bubble->overlayNode->getChildrenCount(), 0u) << engine::dumpNodeTree(bubble);
+    EXPECT_EQ(bubble->createRemoveEffect(), nullptr);
+    EXPECT_EQ(bubble->createGemNode(), nullptr);
+  }
+  TibboBubbleFigure* figure = onBoard(TibboBubbleFigure::create(BubbleColors::Blue));
+  ASSERT_NE(figure, nullptr);
+  EXPECT_EQ(figure->getChildrenCount(), 0u);
+  tick(300);
+  EXPECT_EQ(figure->getNumberOfRunningActions(), 1u) << "the idle loop goes on with nothing to animate";
+  EXPECT_FALSE(log.lines().empty());
 }
 
 }  // namespace
