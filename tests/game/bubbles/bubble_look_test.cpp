@@ -57,8 +57,7 @@ struct OverlayCase {
   const char* exitRange;  // the exit layout's timeline range, when it has one
 };
 
-void checkOverlayCase(quillow::test::LookFixture& fixture, Bubble* bubble, const OverlayCase& c) {
-  (void)fixture;
+void checkOverlayCase(Bubble* bubble, const OverlayCase& c) {
   engine::Node* overlay = bubble->overlayNode.get();
   bubble->setPosition(100, 200);
   bubble->refresh();
@@ -153,7 +152,7 @@ TEST_F(BubbleLook, RefreshMakesOneOverlayPerStateAndRemovesItWithItsExitEffect) 
       Bubble* bubble = normal ? static_cast<Bubble*>(onBoard(makeNormal(BubbleColors::Green)))
                               : static_cast<Bubble*>(onBoard(KindBubble::create(2)));
       SCOPED_TRACE(normal ? "normal bubble" : "stone");
-      checkOverlayCase(*this, bubble, c);
+      checkOverlayCase(bubble, c);
       tick(kFramesPastEveryExit);
       EXPECT_TRUE(unnamedLayouts(bubble->overlayNode.get()).empty()) << c.what << ": exit effects remove themselves";
       EXPECT_TRUE(unnamedLayouts(board).empty()) << c.what;
@@ -644,6 +643,46 @@ TEST_F(BubbleLook, PopEffectByColourOrOwnKind) {
     EXPECT_STREQ(Bubble::getRemoveEffectPath(static_cast<BubbleColors>(colour)), layouts[colour]) << colour;
 }
 
+// Every attachment and decoration at once, then all taken off again.
+void decorateWithEverything(NormalBubble& b) {
+  for (int id = 0; id < kBubbleAttachmentCount; ++id) b.attachments[id] = 1;
+  b.secondColour = BubbleColors::Red;
+  b.chain = true;
+  b.ropeState = 2;
+  b.jarChargeMarker = 1;
+  b.shieldAngle = 60;
+  b.minusTwo = b.plusTwo = true;
+  b.movesChange = -3;
+  b.vineChainCode = 216;
+  b.ironChainCode = 45;
+  b.fillBooster = true;
+  b.glowwormCount = 2;
+  b.tibboState = 2;
+  b.mergeTickets = b.magicPairTickets = 1;
+  b.markDelay = 0;
+}
+
+void stripEverything(NormalBubble& b) {
+  for (int id = 0; id < kBubbleAttachmentCount; ++id) b.attachments[id] = 0;
+  b.chain = false;
+  b.ropeState = -1;
+  b.markDelay = -1;
+}
+
+// Runs a fully decorated bubble through its state operations and back to bare.
+void exerciseEveryState(NormalBubble& bubble, const std::function<void(int)>& tick) {
+  decorateWithEverything(bubble);
+  bubble.refresh();
+  bubble.setCoverState(1);
+  bubble.togglePhantom();
+  bubble.rotateShield();
+  bubble.toggleTibboFacing();
+  tick(30);
+  stripEverything(bubble);
+  bubble.refresh();
+  tick(kFramesPastEveryExit);
+}
+
 // Layouts whose slots name missing files leave their overlays out; the bubble and the game go on.
 TEST_F(BubbleLook, MissingOverlayLayoutsAreSkipped) {
   testing_support::LogCapture log;
@@ -651,37 +690,18 @@ TEST_F(BubbleLook, MissingOverlayLayoutsAreSkipped) {
                    101, 103, 104, 106, 107, 108, 109, 110, 111, 118})
     setSlot(slot, "looks/no_such_layout.csb");
   setSlot(88, "");  // the colour picture's name
-  NormalBubble* bubble = onBoard(makeNormal(BubbleColors::Red, BubbleColors::Blue));
-  for (BubbleAttachment id : {BubbleAttachment::Cloud, BubbleAttachment::Ice, BubbleAttachment::Dirt,
-                              BubbleAttachment::Net, BubbleAttachment::BeeCell, BubbleAttachment::BeeCellCore,
-                              BubbleAttachment::Crown, BubbleAttachment::Lantern, BubbleAttachment::Gem})
-    bubble->setAttachment(id, true);
-  bubble->chain = true;
-  bubble->ropeState = 2;
-  bubble->jarChargeMarker = 1;
-  bubble->shieldAngle = 60;
-  bubble->minusTwo = bubble->plusTwo = true;
-  bubble->movesChange = 2;
-  bubble->vineChainCode = 213;
-  bubble->coverState = 1;
-  bubble->fillBooster = true;
-  bubble->ironChainCode = 36;
-  bubble->mergeTickets = 1;
-  bubble->markDelay = 0;
+  NormalBubble* bubble = onBoard(makeNormal(BubbleColors::Red));
+  decorateWithEverything(*bubble);
   bubble->refresh();
-  bubble->setCoverState(2);
-  for (BubbleAttachment id : {BubbleAttachment::Cloud, BubbleAttachment::Ice, BubbleAttachment::Dirt,
-                              BubbleAttachment::Net})
-    bubble->setAttachment(id, false);
-  bubble->chain = false;
-  bubble->ropeState = -1;
-  bubble->markDelay = -1;
-  bubble->refresh();
-  tick(kFramesPastEveryExit);
-
+  const std::vector<std::string> names = childNames(bubble->overlayNode.get());
+  for (const char* name : {"TopCloud", "BubbleTopBeeCell", "TopIce", "TopDirt", "TopChain", "TopRope", "TopJarMarker",
+                           "TopShield", "TopNet", "TopMinus2", "TopPlus2", "TopPlusMinusChange", "TopVineChain",
+                           "TopMarker", "TopMerge", "TopLantern", "TopCrown", "TopVine", "TopFillBooster",
+                           "TopIronChain", "NodeCardMergeTicket", "NodeCardMaigcPairTicket"})
+    EXPECT_EQ(countOf(names, name), 0) << name;
+  EXPECT_EQ(countOf(names, "TopHelmet"), 1) << "overlays with their assets are still made";
   EXPECT_FALSE(bubble->colourSprite);
-  for (const std::string& name : childNames(bubble->overlayNode.get()))
-    EXPECT_TRUE(name == "Sprite_colour" || name == "Sprite_gem" || name == "gemLight") << name;
+  exerciseEveryState(*bubble, [this](int n) { tick(n); });
   EXPECT_TRUE(log.contains("no_such_layout")) << log.all();
   EXPECT_EQ(bubble->createGemNode(), nullptr);
 }
@@ -694,33 +714,7 @@ TEST_F(BubbleLook, EveryStateBuildsWithoutAnyAsset) {
     LevelStore::setCurrentLevel(level);
     NormalBubble* bubble = onBoard(NormalBubble::create(BubbleColors::Orange));
     ASSERT_NE(bubble, nullptr) << "a bubble without its body layout still plays";
-    for (int id = 0; id < kBubbleAttachmentCount; ++id) bubble->attachments[id] = 1;
-    bubble->secondColour = BubbleColors::Red;
-    bubble->chain = true;
-    bubble->ropeState = 2;
-    bubble->jarChargeMarker = 1;
-    bubble->shieldAngle = 60;
-    bubble->minusTwo = bubble->plusTwo = true;
-    bubble->movesChange = -3;
-    bubble->vineChainCode = 216;
-    bubble->ironChainCode = 45;
-    bubble->fillBooster = true;
-    bubble->glowwormCount = 2;
-    bubble->tibboState = 2;
-    bubble->mergeTickets = bubble->magicPairTickets = 1;
-    bubble->markDelay = 0;
-    bubble->refresh();
-    bubble->setCoverState(1);
-    bubble->togglePhantom();
-    bubble->rotateShield();
-    bubble->toggleTibboFacing();
-    tick(30);
-    for (int id = 0; id < kBubbleAttachmentCount; ++id) bubble->attachments[id] = 0;
-    bubble->chain = false;
-    bubble->ropeState = -1;
-    bubble->markDelay = -1;
-    bubble->refresh();
-    tick(kFramesPastEveryExit);
+    exerciseEveryState(*bubble, [this](int n) { tick(n); });
     EXPECT_FALSE(bubble->colourSprite);
     EXPECT_EQ(bubble->overlayNode->getChildrenCount(), 0u) << engine::dumpNodeTree(bubble);
     EXPECT_EQ(bubble->createRemoveEffect(), nullptr);
