@@ -232,9 +232,12 @@ void raiseEffect(engine::Node* effect) {
   if (effect != nullptr) effect->setLocalZOrder(kRaisedEffectZ);
 }
 
+// Every overlay sits at the middle of the bubble, wherever its layout's root was saved.
 engine::Node* addSlotLayout(engine::Node* parent, int slot, int z, const std::string& name) {
   engine::Node* node = createSlotLayout(slot);
-  if (node != nullptr) parent->addChild(node, z, name);
+  if (node == nullptr) return nullptr;
+  node->setPosition(0, 0);
+  parent->addChild(node, z, name);
   return node;
 }
 

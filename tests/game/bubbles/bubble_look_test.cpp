@@ -67,6 +67,7 @@ void checkOverlayCase(Bubble* bubble, const OverlayCase& c) {
   bubble->refresh();
   bubble->refresh();
   EXPECT_EQ(countOf(childNames(overlay), c.name), 1) << c.what << ": one overlay however often refreshed";
+  EXPECT_EQ(overlay->getChildByName(c.name)->getPosition(), engine::Vec2()) << c.what;
 
   engine::Audio::getInstance()->clearRecord();
   const std::size_t effectsBefore = unnamedLayouts(overlay).size();
