@@ -120,8 +120,6 @@ constexpr const char* kRidingTibboSkeleton = "att_online/att_native/Spine_Ball_t
 constexpr const char* kHelmetSkeleton = "att_online/att_worried/casque";
 
 // Name-table slots of the single-purpose overlays.
-constexpr int kSlotRidingTibboName = 32;
-constexpr int kSlotShieldName = 34;
 constexpr int kSlotMarkerName = 35;
 constexpr int kSlotRopeLayout = 56;
 constexpr int kSlotRopeFirstLook = 57;
@@ -475,7 +473,7 @@ void Bubble::refreshOverlayAnimations() {
       alienAnimation = createBubbleSkeleton(kAlienSkeleton);
       if (alienAnimation) {
         alienAnimation->setAnimation(0, alienState >= 1 ? "idle1" : "idle2", true);
-        alienAnimation->setTimeScale(static_cast<float>(std::rand() % 3) * 0.05f + 0.95f);
+        alienAnimation->setTimeScale(drawOverlayTimeScale());
         overlayNode->addChild(alienAnimation.get());
       }
     }
