@@ -287,7 +287,8 @@ void Bubble::refreshSimpleOverlays() {
         LayerGameplay::playLayoutEffect(overlayNode.get(), getNameById(overlay.exitSlot), engine::Vec2(),
                                         overlay.exitFrames);
       else if (overlay.exit == ExitEffect::BoardLayout)
-        raiseEffect(LayerGameplay::playLayoutEffect(overlayNode.get(), overlay.exitPath, engine::Vec2(), overlay.exitFrames));
+        raiseEffect(
+            LayerGameplay::playLayoutEffect(overlayNode.get(), overlay.exitPath, engine::Vec2(), overlay.exitFrames));
     }
   }
 }
