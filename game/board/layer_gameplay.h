@@ -20,8 +20,6 @@ class LayerGameplay final : public engine::Layer {
   // The layer of the running level; null when no play layer exists.
   static LayerGameplay* instance;
 
-  // Builds a layout under parent at position, plays its timeline once from frame 0
-  // to endFrame and removes it after endFrame / 60 s. Null when the layout is missing.
   // The board's random source: the last value of the prepared pool, taken out,
   // or the C library generator seeded from the time of day when the pool is empty.
   // Never negative; callers take it modulo their range.
@@ -31,6 +29,8 @@ class LayerGameplay final : public engine::Layer {
   // How many times the current level has been started ("level_play_times" plus one).
   static int levelPlayTimes;
 
+  // Builds a layout under parent at position, plays its timeline once from frame 0
+  // to endFrame and removes it after endFrame / 60 s. Null when the layout is missing.
   static engine::Node* playLayoutEffect(engine::Node* parent, const std::string& path, const engine::Vec2& position,
                                         int endFrame);
 };

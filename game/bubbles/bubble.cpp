@@ -8,6 +8,7 @@
 #include "engine/layout/timeline.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/sprites/sprite.h"
+#include "game/bubbles/bubble_nodes.h"
 #include "game/bubbles/normal_bubble.h"
 #include "game/core/name_table.h"
 
@@ -22,10 +23,6 @@ constexpr int kTibboFacingFirst = 1;
 constexpr int kTibboFacingSecond = 2;
 constexpr float kNotMarked = -1.0f;
 constexpr int kConnected = 1;
-
-// Name-table slots of the children that the state operations look up.
-constexpr int kSlotRidingTibboName = 32;
-constexpr int kSlotShieldName = 34;
 
 constexpr float kPhantomFadeSeconds = 0.33f;
 constexpr std::uint8_t kPhantomSolidOpacity = 255;

@@ -77,6 +77,27 @@ class Bubble : public engine::Node {
   engine::Node* createRemoveEffect() const;
   engine::Timeline* createRemoveEffectTimeline() const;
 
+  // --- Factories (bubble_factories.cpp) -------------------------------------
+  // Each returns a new autoreleased bubble, neither added to a parent nor
+  // refreshed, or null when the cell makes none.
+  // A configuration cell (JSON and XML levels, bubbles added during play); sets column and row.
+  static Bubble* createFromConfig(const BubbleConfigData& record);
+  // A keyword-level cell: bubble code and overlay code; stores column, row and cellCode.
+  static Bubble* createFromCodes(int bubbleCode, int overlayCode, int column, int row);
+  // A compact-level cell: the seven numbers of its record (the caller stores the column and row).
+  static Bubble* createFromCodesExt(int bubbleCode, int extraCode, int colourCode, int coverCode, int colourOverride,
+                                    int column, int row);
+  // One of the random booster bubbles: rainbow, water ball, prop, big bomb or laser.
+  static Bubble* createRandomBoosterBubble();
+  // A stone for kind 2; null for every other kind.
+  static Bubble* createByKind(BubbleTypes kind);
+  // The colour of a random-colour code, from its group's palette or the level's,
+  // through the remembered pair that lets a run of cells share one colour.
+  static BubbleColors pickRandomGroupColour(int code);
+  // The remembered pair of pickRandomGroupColour: the last code and its colour.
+  static std::int32_t lastRandomGroupCode;
+  static BubbleColors lastRandomGroupColour;
+
   // --- Statics set by the play board --------------------------------------
   // The board's top layer (drawn above every bubble) and bottom layer; null when no board runs.
   static engine::Node* nodeTopRoot;

@@ -120,8 +120,6 @@ constexpr const char* kRidingTibboSkeleton = "att_online/att_native/Spine_Ball_t
 constexpr const char* kHelmetSkeleton = "att_online/att_worried/casque";
 
 // Name-table slots of the single-purpose overlays.
-constexpr int kSlotRidingTibboName = 32;
-constexpr int kSlotShieldName = 34;
 constexpr int kSlotMarkerName = 35;
 constexpr int kSlotRopeLayout = 56;
 constexpr int kSlotRopeFirstLook = 57;
@@ -226,9 +224,18 @@ void playSilentOrSound(const char* sound) {
   if (sound != nullptr) playSound(sound, false);
 }
 
+// The dirt's and the rope's exit effects draw above the overlays and the neighbouring bubbles.
+constexpr int kRaisedEffectZ = 60;
+void raiseEffect(engine::Node* effect) {
+  if (effect != nullptr) effect->setLocalZOrder(kRaisedEffectZ);
+}
+
+// Every overlay sits at the middle of the bubble, wherever its layout's root was saved.
 engine::Node* addSlotLayout(engine::Node* parent, int slot, int z, const std::string& name) {
   engine::Node* node = createSlotLayout(slot);
-  if (node != nullptr) parent->addChild(node, z, name);
+  if (node == nullptr) return nullptr;
+  node->setPosition(0, 0);
+  parent->addChild(node, z, name);
   return node;
 }
 
@@ -280,7 +287,8 @@ void Bubble::refreshSimpleOverlays() {
         LayerGameplay::playLayoutEffect(overlayNode.get(), getNameById(overlay.exitSlot), engine::Vec2(),
                                         overlay.exitFrames);
       else if (overlay.exit == ExitEffect::BoardLayout)
-        LayerGameplay::playLayoutEffect(overlayNode.get(), overlay.exitPath, engine::Vec2(), overlay.exitFrames);
+        raiseEffect(
+            LayerGameplay::playLayoutEffect(overlayNode.get(), overlay.exitPath, engine::Vec2(), overlay.exitFrames));
     }
   }
 }
@@ -295,7 +303,8 @@ void Bubble::refreshRope() {
   } else if (ropeNode) {
     ropeNode->removeFromParent();
     ropeNode = nullptr;
-    if (getParent() != nullptr) LayerGameplay::playLayoutEffect(getParent(), kRopeExitPath, getPosition(), kRopeExitFrames);
+    if (getParent() != nullptr)
+      raiseEffect(LayerGameplay::playLayoutEffect(getParent(), kRopeExitPath, getPosition(), kRopeExitFrames));
   }
 }
 
@@ -465,7 +474,7 @@ void Bubble::refreshOverlayAnimations() {
       alienAnimation = createBubbleSkeleton(kAlienSkeleton);
       if (alienAnimation) {
         alienAnimation->setAnimation(0, alienState >= 1 ? "idle1" : "idle2", true);
-        alienAnimation->setTimeScale(static_cast<float>(std::rand() % 3) * 0.05f + 0.95f);
+        alienAnimation->setTimeScale(drawOverlayTimeScale());
         overlayNode->addChild(alienAnimation.get());
       }
     }
@@ -497,9 +506,11 @@ void Bubble::refreshMarker() {
 
 // --- Pictures and pop effects ------------------------------------------------------
 
+// A colour without a body picture takes the first picture of skin set 0, whatever the set.
 const char* Bubble::getBubbleSpritePath(BubbleColors colour) {
   const int index = paintIndex(colour);
-  return kBodyFrames[skinColumn()][index < 0 ? 0 : index];
+  if (index < 0) return kBodyFrames[0][0];
+  return kBodyFrames[skinColumn()][index];
 }
 
 const char* Bubble::getSecondColourSpritePath(BubbleColors colour) {

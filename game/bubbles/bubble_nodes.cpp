@@ -1,6 +1,8 @@
 // Layout, timeline, skeleton and text helpers of the bubble looks.
 #include "game/bubbles/bubble_nodes.h"
 
+#include <cstdlib>
+
 #include "engine/labels/label.h"
 #include "engine/layout/layout_reader.h"
 #include "engine/layout/timeline.h"
@@ -14,6 +16,8 @@ namespace {
 constexpr float kBubbleSkeletonScale = 1.0f;
 
 }  // namespace
+
+float drawOverlayTimeScale() { return static_cast<float>(std::rand() % 3) * 0.05f + 0.95f; }
 
 engine::Node* createSlotLayout(int slot) {
   const std::string path = getNameById(slot);

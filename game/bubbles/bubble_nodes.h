@@ -12,6 +12,13 @@ class Timeline;
 class SkeletonAnimation;
 }  // namespace engine
 
+// Name-table slots of the overlays that both the look and the state operations find by name.
+inline constexpr int kSlotRidingTibboName = 32;
+inline constexpr int kSlotShieldName = 34;
+
+// The time scale drawn for a skeleton overlay so that neighbours do not move in step: 0.95, 1.0 or 1.05.
+float drawOverlayTimeScale();
+
 // The root node of the layout whose path name-table slot `slot` holds; null when missing.
 engine::Node* createSlotLayout(int slot);
 // The timeline of that layout, not bound to any node; null when missing.

@@ -102,8 +102,6 @@ const TicketOverlay kTicketOverlays[] = {
 
 int colourNumber(BubbleColors colour) { return static_cast<int>(colour); }
 
-float timeScaleDraw() { return static_cast<float>(std::rand() % 3) * 0.05f + 0.95f; }
-
 engine::Node* addSlotLayout(engine::Node* parent, int slot, const std::string& name) {
   engine::Node* node = createSlotLayout(slot);
   if (node != nullptr) parent->addChild(node, kOverlayZ, name);
@@ -239,7 +237,7 @@ void NormalBubble::refreshGem() {
     if (engine::SkeletonAnimation* light = createBubbleSkeleton(kGemLightSkeleton)) {
       overlayNode->addChild(light, kOverlayZ, lightName);
       light->setPosition(0, 0);
-      light->setTimeScale(timeScaleDraw());
+      light->setTimeScale(drawOverlayTimeScale());
       // Now and then the gem glints: hidden, a wait drawn once, one shine, hidden again.
       const float wait = static_cast<float>(std::rand() % 30) * 0.1f + 3.1f;
       light->runAction(engine::RepeatForever::create(engine::Sequence::create(
@@ -267,7 +265,7 @@ void NormalBubble::refreshGlowworms() {
         overlayNode->addChild(made, kOverlayZ, name);
         made->setRotation(static_cast<float>(i * kGlowwormTurnDegrees));
         made->setPosition(0, 0);
-        made->setTimeScale(timeScaleDraw());
+        made->setTimeScale(drawOverlayTimeScale());
         made->setAnimation(0, std::rand() % 2 == 1 ? "idle_3" : "idle_2", true);
         glowworm = made;
       }

@@ -66,9 +66,9 @@ class BubbleFixture : public ContentFixture {
   }
 };
 
-// Names of the direct children of a node, read from the engine's tree dump.
-inline std::vector<std::string> childNames(const engine::Node* node) {
-  std::vector<std::string> names;
+// One line of the tree dump per direct child of a node, in child order.
+inline std::vector<std::string> childLines(const engine::Node* node) {
+  std::vector<std::string> lines;
   const std::string dump = engine::dumpNodeTree(node);
   std::size_t at = 0;
   while (at < dump.size()) {
@@ -76,7 +76,15 @@ inline std::vector<std::string> childNames(const engine::Node* node) {
     if (end == std::string::npos) end = dump.size();
     const std::string line = dump.substr(at, end - at);
     at = end + 1;
-    if (line.size() < 3 || line.compare(0, 2, "  ") != 0 || line[2] == ' ') continue;
+    if (line.size() >= 3 && line.compare(0, 2, "  ") == 0 && line[2] != ' ') lines.push_back(line);
+  }
+  return lines;
+}
+
+// Names of the direct children of a node, read from the engine's tree dump.
+inline std::vector<std::string> childNames(const engine::Node* node) {
+  std::vector<std::string> names;
+  for (const std::string& line : childLines(node)) {
     const std::size_t open = line.find("name=\"");
     if (open == std::string::npos) continue;
     const std::size_t close = line.find('"', open + 6);

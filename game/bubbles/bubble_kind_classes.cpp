@@ -1,0 +1,95 @@
+#include "game/bubbles/bubble_kind_classes.h"
+
+
+#include "engine/system/log.h"
+#include "game/bubbles/anchor_bubble.h"
+#include "game/bubbles/big_bomb_bubble.h"
+#include "game/bubbles/bird_ball_bubble.h"
+#include "game/bubbles/bomb_bubble.h"
+#include "game/bubbles/boss_part_bubble.h"
+#include "game/bubbles/booster_bubble7.h"
+#include "game/bubbles/colour_bottle_bubble.h"
+#include "game/bubbles/colour_burst_bubble.h"
+#include "game/bubbles/cone_blaster_bubble.h"
+#include "game/bubbles/crystal_bubble.h"
+#include "game/bubbles/empty_bubble.h"
+#include "game/bubbles/fragile_bubble.h"
+#include "game/bubbles/gift_bubble.h"
+#include "game/bubbles/glowworm_nest_bubble.h"
+#include "game/bubbles/ice_ball_shot_bubble.h"
+#include "game/bubbles/jar_charge_bubble.h"
+#include "game/bubbles/jar_drain_bubble.h"
+#include "game/bubbles/laser_bubble.h"
+#include "game/bubbles/line_blaster_bubble.h"
+#include "game/bubbles/missile_bubble.h"
+#include "game/bubbles/normal_bubble.h"
+#include "game/bubbles/pop_assist_bubble.h"
+#include "game/bubbles/prop_bubble.h"
+#include "game/bubbles/rainbow_bubble.h"
+#include "game/bubbles/stone_bubble.h"
+#include "game/bubbles/surprise_bubble.h"
+#include "game/bubbles/thorn_bubble.h"
+#include "game/bubbles/touch_pop_bubble.h"
+
+namespace {
+
+using Maker = Bubble* (*)();
+
+template <typename T>
+Bubble* make() {
+  return T::create();
+}
+
+Bubble* makeNormal() { return NormalBubble::create(BubbleColors::None); }
+
+struct KindClass {
+  BubbleTypes kind;
+  Maker maker;
+};
+
+constexpr KindClass kKindClasses[] = {
+    {BubbleTypes::Empty, make<EmptyBubble>},
+    {BubbleTypes::Normal, makeNormal},
+    {BubbleTypes::Stone, make<StoneBubble>},
+    {BubbleTypes::Bomb, make<BombBubble>},
+    {BubbleTypes::BigBomb, make<BigBombBubble>},
+    {BubbleTypes::Rainbow, make<RainbowBubble>},
+    {BubbleTypes::Booster7, make<BoosterBubble7>},
+    {BubbleTypes::Prop, make<PropBubble>},
+    {BubbleTypes::BirdBall, make<BirdBallBubble>},
+    {BubbleTypes::Surprise, make<SurpriseBubble>},
+    {BubbleTypes::Laser, make<LaserBubble>},
+    {BubbleTypes::ColourBottle, make<ColourBottleBubble>},
+    {BubbleTypes::Fragile, make<FragileBubble>},
+    {BubbleTypes::ColourBurst, make<ColourBurstBubble>},
+    {BubbleTypes::TouchPop, make<TouchPopBubble>},
+    {BubbleTypes::Thorn, make<ThornBubble>},
+    {BubbleTypes::PopAssist, make<PopAssistBubble>},
+    {BubbleTypes::Anchor, make<AnchorBubble>},
+    {BubbleTypes::JarDrain, make<JarDrainBubble>},
+    {BubbleTypes::Gift, make<GiftBubble>},
+    {BubbleTypes::Crystal, make<CrystalBubble>},
+    {BubbleTypes::LineBlaster, make<LineBlasterBubble>},
+    {BubbleTypes::ConeBlaster, make<ConeBlasterBubble>},
+    {BubbleTypes::GlowwormNest, make<GlowwormNestBubble>},
+    {BubbleTypes::JarCharge, make<JarChargeBubble>},
+    {BubbleTypes::BossPart, make<BossPartBubble>},
+    {BubbleTypes::Missile, make<MissileBubble>},
+    {BubbleTypes::IceBallShot, make<IceBallShotBubble>},
+};
+
+Maker makerOf(BubbleTypes kind) {
+  for (const KindClass& row : kKindClasses)
+    if (row.kind == kind) return row.maker;
+  return nullptr;
+}
+
+}  // namespace
+
+bool hasBubbleKindClass(BubbleTypes kind) { return makerOf(kind) != nullptr; }
+
+Bubble* createBubbleOfKind(BubbleTypes kind) {
+  if (Maker maker = makerOf(kind)) return maker();
+  ENGINE_LOG_WARN("bubble kind %d has no class: the cell stays empty", static_cast<int>(kind));
+  return nullptr;
+}
