@@ -25,6 +25,10 @@ SpriteEffect::~SpriteEffect() {
   engine::Director::getInstance()->getEventDispatcher()->removeEventListener(listener_.get());
 }
 
+SpriteEffect* SpriteEffect::create() {
+  return engine::detail::createAndInit<SpriteEffect>([](SpriteEffect&) { return true; });
+}
+
 bool SpriteEffect::initGLProgram(const std::string& fragmentFile) {
   engine::FileUtils* files = engine::FileUtils::getInstance();
   const std::string path = files->fullPathForFilename(fragmentFile);

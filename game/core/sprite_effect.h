@@ -20,6 +20,9 @@ class SpriteEffect : public engine::Ref {
   SpriteEffect();
   ~SpriteEffect() override;
 
+  // An effect without a shader yet, autoreleased; initGLProgram builds one.
+  static SpriteEffect* create();
+
   // Reads the fragment shader file and links it with the standard vertex
   // shader for pre-transformed, textured, coloured quads; keeps the text for
   // rebuilds. True when the effect has a shader state.
