@@ -8,6 +8,7 @@
 #include "engine/layout/layout_reader.h"
 #include "engine/system/log.h"
 #include "engine/ui/text.h"
+#include "game/core/button_press.h"
 #include "game/core/game_flags.h"
 #include "game/core/name_table.h"
 #include "game/core/sound.h"
@@ -31,9 +32,6 @@ constexpr int kCloseFirstFrame = 80;
 constexpr int kCloseLastFrame = 100;
 constexpr float kRemoveDelay = 0.33333334f;
 constexpr std::uint8_t kDimAlpha = 200;
-
-constexpr float kPressedScale = 0.9f;
-const engine::Color3B kPressedColor(180, 180, 180);
 
 constexpr const char* kOpenSound = "bd_ime_overhead";
 constexpr const char* kCloseSound = "bd_bla_object";
@@ -96,28 +94,7 @@ void LayerMessagePopup::init(const std::string& layoutFile, int titleId, int tex
 }
 
 void LayerMessagePopup::onCloseTouch(engine::Ref* sender, engine::ui::TouchEventType type) {
-  auto* button = dynamic_cast<engine::Node*>(sender);
-  if (!button) {
-    if (type == engine::ui::TouchEventType::ENDED) close();
-    return;
-  }
-  switch (type) {
-    case engine::ui::TouchEventType::BEGAN:
-      button->setScale(kPressedScale);
-      button->setColor(kPressedColor);
-      break;
-    case engine::ui::TouchEventType::MOVED:
-      break;
-    case engine::ui::TouchEventType::ENDED:
-      button->setScale(1.0f);
-      button->setColor(engine::Color3B::WHITE);
-      close();
-      break;
-    case engine::ui::TouchEventType::CANCELED:
-      button->setScale(1.0f);
-      button->setColor(engine::Color3B::WHITE);
-      break;
-  }
+  if (showButtonPress(sender, type)) close();
 }
 
 void LayerMessagePopup::close() {

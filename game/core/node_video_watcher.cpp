@@ -22,6 +22,9 @@ void NodeVideoWatcher::checkVideoDone(float) {
   // Taking the flag and clearing it is one step: two watchers never both announce one video.
   if (!isWatchFinish.exchange(false)) return;
   engine::NotificationCenter::getInstance()->postNotification(kNotificationVideoWatched);
+  // The observers have read the kind during the post: a repeated or stray
+  // report without a new request finds no kind and pays nothing.
+  type = VideoRequestNone;
 }
 
 void NodeVideoWatcher::requestVideo(VideoRequestType kind) {

@@ -31,12 +31,13 @@ class NodeVideoWatcher final : public engine::Node {
 
   // Checks for a watched video once a second for as long as the node lives.
   bool init() override;
-  // Posts "msg_video_watched" when a watched video is not yet announced.
+  // Posts "msg_video_watched" when a watched video is not yet announced; each request is paid once.
   void checkVideoDone(float elapsed);
   // Stores the kind and asks the Java side for a rewarded video.
   static void requestVideo(VideoRequestType kind);
 
-  // Main thread only: kept until the next request, so a late answer counts for the latest kind.
+  // Main thread only: kept until the next request, so a late answer counts for
+  // the latest kind, and cleared once a watched video has been announced.
   static VideoRequestType type;
   // Written by the Java side's entry points, possibly from its own thread.
   static std::atomic<bool> isReady;

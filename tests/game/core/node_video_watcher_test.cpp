@@ -93,6 +93,21 @@ TEST_F(VideoWatcher, TheLatestRequestKindCountsForALateAnswer) {
   EXPECT_EQ(notices, std::vector<int>{VideoRequestLevelStartBooster});
 }
 
+// One request pays once: a report repeated after the announcement finds no kind.
+TEST_F(VideoWatcher, ARepeatedReportAfterTheAnnouncementFindsNoKind) {
+  scene->addChild(NodeVideoWatcher::create());
+  NodeVideoWatcher::requestVideo(VideoRequestDoubleReward);
+  onVideoWatched();
+  seconds(2);
+  onVideoWatched();
+  seconds(2);
+  EXPECT_EQ(notices, (std::vector<int>{VideoRequestDoubleReward, VideoRequestNone}));
+  NodeVideoWatcher::requestVideo(VideoRequestFreeCoins);
+  onVideoWatched();
+  seconds(2);
+  EXPECT_EQ(notices.back(), VideoRequestFreeCoins);
+}
+
 TEST_F(VideoWatcher, OnlyStatusOneMeansReady) {
   const struct {
     int status;
