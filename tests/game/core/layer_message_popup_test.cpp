@@ -198,7 +198,7 @@ TEST_F(MessagePopup, MissingWidgetsAndLayoutsAreSkipped) {
   EXPECT_EQ(bare->getButtonText(), nullptr);
 
   testing_support::LogCapture log;
-  LayerMessagePopup* missing = open(1, "no_such_popup.csb");
+  engine::RefPtr<LayerMessagePopup> missing = open(1, "no_such_popup.csb");
   EXPECT_EQ(missing->getRoot(), nullptr);
   EXPECT_TRUE(log.contains("no_such_popup.csb")) << log.all();
   missing->onCloseTouch(nullptr, engine::ui::TouchEventType::ENDED);
