@@ -154,6 +154,16 @@ TEST_F(GameAppLaunch, FirstLaunchTakesTheJavaAnswersByTheirRules) {
   }
 }
 
+TEST_F(GameAppLaunch, AViewThatExistsIsKeptAndGetsTheDesignSize) {
+  engine::GLView* view = engine::Director::getInstance()->getOpenGLView();
+  ASSERT_NE(view, nullptr);
+  java->setValue(1, 1);
+  launch();
+  EXPECT_EQ(engine::Director::getInstance()->getOpenGLView(), view);
+  EXPECT_EQ(view->getFrameSize(), engine::Size(720, 1280)) << "the frame is the device's";
+  EXPECT_EQ(view->getDesignResolutionSize(), engine::Size(720, 1440));
+}
+
 TEST_F(GameAppLaunch, AnOddMinuteGivesGroupTwo) {
   engine::Clock::setLocalTime("2026-03-10 12:01:30");
   launch();
