@@ -21,8 +21,9 @@
 
 namespace {
 
-constexpr const char* kLayout = "PurpleColors_list_forward.csb";
-constexpr int kTitleId = 8;
+// The purchase notice's layout, with its title and button texts.
+constexpr const char* kLayout = "PurpleColors_list_http.csb";
+constexpr int kTitleId = 17;
 constexpr int kTextId = 8;
 constexpr int kButtonId = 3;
 
