@@ -2,6 +2,7 @@
 // and not yet delivered units, raised by the Java side's purchase report and
 // lowered by the scenes' delivery. Every purchase of the game passes through
 // them. The counters live in the key-value store and outlive the process.
+// The store's popup itself comes with the shop's own work.
 #pragma once
 
 #include <string>
