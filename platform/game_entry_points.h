@@ -1,7 +1,8 @@
 // The calls that the Java side's game activity makes into the library, as
-// plain functions: the game registers them at start-up, and both its JNI
-// exports and the host call them through this table. They may run on any
-// thread; an unset entry does nothing.
+// plain functions: the game registers them when its application is made, and
+// the host calls them through this table (the game's JNI exports call the same
+// functions directly, so a report is never dropped before registration). They
+// may run on any thread; an unset entry does nothing.
 #pragma once
 
 #include <functional>

@@ -56,7 +56,7 @@ std::string describePlay(const engine::Audio::Record& r) {
 }  // namespace
 
 Host::Host(HostOptions options, std::ostream& out, std::ostream& err)
-    : options_(std::move(options)), out_(out), err_(err) {}
+    : factory_(makeHostApplication), options_(std::move(options)), out_(out), err_(err) {}
 
 Host::~Host() { tearDown(); }
 
@@ -132,7 +132,7 @@ bool Host::setUp() {
   engine::Audio::getInstance()->setPlayWatcher([this](const engine::Audio::Record& r) { note(describePlay(r)); });
   watching_ = true;
 
-  platform::Application::setFactory(makeHostApplication);
+  platform::Application::setFactory(factory_);
   lastScene_ = nullptr;
   return true;
 }

@@ -4,7 +4,9 @@
 // One Host runs at a time in a process (the engine is process-wide).
 #pragma once
 
+#include <functional>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,10 @@ class Host final {
 
   // Launches and plays the script; returns one of the exit statuses above.
   int run();
+  // What the native init makes; the game's application unless a test gives another.
+  void setApplicationFactory(std::function<std::unique_ptr<platform::Application>()> factory) {
+    factory_ = std::move(factory);
+  }
   // Every journal line printed so far, without the frame prefix.
   const std::vector<std::string>& journal() const { return journal_; }
 
@@ -47,6 +53,7 @@ class Host final {
   bool execute(const ScriptCommand& command);
   bool expect(const ScriptCommand& command);
 
+  std::function<std::unique_ptr<platform::Application>()> factory_;
   HostOptions options_;
   std::ostream& out_;
   std::ostream& err_;

@@ -1,6 +1,5 @@
-// The application that the host launches. Until the game's own start-up is
-// part of the library, it is a small one that sets up the view and runs an
-// empty scene, with the engine's background and foreground behaviour.
+// The application that the host launches: the game's own GameApp, as the
+// app's native init makes it on a phone.
 #pragma once
 
 #include <memory>

@@ -8,6 +8,7 @@
 #include "engine/system/clock.h"
 #include "engine/system/random.h"
 #include "game/board/layer_gameplay.h"
+#include "game/core/node_video_watcher.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ SceneBase* SceneBase::createScene() { return engine::createAutoreleased<SceneBas
 
 bool SceneBase::init() {
   if (!engine::Scene::init()) return false;
+  addChild(NodeVideoWatcher::create());
   scheduleUpdate();
   return true;
 }

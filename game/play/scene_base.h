@@ -1,6 +1,7 @@
 // The common base of the game's full scenes (home, play, editor). Every frame it
 // tops up the shared pool of prepared random numbers that the board draws from
-// first. A scene is owned by the director while it runs.
+// first, and its video watcher announces watched rewarded videos. A scene is
+// owned by the director while it runs.
 #pragma once
 
 #include "engine/core/scene.h"

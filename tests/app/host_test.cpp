@@ -11,10 +11,12 @@
 #include "engine/core/event_listener.h"
 #include "engine/core/notification_center.h"
 #include "engine/core/scene.h"
+#include "engine/core/glview.h"
 #include "engine/core/touch.h"
 #include "engine/system/audio.h"
 #include "engine/system/clock.h"
 #include "engine/system/key_value_store.h"
+#include "platform/application.h"
 #include "platform/game_entry_points.h"
 #include "platform/java_bridge.h"
 #include "tests/support/log_capture.h"
@@ -30,6 +32,29 @@ std::string point(const engine::Vec2& p) {
   out << p.x << "," << p.y;
   return out.str();
 }
+
+// A Java shell's application that only sets up the view and runs an empty
+// scene: the host's own journal sources are checked with it, apart from the game.
+class ShellApp final : public platform::Application {
+ public:
+  void initContextAttributes() override {}
+  bool onLaunch() override {
+    engine::Director* director = engine::Director::getInstance();
+    engine::GLView* view = engine::GLView::createWithRect("Quillow", engine::Rect(0, 0, 720, 1280), 1.0f);
+    director->setOpenGLView(view);
+    view->setDesignResolutionSize(720, 1280, engine::ResolutionPolicy::EXACT_FIT);
+    director->runWithScene(engine::Scene::create());
+    return true;
+  }
+  void onEnterBackground() override {
+    engine::Director::getInstance()->stopAnimation();
+    engine::Audio::getInstance()->pauseAll();
+  }
+  void onEnterForeground() override {
+    engine::Director::getInstance()->startAnimation();
+    engine::Audio::getInstance()->resumeAll();
+  }
+};
 
 // Stands in for the game's incoming entry points: each one leaves traces that
 // the journal must show (Java calls, store writes, notifications, sounds, scenes).
@@ -73,17 +98,19 @@ class HostTest : public ::testing::Test {
  protected:
   void TearDown() override { platform::gameEntryPoints() = {}; }
 
-  int play(const std::string& script) {
+  // Plays a script on the game, or on the plain shell app when asked.
+  int play(const std::string& script, bool shellOnly = false, const std::string& clock = "2026-03-10 12:00:00") {
     data.write("session.txt", script);
     HostOptions options;
     options.assets = QUILLOW_DEFAULT_ASSETS;
     options.data = data.file("store");
     options.script = data.file("session.txt");
-    options.clock = "2026-03-10 12:00:00";
+    options.clock = clock;
     options.values = {{1, 1}};
     out.str("");
     err.str("");
     Host host(options, out, err);
+    if (shellOnly) host.setApplicationFactory([] { return std::make_unique<ShellApp>(); });
     return host.run();
   }
 
@@ -93,7 +120,7 @@ class HostTest : public ::testing::Test {
   std::ostringstream err;
 };
 
-TEST_F(HostTest, GoldenJournalOfAShortSession) {
+TEST_F(HostTest, GoldenJournalOfEverySourceOfLines) {
   installTestEntryPoints();
   const int status = play(
       "# every source of journal lines once\n"
@@ -114,7 +141,8 @@ TEST_F(HostTest, GoldenJournalOfAShortSession) {
       "dump\n"
       "expect line java message 1004\n"
       "expect value item_bought1004 1\n"
-      "expect scene Scene\n");
+      "expect scene Scene\n",
+      true);
   EXPECT_EQ(status, 0) << err.str();
   EXPECT_EQ(out.str(), R"([0] launch true
 [0] > video-status 1
@@ -147,13 +175,78 @@ TEST_F(HostTest, GoldenJournalOfAShortSession) {
 )");
 }
 
+// The game's own launch, a purchase report, a watched video and the life cycle.
+TEST_F(HostTest, GoldenJournalOfTheGamesFirstLaunch) {
+  const int status = play(
+      "frames 1\n"
+      "item-bought 2\n"
+      "item-bought 2\n"
+      "item-bought -4\n"
+      "video-status 1\n"
+      "video-watched\n"
+      "seconds 1\n"
+      "background\n"
+      "foreground\n"
+      "dump\n"
+      "expect scene SceneGame\n"
+      "expect value start_times 1\n"
+      "expect no-value item_bought-4\n");
+  EXPECT_EQ(status, 0) << err.str();
+  EXPECT_EQ(out.str(), R"([0] java value 1 -> 1
+[0] java value 3 -> -1
+[0] store start_times = 1
+[0] store hasRun = true
+[0] store versions = 100
+[0] store start_time = 828100800
+[0] java event a_game_install lang@-1#screen1
+[0] store a_test_bubble = 1
+[0] java event a_test_bubble 1
+[0] java event a_game_start start_times@000#enter_days@000#enter_mons@00#max_level@0001#lang@-1#ver@100
+[0] launch true
+[0] > frames 1
+[1] scene SceneGame
+[1] > item-bought 2
+[1] store item_bought2 = 1
+[1] > item-bought 2
+[1] store item_bought2 = 2
+[1] > item-bought -4
+[1] > video-status 1
+[1] > video-watched
+[1] > seconds 1
+[60] notify msg_video_watched
+[61] > background
+[61] > foreground
+[61] > dump
+[61] | SceneGame name="" tag=-1 pos=(0,0) visible=1 opacity=255 actions=0
+[61] |   NodeVideoWatcher name="" tag=-1 pos=(0,0) visible=1 opacity=255 actions=0
+)");
+}
+
+// The same data folder a day later is the second launch of the same install.
+TEST_F(HostTest, SecondLaunchOnTheSameDataFolder) {
+  ASSERT_EQ(play("frames 1\n"), 0) << err.str();
+  ASSERT_EQ(play("frames 1\nexpect value start_times 2\nexpect no-line a_game_install\n", false,
+                 "2026-03-11 12:00:00"),
+            0)
+      << err.str();
+  EXPECT_EQ(out.str(), R"([0] java value 1 -> 1
+[0] java value 3 -> -1
+[0] store start_times = 2
+[0] java event a_game_start start_times@001#enter_days@001#enter_mons@00#max_level@0001#lang@-1#ver@100
+[0] java event a_game_day2 start_times@001#enter_days@001#enter_mons@00#max_level@0001#lang@-1#ver@100
+[0] launch true
+[0] > frames 1
+[1] scene SceneGame
+)");
+}
+
 TEST_F(HostTest, FailedExpectStopsTheSessionWithStatusOne) {
   struct Case {
     std::string expectLine;
     std::string why;
   };
   const std::vector<Case> cases = {
-      {"expect scene SceneHome", "(the running scene is Scene)"},
+      {"expect scene SceneHome", "(the running scene is SceneGame)"},
       {"expect line java message 8", "(no journal line holds it)"},
       {"expect no-line scene Scene", "(a journal line holds it)"},
       {"expect value goldCount 100", "(the key is not stored)"},
@@ -182,7 +275,7 @@ TEST_F(HostTest, BackgroundStopsTheFramesAndTheClock) {
 }
 
 TEST_F(HostTest, IncomingCallsWithoutGameEntriesAreNoted) {
-  ASSERT_EQ(play("video-watched\nvideo-status 1\nitem-bought 3\n"), 0);
+  ASSERT_EQ(play("video-watched\nvideo-status 1\nitem-bought 3\n", true), 0);
   for (const char* line : {"no game entry for video-watched", "no game entry for video-status",
                            "no game entry for item-bought"})
     EXPECT_NE(out.str().find(line), std::string::npos) << line;

@@ -1,29 +1,14 @@
 package org.quillow.test;
 
+import static org.quillow.test.Checks.check;
+import static org.quillow.test.Checks.expectCalls;
+
 import java.nio.charset.StandardCharsets;
-import java.util.Arrays;
-import java.util.List;
 import org.quillow.GameActivity;
 import org.quillow.JavaBridge;
 
 /** Loads the native test library into this JVM and checks the traffic in both directions. */
 public final class BridgeDriver {
-    private static int failures = 0;
-
-    private static void check(boolean ok, String what) {
-        if (!ok) {
-            failures++;
-            System.err.println("FAIL: " + what);
-        }
-    }
-
-    private static void expectCalls(String what, String... expected) {
-        List<String> want = Arrays.asList(expected);
-        check(JavaBridge.calls.equals(want), what + ": expected " + want + ", got " + JavaBridge.calls);
-        JavaBridge.calls.clear();
-        JavaBridge.callingThreads.clear();
-    }
-
     public static void main(String[] args) {
         System.loadLibrary(args.length > 0 ? args[0] : "quillow_jvm_test");
         JavaBridge.values.put(1, 1);
@@ -73,10 +58,6 @@ public final class BridgeDriver {
         GameActivity.useBridgeClass("org/quillow/JavaBridge");
         check(GameActivity.askValue(3) == 29, "back on the bridge class");
 
-        if (failures > 0) {
-            System.err.println(failures + " check(s) failed");
-            System.exit(1);
-        }
-        System.out.println("bridge checks passed");
+        Checks.finish("bridge checks passed");
     }
 }

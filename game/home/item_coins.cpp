@@ -1,0 +1,140 @@
+#include "game/home/item_coins.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "engine/actions/action_instant.h"
+#include "engine/actions/action_interval.h"
+#include "engine/actions/action_move.h"
+#include "engine/actions/action_sequence.h"
+#include "engine/core/notification_center.h"
+#include "engine/layout/layout_reader.h"
+#include "engine/system/log.h"
+#include "engine/system/random.h"
+#include "engine/ui/text.h"
+#include "game/core/button_press.h"
+#include "game/core/csv_text.h"
+#include "game/core/name_table.h"
+#include "game/core/settings.h"
+#include "game/core/sound.h"
+#include "game/home/item_store.h"
+
+namespace {
+
+// Name-table slots: the flying coin's layout, the counter's layout and its plus button.
+constexpr int kSlotFlyingCoin = 325;
+constexpr int kSlotCounterLayout = 896;
+constexpr int kSlotPlusButton = 897;
+constexpr const char* kTextChild = "Text";
+
+constexpr int kCoinZOrder = 11;
+constexpr int kCoinLastFrame = 11;
+constexpr float kCoinDelayStep = 0.04f;
+constexpr float kCoinDelayJitter = 0.02f;
+constexpr int kCoinDelayJitterSteps = 3;
+constexpr float kRemainderAfterLanding = 0.1f;
+// The coin icon sits this far left of the counter's holder.
+const engine::Vec2 kCoinIconOffset(-84, 0);
+
+constexpr const char* kFlightSound = "bd_xsl_thirsty";
+constexpr const char* kFirstLandingSound = "bd_yea_connect";
+
+// A flying coin from its layout; a missing layout gives an empty node, so the
+// coins are still paid as they land.
+engine::Node* makeFlyingCoin() {
+  const std::string layout = getNameById(kSlotFlyingCoin);
+  engine::Node* coin = engine::LayoutReader::createNode(layout);
+  if (!coin) return engine::Node::create();
+  if (engine::Timeline* timeline = engine::LayoutReader::createTimeline(layout)) {
+    timeline->runOn(coin);
+    timeline->play(0, kCoinLastFrame, true);
+  }
+  return coin;
+}
+
+}  // namespace
+
+engine::Vec2 ItemCoins::endPos;
+
+ItemCoins* ItemCoins::create() { return engine::createAutoreleased<ItemCoins>(); }
+
+ItemCoins::~ItemCoins() { engine::NotificationCenter::getInstance()->removeAllObservers(this); }
+
+int ItemCoins::getCoins() { return getIntSetting(kCoinsKey, kStartingCoins); }
+
+void ItemCoins::addCoins(int n) {
+  const std::int64_t sum = static_cast<std::int64_t>(getCoins()) + n;
+  setIntSetting(kCoinsKey, static_cast<int>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<int>::max())));
+  engine::NotificationCenter::getInstance()->postNotification(kNotificationCoinsChanged);
+}
+
+void ItemCoins::flyCoins(engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to, int amount) {
+  if (!parent) {
+    ENGINE_LOG_WARN("coin flight without a parent: %d coins paid at once", amount);
+    addCoins(amount);
+    return;
+  }
+  playSound(kFlightSound, false);
+  const int share = amount / kFlyingCoins;
+  float latestDelay = 0;
+  for (int i = 0; i < kFlyingCoins; ++i) {
+    engine::Node* coin = makeFlyingCoin();
+    parent->addChild(coin, kCoinZOrder);
+    coin->setRotation(static_cast<float>(engine::Random::next() % 360));
+    coin->setPosition(from);
+    coin->setVisible(false);
+    engine::BezierConfig curve;
+    curve.controlPoint1 = ItemStore::randomBezierControlUp(from, to);
+    curve.controlPoint2 = ItemStore::randomBezierControlUp(from, to);
+    curve.endPosition = to;
+    const float delay =
+        static_cast<float>(i) * kCoinDelayStep + kCoinDelayJitter * static_cast<float>(engine::Random::next() % kCoinDelayJitterSteps);
+    latestDelay = std::max(latestDelay, delay);
+    const bool first = i == 0;
+    coin->runAction(engine::Sequence::create(engine::Show::create(), engine::DelayTime::create(delay),
+                                             engine::BezierTo::create(kFlightSeconds, curve),
+                                             engine::CallFunc::create([share, first] {
+                                               addCoins(share);
+                                               if (first) playSound(kFirstLandingSound, false);
+                                             }),
+                                             engine::RemoveSelf::create()));
+  }
+  engine::Node* remainder = engine::Node::create();
+  parent->addChild(remainder, 0);
+  const int rest = amount % kFlyingCoins;
+  remainder->runAction(engine::Sequence::create(
+      engine::DelayTime::create(latestDelay + kRemainderAfterLanding + kFlightSeconds),
+      engine::CallFunc::create([rest] { addCoins(rest); }), engine::RemoveSelf::create()));
+}
+
+void ItemCoins::bindNode(engine::Node* holder, engine::Node* parent) {
+  holder_ = holder;
+  if (holder) {
+    timeline_ = engine::LayoutReader::createTimeline(getNameById(kSlotCounterLayout));
+    if (timeline_) {
+      timeline_->runOn(holder);
+      timeline_->gotoFrameAndPause(0);
+    }
+  }
+  if (parent) parent->addChild(this);
+  plusButton_ = holder ? holder->getChildByName<engine::ui::Widget>(getNameById(kSlotPlusButton)) : nullptr;
+  if (plusButton_) {
+    plusButton_->addTouchEventListener([this](engine::Ref* sender, engine::ui::TouchEventType type) { onTouch(sender, type); });
+    label_ = plusButton_->getChildByName<engine::ui::Text>(kTextChild);
+  }
+  refresh();
+  if (holder) endPos = holder->convertToWorldSpace(kCoinIconOffset);
+  engine::NotificationCenter::getInstance()->addObserver(this, &ItemCoins::onCoinsChanged, kNotificationCoinsChanged);
+}
+
+void ItemCoins::refresh() {
+  if (label_) label_->setString(CsvText::formatThousands(getCoins()));
+}
+
+void ItemCoins::onTouch(engine::Ref* sender, engine::ui::TouchEventType type) {
+  if (showButtonPress(sender, type)) engine::NotificationCenter::getInstance()->postNotification(kNotificationShowCoinsStore);
+}
+
+void ItemCoins::onCoinsChanged(engine::Ref*) { refresh(); }

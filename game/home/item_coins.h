@@ -1,0 +1,60 @@
+// Coins, the game's soft currency. ItemCoins is the static coin store that
+// every part of the game pays in and spends through (the stored int
+// "goldCount"; nothing else writes that key), the coin flight that pays an
+// amount as twelve coins land, and the coin counter node of the home scene,
+// the level HUD and event screens, whose plus button asks for the coin shop.
+// A counter is made by the screen that shows it and owned by its parent.
+#pragma once
+
+#include "engine/core/geometry.h"
+#include "engine/core/node.h"
+#include "engine/core/ref.h"
+#include "engine/layout/timeline.h"
+#include "engine/ui/widget.h"
+
+namespace engine::ui {
+class Text;
+}
+
+inline constexpr const char* kCoinsKey = "goldCount";
+inline constexpr int kStartingCoins = 5000;
+inline constexpr const char* kNotificationCoinsChanged = "gold_count_change";
+inline constexpr const char* kNotificationShowCoinsStore = "show_coins_store";
+
+class ItemCoins final : public engine::Node {
+ public:
+  static ItemCoins* create();
+  ~ItemCoins() override;
+
+  const char* getTypeName() const override { return "ItemCoins"; }
+
+  // "goldCount", 5000 for a new player.
+  static int getCoins();
+  // Stores coins + n, never below 0 and never past the largest int (a sum that
+  // would wrap keeps the most coins an int holds), and posts "gold_count_change".
+  static void addCoins(int n);
+  // Flies twelve coins from `from` to `to` on parent; each landing pays
+  // amount / 12 and the remainder follows the last one, so callers never add
+  // the coins themselves. Without a parent the amount is paid at once.
+  static void flyCoins(engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to, int amount);
+
+  // Sets the counter up on a layout already placed in the screen and adds it to parent.
+  void bindNode(engine::Node* holder, engine::Node* parent);
+  // The label shows the coins with thousands separators.
+  void refresh();
+  // The plus button: the usual press look; a release asks for the coin shop.
+  void onTouch(engine::Ref* sender, engine::ui::TouchEventType type);
+  void onCoinsChanged(engine::Ref* object);
+
+  // World position of the coin icon of the last bound counter; flights go there.
+  static engine::Vec2 endPos;
+
+  static constexpr int kFlyingCoins = 12;
+  static constexpr float kFlightSeconds = 1.5f;
+
+ private:
+  engine::Node* holder_ = nullptr;
+  engine::RefPtr<engine::Timeline> timeline_;
+  engine::ui::Widget* plusButton_ = nullptr;
+  engine::ui::Text* label_ = nullptr;
+};

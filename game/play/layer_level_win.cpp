@@ -1,0 +1,3 @@
+#include "game/play/layer_level_win.h"
+
+int LayerLevelWin::lastWinTime = 0;

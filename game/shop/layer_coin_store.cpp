@@ -1,0 +1,19 @@
+#include "game/shop/layer_coin_store.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/system/key_value_store.h"
+
+std::string LayerCoinStore::pendingPurchaseKey(int productId) { return "item_bought" + std::to_string(productId); }
+
+void LayerCoinStore::addPendingPurchase(int productId, bool add) {
+  engine::KeyValueStore::getInstance()->updateInteger(pendingPurchaseKey(productId), 0, [add](int count) {
+    if (add) return count < std::numeric_limits<int>::max() ? count + 1 : count;
+    return std::max(0, count - 1);
+  });
+}
+
+bool LayerCoinStore::hasPendingPurchase(int productId) {
+  return engine::KeyValueStore::getInstance()->getIntegerForKey(pendingPurchaseKey(productId), 0) > 0;
+}

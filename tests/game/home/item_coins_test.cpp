@@ -1,0 +1,152 @@
+#include "game/home/item_coins.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <utility>
+#include <vector>
+
+#include "engine/core/director.h"
+#include "engine/core/glview.h"
+#include "engine/core/notification_center.h"
+#include "engine/core/scene.h"
+#include "engine/layout/layout_reader.h"
+#include "engine/system/audio.h"
+#include "engine/system/file_utils.h"
+#include "engine/system/key_value_store.h"
+#include "engine/ui/text.h"
+#include "game/core/name_table.h"
+#include "game/core/settings.h"
+#include "tests/support/engine_fixture.h"
+#include "tests/support/log_capture.h"
+
+namespace {
+
+class Coins : public quillow::test::EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    engine::FileUtils::getInstance()->addSearchPath("champion_micro");
+    engine::NotificationCenter::getInstance()->addObserver(this, kNotificationCoinsChanged, [this](engine::Ref*) {
+      ++notices;
+      const int coins = ItemCoins::getCoins();
+      payments.emplace_back(engine::Director::getInstance()->getTotalFrames(), coins - lastCoins);
+      lastCoins = coins;
+    });
+  }
+  testing_support::LogCapture log;  // the sample assets have no sounds
+  int notices = 0;
+  int lastCoins = kStartingCoins;
+  std::vector<std::pair<std::uint64_t, int>> payments;  // (frame, coins paid)
+};
+
+TEST_F(Coins, ANewPlayerHasFiveThousand) {
+  EXPECT_EQ(ItemCoins::getCoins(), 5000);
+  EXPECT_FALSE(engine::KeyValueStore::getInstance()->hasKey("goldCount"));
+}
+
+// Sums stay within 0 and the largest int; every change is announced.
+TEST_F(Coins, AddCoinsClampsAndPosts) {
+  struct Case {
+    int before;
+    int n;
+    int after;
+  };
+  const Case cases[] = {
+      {5000, 250, 5250}, {5000, -7000, 0}, {5000, -5000, 0},       {0, 0, 0},
+      {INT_MAX - 5, 10, INT_MAX},         {2000000000, 2000000000, INT_MAX}, {10, INT_MIN, 0}, {-20, 5, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.before << " + " << c.n);
+    setIntSetting("goldCount", c.before);
+    notices = 0;
+    ItemCoins::addCoins(c.n);
+    EXPECT_EQ(ItemCoins::getCoins(), c.after);
+    EXPECT_EQ(notices, 1);
+  }
+}
+
+// Twelve landings pay amount / 12 each, the remainder follows the last one:
+// the whole amount arrives, the first coin no sooner than 1.5 s after the start.
+TEST_F(Coins, AFlightPaysTwelvePartsAndTheRemainder) {
+  const struct {
+    int amount;
+    int share;
+    int rest;
+  } cases[] = {{25, 2, 1}, {5, 0, 5}, {1200, 100, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.amount);
+    engine::Scene* scene = runScene();
+    payments.clear();
+    lastCoins = ItemCoins::getCoins();
+    const int before = lastCoins;
+    const std::uint64_t start = engine::Director::getInstance()->getTotalFrames();
+    ItemCoins::flyCoins(scene, engine::Vec2(100, 100), engine::Vec2(600, 1200), c.amount);
+    EXPECT_EQ(scene->getChildrenCount(), 13u) << "twelve coins and the remainder's timer";
+    tick(89);
+    EXPECT_TRUE(payments.empty()) << "no coin lands before 1.5 s";
+    tick(120);
+    ASSERT_EQ(payments.size(), 13u);
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(payments[i].second, c.share) << i;
+    EXPECT_EQ(payments[12].second, c.rest);
+    EXPECT_GE(payments[0].first - start, 90u);
+    const std::uint64_t gap = payments[12].first - payments[11].first;
+    EXPECT_GE(gap, 5u);
+    EXPECT_LE(gap, 7u) << "the remainder is paid 0.1 s after the latest landing";
+    EXPECT_EQ(ItemCoins::getCoins(), before + c.amount);
+    EXPECT_EQ(scene->getChildrenCount(), 0u) << "coins and timer remove themselves";
+  }
+  std::vector<std::string> sounds;
+  for (const auto& r : engine::Audio::getInstance()->played()) sounds.push_back(r.file);
+  EXPECT_EQ(sounds.front(), "sax/bd_xsl_thirsty.ogg");
+  EXPECT_EQ(sounds[1], "sax/bd_yea_connect.ogg") << "the first landing plays its sound";
+}
+
+TEST_F(Coins, AFlightWithoutAParentPaysAtOnce) {
+  ItemCoins::flyCoins(nullptr, engine::Vec2(), engine::Vec2(), 300);
+  EXPECT_EQ(ItemCoins::getCoins(), 5300);
+}
+
+// The counter shows the coins, follows every change, sends the player to the
+// coin shop from its plus button and stops listening when it goes.
+TEST_F(Coins, TheCounterShowsFollowsAndOpensTheShop) {
+  engine::Scene* scene = runScene();
+  engine::Node* holder = engine::LayoutReader::createNode(getNameById(896));
+  ASSERT_NE(holder, nullptr);
+  holder->setPosition(engine::Vec2(300, 1000));
+  scene->addChild(holder);
+  ItemCoins* counter = ItemCoins::create();
+  counter->bindNode(holder, scene);
+  EXPECT_EQ(counter->getParent(), scene);
+  auto* button = holder->getChildByName<engine::ui::Widget>(getNameById(897));
+  ASSERT_NE(button, nullptr);
+  auto* label = button->getChildByName<engine::ui::Text>("Text");
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->getString(), "5,000");
+  EXPECT_EQ(ItemCoins::endPos, engine::Vec2(216, 1000));
+  ItemCoins::addCoins(1234567 - 5000);
+  EXPECT_EQ(label->getString(), "1,234,567");
+
+  int shopRequests = 0;
+  engine::NotificationCenter::getInstance()->addObserver(&shopRequests, kNotificationShowCoinsStore,
+                                                         [&](engine::Ref*) { ++shopRequests; });
+  tick();
+  engine::GLView* view = engine::Director::getInstance()->getOpenGLView();
+  const engine::Size size = button->getContentSize();
+  const engine::Vec2 pixel = view->designToWindow(button->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+  view->handleTouchBegin(0, pixel.x, pixel.y);
+  EXPECT_FLOAT_EQ(button->getScale(), 0.9f);
+  EXPECT_EQ(shopRequests, 0);
+  view->handleTouchEnd(0, pixel.x, pixel.y);
+  EXPECT_FLOAT_EQ(button->getScale(), 1.0f);
+  EXPECT_EQ(shopRequests, 1);
+
+  counter->removeFromParent();
+  tick();
+  EXPECT_FALSE(engine::NotificationCenter::getInstance()->hasObserver(counter, kNotificationCoinsChanged));
+  ItemCoins::addCoins(1);
+  EXPECT_EQ(label->getString(), "1,234,567") << "a counter that went no longer follows";
+  engine::NotificationCenter::getInstance()->removeAllObservers(&shopRequests);
+}
+
+}  // namespace
