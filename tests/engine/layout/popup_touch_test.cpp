@@ -14,26 +14,22 @@
 #include "engine/layout/timeline.h"
 #include "engine/ui/button.h"
 #include "engine/ui/layout.h"
-#include "tests/support/content_fixture.h"
+#include "tests/engine/layout/sample_popup_fixture.h"
 
 namespace engine {
 namespace {
 
-constexpr const char* kSample = "samples/sample_popup.csb";
 // The ok button's centre in the world with the popup at rest: the panel (600 × 700,
 // centred on (360, 640)) has its origin at (60, 290); ok sits at (300, 90) in it.
 const Vec2 kOkCentre(360, 380);
 // Outside every button, on the background.
 const Vec2 kEmpty(650, 1200);
 
-class PopupTouchTest : public quillow::test::ContentFixture {
+class PopupTouchTest : public quillow::test::SamplePopupFixture {
  protected:
   void SetUp() override {
-    ContentFixture::SetUp();
-    scene = runScene();
-    root = LayoutReader::createNode(kSample);
-    ASSERT_NE(root, nullptr);
-    scene->addChild(root);
+    SamplePopupFixture::SetUp();
+    if (HasFatalFailure()) return;
     ok = dynamic_cast<ui::Button*>(root->getChildByName("frame")->getChildByName("panel")->getChildByName("ok"));
     ASSERT_NE(ok, nullptr);
     background = dynamic_cast<ui::Layout*>(root->getChildByName("background"));
@@ -57,8 +53,6 @@ class PopupTouchTest : public quillow::test::ContentFixture {
     dispatcher->dispatchTouch(EventTouch::Phase::Ended, t.get());
   }
 
-  Scene* scene = nullptr;
-  Node* root = nullptr;
   ui::Button* ok = nullptr;  // tag 1
   ui::Layout* background = nullptr;  // tag -1
   std::vector<std::string> log;
@@ -90,7 +84,7 @@ TEST_F(PopupTouchTest, ButtonSequencesOverTheBackground) {
 }
 
 TEST_F(PopupTouchTest, HitBoxFollowsTheTimelineAndHiddenAncestors) {
-  Timeline* timeline = LayoutReader::createTimeline(kSample);
+  Timeline* timeline = LayoutReader::createTimeline(quillow::test::kSamplePopup);
   ASSERT_NE(timeline, nullptr);
   timeline->runOn(root);
   // Frame 0: the panel at half scale with the frame 100 lower, so ok is 60 × 24 around (360, 410).
