@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the layout reader, as a tree and as a timeline,
 // and runs any timeline it accepts over a tree for a few frames, so that a
 // crash or a hang anywhere in reading or applying shows.
+// Run with -dict=fuzz/layout_reader.dict to start from the format's keys.
 #include <cstddef>
 #include <cstdint>
 #include <string>
