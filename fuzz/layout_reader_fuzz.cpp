@@ -11,14 +11,10 @@
 #include "engine/core/ref.h"
 #include "engine/layout/layout_reader.h"
 #include "engine/layout/timeline.h"
-#include "engine/system/log.h"
+#include "fuzz/engine_fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const bool quiet = [] {
-    engine::Log::setPrintLevel(engine::LogLevel::Off);
-    return true;
-  }();
-  (void)quiet;
+  quillow::fuzz::silenceEngineLog();
   const std::string text(reinterpret_cast<const char*>(data), size);
   {
     engine::RefPtr<engine::Node> root(engine::LayoutReader::createNodeFromText(text, "fuzz.csb"));
