@@ -1,5 +1,6 @@
-// Cost of one director frame over a populated scene, and what one node costs
-// in memory (counted by the global allocator below).
+// Cost of one director frame over a populated scene and over the content
+// players (layout timelines, skeletons, particles, streaks), and what one node
+// costs in memory (counted by the global allocator below).
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -14,6 +15,12 @@
 #include "engine/core/glview.h"
 #include "engine/core/node.h"
 #include "engine/core/scene.h"
+#include "engine/layout/layout_reader.h"
+#include "engine/layout/timeline.h"
+#include "engine/particles/motion_streak.h"
+#include "engine/particles/particle_system.h"
+#include "engine/skeleton/skeleton_animation.h"
+#include "engine/system/file_utils.h"
 
 namespace {
 
@@ -46,8 +53,13 @@ namespace {
 
 constexpr int kNodes = 1000;
 constexpr int kActions = 500;
+constexpr const char* kPopup = "samples/sample_popup.csb";
+constexpr const char* kSkeleton = "samples/sample_skeleton.skel";
+constexpr const char* kParticles = "samples/sample_particle.plist";
 
 engine::Director* setUpDirector() {
+  engine::FileUtils::getInstance()->setAssetRoot(QUILLOW_ASSETS_OUT);
+  engine::FileUtils::getInstance()->setSearchPaths({});
   engine::Director* director = engine::Director::getInstance();
   director->reset();
   auto* view = engine::GLView::createWithRect("Quillow", engine::Rect(0, 0, 720, 1280));
@@ -89,6 +101,46 @@ void BM_DirectorFrame(benchmark::State& state) {
   director->reset();
 }
 BENCHMARK(BM_DirectorFrame);
+
+// Per argument: that many popups, and ten times as many skeletons, particle systems and streaks.
+void BM_ContentFrame(benchmark::State& state) {
+  const int popups = static_cast<int>(state.range(0));
+  engine::Director* director = setUpDirector();
+  engine::Scene* scene = engine::Scene::create();
+  for (int i = 0; i < popups; ++i) {
+    engine::Node* popup = engine::LayoutReader::createNode(kPopup);
+    engine::Timeline* timeline = engine::LayoutReader::createTimeline(kPopup);
+    if (popup == nullptr || timeline == nullptr) {
+      state.SkipWithError("the sample layout did not load");
+      return;
+    }
+    scene->addChild(popup);
+    timeline->runOn(popup);
+    timeline->play(0, timeline->getDuration(), true);
+  }
+  for (int i = 0; i < popups * 10; ++i) {
+    engine::SkeletonAnimation* skeleton = engine::SkeletonAnimation::createWithFile(kSkeleton, "samples/x.atlas");
+    engine::ParticleSystem* particles = engine::ParticleSystem::create(kParticles);
+    engine::MotionStreak* streak = engine::MotionStreak::create(0.3f, 5, 30, engine::Color3B::WHITE, "trail.png");
+    if (skeleton == nullptr || particles == nullptr || streak == nullptr) {
+      state.SkipWithError("a sample asset did not load");
+      return;
+    }
+    skeleton->setAnimation(0, "walk", true);
+    particles->setDuration(engine::kParticleDurationInfinity);
+    streak->runAction(engine::RepeatForever::create(engine::Sequence::create(
+        engine::MoveBy::create(0.5f, engine::Vec2(200, 0)), engine::MoveBy::create(0.5f, engine::Vec2(-200, 0)))));
+    scene->addChild(skeleton);
+    scene->addChild(particles);
+    scene->addChild(streak);
+  }
+  director->runWithScene(scene);
+  director->tick();
+  for (auto _ : state) director->tick();
+  state.counters["popups"] = popups;
+  director->reset();
+}
+BENCHMARK(BM_ContentFrame)->Arg(1)->Arg(10);
 
 // Bytes and allocations per plain node added to a running scene (averaged over
 // many), including its share of the parent's child list.

@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the property-list reader and walks whatever tree it
 // accepts with every accessor, so that a crash or a hang anywhere shows.
+// Run with -dict=fuzz/plist_reader.dict to start from the format's tags.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>

@@ -122,6 +122,15 @@ std::size_t ActionManager::getNumberOfRunningActionsByTarget(const Node* target)
   return state == targets_.end() ? 0 : state->second.entries.size();
 }
 
+std::vector<const Action*> ActionManager::getRunningActionsByTarget(const Node* target) const {
+  std::vector<const Action*> actions;
+  auto state = targets_.find(target);
+  if (state == targets_.end()) return actions;
+  actions.reserve(state->second.entries.size());
+  for (const EntryList::iterator& it : state->second.entries) actions.push_back(it->action);
+  return actions;
+}
+
 std::size_t ActionManager::getNumberOfRunningActions() const { return entries_.size() - removedInWalk_.size(); }
 
 void ActionManager::pauseTarget(const Node* target) {

@@ -45,6 +45,8 @@ class ActionManager final {
   // The first running action of target with this tag, or null.
   Action* getActionByTag(int tag, const Node* target) const;
   std::size_t getNumberOfRunningActionsByTarget(const Node* target) const;
+  // The running actions of target, in start order (for the tree dump).
+  std::vector<const Action*> getRunningActionsByTarget(const Node* target) const;
   std::size_t getNumberOfRunningActions() const;
 
   // A paused target's actions keep their elapsed time frozen.

@@ -95,6 +95,11 @@ void Director::stopAnimation() { stopped_ = true; }
 
 void Director::startAnimation() { stopped_ = false; }
 
+void Director::postRendererRecreated() {
+  if (ended_) return;
+  dispatcher_->dispatchCustomEvent(kEventRendererRecreated);
+}
+
 void Director::tick(int count) {
   for (int i = 0; i < count; ++i) tick();
 }

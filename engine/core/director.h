@@ -45,6 +45,10 @@ enum class TickPhase : int {
 // The animation interval the game sets: 1/60 s written as a float.
 inline constexpr float kDefaultAnimationInterval = 0.016666668f;
 
+// The custom event sent when the GL context was recreated (after the app comes
+// back to the foreground on some devices): shader users rebuild their programs on it.
+inline constexpr const char* kEventRendererRecreated = "event_renderer_recreated";
+
 class Director final {
  public:
   static Director* getInstance();
@@ -82,6 +86,11 @@ class Director final {
   void end();
   bool isEnded() const { return ended_; }
   void setEndHook(std::function<void()> hook) { endHook_ = std::move(hook); }
+
+  // The GL context came back: sends kEventRendererRecreated to its listeners
+  // at once, in or between ticks and also while the animation is stopped
+  // (the context returns before the loop starts again). Nothing after an end.
+  void postRendererRecreated();
 
   // --- Scenes ---------------------------------------------------------------
   // Requests are applied at the start of the next tick; a newer request

@@ -1,7 +1,14 @@
 #include "engine/core/node_dump.h"
 
-#include <cstdio>
+#include <cxxabi.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <typeinfo>
+
+#include "engine/actions/action.h"
+#include "engine/actions/action_manager.h"
+#include "engine/core/director.h"
 #include "engine/core/node.h"
 
 namespace engine {
@@ -9,6 +16,33 @@ namespace {
 
 // Deep trees are cut off with a marker line rather than overflowing the stack.
 constexpr int kMaxDumpDepth = 256;
+
+// The class name of an action without its namespaces, for example "MoveBy".
+std::string actionKind(const Action& action) {
+  const char* raw = typeid(action).name();
+  int status = 0;
+  char* demangled = abi::__cxa_demangle(raw, nullptr, nullptr, &status);
+  std::string name = status == 0 && demangled != nullptr ? demangled : raw;
+  std::free(demangled);
+  // Only a plain qualified name is cut; a template keeps its arguments whole.
+  if (name.find('<') == std::string::npos) {
+    const std::size_t colon = name.rfind("::");
+    if (colon != std::string::npos) name.erase(0, colon + 2);
+  }
+  return name;
+}
+
+// " (MoveBy, Sequence)" after the count when the node has running actions.
+void appendActionKinds(const Node* node, std::string& out) {
+  const auto actions = Director::getInstance()->getActionManager()->getRunningActionsByTarget(node);
+  if (actions.empty()) return;
+  out += " (";
+  for (std::size_t i = 0; i < actions.size(); ++i) {
+    if (i > 0) out += ", ";
+    out += actionKind(*actions[i]);
+  }
+  out += ')';
+}
 
 void dumpNode(const Node* node, int depth, std::string& out) {
   out.append(static_cast<std::size_t>(depth) * 2, ' ');
@@ -26,6 +60,7 @@ void dumpNode(const Node* node, int depth, std::string& out) {
   out += node->getName();
   out += '"';
   out += buffer;
+  appendActionKinds(node, out);
   node->describe(out);
   out += '\n';
   for (const Node* child : node->getChildren()) dumpNode(child, depth + 1, out);

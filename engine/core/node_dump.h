@@ -1,7 +1,8 @@
 // A text dump of a node tree for tests and the host: one line per node,
 // indented by depth, in child order, with the type name, name, tag, position,
-// visibility, opacity and running actions, plus what the node's and its
-// components' describe() add.
+// visibility, opacity and running actions (their count, then their kinds in
+// start order), plus what the node's and its components' describe() add: a
+// timeline's current frame and range, a skeleton's animation, a widget's state.
 #pragma once
 
 #include <string>

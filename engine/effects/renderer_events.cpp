@@ -1,10 +1,7 @@
 #include "engine/effects/renderer_events.h"
 
-#include "engine/core/director.h"
-#include "engine/core/event_dispatcher.h"
-
 namespace engine {
 
-void postRendererRecreated() { Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(kEventRendererRecreated); }
+void postRendererRecreated() { Director::getInstance()->postRendererRecreated(); }
 
 }  // namespace engine

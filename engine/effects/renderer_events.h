@@ -1,13 +1,12 @@
-// The custom event sent when the GL context was recreated (after the app
-// comes back to the foreground on some devices): shader users rebuild their
-// programs on it. The director's dispatcher delivers it synchronously.
+// The renderer-recreated event for shader users: the name lives with the
+// director (which posts it); this is the effects module's way to send it.
 #pragma once
+
+#include "engine/core/director.h"
 
 namespace engine {
 
-inline constexpr const char* kEventRendererRecreated = "event_renderer_recreated";
-
-// Sends the event to every listener of it, now.
+// Sends kEventRendererRecreated to every listener of it, now (see Director::postRendererRecreated).
 void postRendererRecreated();
 
 }  // namespace engine

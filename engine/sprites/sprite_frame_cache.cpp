@@ -138,14 +138,23 @@ bool SpriteFrameCache::isSpriteFramesWithFileLoaded(const std::string& plist) co
 bool SpriteFrameCache::addSheet(const std::string& plist, const std::string* textureFile) {
   if (loadedSheets_.count(plist) != 0) return true;
   const std::optional<PlistValue> root = loadPlistFile(plist);
-  if (!root) return false;
-  const PlistValue& frames = (*root)["frames"];
+  if (!root || !addSheetFrames(*root, plist, textureFile)) return false;
+  loadedSheets_.insert(plist);
+  return true;
+}
+
+bool SpriteFrameCache::addSpriteFramesWithDictionary(const PlistValue& sheet, const std::string& plist) {
+  return addSheetFrames(sheet, plist, nullptr);
+}
+
+bool SpriteFrameCache::addSheetFrames(const PlistValue& root, const std::string& plist, const std::string* textureFile) {
+  const PlistValue& frames = root["frames"];
   if (!frames.isDictionary()) {
     ENGINE_LOG_WARN("sprite frames: '%s' has no frames dictionary", plist.c_str());
     return false;
   }
-  const std::string texture = textureFile ? *textureFile : sheetTexture(plist, *root);
-  const int declared = static_cast<int>((*root)["metadata"]["format"].asInt(-1));
+  const std::string texture = textureFile ? *textureFile : sheetTexture(plist, root);
+  const int declared = static_cast<int>(root["metadata"]["format"].asInt(-1));
   for (const std::string& name : frames.keys()) {
     const PlistValue& entry = frames[name];
     if (!entry.isDictionary()) continue;
@@ -156,7 +165,6 @@ bool SpriteFrameCache::addSheet(const std::string& plist, const std::string* tex
     const PlistValue& aliases = entry["aliases"];
     for (std::size_t i = 0; i < aliases.size(); ++i) addSpriteFrame(frame, aliases.at(i).asString());
   }
-  loadedSheets_.insert(plist);
   return true;
 }
 
@@ -187,7 +195,10 @@ bool SpriteFrameCache::loadFrameIndex(const std::string& file) {
   indexTried_ = true;
   FileUtils* files = FileUtils::getInstance();
   if (!files->isFileExist(file)) return false;
-  const std::string text = files->getStringFromFile(file);
+  return addFrameIndexFromText(files->getStringFromFile(file), file);
+}
+
+bool SpriteFrameCache::addFrameIndexFromText(const std::string& text, const std::string& file) {
   JsonPtr root(cJSON_ParseWithLength(text.data(), text.size()), &cJSON_Delete);
   if (!root || !cJSON_IsObject(root.get())) {
     ENGINE_LOG_WARN("sprite frames: index '%s' is not a JSON object", file.c_str());

@@ -15,6 +15,8 @@
 
 namespace engine {
 
+class PlistValue;
+
 // The frame index on the search paths: frame name → sheet, size and place.
 inline constexpr const char* kFrameIndexFile = "spriteframes.json";
 
@@ -28,6 +30,9 @@ class SpriteFrameCache final {
   bool addSpriteFramesWithFile(const std::string& plist);
   bool addSpriteFramesWithFile(const std::string& plist, const std::string& textureFile);
   bool isSpriteFramesWithFileLoaded(const std::string& plist) const;
+  // The same from a sheet already read; plist names the sheet (for its
+  // texture's folder and the log). False (logged) without a frames dictionary.
+  bool addSpriteFramesWithDictionary(const PlistValue& sheet, const std::string& plist);
 
   void addSpriteFrame(SpriteFrame* frame, const std::string& name);
   // The frame of that name, or null. A miss loads the frame index once.
@@ -40,10 +45,13 @@ class SpriteFrameCache final {
 
   // Reads the frame index (and the sheets it lists) now; false when absent or malformed.
   bool loadFrameIndex(const std::string& file = kFrameIndexFile);
+  // The same from the index's JSON text; name is used in the log.
+  bool addFrameIndexFromText(const std::string& text, const std::string& name);
 
  private:
   SpriteFrameCache() = default;
   bool addSheet(const std::string& plist, const std::string* textureFile);
+  bool addSheetFrames(const PlistValue& root, const std::string& plist, const std::string* textureFile);
 
   std::map<std::string, RefPtr<SpriteFrame>> frames_;
   std::set<std::string> loadedSheets_;

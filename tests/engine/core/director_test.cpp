@@ -252,6 +252,26 @@ TEST_F(DirectorTest, EndReleasesTheSceneAfterTheTickAndLaterTicksDoNothing) {
   EXPECT_EQ(Ref::getLiveObjectCount(), baseline);
 }
 
+TEST_F(DirectorTest, RendererRecreatedReachesItsListenersAtOnceEvenWhileStopped) {
+  Scene* scene = runScene();
+  std::vector<std::string> heard;
+  auto* listener = engine::EventListenerCustom::create(engine::kEventRendererRecreated, [&](engine::EventCustom* e) {
+    heard.push_back(e->getEventName());
+  });
+  director()->getEventDispatcher()->addEventListenerWithFixedPriority(listener, -1);
+  // Asked from inside a tick, between ticks, and while the loop is stopped in the background.
+  scene->schedule([&](float) { director()->postRendererRecreated(); }, 0, 0, 0, "in tick");
+  tick();
+  EXPECT_EQ(heard.size(), 1u);
+  director()->stopAnimation();
+  director()->postRendererRecreated();
+  director()->startAnimation();
+  EXPECT_EQ(heard, (std::vector<std::string>{"event_renderer_recreated", "event_renderer_recreated"}));
+  director()->getEventDispatcher()->removeEventListener(listener);
+  director()->postRendererRecreated();
+  EXPECT_EQ(heard.size(), 2u);
+}
+
 TEST_F(DirectorTest, OneShotSoundsAreDoneAfterTheirTick) {
   runScene();
   ASSERT_TRUE(engine::FileUtils::getInstance()->writeStringToFile("ogg", tempDir() + "/sounds/sax/pop.ogg"));

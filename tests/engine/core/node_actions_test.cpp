@@ -26,6 +26,16 @@ using engine::Node;
 using engine::Sequence;
 
 Director* director() { return Director::getInstance(); }
+
+// A game-side timed action, to show that the dump names any action kind.
+class Wobble final : public engine::ActionInterval {
+ public:
+  static Wobble* create(float duration) { return engine::createAutoreleased<Wobble>(duration); }
+  bool init(float duration) { return initWithDuration(duration); }
+  Wobble* clone() const override { return create(getDuration()); }
+  void update(double) override {}
+};
+
 std::uint64_t currentTick() { return director()->getTotalFrames() + 1; }
 
 class NodeActionsTest : public quillow::test::EngineFixture {
@@ -119,6 +129,24 @@ TEST_F(NodeActionsTest, StoppedDirectorFreezesActionsAndResumesOneStepPerTick) {
   EXPECT_NEAR(node->getPositionX(), 11, 1e-3);
   EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
   EXPECT_NE(engine::dumpNodeTree(scene_).find("actions=1"), std::string::npos);
+}
+
+TEST_F(NodeActionsTest, DumpNamesTheRunningActionsInStartOrder) {
+  Node* node = Node::create();
+  node->setName("mover");
+  scene_->addChild(node);
+  node->runAction(engine::MoveBy::create(0.1f, engine::Vec2(6, 0)));
+  node->runAction(Sequence::create(DelayTime::create(1.0f), CallFunc::create([] {})));
+  node->runAction(Wobble::create(1.0f));
+  tick();
+  const auto lineOf = [](const std::string& dump) { return dump.substr(dump.find("Node name=\"mover\"")); };
+  EXPECT_EQ(lineOf(engine::dumpNodeTree(scene_)),
+            "Node name=\"mover\" tag=-1 pos=(1,0) visible=1 opacity=255 actions=3 (MoveBy, Sequence, Wobble)\n");
+  tick(5);
+  EXPECT_EQ(lineOf(engine::dumpNodeTree(scene_)),
+            "Node name=\"mover\" tag=-1 pos=(6,0) visible=1 opacity=255 actions=2 (Sequence, Wobble)\n");
+  node->stopAllActions();
+  EXPECT_EQ(lineOf(engine::dumpNodeTree(scene_)), "Node name=\"mover\" tag=-1 pos=(6,0) visible=1 opacity=255 actions=0\n");
 }
 
 TEST_F(NodeActionsTest, ActionsOfAnIncomingSceneStartWithTheFadeAndTheOldOnesFreeze) {

@@ -10,21 +10,18 @@
 #include "engine/core/scene.h"
 #include "engine/layout/layout_reader.h"
 #include "engine/sprites/sprite.h"
-#include "tests/support/content_fixture.h"
+#include "tests/engine/layout/sample_popup_fixture.h"
 
 namespace engine {
 namespace {
 
-constexpr const char* kSample = "samples/sample_popup.csb";
+constexpr const char* kSample = quillow::test::kSamplePopup;
 
-class TimelineTest : public quillow::test::ContentFixture {
+class TimelineTest : public quillow::test::SamplePopupFixture {
  protected:
   void SetUp() override {
-    ContentFixture::SetUp();
-    scene = runScene();
-    root = LayoutReader::createNode(kSample);
-    ASSERT_NE(root, nullptr);
-    scene->addChild(root);
+    SamplePopupFixture::SetUp();
+    if (HasFatalFailure()) return;
     timeline = LayoutReader::createTimeline(kSample);
     ASSERT_NE(timeline, nullptr);
     timeline->runOn(root);
@@ -33,8 +30,6 @@ class TimelineTest : public quillow::test::ContentFixture {
   Node* frameNode() { return root->getChildByName("frame"); }
   Node* panel() { return frameNode()->getChildByName("panel"); }
 
-  Scene* scene = nullptr;
-  Node* root = nullptr;
   Timeline* timeline = nullptr;
   int lastFrameCalls = 0;
 };
