@@ -12,6 +12,10 @@
 #include "engine/core/node_dump.h"
 #include "engine/core/notification_center.h"
 #include "engine/core/scene.h"
+#include "engine/layout/layout_reader.h"
+#include "engine/layout/timeline.h"
+#include "engine/particles/particle_system.h"
+#include "engine/skeleton/skeleton_animation.h"
 #include "engine/system/audio.h"
 #include "engine/system/clock.h"
 #include "engine/system/file_utils.h"
@@ -27,6 +31,8 @@ namespace {
 
 // The one touch the host plays, as a one-finger Java shell would.
 constexpr int kTouchId = 0;
+// Shown assets go above whatever the scene holds.
+constexpr int kShowZOrder = 1000;
 // A step of d seconds is done once the ticks reach d less this much (the director's rule).
 constexpr double kTimeEpsilon = 1e-5;
 
@@ -220,6 +226,12 @@ bool Host::execute(const ScriptCommand& c) {
       if (entries.onItemBought) entries.onItemBought(c.number);
       else note("no game entry for item-bought");
       break;
+    case Kind::RendererRecreated:
+      director->postRendererRecreated();
+      break;
+    case Kind::Show:
+      show(c);
+      break;
     case Kind::Dump: {
       std::istringstream tree(engine::dumpNodeTree(director->getRunningScene()));
       for (std::string line; std::getline(tree, line);) note("| " + line);
@@ -229,6 +241,50 @@ bool Host::execute(const ScriptCommand& c) {
       return expect(c);
   }
   return true;
+}
+
+// Puts an asset on the running scene: a layout playing its timeline once, a
+// particle system that removes itself, or a skeleton looping its first animation.
+void Host::show(const ScriptCommand& c) {
+  engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+  if (!scene) {
+    note("show ignored: no running scene");
+    return;
+  }
+  engine::Node* node = nullptr;
+  switch (showKindOf(c.file)) {
+    case ShowKind::Layout:
+      node = engine::LayoutReader::createNode(c.file);
+      if (node) {
+        if (engine::Timeline* timeline = engine::LayoutReader::createTimeline(c.file)) {
+          timeline->runOn(node);
+          timeline->play(0, timeline->getDuration(), false);
+        }
+      }
+      break;
+    case ShowKind::Particles:
+      if (engine::ParticleSystem* particles = engine::ParticleSystem::create(c.file)) {
+        particles->setAutoRemoveOnFinish(true);
+        node = particles;
+      }
+      break;
+    case ShowKind::Skeleton:
+      if (engine::SkeletonAnimation* skeleton = engine::SkeletonAnimation::createWithFile(c.file, "", 1)) {
+        if (const engine::SkeletonAnimationInfo* first = skeleton->getAnimationByIndex(0))
+          skeleton->setAnimation(0, first->name, true);
+        node = skeleton;
+      }
+      break;
+    case ShowKind::None:
+      break;
+  }
+  if (!node) {
+    note("show failed: " + c.file + " could not be loaded");
+    return;
+  }
+  node->setPosition(engine::Vec2(c.x, c.y));
+  scene->addChild(node, kShowZOrder);
+  note("show " + c.file);
 }
 
 bool Host::expect(const ScriptCommand& c) {

@@ -52,6 +52,7 @@ class Host final {
   // Runs one command; false when an expect failed.
   bool execute(const ScriptCommand& command);
   bool expect(const ScriptCommand& command);
+  void show(const ScriptCommand& command);
 
   std::function<std::unique_ptr<platform::Application>()> factory_;
   HostOptions options_;

@@ -82,6 +82,11 @@ script lines (# starts a comment):
   video-status N           the Java side reports video availability (1 = ready)
   item-bought ID           the Java side reports a bought product
   dump                     print the running scene's node tree
+  show FILE X Y            put an asset on the running scene at X Y: a layout
+                           (.csb) playing its timeline once, a particle file
+                           (.plist) or a skeleton (.skel) looping its
+                           first animation
+  renderer-recreated       the engine reports a recreated renderer
   expect line TEXT         some journal line so far holds TEXT
   expect no-line TEXT      no journal line so far holds TEXT
   expect scene TYPE        the running scene is of that type

@@ -38,6 +38,16 @@ std::string restAfter(const std::string& line, int count) {
   return trim(line.substr(pos));
 }
 
+// Reads a point in design coordinates into c.x and c.y.
+bool parsePoint(const std::string& xText, const std::string& yText, ScriptCommand& c) {
+  const std::optional<double> x = parseNumber(xText);
+  const std::optional<double> y = parseNumber(yText);
+  if (!x || !y || std::fabs(*x) > kMaxCoordinate || std::fabs(*y) > kMaxCoordinate) return false;
+  c.x = static_cast<float>(*x);
+  c.y = static_cast<float>(*y);
+  return true;
+}
+
 // Parses one non-empty line into c; returns an error text or "".
 std::string parseLine(const std::string& line, ScriptCommand& c) {
   using Kind = ScriptCommand::Kind;
@@ -65,24 +75,28 @@ std::string parseLine(const std::string& line, ScriptCommand& c) {
     else if (w[1] == "move") c.touch = ScriptCommand::TouchPhase::Move;
     else if (w[1] == "up") c.touch = ScriptCommand::TouchPhase::Up;
     else return "touch needs down, move or up, not '" + w[1] + "'";
-    const std::optional<double> x = parseNumber(w[2]);
-    const std::optional<double> y = parseNumber(w[3]);
-    if (!x || !y || std::fabs(*x) > kMaxCoordinate || std::fabs(*y) > kMaxCoordinate)
-      return "touch needs a point X Y in design coordinates";
+    if (!parsePoint(w[2], w[3], c)) return "touch needs a point X Y in design coordinates";
     c.kind = Kind::Touch;
-    c.x = static_cast<float>(*x);
-    c.y = static_cast<float>(*y);
   } else if (verb == "key") {
     if (auto e = needArgs(1, "key NAME"); !e.empty()) return e;
     c.key = engine::keyCodeFromName(w[1].c_str());
     if (c.key == engine::KeyCode::KEY_NONE) return "unknown key '" + w[1] + "'";
     c.kind = Kind::Key;
-  } else if (verb == "background" || verb == "foreground" || verb == "video-watched" || verb == "dump") {
+  } else if (verb == "background" || verb == "foreground" || verb == "video-watched" || verb == "dump" ||
+             verb == "renderer-recreated") {
     if (auto e = needArgs(0, verb.c_str()); !e.empty()) return e;
     c.kind = verb == "background"      ? Kind::Background
              : verb == "foreground"    ? Kind::Foreground
              : verb == "video-watched" ? Kind::VideoWatched
-                                       : Kind::Dump;
+             : verb == "dump"          ? Kind::Dump
+                                       : Kind::RendererRecreated;
+  } else if (verb == "show") {
+    if (auto e = needArgs(3, "show FILE X Y"); !e.empty()) return e;
+    if (!parsePoint(w[2], w[3], c)) return "show needs a point X Y in design coordinates";
+    if (showKindOf(w[1]) == ShowKind::None)
+      return "show needs a layout (.csb), particle (.plist) or skeleton (.skel) asset, not '" + w[1] + "'";
+    c.kind = Kind::Show;
+    c.file = w[1];
   } else if (verb == "clock") {
     c.clock = restAfter(line, 1);
     if (!engine::Clock::parseLocalTime(c.clock)) return "clock needs a time like 2026-03-10 12:00:00";
@@ -124,6 +138,16 @@ std::string parseLine(const std::string& line, ScriptCommand& c) {
 }
 
 }  // namespace
+
+ShowKind showKindOf(const std::string& file) {
+  auto endsWith = [&](const std::string& tail) {
+    return file.size() > tail.size() && file.compare(file.size() - tail.size(), tail.size(), tail) == 0;
+  };
+  if (endsWith(".csb")) return ShowKind::Layout;
+  if (endsWith(".plist")) return ShowKind::Particles;
+  if (endsWith(".skel")) return ShowKind::Skeleton;
+  return ShowKind::None;
+}
 
 ParsedScript parseScript(const std::string& text) {
   ParsedScript parsed;

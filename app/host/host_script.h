@@ -12,7 +12,7 @@ namespace quillow::host {
 struct ScriptCommand {
   enum class Kind {
     Frames, Seconds, Touch, Key, Background, Foreground, Clock,
-    VideoWatched, VideoStatus, ItemBought, Dump, Expect,
+    VideoWatched, VideoStatus, ItemBought, Dump, RendererRecreated, Show, Expect,
   };
   enum class TouchPhase { Down, Move, Up };
   enum class ExpectKind { Line, NoLine, Scene, Value, NoValue };
@@ -26,6 +26,7 @@ struct ScriptCommand {
   float x = 0, y = 0;      // touch point in design coordinates
   engine::KeyCode key = engine::KeyCode::KEY_NONE;
   std::string clock;       // "YYYY-MM-DD HH:MM:SS"
+  std::string file;        // asset shown by show
   ExpectKind expect = ExpectKind::Line;
   std::string subject;     // expected text, scene type or key
   std::string wanted;      // expected value text
@@ -40,5 +41,9 @@ struct ParsedScript {
 inline constexpr int kMaxFramesPerLine = 10'000'000;
 
 ParsedScript parseScript(const std::string& text);
+
+// What show puts on the running scene, told by the asset's name.
+enum class ShowKind { None, Layout, Particles, Skeleton };
+ShowKind showKindOf(const std::string& file);
 
 }  // namespace quillow::host

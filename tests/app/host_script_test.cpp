@@ -41,6 +41,11 @@ TEST(HostScript, BadLinesStopTheParseWithTheirLineNumber) {
       {"item-bought +-3\n", "line 1: item-bought needs an integer, not '+-3'"},
       {"item-bought\n", "line 1: expected 'item-bought ID'"},
       {"dump all\n", "line 1: expected 'dump'"},
+      {"renderer-recreated 1\n", "line 1: expected 'renderer-recreated'"},
+      {"show samples/sample_popup.csb 1\n", "line 1: expected 'show FILE X Y'"},
+      {"show samples/sample_popup.csb 1 x\n", "line 1: show needs a point X Y in design coordinates"},
+      {"show samples/sample_picture.png 1 2\n",
+       "line 1: show needs a layout (.csb), particle (.plist) or skeleton (.skel) asset, not 'samples/sample_picture.png'"},
       {"expect\n", "line 1: expect needs line, no-line, scene, value or no-value"},
       {"expect line\n", "line 1: expect line needs a text"},
       {"expect no-line   \n", "line 1: expect no-line needs a text"},
@@ -71,6 +76,8 @@ TEST(HostScript, EveryCommandKeepsItsArguments) {
       "video-status 1\n"
       "item-bought 1004\n"
       "dump\n"
+      "renderer-recreated\n"
+      "show samples/sample_skeleton.skel 10 -20.5\n"
       "expect line java event a_game_start  start_times@000\n"
       "expect no-line java message 3\n"
       "expect scene SceneHome\n"
@@ -79,7 +86,7 @@ TEST(HostScript, EveryCommandKeepsItsArguments) {
   const auto parsed = parseScript(script);
   ASSERT_EQ(parsed.error, "");
   const auto& c = parsed.commands;
-  ASSERT_EQ(c.size(), 18u);
+  ASSERT_EQ(c.size(), 20u);
   EXPECT_EQ(c[0].kind, Kind::Frames);
   EXPECT_EQ(c[0].number, 60);
   EXPECT_EQ(c[0].line, 2);
@@ -101,13 +108,18 @@ TEST(HostScript, EveryCommandKeepsItsArguments) {
   EXPECT_EQ(c[11].kind, Kind::ItemBought);
   EXPECT_EQ(c[11].number, 1004);
   EXPECT_EQ(c[12].kind, Kind::Dump);
-  EXPECT_EQ(c[13].expect, ScriptCommand::ExpectKind::Line);
-  EXPECT_EQ(c[13].subject, "java event a_game_start  start_times@000");
-  EXPECT_EQ(c[14].expect, ScriptCommand::ExpectKind::NoLine);
-  EXPECT_EQ(c[15].subject, "SceneHome");
-  EXPECT_EQ(c[16].subject, "activities_valid");
-  EXPECT_EQ(c[16].wanted, "\"1*4\"");
-  EXPECT_EQ(c[17].expect, ScriptCommand::ExpectKind::NoValue);
+  EXPECT_EQ(c[13].kind, Kind::RendererRecreated);
+  EXPECT_EQ(c[14].kind, Kind::Show);
+  EXPECT_EQ(c[14].file, "samples/sample_skeleton.skel");
+  EXPECT_FLOAT_EQ(c[14].x, 10.0f);
+  EXPECT_FLOAT_EQ(c[14].y, -20.5f);
+  EXPECT_EQ(c[15].expect, ScriptCommand::ExpectKind::Line);
+  EXPECT_EQ(c[15].subject, "java event a_game_start  start_times@000");
+  EXPECT_EQ(c[16].expect, ScriptCommand::ExpectKind::NoLine);
+  EXPECT_EQ(c[17].subject, "SceneHome");
+  EXPECT_EQ(c[18].subject, "activities_valid");
+  EXPECT_EQ(c[18].wanted, "\"1*4\"");
+  EXPECT_EQ(c[19].expect, ScriptCommand::ExpectKind::NoValue);
   EXPECT_EQ(c[17].line, 19);
 }
 

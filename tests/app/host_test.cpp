@@ -44,6 +44,9 @@ class ShellApp final : public platform::Application {
     director->setOpenGLView(view);
     view->setDesignResolutionSize(720, 1280, engine::ResolutionPolicy::EXACT_FIT);
     director->runWithScene(engine::Scene::create());
+    director->getEventDispatcher()->addCustomEventListener(engine::kEventRendererRecreated, [](engine::EventCustom*) {
+      platform::JavaBridge::current().logLine("renderer recreated");
+    });
     return true;
   }
   void onEnterBackground() override {
@@ -238,6 +241,34 @@ TEST_F(HostTest, SecondLaunchOnTheSameDataFolder) {
 [0] > frames 1
 [1] scene SceneGame
 )");
+}
+
+// Sample content shown on the running scene plays on with the frames: the
+// particles remove themselves after their time, the layout and the skeleton stay.
+TEST_F(HostTest, ShownAssetsRunOnTheSceneAndARecreatedRendererIsAnnounced) {
+  const int status = play(
+      "frames 1\n"
+      "show samples/sample_popup.csb 0 0\n"
+      "show samples/sample_particle.plist 100 200\n"
+      "show samples/sample_skeleton.skel 300 400\n"
+      "show samples/no_such_layout.csb 0 0\n"
+      "renderer-recreated\n"
+      "frames 1\n"
+      "dump\n"
+      "expect line show samples/sample_popup.csb\n"
+      "expect line show failed: samples/no_such_layout.csb could not be loaded\n"
+      "expect line ParticleSystem name=\"\" tag=-1 pos=(100,200)\n"
+      "expect line SkeletonAnimation\n"
+      "expect line java log renderer recreated\n"
+      "seconds 3\n"
+      "dump\n",
+      true);
+  EXPECT_EQ(status, 0) << err.str();
+  const std::string journal = out.str();
+  const std::string lastDump = journal.substr(journal.rfind("> dump"));
+  EXPECT_EQ(lastDump.find("ParticleSystem name=\"\" tag=-1 pos=(100,200)"), std::string::npos) << lastDump;
+  EXPECT_NE(lastDump.find("SkeletonAnimation"), std::string::npos) << lastDump;
+  EXPECT_NE(lastDump.find("name=\"root\""), std::string::npos) << lastDump;
 }
 
 TEST_F(HostTest, FailedExpectStopsTheSessionWithStatusOne) {
