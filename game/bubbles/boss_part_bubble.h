@@ -1,5 +1,6 @@
-// A filler cell of the boss's area (kind 53): no look of its own, a plain empty
-// node as its body, so that the base decorations still have a parent.
+// A filler cell of the boss's area (kind 53): it shows nothing itself, the
+// boss's look covers it; a plain empty node is its body so that the base
+// decorations still have a parent. Never removed by area effects.
 // Owned by the board node it is added to.
 #pragma once
 

@@ -13,6 +13,7 @@
 #include "game/bubbles/bubble_kind_classes.h"
 #include "game/bubbles/cone_blaster_bubble.h"
 #include "game/bubbles/line_blaster_bubble.h"
+#include "game/bubbles/mirror_boss_bubble.h"
 #include "game/bubbles/normal_bubble.h"
 #include "game/level/level_store.h"
 
@@ -499,10 +500,7 @@ Bubble* makeCompactCell(int bubbleCode, int extraCode, int colourCode, int colou
     levelRandomColour();  // the car's colour, drawn before its class is made
     return createBubbleOfKind(BubbleTypes::ColourCar);
   }
-  if (bubbleCode == 202) {
-    cellColour(colourCode, kLastLevelColourCode);  // the mirror boss's colour, drawn before its class is made
-    return createBubbleOfKind(BubbleTypes::MirrorBoss);
-  }
+  if (bubbleCode == 202) return MirrorBossBubble::create(cellColour(colourCode, kLastLevelColourCode));
   if (inRange(bubbleCode, 185, 190)) return makeLineBlaster(bubbleCode);
   if (bubbleCode == 191 || bubbleCode == 192) return makeConeBlaster(bubbleCode);
   if (const CompactKind* row = compactKind(bubbleCode)) return createBubbleOfKind(row->kind);

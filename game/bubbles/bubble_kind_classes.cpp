@@ -6,6 +6,7 @@
 #include "game/bubbles/big_bomb_bubble.h"
 #include "game/bubbles/bird_ball_bubble.h"
 #include "game/bubbles/bomb_bubble.h"
+#include "game/bubbles/boss_bubble.h"
 #include "game/bubbles/boss_part_bubble.h"
 #include "game/bubbles/booster_bubble7.h"
 #include "game/bubbles/colour_bottle_bubble.h"
@@ -13,6 +14,7 @@
 #include "game/bubbles/cone_blaster_bubble.h"
 #include "game/bubbles/crystal_bubble.h"
 #include "game/bubbles/empty_bubble.h"
+#include "game/bubbles/figure_bubbles.h"
 #include "game/bubbles/fragile_bubble.h"
 #include "game/bubbles/gift_bubble.h"
 #include "game/bubbles/glowworm_nest_bubble.h"
@@ -21,11 +23,14 @@
 #include "game/bubbles/jar_drain_bubble.h"
 #include "game/bubbles/laser_bubble.h"
 #include "game/bubbles/line_blaster_bubble.h"
+#include "game/bubbles/mechanic_villain_bubble.h"
+#include "game/bubbles/mirror_boss_bubble.h"
 #include "game/bubbles/missile_bubble.h"
 #include "game/bubbles/normal_bubble.h"
 #include "game/bubbles/pop_assist_bubble.h"
 #include "game/bubbles/prop_bubble.h"
 #include "game/bubbles/rainbow_bubble.h"
+#include "game/bubbles/skull_bubble.h"
 #include "game/bubbles/stone_bubble.h"
 #include "game/bubbles/surprise_bubble.h"
 #include "game/bubbles/thorn_bubble.h"
@@ -41,6 +46,7 @@ Bubble* make() {
 }
 
 Bubble* makeNormal() { return NormalBubble::create(BubbleColors::None); }
+Bubble* makeMirrorBoss() { return MirrorBossBubble::create(BubbleColors::None); }
 
 struct KindClass {
   BubbleTypes kind;
@@ -76,6 +82,18 @@ constexpr KindClass kKindClasses[] = {
     {BubbleTypes::BossPart, make<BossPartBubble>},
     {BubbleTypes::Missile, make<MissileBubble>},
     {BubbleTypes::IceBallShot, make<IceBallShotBubble>},
+    {BubbleTypes::Boss, make<BossBubble>},
+    {BubbleTypes::Skull, make<SkullBubble>},
+    {BubbleTypes::MirrorBoss, makeMirrorBoss},
+    {BubbleTypes::MechanicVillain, make<MechanicVillainBubble>},
+    {BubbleTypes::PaintSplash, make<PaintSplashBubble>},
+    {BubbleTypes::Bubblifier, make<BubblifierBubble>},
+    {BubbleTypes::FairyBunch, make<FairyBunchBubble>},
+    {BubbleTypes::BottleElves, make<BottleElvesBubble>},
+    {BubbleTypes::IceBall, make<IceBallBubble>},
+    {BubbleTypes::Bee, make<BeeBubble>},
+    {BubbleTypes::Broom, make<BroomBubble>},
+    {BubbleTypes::Leaf, make<LeafBubble>},
 };
 
 Maker makerOf(BubbleTypes kind) {
