@@ -460,6 +460,8 @@ Bubble* makeConeBlaster(int code) {
 bool inRange(int code, int first, int last) { return code >= first && code <= last; }
 
 // Rotors by code 149 to 154: the turning step, the start angle and the mirror of the body.
+constexpr int kFirstRotorCode = 149;
+constexpr int kLastRotorCode = 154;
 struct RotorStart {
   int step;
   int angle;
@@ -467,11 +469,17 @@ struct RotorStart {
 };
 constexpr RotorStart kRotorStarts[] = {{-1, 0, 1}, {-1, 60, 1}, {-1, 120, 1}, {1, 0, -1}, {1, 60, -1}, {1, 300, -1}};
 
+// Linked bubbles and rudders: the first code of each pair turns with step -1, the second with +1.
+constexpr int kLinkedStepMinusCode = 134;
+constexpr int kLinkedStepPlusCode = 135;
+constexpr int kRudderStepMinusCode = 204;
+constexpr int kRudderStepPlusCode = 205;
+
 Bubble* makeRotor(int code) {
   Bubble* bubble = createBubbleOfKind(BubbleTypes::Rotor);
   auto* rotor = dynamic_cast<RotorBubble*>(bubble);
   if (rotor == nullptr) return bubble;
-  const RotorStart& start = kRotorStarts[code - 149];
+  const RotorStart& start = kRotorStarts[code - kFirstRotorCode];
   rotor->step = start.step;
   rotor->angle = start.angle;
   rotor->overlayNode->setScaleX(start.mirror);
@@ -479,26 +487,29 @@ Bubble* makeRotor(int code) {
   return bubble;
 }
 
-// Linked bubbles (134, 135) and rudders (204, 205) turn one way for the first code, the other for the second.
 Bubble* makeLinked(int code) {
   Bubble* bubble = createBubbleOfKind(BubbleTypes::Linked);
-  if (auto* linked = dynamic_cast<LinkedBubble*>(bubble)) linked->step = code == 134 ? -1 : 1;
+  if (auto* linked = dynamic_cast<LinkedBubble*>(bubble)) linked->step = code == kLinkedStepMinusCode ? -1 : 1;
   return bubble;
 }
 
 Bubble* makeRudder(int code) {
   Bubble* bubble = createBubbleOfKind(BubbleTypes::Rudder);
-  if (auto* rudder = dynamic_cast<RudderBubble*>(bubble)) rudder->step = code == 204 ? -1 : 1;
+  if (auto* rudder = dynamic_cast<RudderBubble*>(bubble)) rudder->step = code == kRudderStepMinusCode ? -1 : 1;
   return bubble;
 }
 
 // The compact codes of the turning kinds, each made with its settings.
+bool isTurningKindCode(int code) {
+  return inRange(code, kFirstRotorCode, kLastRotorCode) || inRange(code, kLinkedStepMinusCode, kLinkedStepPlusCode) ||
+         inRange(code, kRudderStepMinusCode, kRudderStepPlusCode);
+}
+
 Bubble* makeTurningKind(int code) {
-  if (inRange(code, 149, 154)) return makeRotor(code);
-  if (code == 134 || code == 135) return makeLinked(code);
+  if (inRange(code, kFirstRotorCode, kLastRotorCode)) return makeRotor(code);
+  if (inRange(code, kLinkedStepMinusCode, kLinkedStepPlusCode)) return makeLinked(code);
   return makeRudder(code);
 }
-bool isTurningKindCode(int code) { return inRange(code, 149, 154) || inRange(code, 134, 135) || inRange(code, 204, 205); }
 
 bool isBounceCode(int code) {
   switch (code) {

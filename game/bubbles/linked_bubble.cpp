@@ -128,10 +128,11 @@ bool LinkedBubble::init() {
   findPieces(overlayNode.get(), kRingPieceANameSlot, ringPiecesA);
   findPieces(overlayNode.get(), kRingPieceBNameSlot, ringPiecesB);
   findPieces(overlayNode.get(), kCentrePieceNameSlot, centrePieces);
-  for (int i = 0; i < kRingPieceBCount; ++i) {
-    const engine::Node* piece = ringPiecesB[static_cast<std::size_t>(i)].get();
-    ringRestRotations[static_cast<std::size_t>(i)] = piece != nullptr ? static_cast<std::int32_t>(piece->getRotation()) : 0;
-    ringRestPositions[static_cast<std::size_t>(i)] = piece != nullptr ? piece->getPosition() : engine::Vec2();
+  // Rest rotations are kept in whole degrees, truncated.
+  for (std::size_t i = 0; i < ringPiecesB.size(); ++i) {
+    const engine::Node* piece = ringPiecesB[i].get();
+    ringRestRotations[i] = piece != nullptr ? static_cast<std::int32_t>(piece->getRotation()) : 0;
+    ringRestPositions[i] = piece != nullptr ? piece->getPosition() : engine::Vec2();
   }
   effectNode = nullptr;
   angle = 0;

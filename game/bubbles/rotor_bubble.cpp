@@ -24,5 +24,6 @@ bool RotorBubble::init() {
 void RotorBubble::rotateStep() {
   // A modulo, not a remainder: the angle always stays within 0..300.
   angle = ((angle - step * kTurnDegrees) % kFullTurn + kFullTurn) % kFullTurn;
-  overlayNode->runAction(engine::EaseSineOut::create(engine::RotateTo::create(kTurnSeconds, static_cast<float>(angle))));
+  engine::RotateTo* turn = engine::RotateTo::create(kTurnSeconds, static_cast<float>(angle));
+  overlayNode->runAction(engine::EaseSineOut::create(turn));
 }
