@@ -272,7 +272,7 @@ TEST_F(TurningKinds, BounceBubbleWithAnotherCodeKeepsItsPlainBody) {
 
 using Links = LinkedBubble::Links;
 
-Links linksOf(std::initializer_list<int> flags) {
+Links linksOf(const std::vector<int>& flags) {
   Links links{};
   for (int flag : flags) links[static_cast<std::size_t>(flag - 1)] = true;
   return links;
@@ -293,7 +293,7 @@ std::set<int> span(int first, int last, std::set<int> more = {}) {
 
 TEST_F(TurningKinds, LinkedBubbleShowsTheRingPiecesAndCentreOfItsLinks) {
   struct Case {
-    std::initializer_list<int> flags;
+    std::vector<int> flags;
     int step;
     std::set<int> ringA;
     std::set<int> ringB;
