@@ -1,6 +1,7 @@
 // The bubble factories: level cells of every format turned into bubbles of the
 // right kind, colour, decorations and kind parameters, and the random colours they draw.
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -9,12 +10,17 @@
 #include "engine/system/log.h"
 #include "engine/system/random.h"
 #include "game/board/layer_gameplay.h"
+#include "game/bubbles/arrow_bubble.h"
+#include "game/bubbles/bounce_bubble.h"
 #include "game/bubbles/bubble.h"
 #include "game/bubbles/bubble_kind_classes.h"
 #include "game/bubbles/cone_blaster_bubble.h"
 #include "game/bubbles/line_blaster_bubble.h"
+#include "game/bubbles/linked_bubble.h"
 #include "game/bubbles/mirror_boss_bubble.h"
 #include "game/bubbles/normal_bubble.h"
+#include "game/bubbles/rotor_bubble.h"
+#include "game/bubbles/rudder_bubble.h"
 #include "game/level/level_store.h"
 
 std::int32_t Bubble::lastRandomGroupCode = 27;
@@ -151,6 +157,22 @@ Bubble* makeConfigKind(const BubbleConfigData& record) {
   if (record.type == static_cast<int>(BubbleTypes::Normal))
     return makeNormal(static_cast<BubbleColors>(record.color), static_cast<BubbleColors>(record.color2));
   return createBubbleOfKind(static_cast<BubbleTypes>(record.type));
+}
+
+// Arrows by configuration direction 0 to 3; any other direction draws a size, then a sign.
+constexpr int kConfigArrowAngles[] = {-90, -30, 30, 90};
+constexpr int kDrawnArrowSteep = 90;
+constexpr int kDrawnArrowShallow = 30;
+
+void applyConfigArrowAngle(Bubble& bubble, int direction) {
+  auto* arrow = dynamic_cast<ArrowBubble*>(&bubble);
+  if (arrow == nullptr) return;
+  if (direction >= 0 && direction < static_cast<int>(std::size(kConfigArrowAngles))) {
+    arrow->angle = kConfigArrowAngles[direction];
+    return;
+  }
+  const int size = engine::Random::next() % 2 != 0 ? kDrawnArrowSteep : kDrawnArrowShallow;
+  arrow->angle = engine::Random::next() % 2 != 0 ? -size : size;
 }
 
 int glowwormChance() {
@@ -326,10 +348,21 @@ Bubble* makeUnknownKeywordCell(int code) {
   return bubble;
 }
 
+// Arrows by keyword code 34 to 37.
+constexpr int kFirstKeywordArrow = 34;
+constexpr int kKeywordArrowAngles[] = {-30, 30, -90, 90};
+
+Bubble* makeKeywordArrow(int code) {
+  Bubble* bubble = createBubbleOfKind(BubbleTypes::Arrow);
+  if (auto* arrow = dynamic_cast<ArrowBubble*>(bubble)) arrow->angle = kKeywordArrowAngles[code - kFirstKeywordArrow];
+  return bubble;
+}
+
 Bubble* makeKeywordCell(int code) {
   const KeywordCell* cell = keywordCell(code);
   if (cell == nullptr) return makeUnknownKeywordCell(code);
   if (cell->kind == BubbleTypes::Normal) return makeKeywordNormal(*cell);
+  if (cell->kind == BubbleTypes::Arrow) return makeKeywordArrow(code);
   return createBubbleOfKind(cell->kind);
 }
 
@@ -427,6 +460,58 @@ Bubble* makeConeBlaster(int code) {
 
 bool inRange(int code, int first, int last) { return code >= first && code <= last; }
 
+// Rotors by code 149 to 154: the turning step, the start angle and the mirror of the body.
+constexpr int kFirstRotorCode = 149;
+constexpr int kLastRotorCode = 154;
+struct RotorStart {
+  int step;
+  int angle;
+  float mirror;
+};
+constexpr RotorStart kRotorStarts[] = {{-1, 0, 1}, {-1, 60, 1}, {-1, 120, 1}, {1, 0, -1}, {1, 60, -1}, {1, 300, -1}};
+
+// Linked bubbles and rudders: the first code of each pair turns with step -1, the second with +1.
+constexpr int kLinkedStepMinusCode = 134;
+constexpr int kLinkedStepPlusCode = 135;
+constexpr int kRudderStepMinusCode = 204;
+constexpr int kRudderStepPlusCode = 205;
+
+Bubble* makeRotor(int code) {
+  Bubble* bubble = createBubbleOfKind(BubbleTypes::Rotor);
+  auto* rotor = dynamic_cast<RotorBubble*>(bubble);
+  if (rotor == nullptr) return bubble;
+  const RotorStart& start = kRotorStarts[code - kFirstRotorCode];
+  rotor->step = start.step;
+  rotor->angle = start.angle;
+  rotor->overlayNode->setScaleX(start.mirror);
+  rotor->overlayNode->setRotation(static_cast<float>(start.angle));
+  return bubble;
+}
+
+Bubble* makeLinked(int code) {
+  Bubble* bubble = createBubbleOfKind(BubbleTypes::Linked);
+  if (auto* linked = dynamic_cast<LinkedBubble*>(bubble)) linked->step = code == kLinkedStepMinusCode ? -1 : 1;
+  return bubble;
+}
+
+Bubble* makeRudder(int code) {
+  Bubble* bubble = createBubbleOfKind(BubbleTypes::Rudder);
+  if (auto* rudder = dynamic_cast<RudderBubble*>(bubble)) rudder->step = code == kRudderStepMinusCode ? -1 : 1;
+  return bubble;
+}
+
+// The compact codes of the turning kinds, each made with its settings.
+bool isTurningKindCode(int code) {
+  return inRange(code, kFirstRotorCode, kLastRotorCode) || inRange(code, kLinkedStepMinusCode, kLinkedStepPlusCode) ||
+         inRange(code, kRudderStepMinusCode, kRudderStepPlusCode);
+}
+
+Bubble* makeTurningKind(int code) {
+  if (inRange(code, kFirstRotorCode, kLastRotorCode)) return makeRotor(code);
+  if (inRange(code, kLinkedStepMinusCode, kLinkedStepPlusCode)) return makeLinked(code);
+  return makeRudder(code);
+}
+
 bool isBounceCode(int code) {
   switch (code) {
     case 22: case 23: case 29: case 30: case 33: case 34: case 41: case 42: case 43:
@@ -495,7 +580,7 @@ Bubble* makeCompactCell(int bubbleCode, int extraCode, int colourCode, int colou
     return makeColourCell(bubbleCode, extraCode, colourCode);
   if (isIronChainCode(bubbleCode)) return makeIronChainCell(cellColour(colourCode, kLastPlainColourCode), bubbleCode);
   if (isRandomColourCode(bubbleCode)) return makeRandomColourCell(bubbleCode, extraCode, colourOverride);
-  if (isBounceCode(bubbleCode)) return createBubbleOfKind(BubbleTypes::Bounce);
+  if (isBounceCode(bubbleCode)) return BounceBubble::create(bubbleCode);
   if (bubbleCode == 26) {
     levelRandomColour();  // the car's colour, drawn before its class is made
     return createBubbleOfKind(BubbleTypes::ColourCar);
@@ -503,6 +588,7 @@ Bubble* makeCompactCell(int bubbleCode, int extraCode, int colourCode, int colou
   if (bubbleCode == 202) return MirrorBossBubble::create(cellColour(colourCode, kLastLevelColourCode));
   if (inRange(bubbleCode, 185, 190)) return makeLineBlaster(bubbleCode);
   if (bubbleCode == 191 || bubbleCode == 192) return makeConeBlaster(bubbleCode);
+  if (isTurningKindCode(bubbleCode)) return makeTurningKind(bubbleCode);
   if (const CompactKind* row = compactKind(bubbleCode)) return createBubbleOfKind(row->kind);
   return makeUnknownCompactCell(bubbleCode);
 }
@@ -586,6 +672,7 @@ constexpr int kRandomBoosterShare = 20;
 Bubble* Bubble::createFromConfig(const BubbleConfigData& record) {
   Bubble* bubble = makeConfigKind(record);
   if (bubble == nullptr) return nullptr;
+  applyConfigArrowAngle(*bubble, record.param);
   applyConfigAttachments(*bubble, record);
   bubble->column = record.col;
   bubble->row = record.row;

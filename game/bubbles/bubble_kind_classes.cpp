@@ -3,11 +3,13 @@
 
 #include "engine/system/log.h"
 #include "game/bubbles/anchor_bubble.h"
+#include "game/bubbles/arrow_bubble.h"
 #include "game/bubbles/big_bomb_bubble.h"
 #include "game/bubbles/bird_ball_bubble.h"
 #include "game/bubbles/bomb_bubble.h"
 #include "game/bubbles/boss_bubble.h"
 #include "game/bubbles/boss_part_bubble.h"
+#include "game/bubbles/bounce_bubble.h"
 #include "game/bubbles/booster_bubble7.h"
 #include "game/bubbles/colour_bottle_bubble.h"
 #include "game/bubbles/colour_burst_bubble.h"
@@ -23,6 +25,7 @@
 #include "game/bubbles/jar_drain_bubble.h"
 #include "game/bubbles/laser_bubble.h"
 #include "game/bubbles/line_blaster_bubble.h"
+#include "game/bubbles/linked_bubble.h"
 #include "game/bubbles/mechanic_villain_bubble.h"
 #include "game/bubbles/mirror_boss_bubble.h"
 #include "game/bubbles/missile_bubble.h"
@@ -30,6 +33,8 @@
 #include "game/bubbles/pop_assist_bubble.h"
 #include "game/bubbles/prop_bubble.h"
 #include "game/bubbles/rainbow_bubble.h"
+#include "game/bubbles/rotor_bubble.h"
+#include "game/bubbles/rudder_bubble.h"
 #include "game/bubbles/skull_bubble.h"
 #include "game/bubbles/stone_bubble.h"
 #include "game/bubbles/surprise_bubble.h"
@@ -47,6 +52,8 @@ Bubble* make() {
 
 Bubble* makeNormal() { return NormalBubble::create(BubbleColors::None); }
 Bubble* makeMirrorBoss() { return MirrorBossBubble::create(BubbleColors::None); }
+// A bounce bubble made without a cell code keeps its plain empty body.
+Bubble* makeBounce() { return BounceBubble::create(0); }
 
 struct KindClass {
   BubbleTypes kind;
@@ -64,20 +71,25 @@ constexpr KindClass kKindClasses[] = {
     {BubbleTypes::Prop, make<PropBubble>},
     {BubbleTypes::BirdBall, make<BirdBallBubble>},
     {BubbleTypes::Surprise, make<SurpriseBubble>},
+    {BubbleTypes::Arrow, make<ArrowBubble>},
     {BubbleTypes::Laser, make<LaserBubble>},
     {BubbleTypes::ColourBottle, make<ColourBottleBubble>},
     {BubbleTypes::Fragile, make<FragileBubble>},
     {BubbleTypes::ColourBurst, make<ColourBurstBubble>},
     {BubbleTypes::TouchPop, make<TouchPopBubble>},
     {BubbleTypes::Thorn, make<ThornBubble>},
+    {BubbleTypes::Bounce, makeBounce},
     {BubbleTypes::PopAssist, make<PopAssistBubble>},
     {BubbleTypes::Anchor, make<AnchorBubble>},
     {BubbleTypes::JarDrain, make<JarDrainBubble>},
     {BubbleTypes::Gift, make<GiftBubble>},
+    {BubbleTypes::Linked, make<LinkedBubble>},
+    {BubbleTypes::Rotor, make<RotorBubble>},
     {BubbleTypes::Crystal, make<CrystalBubble>},
     {BubbleTypes::LineBlaster, make<LineBlasterBubble>},
     {BubbleTypes::ConeBlaster, make<ConeBlasterBubble>},
     {BubbleTypes::GlowwormNest, make<GlowwormNestBubble>},
+    {BubbleTypes::Rudder, make<RudderBubble>},
     {BubbleTypes::JarCharge, make<JarChargeBubble>},
     {BubbleTypes::BossPart, make<BossPartBubble>},
     {BubbleTypes::Missile, make<MissileBubble>},
