@@ -11,9 +11,12 @@
 #include "game/board/layer_gameplay.h"
 #include "game/bubbles/bubble.h"
 #include "game/bubbles/bubble_kind_classes.h"
+#include "game/bubbles/cannon_bubble.h"
 #include "game/bubbles/cone_blaster_bubble.h"
 #include "game/bubbles/line_blaster_bubble.h"
 #include "game/bubbles/normal_bubble.h"
+#include "game/bubbles/smoke_bubble.h"
+#include "game/bubbles/worm_bubble.h"
 #include "game/level/level_store.h"
 
 std::int32_t Bubble::lastRandomGroupCode = 27;
@@ -150,6 +153,18 @@ Bubble* makeConfigKind(const BubbleConfigData& record) {
   if (record.type == static_cast<int>(BubbleTypes::Normal))
     return makeNormal(static_cast<BubbleColors>(record.color), static_cast<BubbleColors>(record.color2));
   return createBubbleOfKind(static_cast<BubbleTypes>(record.type));
+}
+
+// A worm faces right for direction 0, is mirrored for 3, and either way at random otherwise.
+void applyWormDirection(Bubble& bubble, int direction) {
+  auto* worm = dynamic_cast<WormBubble*>(&bubble);
+  if (worm == nullptr) return;
+  if (direction == 3)
+    worm->variant = true;
+  else if (direction == 0)
+    worm->variant = false;
+  else
+    worm->variant = engine::Random::next() % 2 == 1;
 }
 
 int glowwormChance() {
@@ -325,10 +340,20 @@ Bubble* makeUnknownKeywordCell(int code) {
   return bubble;
 }
 
+// Keyword code 20 is the mirrored worm, 19 the plain one.
+constexpr int kMirroredWormCode = 20;
+
+Bubble* makeKeywordWorm(int code) {
+  Bubble* bubble = createBubbleOfKind(BubbleTypes::Worm);
+  if (auto* worm = dynamic_cast<WormBubble*>(bubble)) worm->variant = code == kMirroredWormCode;
+  return bubble;
+}
+
 Bubble* makeKeywordCell(int code) {
   const KeywordCell* cell = keywordCell(code);
   if (cell == nullptr) return makeUnknownKeywordCell(code);
   if (cell->kind == BubbleTypes::Normal) return makeKeywordNormal(*cell);
+  if (cell->kind == BubbleTypes::Worm) return makeKeywordWorm(code);
   return createBubbleOfKind(cell->kind);
 }
 
@@ -426,6 +451,17 @@ Bubble* makeConeBlaster(int code) {
 
 bool inRange(int code, int first, int last) { return code >= first && code <= last; }
 
+bool isSmokeCode(int code) { return code == 72 || code == 73 || code == 76 || code == 77; }
+
+// Cannons by code 78 to 83: the first fires every third turn, the others every second.
+constexpr int kSlowCannonCode = 78;
+constexpr int kSlowCannonPeriod = 3;
+constexpr int kFastCannonPeriod = 2;
+
+Bubble* makeCannon(int code) {
+  return CannonBubble::create(code == kSlowCannonCode ? kSlowCannonPeriod : kFastCannonPeriod);
+}
+
 bool isBounceCode(int code) {
   switch (code) {
     case 22: case 23: case 29: case 30: case 33: case 34: case 41: case 42: case 43:
@@ -456,10 +492,7 @@ constexpr CompactKind kCompactKinds[] = {
     {63, 63, BubbleTypes::Anchor},
     {64, 64, BubbleTypes::JarDrain},
     {65, 68, BubbleTypes::Gift},
-    {72, 73, BubbleTypes::Smoke},
     {75, 75, BubbleTypes::Crystal},
-    {76, 77, BubbleTypes::Smoke},
-    {78, 83, BubbleTypes::Cannon},
     {84, 85, BubbleTypes::ThornToggle},
     {115, 115, BubbleTypes::LiveCounter},
     {124, 129, BubbleTypes::Counter},
@@ -505,6 +538,8 @@ Bubble* makeCompactCell(int bubbleCode, int extraCode, int colourCode, int colou
   }
   if (inRange(bubbleCode, 185, 190)) return makeLineBlaster(bubbleCode);
   if (bubbleCode == 191 || bubbleCode == 192) return makeConeBlaster(bubbleCode);
+  if (isSmokeCode(bubbleCode)) return SmokeBubble::create(bubbleCode);
+  if (inRange(bubbleCode, 78, 83)) return makeCannon(bubbleCode);
   if (const CompactKind* row = compactKind(bubbleCode)) return createBubbleOfKind(row->kind);
   return makeUnknownCompactCell(bubbleCode);
 }
@@ -588,6 +623,7 @@ constexpr int kRandomBoosterShare = 20;
 Bubble* Bubble::createFromConfig(const BubbleConfigData& record) {
   Bubble* bubble = makeConfigKind(record);
   if (bubble == nullptr) return nullptr;
+  applyWormDirection(*bubble, record.param);
   applyConfigAttachments(*bubble, record);
   bubble->column = record.col;
   bubble->row = record.row;

@@ -5,9 +5,12 @@
 #include "game/bubbles/anchor_bubble.h"
 #include "game/bubbles/big_bomb_bubble.h"
 #include "game/bubbles/bird_ball_bubble.h"
+#include "game/bubbles/black_hole_bubble.h"
 #include "game/bubbles/bomb_bubble.h"
 #include "game/bubbles/boss_part_bubble.h"
 #include "game/bubbles/booster_bubble7.h"
+#include "game/bubbles/cannon_bubble.h"
+#include "game/bubbles/cauldron_bubble.h"
 #include "game/bubbles/colour_bottle_bubble.h"
 #include "game/bubbles/colour_burst_bubble.h"
 #include "game/bubbles/cone_blaster_bubble.h"
@@ -21,15 +24,19 @@
 #include "game/bubbles/jar_drain_bubble.h"
 #include "game/bubbles/laser_bubble.h"
 #include "game/bubbles/line_blaster_bubble.h"
+#include "game/bubbles/man_eater_bubble.h"
 #include "game/bubbles/missile_bubble.h"
+#include "game/bubbles/monster_head_bubble.h"
 #include "game/bubbles/normal_bubble.h"
 #include "game/bubbles/pop_assist_bubble.h"
 #include "game/bubbles/prop_bubble.h"
 #include "game/bubbles/rainbow_bubble.h"
+#include "game/bubbles/smoke_bubble.h"
 #include "game/bubbles/stone_bubble.h"
 #include "game/bubbles/surprise_bubble.h"
 #include "game/bubbles/thorn_bubble.h"
 #include "game/bubbles/touch_pop_bubble.h"
+#include "game/bubbles/worm_bubble.h"
 
 namespace {
 
@@ -76,6 +83,13 @@ constexpr KindClass kKindClasses[] = {
     {BubbleTypes::BossPart, make<BossPartBubble>},
     {BubbleTypes::Missile, make<MissileBubble>},
     {BubbleTypes::IceBallShot, make<IceBallShotBubble>},
+    {BubbleTypes::Worm, make<WormBubble>},
+    {BubbleTypes::Smoke, make<SmokeBubble>},
+    {BubbleTypes::Cannon, make<CannonBubble>},
+    {BubbleTypes::BlackHole, make<BlackHoleBubble>},
+    {BubbleTypes::MonsterHead, make<MonsterHeadBubble>},
+    {BubbleTypes::Cauldron, make<CauldronBubble>},
+    {BubbleTypes::ManEater, make<ManEaterBubble>},
 };
 
 Maker makerOf(BubbleTypes kind) {
