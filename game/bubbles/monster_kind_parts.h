@@ -1,4 +1,4 @@
-// Pieces the monster kinds share: their skeletons added to the body, the
+// What the monster kinds share: their skeletons added to the body, the
 // "play once, then go on with another" step, and the swallow that carries a
 // bubble into a monster's body and lets it vanish there. Nothing here keeps
 // state; the nodes belong to the parents they are added to.
