@@ -3,11 +3,13 @@
 // `instance` points at the running layer only while that layer exists.
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/core/geometry.h"
 #include "engine/core/layer.h"
+#include "game/bubbles/bubble_types.h"
 
 class LayerGameplay final : public engine::Layer {
  public:
@@ -33,4 +35,13 @@ class LayerGameplay final : public engine::Layer {
   // to endFrame and removes it after endFrame / 60 s. Null when the layout is missing.
   static engine::Node* playLayoutEffect(engine::Node* parent, const std::string& path, const engine::Vec2& position,
                                         int endFrame);
+
+  // A colour of the board (ascending colour order) by one draw; red, with no draw, on an empty board.
+  BubbleColors randomLevelColour();
+  // The colour of the next shooter bubble: the level's fixed queue first, then a
+  // random board colour. The random colour is drawn even when the queue answers.
+  BubbleColors pickNextShooterColour();
+
+  // The colours 1 to 8 on the board, as the turn's goal step collects them.
+  std::set<BubbleColors> boardColours;
 };

@@ -14,6 +14,7 @@
 #include "game/bubbles/bounce_bubble.h"
 #include "game/bubbles/bubble.h"
 #include "game/bubbles/bubble_kind_classes.h"
+#include "game/bubbles/cannon_bubble.h"
 #include "game/bubbles/cone_blaster_bubble.h"
 #include "game/bubbles/line_blaster_bubble.h"
 #include "game/bubbles/linked_bubble.h"
@@ -21,6 +22,8 @@
 #include "game/bubbles/normal_bubble.h"
 #include "game/bubbles/rotor_bubble.h"
 #include "game/bubbles/rudder_bubble.h"
+#include "game/bubbles/smoke_bubble.h"
+#include "game/bubbles/worm_bubble.h"
 #include "game/level/level_store.h"
 
 std::int32_t Bubble::lastRandomGroupCode = 27;
@@ -173,6 +176,18 @@ void applyConfigArrowAngle(Bubble& bubble, int direction) {
   }
   const int size = engine::Random::next() % 2 != 0 ? kDrawnArrowSteep : kDrawnArrowShallow;
   arrow->angle = engine::Random::next() % 2 != 0 ? -size : size;
+}
+
+// A worm faces right for direction 0, is mirrored for 3, and either way at random otherwise.
+void applyWormDirection(Bubble& bubble, int direction) {
+  auto* worm = dynamic_cast<WormBubble*>(&bubble);
+  if (worm == nullptr) return;
+  if (direction == 3)
+    worm->variant = true;
+  else if (direction == 0)
+    worm->variant = false;
+  else
+    worm->variant = engine::Random::next() % 2 == 1;
 }
 
 int glowwormChance() {
@@ -358,11 +373,21 @@ Bubble* makeKeywordArrow(int code) {
   return bubble;
 }
 
+// Keyword code 20 is the mirrored worm, 19 the plain one.
+constexpr int kMirroredWormCode = 20;
+
+Bubble* makeKeywordWorm(int code) {
+  Bubble* bubble = createBubbleOfKind(BubbleTypes::Worm);
+  if (auto* worm = dynamic_cast<WormBubble*>(bubble)) worm->variant = code == kMirroredWormCode;
+  return bubble;
+}
+
 Bubble* makeKeywordCell(int code) {
   const KeywordCell* cell = keywordCell(code);
   if (cell == nullptr) return makeUnknownKeywordCell(code);
   if (cell->kind == BubbleTypes::Normal) return makeKeywordNormal(*cell);
   if (cell->kind == BubbleTypes::Arrow) return makeKeywordArrow(code);
+  if (cell->kind == BubbleTypes::Worm) return makeKeywordWorm(code);
   return createBubbleOfKind(cell->kind);
 }
 
@@ -512,6 +537,17 @@ Bubble* makeTurningKind(int code) {
   return makeRudder(code);
 }
 
+bool isSmokeCode(int code) { return code == 72 || code == 73 || code == 76 || code == 77; }
+
+// Cannons by code 78 to 83: the first fires every third turn, the others every second.
+constexpr int kSlowCannonCode = 78;
+constexpr int kSlowCannonPeriod = 3;
+constexpr int kFastCannonPeriod = 2;
+
+Bubble* makeCannon(int code) {
+  return CannonBubble::create(code == kSlowCannonCode ? kSlowCannonPeriod : kFastCannonPeriod);
+}
+
 bool isBounceCode(int code) {
   switch (code) {
     case 22: case 23: case 29: case 30: case 33: case 34: case 41: case 42: case 43:
@@ -542,10 +578,7 @@ constexpr CompactKind kCompactKinds[] = {
     {63, 63, BubbleTypes::Anchor},
     {64, 64, BubbleTypes::JarDrain},
     {65, 68, BubbleTypes::Gift},
-    {72, 73, BubbleTypes::Smoke},
     {75, 75, BubbleTypes::Crystal},
-    {76, 77, BubbleTypes::Smoke},
-    {78, 83, BubbleTypes::Cannon},
     {84, 85, BubbleTypes::ThornToggle},
     {115, 115, BubbleTypes::LiveCounter},
     {124, 129, BubbleTypes::Counter},
@@ -589,6 +622,8 @@ Bubble* makeCompactCell(int bubbleCode, int extraCode, int colourCode, int colou
   if (inRange(bubbleCode, 185, 190)) return makeLineBlaster(bubbleCode);
   if (bubbleCode == 191 || bubbleCode == 192) return makeConeBlaster(bubbleCode);
   if (isTurningKindCode(bubbleCode)) return makeTurningKind(bubbleCode);
+  if (isSmokeCode(bubbleCode)) return SmokeBubble::create(bubbleCode);
+  if (inRange(bubbleCode, 78, 83)) return makeCannon(bubbleCode);
   if (const CompactKind* row = compactKind(bubbleCode)) return createBubbleOfKind(row->kind);
   return makeUnknownCompactCell(bubbleCode);
 }
@@ -673,6 +708,7 @@ Bubble* Bubble::createFromConfig(const BubbleConfigData& record) {
   Bubble* bubble = makeConfigKind(record);
   if (bubble == nullptr) return nullptr;
   applyConfigArrowAngle(*bubble, record.param);
+  applyWormDirection(*bubble, record.param);
   applyConfigAttachments(*bubble, record);
   bubble->column = record.col;
   bubble->row = record.row;

@@ -6,11 +6,14 @@
 #include "game/bubbles/arrow_bubble.h"
 #include "game/bubbles/big_bomb_bubble.h"
 #include "game/bubbles/bird_ball_bubble.h"
+#include "game/bubbles/black_hole_bubble.h"
 #include "game/bubbles/bomb_bubble.h"
 #include "game/bubbles/boss_bubble.h"
 #include "game/bubbles/boss_part_bubble.h"
 #include "game/bubbles/bounce_bubble.h"
 #include "game/bubbles/booster_bubble7.h"
+#include "game/bubbles/cannon_bubble.h"
+#include "game/bubbles/cauldron_bubble.h"
 #include "game/bubbles/colour_bottle_bubble.h"
 #include "game/bubbles/colour_burst_bubble.h"
 #include "game/bubbles/cone_blaster_bubble.h"
@@ -26,9 +29,11 @@
 #include "game/bubbles/laser_bubble.h"
 #include "game/bubbles/line_blaster_bubble.h"
 #include "game/bubbles/linked_bubble.h"
+#include "game/bubbles/man_eater_bubble.h"
 #include "game/bubbles/mechanic_villain_bubble.h"
 #include "game/bubbles/mirror_boss_bubble.h"
 #include "game/bubbles/missile_bubble.h"
+#include "game/bubbles/monster_head_bubble.h"
 #include "game/bubbles/normal_bubble.h"
 #include "game/bubbles/pop_assist_bubble.h"
 #include "game/bubbles/prop_bubble.h"
@@ -36,10 +41,12 @@
 #include "game/bubbles/rotor_bubble.h"
 #include "game/bubbles/rudder_bubble.h"
 #include "game/bubbles/skull_bubble.h"
+#include "game/bubbles/smoke_bubble.h"
 #include "game/bubbles/stone_bubble.h"
 #include "game/bubbles/surprise_bubble.h"
 #include "game/bubbles/thorn_bubble.h"
 #include "game/bubbles/touch_pop_bubble.h"
+#include "game/bubbles/worm_bubble.h"
 
 namespace {
 
@@ -106,6 +113,13 @@ constexpr KindClass kKindClasses[] = {
     {BubbleTypes::Bee, make<BeeBubble>},
     {BubbleTypes::Broom, make<BroomBubble>},
     {BubbleTypes::Leaf, make<LeafBubble>},
+    {BubbleTypes::Worm, make<WormBubble>},
+    {BubbleTypes::Smoke, make<SmokeBubble>},
+    {BubbleTypes::Cannon, make<CannonBubble>},
+    {BubbleTypes::BlackHole, make<BlackHoleBubble>},
+    {BubbleTypes::MonsterHead, make<MonsterHeadBubble>},
+    {BubbleTypes::Cauldron, make<CauldronBubble>},
+    {BubbleTypes::ManEater, make<ManEaterBubble>},
 };
 
 Maker makerOf(BubbleTypes kind) {
