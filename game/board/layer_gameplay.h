@@ -8,6 +8,7 @@
 
 #include "engine/core/geometry.h"
 #include "engine/core/layer.h"
+#include "engine/core/ref.h"
 
 class LayerGameplay final : public engine::Layer {
  public:
@@ -33,4 +34,10 @@ class LayerGameplay final : public engine::Layer {
   // to endFrame and removes it after endFrame / 60 s. Null when the layout is missing.
   static engine::Node* playLayoutEffect(engine::Node* parent, const std::string& path, const engine::Vec2& position,
                                         int endFrame);
+
+  // Scale of a bubble on this board: the cell width over 120.
+  float bubbleScale = 1.0f;
+  // The under-layer: a node of the board drawn below every bubble (the cracking
+  // bubbles' crack pictures lie on it); null until the board builds it.
+  engine::RefPtr<engine::Node> boardBackNode;
 };

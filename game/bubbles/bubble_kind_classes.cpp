@@ -10,25 +10,40 @@
 #include "game/bubbles/booster_bubble7.h"
 #include "game/bubbles/colour_bottle_bubble.h"
 #include "game/bubbles/colour_burst_bubble.h"
+#include "game/bubbles/colour_car_bubble.h"
+#include "game/bubbles/colour_fish_bubble.h"
+#include "game/bubbles/colour_flower_bubble.h"
+#include "game/bubbles/colour_token_bubble.h"
 #include "game/bubbles/cone_blaster_bubble.h"
+#include "game/bubbles/countdown_bubble.h"
+#include "game/bubbles/counter_bubble.h"
+#include "game/bubbles/cracking_bubble.h"
 #include "game/bubbles/crystal_bubble.h"
 #include "game/bubbles/empty_bubble.h"
+#include "game/bubbles/flip_bubble.h"
 #include "game/bubbles/fragile_bubble.h"
 #include "game/bubbles/gift_bubble.h"
 #include "game/bubbles/glowworm_nest_bubble.h"
 #include "game/bubbles/ice_ball_shot_bubble.h"
+#include "game/bubbles/ice_bubble.h"
 #include "game/bubbles/jar_charge_bubble.h"
 #include "game/bubbles/jar_drain_bubble.h"
 #include "game/bubbles/laser_bubble.h"
 #include "game/bubbles/line_blaster_bubble.h"
+#include "game/bubbles/live_counter_bubble.h"
+#include "game/bubbles/magic_ball_bubble.h"
+#include "game/bubbles/mirror_boss_part_bubble.h"
 #include "game/bubbles/missile_bubble.h"
 #include "game/bubbles/normal_bubble.h"
+#include "game/bubbles/paint_bubble.h"
 #include "game/bubbles/pop_assist_bubble.h"
 #include "game/bubbles/prop_bubble.h"
 #include "game/bubbles/rainbow_bubble.h"
 #include "game/bubbles/stone_bubble.h"
 #include "game/bubbles/surprise_bubble.h"
 #include "game/bubbles/thorn_bubble.h"
+#include "game/bubbles/thorn_toggle_bubble.h"
+#include "game/bubbles/toggle_bubble.h"
 #include "game/bubbles/touch_pop_bubble.h"
 
 namespace {
@@ -42,6 +57,12 @@ Bubble* make() {
 
 Bubble* makeNormal() { return NormalBubble::create(BubbleColors::None); }
 
+// The kinds whose create takes their own colour come without one from the table.
+template <typename T>
+Bubble* makeWithoutColour() {
+  return T::create(BubbleColors::None);
+}
+
 struct KindClass {
   BubbleTypes kind;
   Maker maker;
@@ -53,24 +74,39 @@ constexpr KindClass kKindClasses[] = {
     {BubbleTypes::Stone, make<StoneBubble>},
     {BubbleTypes::Bomb, make<BombBubble>},
     {BubbleTypes::BigBomb, make<BigBombBubble>},
+    {BubbleTypes::MagicBall, make<MagicBallBubble>},
     {BubbleTypes::Rainbow, make<RainbowBubble>},
     {BubbleTypes::Booster7, make<BoosterBubble7>},
     {BubbleTypes::Prop, make<PropBubble>},
     {BubbleTypes::BirdBall, make<BirdBallBubble>},
     {BubbleTypes::Surprise, make<SurpriseBubble>},
+    {BubbleTypes::ColourFlower, make<ColourFlowerBubble>},
     {BubbleTypes::Laser, make<LaserBubble>},
     {BubbleTypes::ColourBottle, make<ColourBottleBubble>},
     {BubbleTypes::Fragile, make<FragileBubble>},
     {BubbleTypes::ColourBurst, make<ColourBurstBubble>},
     {BubbleTypes::TouchPop, make<TouchPopBubble>},
+    {BubbleTypes::Flip, make<FlipBubble>},
+    {BubbleTypes::Countdown, make<CountdownBubble>},
+    {BubbleTypes::Ice, make<IceBubble>},
     {BubbleTypes::Thorn, make<ThornBubble>},
+    {BubbleTypes::ColourCar, make<ColourCarBubble>},
     {BubbleTypes::PopAssist, make<PopAssistBubble>},
     {BubbleTypes::Anchor, make<AnchorBubble>},
     {BubbleTypes::JarDrain, make<JarDrainBubble>},
     {BubbleTypes::Gift, make<GiftBubble>},
+    {BubbleTypes::ThornToggle, make<ThornToggleBubble>},
+    {BubbleTypes::Counter, make<CounterBubble>},
+    {BubbleTypes::ColourFish, makeWithoutColour<ColourFishBubble>},
+    {BubbleTypes::LiveCounter, make<LiveCounterBubble>},
+    {BubbleTypes::Cracking, make<CrackingBubble>},
+    {BubbleTypes::Paint, makeWithoutColour<PaintBubble>},
     {BubbleTypes::Crystal, make<CrystalBubble>},
+    {BubbleTypes::ColourToken, makeWithoutColour<ColourTokenBubble>},
+    {BubbleTypes::Toggle, make<ToggleBubble>},
     {BubbleTypes::LineBlaster, make<LineBlasterBubble>},
     {BubbleTypes::ConeBlaster, make<ConeBlasterBubble>},
+    {BubbleTypes::MirrorBossPart, makeWithoutColour<MirrorBossPartBubble>},
     {BubbleTypes::GlowwormNest, make<GlowwormNestBubble>},
     {BubbleTypes::JarCharge, make<JarChargeBubble>},
     {BubbleTypes::BossPart, make<BossPartBubble>},
