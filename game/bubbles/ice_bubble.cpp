@@ -24,8 +24,9 @@ constexpr int kGlintTo = 28;
 constexpr int kGlintWaitSteps = 20;
 constexpr float kGlintWaitStepSeconds = 120.0f / 60.0f;
 // A wait shorter than the glint itself would restart it before it ends (a draw of
-// 0 would restart it every frame), so every wait lasts at least one glint.
-constexpr float kGlintSeconds = static_cast<float>(kGlintTo - kGlintFrom) / 60.0f;
+// 0 would restart it every frame), so every wait lasts at least one glint and the
+// frame it ends on.
+constexpr float kGlintSeconds = static_cast<float>(kGlintTo - kGlintFrom + 1) / 60.0f;
 }  // namespace
 
 IceBubble* IceBubble::create() { return engine::createAutoreleased<IceBubble>(); }
