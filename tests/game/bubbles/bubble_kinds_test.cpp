@@ -88,7 +88,8 @@ class BubbleKinds : public BubbleFactoryTest {
 
 TEST_F(BubbleKinds, EachKindBuildsItsBodyAndTimelineFromTheSampleAssets) {
   for (const KindCase& c : kKindCases)
-    quillow::test::expectKindBody(c, [this](T kind) { return makeRunning(kind); }, [this](int frames) { tick(frames); });
+    quillow::test::expectKindBody(
+        c, [this](T kind) { return makeRunning(kind); }, [this](int frames) { tick(frames); });
 }
 
 TEST_F(BubbleKinds, EmptyCellShowsNothingButItsLayoutWhateverItsState) {

@@ -77,7 +77,8 @@ const KindCase kBodyCases[] = {
 
 TEST_F(ColourCounterKinds, EachKindBuildsItsBodyAndTimelineFromTheSampleAssets) {
   for (const KindCase& c : kBodyCases)
-    quillow::test::expectKindBody(c, [this](T kind) { return make<Bubble>(kind); }, [this](int frames) { tick(frames); });
+    quillow::test::expectKindBody(
+        c, [this](T kind) { return make<Bubble>(kind); }, [this](int frames) { tick(frames); });
 }
 
 TEST_F(ColourCounterKinds, EachKindFindsTheNodesOfItsBody) {
