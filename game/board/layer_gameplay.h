@@ -9,6 +9,7 @@
 
 #include "engine/core/geometry.h"
 #include "engine/core/layer.h"
+#include "engine/core/ref.h"
 #include "game/bubbles/bubble_types.h"
 
 class LayerGameplay final : public engine::Layer {
@@ -44,4 +45,10 @@ class LayerGameplay final : public engine::Layer {
 
   // The colours 1 to 8 on the board, as the turn's goal step collects them.
   std::set<BubbleColors> boardColours;
+
+  // Scale of a bubble on this board: the cell width over 120.
+  float bubbleScale = 1.0f;
+  // The under-layer: a node of the board drawn below every bubble (the cracking
+  // bubbles' crack pictures lie on it); null until the board builds it.
+  engine::RefPtr<engine::Node> boardBackNode;
 };

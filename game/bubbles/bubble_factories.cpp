@@ -15,10 +15,21 @@
 #include "game/bubbles/bubble.h"
 #include "game/bubbles/bubble_kind_classes.h"
 #include "game/bubbles/cannon_bubble.h"
+#include "game/bubbles/colour_car_bubble.h"
+#include "game/bubbles/colour_fish_bubble.h"
+#include "game/bubbles/colour_token_bubble.h"
 #include "game/bubbles/cone_blaster_bubble.h"
+#include "game/bubbles/counter_bubble.h"
+#include "game/bubbles/cracking_bubble.h"
+#include "game/bubbles/flip_bubble.h"
 #include "game/bubbles/line_blaster_bubble.h"
 #include "game/bubbles/linked_bubble.h"
+#include "game/bubbles/live_counter_bubble.h"
 #include "game/bubbles/mirror_boss_bubble.h"
+#include "game/bubbles/mirror_boss_part_bubble.h"
+#include "game/bubbles/paint_bubble.h"
+#include "game/bubbles/thorn_toggle_bubble.h"
+#include "game/bubbles/toggle_bubble.h"
 #include "game/bubbles/normal_bubble.h"
 #include "game/bubbles/rotor_bubble.h"
 #include "game/bubbles/rudder_bubble.h"
@@ -188,6 +199,18 @@ void applyWormDirection(Bubble& bubble, int direction) {
     worm->variant = false;
   else
     worm->variant = engine::Random::next() % 2 == 1;
+}
+
+// The flip sign of a configuration cell: direction 0 plus, 1 minus, any other a coin toss.
+void applyConfigFlipDirection(Bubble& bubble, int direction) {
+  auto* flip = dynamic_cast<FlipBubble*>(&bubble);
+  if (flip == nullptr) return;
+  if (direction == 0)
+    flip->direction = 1;
+  else if (direction == 1)
+    flip->direction = -1;
+  else
+    flip->direction = engine::Random::next() % 2 == 1 ? -1 : 1;
 }
 
 int glowwormChance() {
@@ -382,13 +405,18 @@ Bubble* makeKeywordWorm(int code) {
   return bubble;
 }
 
+// Keyword code 27 is the flip bubble that starts on minus; code 25 keeps its plus.
+constexpr int kMinusFlipCode = 27;
+
 Bubble* makeKeywordCell(int code) {
   const KeywordCell* cell = keywordCell(code);
   if (cell == nullptr) return makeUnknownKeywordCell(code);
   if (cell->kind == BubbleTypes::Normal) return makeKeywordNormal(*cell);
   if (cell->kind == BubbleTypes::Arrow) return makeKeywordArrow(code);
   if (cell->kind == BubbleTypes::Worm) return makeKeywordWorm(code);
-  return createBubbleOfKind(cell->kind);
+  Bubble* bubble = createBubbleOfKind(cell->kind);
+  if (auto* flip = dynamic_cast<FlipBubble*>(bubble); flip != nullptr && code == kMinusFlipCode) flip->direction = -1;
+  return bubble;
 }
 
 void applyKeywordOverlay(Bubble& bubble, int overlayCode) {
@@ -432,9 +460,9 @@ BubbleColors cellColour(int code, int lastLevelCode) {
 // The class of a coloured cell follows its extra code.
 Bubble* makeColouredKind(BubbleColors colour, int extraCode) {
   switch (extraCode) {
-    case kColourTokenExtra: return createBubbleOfKind(BubbleTypes::ColourToken);
-    case kPaintExtra: return createBubbleOfKind(BubbleTypes::Paint);
-    case kColourFishExtra: return createBubbleOfKind(BubbleTypes::ColourFish);
+    case kColourTokenExtra: return ColourTokenBubble::create(colour);
+    case kPaintExtra: return PaintBubble::create(colour);
+    case kColourFishExtra: return ColourFishBubble::create(colour);
     default: return makeNormal(colour);
   }
 }
@@ -588,13 +616,59 @@ constexpr CompactKind kCompactKinds[] = {
     {156, 156, BubbleTypes::Leaf},
     {173, 184, BubbleTypes::Toggle},
     {201, 201, BubbleTypes::ColourFlower},
-    {203, 203, BubbleTypes::MirrorBossPart},
     {204, 205, BubbleTypes::Rudder},
     {206, 206, BubbleTypes::PaintSplash},
     {207, 207, BubbleTypes::GlowwormNest},
     {208, 208, BubbleTypes::JarCharge},
     {225, 225, BubbleTypes::ColourBurst},
 };
+
+constexpr int kMirrorBossPartCode = 203;
+
+// The settings of the counter and toggle kinds that their compact codes carry.
+// Thorn toggles: 84 starts with the thorns out, 85 with them in.
+constexpr int kThornsOutCode = 84;
+// Live counters more than this many rows above the bottom start asleep.
+constexpr int kLiveCounterAwakeRows = 7;
+// Counters: code 124 counts 9, down to 129 that counts 4; those in the top rows start armed.
+constexpr int kCounterCountBase = 133;
+constexpr int kCounterArmedBelowRow = 8;
+// Cracking planks: three codes per angle, the stage counting down within each.
+constexpr int kCrackingAngles[] = {-60, 0, 60};
+constexpr int kCrackingFirstCode = 137;
+constexpr int kCrackingCodesPerAngle = 3;
+// Beam emitters by code 173 to 184: on at the start, angle and mode.
+struct ToggleSetting {
+  bool on;
+  int angle;
+  int mode;
+};
+constexpr ToggleSetting kToggleSettings[] = {
+    {true, 0, 2},    {true, 300, 2},  {true, 240, 2},  {true, 180, 2},  {false, 0, 2}, {false, 300, 2},
+    {false, 240, 2}, {false, 180, 2}, {true, 0, 1},    {true, 300, 1},  {true, 240, 1}, {true, 180, 1},
+};
+
+void applyCompactKindSettings(Bubble& bubble, int bubbleCode, int row) {
+  if (auto* thorns = dynamic_cast<ThornToggleBubble*>(&bubble)) {
+    thorns->thornsOut = bubbleCode == kThornsOutCode;
+  } else if (auto* live = dynamic_cast<LiveCounterBubble*>(&bubble)) {
+    live->setLive(LevelStore::cy - 1 - row <= kLiveCounterAwakeRows);
+  } else if (auto* counter = dynamic_cast<CounterBubble*>(&bubble)) {
+    counter->count = kCounterCountBase - bubbleCode;
+    counter->armed = row < kCounterArmedBelowRow;
+  } else if (auto* cracking = dynamic_cast<CrackingBubble*>(&bubble);
+             cracking != nullptr && inRange(bubbleCode, 137, 145)) {
+    const int step = bubbleCode - kCrackingFirstCode;
+    cracking->angle = kCrackingAngles[step / kCrackingCodesPerAngle];
+    cracking->stage = kCrackingCodesPerAngle - 1 - step % kCrackingCodesPerAngle;
+  } else if (auto* toggle = dynamic_cast<ToggleBubble*>(&bubble);
+             toggle != nullptr && inRange(bubbleCode, 173, 184)) {
+    const ToggleSetting& setting = kToggleSettings[bubbleCode - 173];
+    toggle->on = setting.on;
+    toggle->angle = setting.angle;
+    toggle->mode = setting.mode;
+  }
+}
 
 const CompactKind* compactKind(int code) {
   for (const CompactKind& row : kCompactKinds)
@@ -615,10 +689,16 @@ Bubble* makeCompactCell(int bubbleCode, int extraCode, int colourCode, int colou
   if (isRandomColourCode(bubbleCode)) return makeRandomColourCell(bubbleCode, extraCode, colourOverride);
   if (isBounceCode(bubbleCode)) return BounceBubble::create(bubbleCode);
   if (bubbleCode == 26) {
-    levelRandomColour();  // the car's colour, drawn before its class is made
-    return createBubbleOfKind(BubbleTypes::ColourCar);
+    const BubbleColors carColour = levelRandomColour();  // drawn before the class is made
+    Bubble* bubble = createBubbleOfKind(BubbleTypes::ColourCar);
+    if (auto* car = dynamic_cast<ColourCarBubble*>(bubble)) car->colour = carColour;
+    return bubble;
   }
   if (bubbleCode == 202) return MirrorBossBubble::create(cellColour(colourCode, kLastLevelColourCode));
+  if (bubbleCode == kMirrorBossPartCode) {
+    const bool levelColourCode = colourCode <= kLastLevelColourCode;
+    return MirrorBossPartBubble::create(levelColourCode ? levelColour(colourCode) : BubbleColors::None);
+  }
   if (inRange(bubbleCode, 185, 190)) return makeLineBlaster(bubbleCode);
   if (bubbleCode == 191 || bubbleCode == 192) return makeConeBlaster(bubbleCode);
   if (isTurningKindCode(bubbleCode)) return makeTurningKind(bubbleCode);
@@ -709,6 +789,7 @@ Bubble* Bubble::createFromConfig(const BubbleConfigData& record) {
   if (bubble == nullptr) return nullptr;
   applyConfigArrowAngle(*bubble, record.param);
   applyWormDirection(*bubble, record.param);
+  applyConfigFlipDirection(*bubble, record.param);
   applyConfigAttachments(*bubble, record);
   bubble->column = record.col;
   bubble->row = record.row;
@@ -726,7 +807,7 @@ Bubble* Bubble::createFromCodes(int bubbleCode, int overlayCode, int column, int
 }
 
 Bubble* Bubble::createFromCodesExt(int bubbleCode, int extraCode, int colourCode, int coverCode, int colourOverride,
-                                   int /*column*/, int /*row*/) {
+                                   int /*column*/, int row) {
   if (coverCode == kMinusTwoCode || coverCode == kPlusTwoCode) {
     extraCode = coverCode;
     coverCode = 0;
@@ -737,6 +818,7 @@ Bubble* Bubble::createFromCodesExt(int bubbleCode, int extraCode, int colourCode
   // Every cell moves the remembered pair on, so a run of random cells is broken by any other cell.
   pickRandomGroupColour(bubbleCode);
   if (bubble == nullptr) return nullptr;
+  if (!isIronChainCode(coverCode)) applyCompactKindSettings(*bubble, bubbleCode, row);
   applyCompactExtra(*bubble, extraCode);
   applyCompactCover(*bubble, coverCode);
   return bubble;

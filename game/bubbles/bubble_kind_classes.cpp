@@ -16,25 +16,38 @@
 #include "game/bubbles/cauldron_bubble.h"
 #include "game/bubbles/colour_bottle_bubble.h"
 #include "game/bubbles/colour_burst_bubble.h"
+#include "game/bubbles/colour_car_bubble.h"
+#include "game/bubbles/colour_fish_bubble.h"
+#include "game/bubbles/colour_flower_bubble.h"
+#include "game/bubbles/colour_token_bubble.h"
 #include "game/bubbles/cone_blaster_bubble.h"
+#include "game/bubbles/countdown_bubble.h"
+#include "game/bubbles/counter_bubble.h"
+#include "game/bubbles/cracking_bubble.h"
 #include "game/bubbles/crystal_bubble.h"
 #include "game/bubbles/empty_bubble.h"
 #include "game/bubbles/figure_bubbles.h"
+#include "game/bubbles/flip_bubble.h"
 #include "game/bubbles/fragile_bubble.h"
 #include "game/bubbles/gift_bubble.h"
 #include "game/bubbles/glowworm_nest_bubble.h"
 #include "game/bubbles/ice_ball_shot_bubble.h"
+#include "game/bubbles/ice_bubble.h"
 #include "game/bubbles/jar_charge_bubble.h"
 #include "game/bubbles/jar_drain_bubble.h"
 #include "game/bubbles/laser_bubble.h"
 #include "game/bubbles/line_blaster_bubble.h"
 #include "game/bubbles/linked_bubble.h"
+#include "game/bubbles/live_counter_bubble.h"
+#include "game/bubbles/magic_ball_bubble.h"
 #include "game/bubbles/man_eater_bubble.h"
 #include "game/bubbles/mechanic_villain_bubble.h"
 #include "game/bubbles/mirror_boss_bubble.h"
+#include "game/bubbles/mirror_boss_part_bubble.h"
 #include "game/bubbles/missile_bubble.h"
 #include "game/bubbles/monster_head_bubble.h"
 #include "game/bubbles/normal_bubble.h"
+#include "game/bubbles/paint_bubble.h"
 #include "game/bubbles/pop_assist_bubble.h"
 #include "game/bubbles/prop_bubble.h"
 #include "game/bubbles/rainbow_bubble.h"
@@ -45,6 +58,8 @@
 #include "game/bubbles/stone_bubble.h"
 #include "game/bubbles/surprise_bubble.h"
 #include "game/bubbles/thorn_bubble.h"
+#include "game/bubbles/thorn_toggle_bubble.h"
+#include "game/bubbles/toggle_bubble.h"
 #include "game/bubbles/touch_pop_bubble.h"
 #include "game/bubbles/worm_bubble.h"
 
@@ -62,6 +77,12 @@ Bubble* makeMirrorBoss() { return MirrorBossBubble::create(BubbleColors::None); 
 // A bounce bubble made without a cell code keeps its plain empty body.
 Bubble* makeBounce() { return BounceBubble::create(0); }
 
+// The kinds whose create takes their own colour come without one from the table.
+template <typename T>
+Bubble* makeWithoutColour() {
+  return T::create(BubbleColors::None);
+}
+
 struct KindClass {
   BubbleTypes kind;
   Maker maker;
@@ -73,28 +94,43 @@ constexpr KindClass kKindClasses[] = {
     {BubbleTypes::Stone, make<StoneBubble>},
     {BubbleTypes::Bomb, make<BombBubble>},
     {BubbleTypes::BigBomb, make<BigBombBubble>},
+    {BubbleTypes::MagicBall, make<MagicBallBubble>},
     {BubbleTypes::Rainbow, make<RainbowBubble>},
     {BubbleTypes::Booster7, make<BoosterBubble7>},
     {BubbleTypes::Prop, make<PropBubble>},
     {BubbleTypes::BirdBall, make<BirdBallBubble>},
     {BubbleTypes::Surprise, make<SurpriseBubble>},
     {BubbleTypes::Arrow, make<ArrowBubble>},
+    {BubbleTypes::ColourFlower, make<ColourFlowerBubble>},
     {BubbleTypes::Laser, make<LaserBubble>},
     {BubbleTypes::ColourBottle, make<ColourBottleBubble>},
     {BubbleTypes::Fragile, make<FragileBubble>},
     {BubbleTypes::ColourBurst, make<ColourBurstBubble>},
     {BubbleTypes::TouchPop, make<TouchPopBubble>},
+    {BubbleTypes::Flip, make<FlipBubble>},
+    {BubbleTypes::Countdown, make<CountdownBubble>},
+    {BubbleTypes::Ice, make<IceBubble>},
     {BubbleTypes::Thorn, make<ThornBubble>},
     {BubbleTypes::Bounce, makeBounce},
+    {BubbleTypes::ColourCar, make<ColourCarBubble>},
     {BubbleTypes::PopAssist, make<PopAssistBubble>},
     {BubbleTypes::Anchor, make<AnchorBubble>},
     {BubbleTypes::JarDrain, make<JarDrainBubble>},
     {BubbleTypes::Gift, make<GiftBubble>},
     {BubbleTypes::Linked, make<LinkedBubble>},
     {BubbleTypes::Rotor, make<RotorBubble>},
+    {BubbleTypes::ThornToggle, make<ThornToggleBubble>},
+    {BubbleTypes::Counter, make<CounterBubble>},
+    {BubbleTypes::ColourFish, makeWithoutColour<ColourFishBubble>},
+    {BubbleTypes::LiveCounter, make<LiveCounterBubble>},
+    {BubbleTypes::Cracking, make<CrackingBubble>},
+    {BubbleTypes::Paint, makeWithoutColour<PaintBubble>},
     {BubbleTypes::Crystal, make<CrystalBubble>},
+    {BubbleTypes::ColourToken, makeWithoutColour<ColourTokenBubble>},
+    {BubbleTypes::Toggle, make<ToggleBubble>},
     {BubbleTypes::LineBlaster, make<LineBlasterBubble>},
     {BubbleTypes::ConeBlaster, make<ConeBlasterBubble>},
+    {BubbleTypes::MirrorBossPart, makeWithoutColour<MirrorBossPartBubble>},
     {BubbleTypes::GlowwormNest, make<GlowwormNestBubble>},
     {BubbleTypes::Rudder, make<RudderBubble>},
     {BubbleTypes::JarCharge, make<JarChargeBubble>},

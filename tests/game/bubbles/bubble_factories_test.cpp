@@ -259,7 +259,8 @@ std::vector<CompactCase> compactCases() {
       {13, 0, -1, 0, -1, made(T::PopAssist), none, {}},
       {22, 0, -1, 0, -1, made(T::Bounce), none, {}},
       {43, 0, -1, 0, -1, made(T::Bounce), none, {}},
-      {26, 0, -1, 0, -1, made(T::ColourCar), none, {}},
+      // The car takes a level colour (1 + 2 mod 5), drawn before the closing draw.
+      {26, 0, -1, 0, -1, made(T::ColourCar, C::Green), none, {}, {2, 0}},
       {63, 0, -1, 0, -1, made(T::Anchor), none, {}},
       {64, 0, -1, 0, -1, made(T::JarDrain), none, {}},
       {65, 0, -1, 0, -1, made(T::Gift), none, {}},
@@ -525,7 +526,10 @@ TEST_F(ConfigCells, EachKindOfTheFormatIsMadeAndOthersGiveNothing) {
       EXPECT_EQ(bubble, nullptr) << type;
       continue;
     }
-    const MadeBubble expected = type == 1 ? ::made(T::Normal, C::Yellow) : ::made(static_cast<T>(type));
+    // A colour car starts red whatever the record's colour.
+    const MadeBubble expected = type == 1    ? ::made(T::Normal, C::Yellow)
+                                : type == 25 ? ::made(T::ColourCar, C::Red)
+                                             : ::made(static_cast<T>(type));
     expectMade(bubble, expected, log, "kind " + std::to_string(type));
     if (bubble == nullptr) continue;
     EXPECT_EQ(bubble->column, 5);

@@ -26,21 +26,13 @@
 #include "game/bubbles/surprise_bubble.h"
 #include "game/core/name_table.h"
 #include "tests/game/bubbles/bubble_factory_env.h"
+#include "tests/game/bubbles/kind_body_checks.h"
 
 namespace {
 
 using T = BubbleTypes;
-
-// How a kind's body timeline stands right after init.
-enum class Play { None, Loop, Rest };
-
-struct KindCase {
-  T kind;
-  int slot;     // name-table slot of the body layout; 0 for a picture body, -1 for a bare node
-  Play play;
-  int from = 0;
-  int to = 0;
-};
+using quillow::test::KindCase;
+using quillow::test::Play;
 
 const KindCase kKindCases[] = {
     {T::Empty, 86, Play::None},
@@ -95,48 +87,9 @@ class BubbleKinds : public BubbleFactoryTest {
 };
 
 TEST_F(BubbleKinds, EachKindBuildsItsBodyAndTimelineFromTheSampleAssets) {
-  for (const KindCase& c : kKindCases) {
-    const std::string what = "kind " + std::to_string(static_cast<int>(c.kind));
-    testing_support::LogCapture log;
-    Bubble* bubble = makeRunning(c.kind);
-    ASSERT_NE(bubble, nullptr) << what;
-    EXPECT_EQ(bubble->kind, static_cast<int>(c.kind)) << what;
-    ASSERT_TRUE(bubble->overlayNode) << what;
-    EXPECT_EQ(bubble->overlayNode->getParent(), bubble) << what;
-    EXPECT_TRUE(log.lines().empty()) << what << ": " << log.all();
-
-    if (c.slot == 0) {
-      auto* picture = dynamic_cast<engine::Sprite*>(bubble->overlayNode.get());
-      ASSERT_NE(picture, nullptr) << what;
-      EXPECT_EQ(picture->getSpriteFrameName(), "begin/moscow/poss_manchester.png");
-    } else if (c.slot == -1) {
-      EXPECT_TRUE(bubble->overlayNode->getChildren().empty()) << what;
-    } else if (c.kind != T::Empty) {
-      // A layout that failed to load would leave a bare node without children.
-      EXPECT_FALSE(bubble->overlayNode->getChildren().empty()) << what << " " << getNameById(c.slot);
-    }
-
-    engine::Timeline* timeline = bubble->kindTimeline.get();
-    if (c.play == Play::None) {
-      EXPECT_EQ(timeline, nullptr) << what;
-      continue;
-    }
-    ASSERT_NE(timeline, nullptr) << what;
-    EXPECT_EQ(timeline->getTarget(), bubble->overlayNode.get()) << what;
-    EXPECT_EQ(timeline->getCurrentFrame(), c.from) << what;
-    if (c.play == Play::Rest) {
-      EXPECT_FALSE(timeline->isPlaying()) << what;
-      continue;
-    }
-    EXPECT_TRUE(timeline->isPlaying()) << what;
-    EXPECT_EQ(timeline->getStartFrame(), c.from) << what;
-    EXPECT_EQ(timeline->getEndFrame(), c.to) << what;
-    // Past its last frame a looping body starts its range again.
-    tick(c.to - c.from + 3);
-    EXPECT_TRUE(timeline->isPlaying()) << what;
-    EXPECT_GE(timeline->getCurrentFrame(), c.from) << what;
-    EXPECT_LE(timeline->getCurrentFrame(), c.to) << what;
-  }
+  for (const KindCase& c : kKindCases)
+    quillow::test::expectKindBody(
+        c, [this](T kind) { return makeRunning(kind); }, [this](int frames) { tick(frames); });
 }
 
 TEST_F(BubbleKinds, EmptyCellShowsNothingButItsLayoutWhateverItsState) {
