@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/director.h"
 #include "engine/core/node.h"
 #include "engine/core/ref.h"
 

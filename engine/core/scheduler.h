@@ -20,8 +20,7 @@ class Scheduler final {
   using Callback = std::function<void(float)>;
 
   // Interval timing: an interval of length d completes in the first tick where
-  // the accumulated time reaches d − kTimeTolerance.
-  static constexpr double kTimeTolerance = 1e-5;
+  // the accumulated time reaches d − kTimeTolerance (director.h).
   // A tick never fires one timer more often than this (intervals far below the step).
   static constexpr int kMaxCallsPerTick = 64;
 

@@ -9,8 +9,6 @@ namespace engine {
 
 namespace {
 
-constexpr double kFadeTolerance = 1e-5;
-
 // Lays and fades the trail of its owner in the streak slot of the animation phase.
 class StreakClock final : public Component {
  public:
@@ -55,7 +53,7 @@ void MotionStreak::describe(std::string& out) const {
 
 void MotionStreak::advance(float dt) {
   for (TrailPoint& p : points_) p.age += dt;
-  while (!points_.empty() && points_.front().age >= fade_ - kFadeTolerance) points_.pop_front();
+  while (!points_.empty() && points_.front().age >= fade_ - kTimeTolerance) points_.pop_front();
   if (!started_) return;
   const Vec2 here = getPosition();
   if (!hasLaid_) {

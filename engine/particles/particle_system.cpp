@@ -12,9 +12,6 @@ namespace engine {
 
 namespace {
 
-// Tolerance of the finish time, as for every timed step of the engine.
-constexpr double kFinishTolerance = 1e-5;
-
 // Ages the particles of its owner in the particle slot of the animation phase.
 class ParticleClock final : public Component {
  public:
@@ -152,9 +149,9 @@ void ParticleSystem::advance(float dt) {
     const double whole = std::floor(emitCounter_);
     emitCounter_ -= whole;
     emit(static_cast<int>(std::min(whole, static_cast<double>(kMaxParticlesLimit))));
-    if (duration_ >= 0 && elapsed_ >= duration_ - kFinishTolerance) active_ = false;
+    if (duration_ >= 0 && elapsed_ >= duration_ - kTimeTolerance) active_ = false;
   }
-  if (elapsed_ < getFinishTime() - kFinishTolerance) return;
+  if (elapsed_ < getFinishTime() - kTimeTolerance) return;
   finished_ = true;
   active_ = false;
   particles_.clear();

@@ -12,8 +12,6 @@ namespace engine {
 
 namespace {
 
-// A step of an entry counts as done within this slack, as every timed step does.
-constexpr double kTrackTolerance = 1e-5;
 // Entry switches and completions handled per track in one tick; the rest are skipped.
 constexpr int kMaxTrackStepsPerTick = 64;
 
@@ -225,7 +223,7 @@ void SkeletonAnimation::advance(float dt) {
 void SkeletonAnimation::advanceTrack(Track& track, double delta) {
   track.time += delta;
   for (int step = 0; step < kMaxTrackStepsPerTick; ++step) {
-    const bool switching = !track.queue.empty() && track.time >= track.queue.front()->getStartTime() - kTrackTolerance;
+    const bool switching = !track.queue.empty() && track.time >= track.queue.front()->getStartTime() - kTimeTolerance;
     const double until = switching ? track.queue.front()->getStartTime() : track.time;
     if (RefPtr<TrackEntry> entry = track.current) {
       if (!entry->started_) {
@@ -237,7 +235,7 @@ void SkeletonAnimation::advanceTrack(Track& track, double delta) {
       const double duration = entry->getAnimationDuration();
       int due = 1;
       if (duration > 0) {
-        const double plays = std::floor((entry->trackTime_ + kTrackTolerance) / duration);
+        const double plays = std::floor((entry->trackTime_ + kTimeTolerance) / duration);
         due = entry->getLoop() ? static_cast<int>(std::min(plays, 1e9)) : (plays >= 1 ? 1 : 0);
       }
       // A long tick (or a tiny loop) completes many rounds at once: report a bounded number.
@@ -255,7 +253,7 @@ void SkeletonAnimation::advanceTrack(Track& track, double delta) {
     }
     if (!switching) return;
     // A listener may have changed the queue: switch only to an entry that is due now.
-    if (track.queue.empty() || track.time < track.queue.front()->getStartTime() - kTrackTolerance) continue;
+    if (track.queue.empty() || track.time < track.queue.front()->getStartTime() - kTimeTolerance) continue;
     RefPtr<TrackEntry> old = track.current;
     track.current = track.queue.front();
     track.queue.pop_front();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/core/director.h"
 #include "engine/core/touch.h"
 
 namespace engine::ui {
@@ -183,7 +184,7 @@ void ScrollView::startAutoScroll(const Vec2& target, float seconds, bool attenua
 
 void ScrollView::stepAutoScroll(float dt) {
   autoElapsed_ += dt;
-  const bool done = autoElapsed_ >= autoDuration_ - 1e-5;
+  const bool done = autoElapsed_ >= autoDuration_ - kTimeTolerance;
   double t = done ? 1.0 : autoElapsed_ / autoDuration_;
   if (autoAttenuated_) t = 1 - (1 - t) * (1 - t) * (1 - t);  // eases out: fast start, soft stop
   moveInner(autoStart_ + (autoTarget_ - autoStart_) * static_cast<float>(t));
