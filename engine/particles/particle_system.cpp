@@ -12,17 +12,6 @@ namespace engine {
 
 namespace {
 
-// Ages the particles of its owner in the particle slot of the animation phase.
-class ParticleClock final : public Component {
- public:
-  ParticleClock() : Component(TickPhase::Particles) {}
-  static ParticleClock* create() { return createAutoreleased<ParticleClock>(); }
-  bool init() { return true; }
-  void onUpdate(float dt) override {
-    if (auto* system = dynamic_cast<ParticleSystem*>(getOwner())) system->advance(dt);
-  }
-};
-
 float number(const PlistValue& settings, const char* key, float fallback = 0) {
   const double v = settings[key].asDouble(fallback);
   return std::isfinite(v) ? static_cast<float>(v) : fallback;
@@ -55,10 +44,7 @@ bool ParticleSystem::initWithTotalParticles(int count) {
   if (!Node::init()) return false;
   setAnchorPoint(Vec2::ANCHOR_MIDDLE);
   setTotalParticles(count);
-  ParticleClock* clock = ParticleClock::create();
-  if (clock == nullptr) return false;
-  addComponent(clock);
-  return true;
+  return attachClock<TickPhase::Particles>(this);
 }
 
 bool ParticleSystem::initWithFile(const std::string& plistFile) {

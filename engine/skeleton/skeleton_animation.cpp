@@ -15,17 +15,6 @@ namespace {
 // Entry switches and completions handled per track in one tick; the rest are skipped.
 constexpr int kMaxTrackStepsPerTick = 64;
 
-// Advances the tracks of its owner in the skeleton slot of the animation phase.
-class SkeletonClock final : public Component {
- public:
-  SkeletonClock() : Component(TickPhase::Skeletons) {}
-  static SkeletonClock* create() { return createAutoreleased<SkeletonClock>(); }
-  bool init() { return true; }
-  void onUpdate(float dt) override {
-    if (auto* skeleton = dynamic_cast<SkeletonAnimation*>(getOwner())) skeleton->advance(dt);
-  }
-};
-
 }  // namespace
 
 SkeletonAnimation::SkeletonAnimation() = default;
@@ -49,10 +38,7 @@ bool SkeletonAnimation::initWithData(std::shared_ptr<const SkeletonData> data, c
   skeletonFile_ = skeletonFile;
   atlasFile_ = atlasFile;
   loadScale_ = std::isfinite(scale) ? scale : 1;
-  SkeletonClock* clock = SkeletonClock::create();
-  if (clock == nullptr) return false;
-  addComponent(clock);
-  return true;
+  return attachClock<TickPhase::Skeletons>(this);
 }
 
 void SkeletonAnimation::describe(std::string& out) const {
