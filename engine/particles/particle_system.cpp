@@ -6,6 +6,7 @@
 
 #include "engine/core/component.h"
 #include "engine/plist/plist_reader.h"
+#include "engine/system/file_utils.h"
 #include "engine/system/log.h"
 
 namespace engine {
@@ -20,11 +21,6 @@ float number(const PlistValue& settings, const char* key, float fallback = 0) {
 ParticleColor color(const PlistValue& settings, const std::string& prefix) {
   return {number(settings, (prefix + "Red").c_str(), 1), number(settings, (prefix + "Green").c_str(), 1),
           number(settings, (prefix + "Blue").c_str(), 1), number(settings, (prefix + "Alpha").c_str(), 1)};
-}
-
-std::string folderOf(const std::string& path) {
-  const std::size_t slash = path.find_last_of('/');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
 }  // namespace

@@ -1,17 +1,14 @@
 #include "engine/skeleton/skeleton_data.h"
 
-#include <cjson/cJSON.h>
-
 #include <cmath>
 
 #include "engine/system/file_utils.h"
+#include "engine/system/json_document.h"
 #include "engine/system/log.h"
 
 namespace engine {
 
 namespace {
-
-using JsonPtr = std::unique_ptr<cJSON, decltype(&cJSON_Delete)>;
 
 // Lists longer than this are refused: a description names a handful of each.
 constexpr int kMaxEntries = 10000;
@@ -61,7 +58,7 @@ bool SkeletonData::hasSkin(const std::string& name) const {
 }
 
 std::optional<SkeletonData> SkeletonData::parse(const std::string& text, std::string* error) {
-  JsonPtr root(cJSON_ParseWithLength(text.data(), text.size()), &cJSON_Delete);
+  const JsonDocument root = parseJson(text);
   if (!root || !cJSON_IsObject(root.get())) {
     fail(error, "not a JSON object");
     return std::nullopt;

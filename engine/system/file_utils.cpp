@@ -27,6 +27,11 @@ std::string withSlash(std::string p) {
 
 }  // namespace
 
+std::string folderOf(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
 FileUtils* FileUtils::getInstance() {
   static FileUtils instance;
   return &instance;

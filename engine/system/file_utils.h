@@ -9,6 +9,9 @@
 
 namespace engine {
 
+// The folder part of a path with its trailing '/' ("ui/sheet.plist" gives "ui/"); "" for a bare name.
+std::string folderOf(const std::string& path);
+
 class FileUtils final {
  public:
   static FileUtils* getInstance();
