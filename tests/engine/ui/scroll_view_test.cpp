@@ -122,5 +122,19 @@ TEST_F(ScrollViewTest, ListViewStacksItemsFromTheTop) {
   EXPECT_EQ(list->getItem(2), nullptr);
 }
 
+TEST_F(ScrollViewTest, AnItemAddedAgainStaysOneItem) {
+  ListView* list = ListView::create();
+  list->setContentSize(Size(200, 300));
+  scene->addChild(list);
+  Widget* item = Widget::create();
+  item->setContentSize(Size(100, 100));
+  list->addChild(item);
+  list->addChild(item);
+  list->pushBackCustomItem(item);
+  list->insertCustomItem(item, 0);
+  EXPECT_EQ(list->getItems(), std::vector<Widget*>{item});
+  EXPECT_EQ(list->getInnerContainerSize(), Size(200, 300));
+}
+
 }  // namespace
 }  // namespace engine::ui
