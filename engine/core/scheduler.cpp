@@ -122,7 +122,7 @@ void Scheduler::runUpdates(float dt) {
   compact();
 }
 
-bool Scheduler::runOneTimer(const std::shared_ptr<Timer>& t, float dt) {
+void Scheduler::runOneTimer(const std::shared_ptr<Timer>& t, float dt) {
   t->elapsed += dt;
   const double first = t->delay > 0 ? t->delay : t->interval;
   int callsThisTick = 0;
@@ -140,9 +140,8 @@ bool Scheduler::runOneTimer(const std::shared_ptr<Timer>& t, float dt) {
     if (last) t->removed = true;
     RefPtr<Ref> keep(t->retainTarget);
     t->callback(sinceLast);
-    if (last) return false;
+    if (last) return;
   }
-  return !t->removed;
 }
 
 void Scheduler::runTimers(float dt) {

@@ -83,7 +83,7 @@ class Scheduler final {
     bool removed = false;
   };
   void compact();
-  bool runOneTimer(const std::shared_ptr<Timer>& timer, float dt);
+  void runOneTimer(const std::shared_ptr<Timer>& timer, float dt);
 
   std::vector<std::shared_ptr<Update>> updates_;
   std::vector<std::shared_ptr<Timer>> timers_;
