@@ -59,7 +59,8 @@ class EventDispatcher final {
     Touch* touch;  // retained
     std::vector<EventListenerTouchOneByOne*> takers;  // retained
   };
-  std::vector<EventListener*> orderedListeners(EventListener::Type type, const std::string* eventName) const;
+  // The registered listeners of a kind in dispatch order, each kept alive for the dispatch.
+  std::vector<RefPtr<EventListener>> orderedListeners(EventListener::Type type, const std::string* eventName) const;
   bool hears(const EventListener* listener) const;
   void hold(EventListener* listener);
   bool registerListener(EventListener* listener, Node* node, int fixedPriority);
