@@ -550,13 +550,9 @@ std::optional<TimelineTrack> readTrack(const cJSON* entry, const std::string& fi
 }
 
 bool readFile(const std::string& file, std::string& text) {
-  FileUtils* files = FileUtils::getInstance();
-  if (!files->isFileExist(file)) {
-    ENGINE_LOG_WARN("layout: cannot read '%s'", file.c_str());
-    return false;
-  }
-  text = files->getStringFromFile(file);
-  return true;
+  if (FileUtils::getInstance()->getStringFromFile(file, text)) return true;
+  ENGINE_LOG_WARN("layout: cannot read '%s'", file.c_str());
+  return false;
 }
 
 }  // namespace

@@ -114,13 +114,13 @@ std::optional<SkeletonData> SkeletonData::parse(const std::string& text, std::st
 
 std::shared_ptr<const SkeletonData> SkeletonData::load(const std::string& skeletonFile) {
   const std::string path = descriptionPath(skeletonFile);
-  FileUtils* files = FileUtils::getInstance();
-  if (!files->isFileExist(path)) {
+  std::string text;
+  if (!FileUtils::getInstance()->getStringFromFile(path, text)) {
     ENGINE_LOG_WARN("skeleton: no description '%s'", path.c_str());
     return nullptr;
   }
   std::string error;
-  std::optional<SkeletonData> data = parse(files->getStringFromFile(path), &error);
+  std::optional<SkeletonData> data = parse(text, &error);
   if (!data) {
     ENGINE_LOG_WARN("skeleton: description '%s' is malformed: %s", path.c_str(), error.c_str());
     return nullptr;

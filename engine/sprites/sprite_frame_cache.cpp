@@ -184,9 +184,9 @@ void SpriteFrameCache::removeSpriteFrames() {
 
 bool SpriteFrameCache::loadFrameIndex(const std::string& file) {
   indexTried_ = true;
-  FileUtils* files = FileUtils::getInstance();
-  if (!files->isFileExist(file)) return false;
-  return addFrameIndexFromText(files->getStringFromFile(file), file);
+  std::string text;
+  if (!FileUtils::getInstance()->getStringFromFile(file, text)) return false;
+  return addFrameIndexFromText(text, file);
 }
 
 bool SpriteFrameCache::addFrameIndexFromText(const std::string& text, const std::string& file) {
