@@ -27,6 +27,8 @@ namespace engine {
 
 namespace {
 
+// An atlas cell no picture could hold; larger sizes are refused (they would not fit the label's int cells).
+constexpr float kMaxAtlasCell = 1000000;
 // Keyframes a track may hold at most; frames are kept within this range.
 constexpr int kMaxTrackKeys = 100000;
 constexpr int kMaxFrame = 10000000;
@@ -297,6 +299,10 @@ class TreeBuilder final {
     }
     if (start.size() != 1) {
       r_.fail("'startChar' is not one character");
+      return nullptr;
+    }
+    if (cell.width > kMaxAtlasCell || cell.height > kMaxAtlasCell) {
+      r_.fail("'cellSize' is larger than any picture");
       return nullptr;
     }
     Label* l = Label::createWithCharMap(image, static_cast<int>(cell.width), static_cast<int>(cell.height),
