@@ -163,10 +163,6 @@ void Scheduler::compact() {
   std::erase_if(timers_, [](const auto& t) { return t->removed; });
 }
 
-std::size_t Scheduler::getUpdateCount() const {
-  return static_cast<std::size_t>(std::count_if(updates_.begin(), updates_.end(), [](const auto& u) { return !u->removed; }));
-}
-
 std::size_t Scheduler::getTimerCount() const {
   return static_cast<std::size_t>(std::count_if(timers_.begin(), timers_.end(), [](const auto& t) { return !t->removed; }));
 }

@@ -58,7 +58,6 @@ class Scheduler final {
   void runUpdates(float dt);
   void runTimers(float dt);
 
-  std::size_t getUpdateCount() const;
   std::size_t getTimerCount() const;
 
  private:

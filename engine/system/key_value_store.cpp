@@ -171,7 +171,6 @@ void KeyValueStore::put(const std::string& key, Value value) {
     else
       sqlite3_bind_int64(upsert_, 3, static_cast<sqlite3_int64>(value.number));
     if (sqlite3_step(upsert_) != SQLITE_DONE) ENGINE_LOG_ERROR("store: cannot write %s: %s", key.c_str(), sqlite3_errmsg(db_));
-    else ++writes_;
     sqlite3_reset(upsert_);
     sqlite3_clear_bindings(upsert_);
   }
@@ -267,7 +266,7 @@ void KeyValueStore::deleteKey(const std::string& key) {
   ensureOpen();
   if (remove_) {
     sqlite3_bind_text(remove_, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    if (sqlite3_step(remove_) == SQLITE_DONE) ++writes_;
+    if (sqlite3_step(remove_) != SQLITE_DONE) ENGINE_LOG_ERROR("store: cannot delete %s: %s", key.c_str(), sqlite3_errmsg(db_));
     sqlite3_reset(remove_);
   }
   if (cache_.erase(key) && writeWatcher_) writeWatcher_(key, std::nullopt);
