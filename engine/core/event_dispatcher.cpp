@@ -103,16 +103,13 @@ void EventDispatcher::removeEventListener(EventListener* listener) {
   compact();
 }
 
-void EventDispatcher::removeEventListenersForTarget(const Node* node, bool recursive) {
+void EventDispatcher::removeEventListenersForTarget(const Node* node) {
   if (node == nullptr) return;
   std::vector<EventListener*> matching;
   for (EventListener* l : listeners_) {
     if (l->registered_ && l->node_ == node) matching.push_back(l);
   }
   for (EventListener* l : matching) removeEventListener(l);
-  if (recursive) {
-    for (const Node* child : node->getChildren()) removeEventListenersForTarget(child, true);
-  }
 }
 
 void EventDispatcher::removeCustomEventListeners(const std::string& eventName) {

@@ -37,7 +37,8 @@ class EventDispatcher final {
 
   // Safe during a dispatch: a removed listener not yet reached is not called.
   void removeEventListener(EventListener* listener);
-  void removeEventListenersForTarget(const Node* node, bool recursive = false);
+  // The node's own listeners; a node's cleanup walks its subtree itself.
+  void removeEventListenersForTarget(const Node* node);
   void removeCustomEventListeners(const std::string& eventName);
   void removeAllEventListeners();
 
