@@ -36,7 +36,7 @@ bool ScrollView::init() {
   inner_ = Layout::create();
   if (inner_ == nullptr) return false;
   inner_->setName("InnerContainer");
-  Node::addChild(inner_, 0);
+  Node::addChild(inner_.get(), 0);
   setTouchEnabled(true);
   return true;
 }
@@ -94,7 +94,7 @@ void ScrollView::addChild(Node* child, int localZOrder, const std::string& name)
 Node* ScrollView::getChildByName(const std::string& name) const { return inner_->getChildByName(name); }
 
 void ScrollView::removeChild(Node* child, bool cleanup) {
-  if (child == inner_) {
+  if (child == inner_.get()) {
     Node::removeChild(child, cleanup);
   } else {
     inner_->removeChild(child, cleanup);
@@ -245,7 +245,7 @@ void ScrollView::onTouchCancelled(Touch* touch, Event* event) {
 
 void ScrollView::cancelChildTouches(const Touch* touch) {
   std::vector<RefPtr<Widget>> widgets;
-  collectWidgets(inner_, widgets);
+  collectWidgets(inner_.get(), widgets);
   for (const RefPtr<Widget>& w : widgets) w->cancelTouch(touch);
 }
 

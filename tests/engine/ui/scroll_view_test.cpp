@@ -122,6 +122,17 @@ TEST_F(ScrollViewTest, ListViewStacksItemsFromTheTop) {
   EXPECT_EQ(list->getItem(2), nullptr);
 }
 
+TEST_F(ScrollViewTest, AViewWhoseInnerContainerWasTakenOutStaysUsable) {
+  Layout* inner = view->getInnerContainer();
+  inner->removeFromParent();
+  tick();
+  EXPECT_EQ(view->getInnerContainer(), inner);
+  view->jumpToPercentVertical(50);
+  EXPECT_EQ(view->getInnerContainerPosition(), Vec2(0, -500));
+  view->addChild(Widget::create());
+  EXPECT_EQ(inner->getChildrenCount(), 1u);
+}
+
 TEST_F(ScrollViewTest, AnItemAddedAgainStaysOneItem) {
   ListView* list = ListView::create();
   list->setContentSize(Size(200, 300));
