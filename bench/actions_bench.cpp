@@ -2,20 +2,16 @@
 // tearing down a tree whose nodes all run actions (the scene-exit cleanup).
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_support.h"
 #include "engine/actions/actions.h"
 #include "engine/core/director.h"
-#include "engine/core/glview.h"
 #include "engine/core/node.h"
 #include "engine/core/scene.h"
 
 namespace {
 
 engine::Scene* startScene() {
-  engine::Director* director = engine::Director::getInstance();
-  director->reset();
-  engine::GLView* view = engine::GLView::createWithRect("bench", engine::Rect(0, 0, 720, 1280));
-  view->setDesignResolutionSize(720, 1280, engine::ResolutionPolicy::EXACT_FIT);
-  director->setOpenGLView(view);
+  engine::Director* director = quillow::bench::startDirector();
   engine::Scene* scene = engine::Scene::create();
   director->runWithScene(scene);
   director->tick();

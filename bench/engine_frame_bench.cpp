@@ -7,12 +7,12 @@
 #include <cstdlib>
 #include <new>
 
+#include "bench/bench_support.h"
 #include "engine/actions/action_move.h"
 #include "engine/actions/action_repeat.h"
 #include "engine/actions/action_sequence.h"
 #include "engine/actions/action_transform.h"
 #include "engine/core/director.h"
-#include "engine/core/glview.h"
 #include "engine/core/node.h"
 #include "engine/core/scene.h"
 #include "engine/layout/layout_reader.h"
@@ -20,7 +20,6 @@
 #include "engine/particles/motion_streak.h"
 #include "engine/particles/particle_system.h"
 #include "engine/skeleton/skeleton_animation.h"
-#include "engine/system/file_utils.h"
 
 namespace {
 
@@ -57,21 +56,10 @@ constexpr const char* kPopup = "samples/sample_popup.csb";
 constexpr const char* kSkeleton = "samples/sample_skeleton.skel";
 constexpr const char* kParticles = "samples/sample_particle.plist";
 
-engine::Director* setUpDirector() {
-  engine::FileUtils::getInstance()->setAssetRoot(QUILLOW_ASSETS_OUT);
-  engine::FileUtils::getInstance()->setSearchPaths({});
-  engine::Director* director = engine::Director::getInstance();
-  director->reset();
-  auto* view = engine::GLView::createWithRect("Quillow", engine::Rect(0, 0, 720, 1280));
-  view->setDesignResolutionSize(720, 1280, engine::ResolutionPolicy::EXACT_FIT);
-  director->setOpenGLView(view);
-  return director;
-}
-
 // 1,000 nodes in groups of ten under 100 parents, half of them moving back
 // and forth or turning for ever, all with a per-frame update.
 void BM_DirectorFrame(benchmark::State& state) {
-  engine::Director* director = setUpDirector();
+  engine::Director* director = quillow::bench::startDirector();
   engine::Scene* scene = engine::Scene::create();
   int running = 0;
   for (int group = 0; group < kNodes / 10; ++group) {
@@ -105,7 +93,7 @@ BENCHMARK(BM_DirectorFrame);
 // Per argument: that many popups, and ten times as many skeletons, particle systems and streaks.
 void BM_ContentFrame(benchmark::State& state) {
   const int popups = static_cast<int>(state.range(0));
-  engine::Director* director = setUpDirector();
+  engine::Director* director = quillow::bench::startDirector();
   engine::Scene* scene = engine::Scene::create();
   for (int i = 0; i < popups; ++i) {
     engine::Node* popup = engine::LayoutReader::createNode(kPopup);
@@ -145,7 +133,7 @@ BENCHMARK(BM_ContentFrame)->Arg(1)->Arg(10);
 // Bytes and allocations per plain node added to a running scene (averaged over
 // many), including its share of the parent's child list.
 void BM_NodeMemory(benchmark::State& state) {
-  engine::Director* director = setUpDirector();
+  engine::Director* director = quillow::bench::startDirector();
   engine::Scene* scene = engine::Scene::create();
   director->runWithScene(scene);
   director->tick();

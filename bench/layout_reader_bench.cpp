@@ -4,24 +4,19 @@
 
 #include <string>
 
+#include "bench/bench_support.h"
 #include "engine/core/node.h"
 #include "engine/core/ref.h"
 #include "engine/labels/label_metric.h"
 #include "engine/layout/layout_reader.h"
 #include "engine/layout/timeline.h"
-#include "engine/system/file_utils.h"
 
 namespace {
 
 constexpr const char* kSample = "samples/sample_popup.csb";
 
-void useSampleAssets() {
-  engine::FileUtils::getInstance()->setAssetRoot(QUILLOW_ASSETS_OUT);
-  engine::FileUtils::getInstance()->setSearchPaths({});
-}
-
 void BM_LoadLayoutTree(benchmark::State& state) {
-  useSampleAssets();
+  quillow::bench::useSampleAssets();
   for (auto _ : state) {
     engine::RefPtr<engine::Node> root(engine::LayoutReader::createNode(kSample));
     benchmark::DoNotOptimize(root.get());
@@ -31,7 +26,7 @@ void BM_LoadLayoutTree(benchmark::State& state) {
 BENCHMARK(BM_LoadLayoutTree);
 
 void BM_LoadLayoutTimeline(benchmark::State& state) {
-  useSampleAssets();
+  quillow::bench::useSampleAssets();
   for (auto _ : state) {
     engine::RefPtr<engine::Timeline> timeline(engine::LayoutReader::createTimeline(kSample));
     benchmark::DoNotOptimize(timeline.get());

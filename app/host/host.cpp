@@ -33,8 +33,6 @@ namespace {
 constexpr int kTouchId = 0;
 // Shown assets go above whatever the scene holds.
 constexpr int kShowZOrder = 1000;
-// A step of d seconds is done once the ticks reach d less this much (the director's rule).
-constexpr double kTimeEpsilon = 1e-5;
 
 bool readFile(const std::string& path, std::string& out) {
   std::ifstream in(path, std::ios::binary);
@@ -184,7 +182,7 @@ bool Host::execute(const ScriptCommand& c) {
       break;
     case Kind::Seconds: {
       const double step = director->getAnimationInterval();
-      tick(c.seconds <= 0 ? 0 : static_cast<int>(std::ceil((c.seconds - kTimeEpsilon) / step)));
+      tick(c.seconds <= 0 ? 0 : static_cast<int>(std::ceil((c.seconds - engine::kTimeTolerance) / step)));
       break;
     }
     case Kind::Touch:

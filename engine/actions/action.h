@@ -6,14 +6,11 @@
 
 #include <cstdint>
 
+#include "engine/core/director.h"
 #include "engine/core/node.h"
 #include "engine/core/ref.h"
 
 namespace engine {
-
-// Slack at which a timed step counts as complete: lengths of N/60 s written as
-// rounded floats still end on tick N of the fixed 1/60 s step.
-inline constexpr double kActionTimeTolerance = 1e-5;
 
 class Action : public Ref {
  public:

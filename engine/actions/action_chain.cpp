@@ -38,7 +38,7 @@ void ActionChain::update(double t) {
     FiniteTimeAction* segment = segmentAction(current_);
     const double begin = segmentBegin(current_);
     const double length = segment->getDuration();
-    const bool reached = time >= begin + length - kActionTimeTolerance;
+    const bool reached = time >= begin + length - kTimeTolerance;
     // An ease's overshoot past 1 belongs to the last timed segment; instants after it wait for the end.
     const bool last = current_ + 1 == count || (t > 1.0 && current_ == lastTimedSegment());
     if (!last && reached) {

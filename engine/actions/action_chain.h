@@ -1,7 +1,7 @@
 // The common base of actions made of consecutive segments: a sequence of
 // different members, or one body repeated. Progress is mapped to a time and
 // each segment ends in the first step where that time reaches its end (within
-// kActionTimeTolerance), so leftover time flows into the next segment in the
+// kTimeTolerance), so leftover time flows into the next segment in the
 // same step and instant segments after a finished one act in that step too.
 // The subclass owns the segment actions.
 #pragma once

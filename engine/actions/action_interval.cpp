@@ -20,7 +20,7 @@ void ActionInterval::step(double dt) {
   elapsed_ += dt;
   const double duration = getDuration();
   double progress = 1.0;
-  if (elapsed_ >= duration - kActionTimeTolerance) {
+  if (elapsed_ >= duration - kTimeTolerance) {
     done_ = true;
   } else {
     progress = std::max(0.0, elapsed_ / duration);

@@ -13,7 +13,7 @@ class ActionInterval : public FiniteTimeAction {
   ActionInterval* clone() const override = 0;
   void startWithTarget(Node* target) override;
   // Adds dt to the elapsed time. The action completes in the first step where
-  // the elapsed time reaches duration − kActionTimeTolerance; that step sets
+  // the elapsed time reaches duration − kTimeTolerance; that step sets
   // progress 1 exactly. A zero-length action completes in its first step.
   void step(double dt) override;
   bool isDone() const override { return done_; }

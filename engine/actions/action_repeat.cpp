@@ -51,7 +51,7 @@ void RepeatForever::step(double dt) {
     const double overtime = body_->getOvertime();
     body_->stop();
     body_->startWithTarget(target_);
-    if (body_->getDuration() <= kActionTimeTolerance || round >= kMaxRoundsPerStep) return;
+    if (body_->getDuration() <= kTimeTolerance || round >= kMaxRoundsPerStep) return;
     body_->step(overtime);
   }
 }

@@ -51,7 +51,7 @@ void Spawn::update(double t) {
     const double length = action->getDuration();
     if (length >= longest) {
       action->update(t);
-    } else if (time >= length - kActionTimeTolerance) {
+    } else if (time >= length - kTimeTolerance) {
       member.finished = true;
       action->update(1.0);
     } else {

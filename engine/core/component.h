@@ -40,4 +40,25 @@ class Component : public Ref {
   Node* owner_ = nullptr;
 };
 
+// The player of a node that animates itself (a particle system, a streak, a
+// skeleton): each step calls its owner's advance(dt) in the given slot.
+template <typename Owner, TickPhase Phase>
+class OwnerClock final : public Component {
+ public:
+  OwnerClock() : Component(Phase) {}
+  bool init() { return true; }
+  void onUpdate(float dt) override {
+    if (auto* owner = dynamic_cast<Owner*>(getOwner())) owner->advance(dt);
+  }
+};
+
+// Attaches an OwnerClock of the slot to the node; false when none could be made.
+template <TickPhase Phase, typename Owner>
+bool attachClock(Owner* node) {
+  auto* clock = createAutoreleased<OwnerClock<Owner, Phase>>();
+  if (clock == nullptr) return false;
+  node->addComponent(clock);
+  return true;
+}
+
 }  // namespace engine

@@ -331,7 +331,7 @@ void Director::applyPendingChange() {
 void Director::advanceFade(float dt) {
   if (fadeOut_ == nullptr) return;
   fadeElapsed_ += dt;
-  if (fadeElapsed_ < fadeDuration_ - Scheduler::kTimeTolerance) return;
+  if (fadeElapsed_ < fadeDuration_ - kTimeTolerance) return;
   finishFade();
 }
 

@@ -45,6 +45,11 @@ enum class TickPhase : int {
 // The animation interval the game sets: 1/60 s written as a float.
 inline constexpr float kDefaultAnimationInterval = 0.016666668f;
 
+// Slack at which a timed step counts as complete, for every clock of the
+// engine (actions, schedules, fades, particles, streaks, skeleton tracks,
+// scrolls): lengths of N/60 s written as rounded floats still end on tick N.
+inline constexpr double kTimeTolerance = 1e-5;
+
 // The custom event sent when the GL context was recreated (after the app comes
 // back to the foreground on some devices): shader users rebuild their programs on it.
 inline constexpr const char* kEventRendererRecreated = "event_renderer_recreated";

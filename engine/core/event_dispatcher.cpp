@@ -103,16 +103,13 @@ void EventDispatcher::removeEventListener(EventListener* listener) {
   compact();
 }
 
-void EventDispatcher::removeEventListenersForTarget(const Node* node, bool recursive) {
+void EventDispatcher::removeEventListenersForTarget(const Node* node) {
   if (node == nullptr) return;
   std::vector<EventListener*> matching;
   for (EventListener* l : listeners_) {
     if (l->registered_ && l->node_ == node) matching.push_back(l);
   }
   for (EventListener* l : matching) removeEventListener(l);
-  if (recursive) {
-    for (const Node* child : node->getChildren()) removeEventListenersForTarget(child, true);
-  }
 }
 
 void EventDispatcher::removeCustomEventListeners(const std::string& eventName) {
@@ -154,8 +151,7 @@ bool EventDispatcher::hears(const EventListener* listener) const {
   return listener->node_->isRunning() && !listener->node_->isPaused();
 }
 
-std::vector<EventListener*> EventDispatcher::orderedListeners(EventListener::Type type,
-                                                              const std::string* eventName) const {
+ListenerList EventDispatcher::orderedListeners(EventListener::Type type, const std::string* eventName) const {
   std::vector<EventListener*> below, graph, above;
   for (EventListener* l : listeners_) {
     if (!l->registered_ || l->getType() != type) continue;
@@ -180,7 +176,7 @@ std::vector<EventListener*> EventDispatcher::orderedListeners(EventListener::Typ
       return ra != rb ? ra < rb : a->order_ < b->order_;
     });
   }
-  std::vector<EventListener*> ordered;
+  ListenerList ordered;
   ordered.reserve(below.size() + graph.size() + above.size());
   ordered.insert(ordered.end(), below.begin(), below.end());
   ordered.insert(ordered.end(), graph.begin(), graph.end());
@@ -217,8 +213,7 @@ void EventDispatcher::dispatchTouch(EventTouch::Phase phase, Touch* touch) {
     std::vector<EventListenerTouchOneByOne*> takers;
     {
       DispatchGuard guard(dispatching_);
-      ListenerList listeners;
-      for (EventListener* l : orderedListeners(EventListener::Type::TouchOneByOne, nullptr)) listeners.emplace_back(l);
+      const ListenerList listeners = orderedListeners(EventListener::Type::TouchOneByOne, nullptr);
       EventTouch event(phase, touch);
       for (const RefPtr<EventListener>& entry : listeners) {
         auto* l = static_cast<EventListenerTouchOneByOne*>(entry.get());
@@ -278,8 +273,7 @@ void EventDispatcher::dispatchKey(KeyCode key, bool pressed) {
   if (!inputEnabled_) return;
   {
     DispatchGuard guard(dispatching_);
-    ListenerList listeners;
-    for (EventListener* l : orderedListeners(EventListener::Type::Keyboard, nullptr)) listeners.emplace_back(l);
+    const ListenerList listeners = orderedListeners(EventListener::Type::Keyboard, nullptr);
     EventKeyboard event(key, pressed);
     for (const RefPtr<EventListener>& entry : listeners) {
       auto* l = static_cast<EventListenerKeyboard*>(entry.get());
@@ -296,8 +290,7 @@ void EventDispatcher::dispatchKey(KeyCode key, bool pressed) {
 void EventDispatcher::dispatchCustomEvent(const std::string& eventName, void* userData) {
   {
     DispatchGuard guard(dispatching_);
-    ListenerList listeners;
-    for (EventListener* l : orderedListeners(EventListener::Type::Custom, &eventName)) listeners.emplace_back(l);
+    const ListenerList listeners = orderedListeners(EventListener::Type::Custom, &eventName);
     EventCustom event(eventName, userData);
     for (const RefPtr<EventListener>& entry : listeners) {
       auto* l = static_cast<EventListenerCustom*>(entry.get());

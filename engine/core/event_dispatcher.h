@@ -37,7 +37,8 @@ class EventDispatcher final {
 
   // Safe during a dispatch: a removed listener not yet reached is not called.
   void removeEventListener(EventListener* listener);
-  void removeEventListenersForTarget(const Node* node, bool recursive = false);
+  // The node's own listeners; a node's cleanup walks its subtree itself.
+  void removeEventListenersForTarget(const Node* node);
   void removeCustomEventListeners(const std::string& eventName);
   void removeAllEventListeners();
 
@@ -59,7 +60,8 @@ class EventDispatcher final {
     Touch* touch;  // retained
     std::vector<EventListenerTouchOneByOne*> takers;  // retained
   };
-  std::vector<EventListener*> orderedListeners(EventListener::Type type, const std::string* eventName) const;
+  // The registered listeners of a kind in dispatch order, each kept alive for the dispatch.
+  std::vector<RefPtr<EventListener>> orderedListeners(EventListener::Type type, const std::string* eventName) const;
   bool hears(const EventListener* listener) const;
   void hold(EventListener* listener);
   bool registerListener(EventListener* listener, Node* node, int fixedPriority);

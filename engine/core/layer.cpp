@@ -62,16 +62,7 @@ void LayerColor::describe(std::string& out) const {
 
 void LayerColor::draw(Renderer& renderer, const AffineTransform& nodeToWorld, bool transformChanged) {
   if (!renderer.isRecording()) return;
-  RenderCommand command;
-  command.kind = RenderCommand::Kind::Quad;
-  command.globalZOrder = getGlobalZOrder();
-  command.owner = this;
-  command.transform = nodeToWorld;
-  command.label = "color";
-  command.color = Color4B(getDisplayedColor(), getDisplayedOpacity());
-  command.size = getContentSize();
-  command.transformChanged = transformChanged;
-  renderer.addCommand(command);
+  renderer.addCommand(makeNodeCommand(*this, RenderCommand::Kind::Quad, nodeToWorld, transformChanged, "color"));
 }
 
 }  // namespace engine

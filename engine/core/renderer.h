@@ -27,6 +27,11 @@ struct RenderCommand {
   bool transformChanged = false;
 };
 
+// A command for a node's box: its global z, transform, displayed colour and
+// content size, with what it shows as the label.
+RenderCommand makeNodeCommand(const Node& node, RenderCommand::Kind kind, const AffineTransform& nodeToWorld,
+                              bool transformChanged, const std::string& label);
+
 class Renderer final {
  public:
   void setRecording(bool recording) { recording_ = recording; }

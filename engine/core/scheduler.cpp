@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/director.h"
 #include "engine/core/node.h"
 #include "engine/core/ref.h"
 
@@ -121,7 +122,7 @@ void Scheduler::runUpdates(float dt) {
   compact();
 }
 
-bool Scheduler::runOneTimer(const std::shared_ptr<Timer>& t, float dt) {
+void Scheduler::runOneTimer(const std::shared_ptr<Timer>& t, float dt) {
   t->elapsed += dt;
   const double first = t->delay > 0 ? t->delay : t->interval;
   int callsThisTick = 0;
@@ -139,9 +140,8 @@ bool Scheduler::runOneTimer(const std::shared_ptr<Timer>& t, float dt) {
     if (last) t->removed = true;
     RefPtr<Ref> keep(t->retainTarget);
     t->callback(sinceLast);
-    if (last) return false;
+    if (last) return;
   }
-  return !t->removed;
 }
 
 void Scheduler::runTimers(float dt) {
@@ -161,10 +161,6 @@ void Scheduler::compact() {
   if (walking_ > 0) return;
   std::erase_if(updates_, [](const auto& u) { return u->removed; });
   std::erase_if(timers_, [](const auto& t) { return t->removed; });
-}
-
-std::size_t Scheduler::getUpdateCount() const {
-  return static_cast<std::size_t>(std::count_if(updates_.begin(), updates_.end(), [](const auto& u) { return !u->removed; }));
 }
 
 std::size_t Scheduler::getTimerCount() const {

@@ -20,8 +20,7 @@ class Scheduler final {
   using Callback = std::function<void(float)>;
 
   // Interval timing: an interval of length d completes in the first tick where
-  // the accumulated time reaches d − kTimeTolerance.
-  static constexpr double kTimeTolerance = 1e-5;
+  // the accumulated time reaches d − kTimeTolerance (director.h).
   // A tick never fires one timer more often than this (intervals far below the step).
   static constexpr int kMaxCallsPerTick = 64;
 
@@ -59,7 +58,6 @@ class Scheduler final {
   void runUpdates(float dt);
   void runTimers(float dt);
 
-  std::size_t getUpdateCount() const;
   std::size_t getTimerCount() const;
 
  private:
@@ -84,7 +82,7 @@ class Scheduler final {
     bool removed = false;
   };
   void compact();
-  bool runOneTimer(const std::shared_ptr<Timer>& timer, float dt);
+  void runOneTimer(const std::shared_ptr<Timer>& timer, float dt);
 
   std::vector<std::shared_ptr<Update>> updates_;
   std::vector<std::shared_ptr<Timer>> timers_;

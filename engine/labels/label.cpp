@@ -127,17 +127,10 @@ void Label::updateContentSize() {
 
 void Label::draw(Renderer& renderer, const AffineTransform& nodeToWorld, bool transformChanged) {
   if (!renderer.isRecording() || text_.empty()) return;
-  RenderCommand command;
-  command.kind = RenderCommand::Kind::Custom;
-  command.globalZOrder = getGlobalZOrder();
-  command.owner = this;
-  command.transform = nodeToWorld;
-  command.label = text_;
+  RenderCommand command = makeNodeCommand(*this, RenderCommand::Kind::Custom, nodeToWorld, transformChanged, text_);
   command.state = font_;
   command.color = Color4B(textColor_.r, textColor_.g, textColor_.b,
                           static_cast<std::uint8_t>(textColor_.a * getDisplayedOpacity() / 255));
-  command.size = getContentSize();
-  command.transformChanged = transformChanged;
   renderer.addCommand(command);
 }
 

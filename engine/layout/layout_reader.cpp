@@ -1,7 +1,5 @@
 #include "engine/layout/layout_reader.h"
 
-#include <cjson/cJSON.h>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -16,6 +14,7 @@
 #include "engine/sprites/sprite.h"
 #include "engine/sprites/sprite_frame_cache.h"
 #include "engine/system/file_utils.h"
+#include "engine/system/json_document.h"
 #include "engine/system/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image_view.h"
@@ -28,13 +27,11 @@ namespace engine {
 
 namespace {
 
-using JsonPtr = std::unique_ptr<cJSON, decltype(&cJSON_Delete)>;
-
+// An atlas cell no picture could hold; larger sizes are refused (they would not fit the label's int cells).
+constexpr float kMaxAtlasCell = 1000000;
 // Keyframes a track may hold at most; frames are kept within this range.
 constexpr int kMaxTrackKeys = 100000;
 constexpr int kMaxFrame = 10000000;
-
-JsonPtr parse(const std::string& text) { return JsonPtr(cJSON_ParseWithLength(text.data(), text.size()), &cJSON_Delete); }
 
 const cJSON* field(const cJSON* object, const char* key) { return cJSON_GetObjectItemCaseSensitive(object, key); }
 
@@ -304,6 +301,10 @@ class TreeBuilder final {
       r_.fail("'startChar' is not one character");
       return nullptr;
     }
+    if (cell.width > kMaxAtlasCell || cell.height > kMaxAtlasCell) {
+      r_.fail("'cellSize' is larger than any picture");
+      return nullptr;
+    }
     Label* l = Label::createWithCharMap(image, static_cast<int>(cell.width), static_cast<int>(cell.height),
                                         static_cast<unsigned char>(start[0]));
     if (l) l->setString(value);
@@ -555,13 +556,9 @@ std::optional<TimelineTrack> readTrack(const cJSON* entry, const std::string& fi
 }
 
 bool readFile(const std::string& file, std::string& text) {
-  FileUtils* files = FileUtils::getInstance();
-  if (!files->isFileExist(file)) {
-    ENGINE_LOG_WARN("layout: cannot read '%s'", file.c_str());
-    return false;
-  }
-  text = files->getStringFromFile(file);
-  return true;
+  if (FileUtils::getInstance()->getStringFromFile(file, text)) return true;
+  ENGINE_LOG_WARN("layout: cannot read '%s'", file.c_str());
+  return false;
 }
 
 }  // namespace
@@ -573,7 +570,7 @@ Node* LayoutReader::createNode(const std::string& file) {
 }
 
 Node* LayoutReader::createNodeFromText(const std::string& text, const std::string& name) {
-  const JsonPtr doc = parse(text);
+  const JsonDocument doc = parseJson(text);
   if (!doc || !cJSON_IsObject(doc.get())) {
     ENGINE_LOG_WARN("layout: '%s' is not a JSON object", name.c_str());
     return nullptr;
@@ -610,7 +607,7 @@ Timeline* LayoutReader::createTimeline(const std::string& file) {
 }
 
 std::shared_ptr<const TimelineData> LayoutReader::readTimelineData(const std::string& text, const std::string& name) {
-  const JsonPtr doc = parse(text);
+  const JsonDocument doc = parseJson(text);
   if (!doc || !cJSON_IsObject(doc.get())) {
     ENGINE_LOG_WARN("layout: '%s' is not a JSON object", name.c_str());
     return nullptr;

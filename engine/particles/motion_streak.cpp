@@ -7,23 +7,6 @@
 
 namespace engine {
 
-namespace {
-
-constexpr double kFadeTolerance = 1e-5;
-
-// Lays and fades the trail of its owner in the streak slot of the animation phase.
-class StreakClock final : public Component {
- public:
-  StreakClock() : Component(TickPhase::Streaks) {}
-  static StreakClock* create() { return createAutoreleased<StreakClock>(); }
-  bool init() { return true; }
-  void onUpdate(float dt) override {
-    if (auto* streak = dynamic_cast<MotionStreak*>(getOwner())) streak->advance(dt);
-  }
-};
-
-}  // namespace
-
 MotionStreak::MotionStreak() = default;
 
 MotionStreak* MotionStreak::create(float fade, float minSegment, float stroke, const Color3B& color,
@@ -40,10 +23,7 @@ bool MotionStreak::initWithFade(float fade, float minSegment, float stroke, cons
   stroke_ = stroke;
   texture_ = texturePath;
   setColor(color);
-  StreakClock* clock = StreakClock::create();
-  if (clock == nullptr) return false;
-  addComponent(clock);
-  return true;
+  return attachClock<TickPhase::Streaks>(this);
 }
 
 void MotionStreak::describe(std::string& out) const {
@@ -55,7 +35,7 @@ void MotionStreak::describe(std::string& out) const {
 
 void MotionStreak::advance(float dt) {
   for (TrailPoint& p : points_) p.age += dt;
-  while (!points_.empty() && points_.front().age >= fade_ - kFadeTolerance) points_.pop_front();
+  while (!points_.empty() && points_.front().age >= fade_ - kTimeTolerance) points_.pop_front();
   if (!started_) return;
   const Vec2 here = getPosition();
   if (!hasLaid_) {

@@ -6,25 +6,12 @@
 
 #include "engine/core/component.h"
 #include "engine/plist/plist_reader.h"
+#include "engine/system/file_utils.h"
 #include "engine/system/log.h"
 
 namespace engine {
 
 namespace {
-
-// Tolerance of the finish time, as for every timed step of the engine.
-constexpr double kFinishTolerance = 1e-5;
-
-// Ages the particles of its owner in the particle slot of the animation phase.
-class ParticleClock final : public Component {
- public:
-  ParticleClock() : Component(TickPhase::Particles) {}
-  static ParticleClock* create() { return createAutoreleased<ParticleClock>(); }
-  bool init() { return true; }
-  void onUpdate(float dt) override {
-    if (auto* system = dynamic_cast<ParticleSystem*>(getOwner())) system->advance(dt);
-  }
-};
 
 float number(const PlistValue& settings, const char* key, float fallback = 0) {
   const double v = settings[key].asDouble(fallback);
@@ -34,11 +21,6 @@ float number(const PlistValue& settings, const char* key, float fallback = 0) {
 ParticleColor color(const PlistValue& settings, const std::string& prefix) {
   return {number(settings, (prefix + "Red").c_str(), 1), number(settings, (prefix + "Green").c_str(), 1),
           number(settings, (prefix + "Blue").c_str(), 1), number(settings, (prefix + "Alpha").c_str(), 1)};
-}
-
-std::string folderOf(const std::string& path) {
-  const std::size_t slash = path.find_last_of('/');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
 }  // namespace
@@ -58,10 +40,7 @@ bool ParticleSystem::initWithTotalParticles(int count) {
   if (!Node::init()) return false;
   setAnchorPoint(Vec2::ANCHOR_MIDDLE);
   setTotalParticles(count);
-  ParticleClock* clock = ParticleClock::create();
-  if (clock == nullptr) return false;
-  addComponent(clock);
-  return true;
+  return attachClock<TickPhase::Particles>(this);
 }
 
 bool ParticleSystem::initWithFile(const std::string& plistFile) {
@@ -152,9 +131,9 @@ void ParticleSystem::advance(float dt) {
     const double whole = std::floor(emitCounter_);
     emitCounter_ -= whole;
     emit(static_cast<int>(std::min(whole, static_cast<double>(kMaxParticlesLimit))));
-    if (duration_ >= 0 && elapsed_ >= duration_ - kFinishTolerance) active_ = false;
+    if (duration_ >= 0 && elapsed_ >= duration_ - kTimeTolerance) active_ = false;
   }
-  if (elapsed_ < getFinishTime() - kFinishTolerance) return;
+  if (elapsed_ < getFinishTime() - kTimeTolerance) return;
   finished_ = true;
   active_ = false;
   particles_.clear();

@@ -12,21 +12,8 @@ namespace engine {
 
 namespace {
 
-// A step of an entry counts as done within this slack, as every timed step does.
-constexpr double kTrackTolerance = 1e-5;
 // Entry switches and completions handled per track in one tick; the rest are skipped.
 constexpr int kMaxTrackStepsPerTick = 64;
-
-// Advances the tracks of its owner in the skeleton slot of the animation phase.
-class SkeletonClock final : public Component {
- public:
-  SkeletonClock() : Component(TickPhase::Skeletons) {}
-  static SkeletonClock* create() { return createAutoreleased<SkeletonClock>(); }
-  bool init() { return true; }
-  void onUpdate(float dt) override {
-    if (auto* skeleton = dynamic_cast<SkeletonAnimation*>(getOwner())) skeleton->advance(dt);
-  }
-};
 
 }  // namespace
 
@@ -51,10 +38,7 @@ bool SkeletonAnimation::initWithData(std::shared_ptr<const SkeletonData> data, c
   skeletonFile_ = skeletonFile;
   atlasFile_ = atlasFile;
   loadScale_ = std::isfinite(scale) ? scale : 1;
-  SkeletonClock* clock = SkeletonClock::create();
-  if (clock == nullptr) return false;
-  addComponent(clock);
-  return true;
+  return attachClock<TickPhase::Skeletons>(this);
 }
 
 void SkeletonAnimation::describe(std::string& out) const {
@@ -225,7 +209,7 @@ void SkeletonAnimation::advance(float dt) {
 void SkeletonAnimation::advanceTrack(Track& track, double delta) {
   track.time += delta;
   for (int step = 0; step < kMaxTrackStepsPerTick; ++step) {
-    const bool switching = !track.queue.empty() && track.time >= track.queue.front()->getStartTime() - kTrackTolerance;
+    const bool switching = !track.queue.empty() && track.time >= track.queue.front()->getStartTime() - kTimeTolerance;
     const double until = switching ? track.queue.front()->getStartTime() : track.time;
     if (RefPtr<TrackEntry> entry = track.current) {
       if (!entry->started_) {
@@ -237,7 +221,7 @@ void SkeletonAnimation::advanceTrack(Track& track, double delta) {
       const double duration = entry->getAnimationDuration();
       int due = 1;
       if (duration > 0) {
-        const double plays = std::floor((entry->trackTime_ + kTrackTolerance) / duration);
+        const double plays = std::floor((entry->trackTime_ + kTimeTolerance) / duration);
         due = entry->getLoop() ? static_cast<int>(std::min(plays, 1e9)) : (plays >= 1 ? 1 : 0);
       }
       // A long tick (or a tiny loop) completes many rounds at once: report a bounded number.
@@ -255,7 +239,7 @@ void SkeletonAnimation::advanceTrack(Track& track, double delta) {
     }
     if (!switching) return;
     // A listener may have changed the queue: switch only to an entry that is due now.
-    if (track.queue.empty() || track.time < track.queue.front()->getStartTime() - kTrackTolerance) continue;
+    if (track.queue.empty() || track.time < track.queue.front()->getStartTime() - kTimeTolerance) continue;
     RefPtr<TrackEntry> old = track.current;
     track.current = track.queue.front();
     track.queue.pop_front();

@@ -1,17 +1,14 @@
 #include "engine/skeleton/skeleton_data.h"
 
-#include <cjson/cJSON.h>
-
 #include <cmath>
 
 #include "engine/system/file_utils.h"
+#include "engine/system/json_document.h"
 #include "engine/system/log.h"
 
 namespace engine {
 
 namespace {
-
-using JsonPtr = std::unique_ptr<cJSON, decltype(&cJSON_Delete)>;
 
 // Lists longer than this are refused: a description names a handful of each.
 constexpr int kMaxEntries = 10000;
@@ -61,7 +58,7 @@ bool SkeletonData::hasSkin(const std::string& name) const {
 }
 
 std::optional<SkeletonData> SkeletonData::parse(const std::string& text, std::string* error) {
-  JsonPtr root(cJSON_ParseWithLength(text.data(), text.size()), &cJSON_Delete);
+  const JsonDocument root = parseJson(text);
   if (!root || !cJSON_IsObject(root.get())) {
     fail(error, "not a JSON object");
     return std::nullopt;
@@ -117,13 +114,13 @@ std::optional<SkeletonData> SkeletonData::parse(const std::string& text, std::st
 
 std::shared_ptr<const SkeletonData> SkeletonData::load(const std::string& skeletonFile) {
   const std::string path = descriptionPath(skeletonFile);
-  FileUtils* files = FileUtils::getInstance();
-  if (!files->isFileExist(path)) {
+  std::string text;
+  if (!FileUtils::getInstance()->getStringFromFile(path, text)) {
     ENGINE_LOG_WARN("skeleton: no description '%s'", path.c_str());
     return nullptr;
   }
   std::string error;
-  std::optional<SkeletonData> data = parse(files->getStringFromFile(path), &error);
+  std::optional<SkeletonData> data = parse(text, &error);
   if (!data) {
     ENGINE_LOG_WARN("skeleton: description '%s' is malformed: %s", path.c_str(), error.c_str());
     return nullptr;

@@ -42,7 +42,7 @@ void Animate::update(double t) {
     return;
   }
   // The tolerance lets a frame change on the tick its N/60 s boundary is reached.
-  const double elapsed = std::max(0.0, t) * getDuration() + kActionTimeTolerance;
+  const double elapsed = std::max(0.0, t) * getDuration() + kTimeTolerance;
   const double inLoop = std::fmod(elapsed, delay * count);
   show(std::min(count - 1, static_cast<int>(inLoop / delay)));
 }

@@ -7,20 +7,6 @@
 
 namespace engine {
 
-RenderCommand makeNodeCommand(const Node& node, RenderCommand::Kind kind, const AffineTransform& nodeToWorld,
-                              bool transformChanged, const std::string& label) {
-  RenderCommand command;
-  command.kind = kind;
-  command.globalZOrder = node.getGlobalZOrder();
-  command.owner = &node;
-  command.transform = nodeToWorld;
-  command.label = label;
-  command.color = Color4B(node.getDisplayedColor(), node.getDisplayedOpacity());
-  command.size = node.getContentSize();
-  command.transformChanged = transformChanged;
-  return command;
-}
-
 Sprite::Sprite() = default;
 Sprite::~Sprite() = default;
 

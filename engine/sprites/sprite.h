@@ -14,11 +14,6 @@
 
 namespace engine {
 
-// A render command of a node's box: its global z, transform, displayed colour
-// and content size, with what it shows as the label.
-RenderCommand makeNodeCommand(const Node& node, RenderCommand::Kind kind, const AffineTransform& nodeToWorld,
-                              bool transformChanged, const std::string& label);
-
 class Sprite : public Node {
  public:
   Sprite();

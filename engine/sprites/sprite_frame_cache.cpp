@@ -1,14 +1,12 @@
 #include "engine/sprites/sprite_frame_cache.h"
 
-#include <cjson/cJSON.h>
-
 #include <cmath>
 #include <cstdlib>
-#include <memory>
 #include <vector>
 
 #include "engine/plist/plist_reader.h"
 #include "engine/system/file_utils.h"
+#include "engine/system/json_document.h"
 #include "engine/system/log.h"
 
 namespace engine {
@@ -47,11 +45,6 @@ Vec2 pointIn(const std::string& text) {
 Size sizeIn(const std::string& text) {
   const std::vector<float> n = numbersIn(text);
   return n.size() >= 2 ? Size(std::fabs(n[0]), std::fabs(n[1])) : Size();
-}
-
-std::string folderOf(const std::string& path) {
-  const std::size_t slash = path.find_last_of('/');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
 // A sheet's texture: its metadata's file, beside the plist when given without a folder.
@@ -105,8 +98,6 @@ SpriteFrame* frameFromEntry(const PlistValue& entry, int format, const std::stri
       return nullptr;
   }
 }
-
-using JsonPtr = std::unique_ptr<cJSON, decltype(&cJSON_Delete)>;
 
 bool jsonNumbers(const cJSON* array, float* out, int count) {
   if (!cJSON_IsArray(array) || cJSON_GetArraySize(array) != count) return false;
@@ -193,13 +184,13 @@ void SpriteFrameCache::removeSpriteFrames() {
 
 bool SpriteFrameCache::loadFrameIndex(const std::string& file) {
   indexTried_ = true;
-  FileUtils* files = FileUtils::getInstance();
-  if (!files->isFileExist(file)) return false;
-  return addFrameIndexFromText(files->getStringFromFile(file), file);
+  std::string text;
+  if (!FileUtils::getInstance()->getStringFromFile(file, text)) return false;
+  return addFrameIndexFromText(text, file);
 }
 
 bool SpriteFrameCache::addFrameIndexFromText(const std::string& text, const std::string& file) {
-  JsonPtr root(cJSON_ParseWithLength(text.data(), text.size()), &cJSON_Delete);
+  const JsonDocument root = parseJson(text);
   if (!root || !cJSON_IsObject(root.get())) {
     ENGINE_LOG_WARN("sprite frames: index '%s' is not a JSON object", file.c_str());
     return false;

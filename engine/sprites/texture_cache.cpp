@@ -35,10 +35,6 @@ Texture2D* TextureCache::getTextureForKey(const std::string& path) const {
   return it == textures_.end() ? nullptr : it->second.get();
 }
 
-void TextureCache::addTexture(const std::string& key, Texture2D* texture) {
-  if (texture) textures_[key] = texture;
-}
-
 void TextureCache::removeAllTextures() { textures_.clear(); }
 
 }  // namespace engine

@@ -19,8 +19,6 @@ class TextureCache final {
   Texture2D* addImage(const std::string& path);
   // A texture the cache already holds, or null.
   Texture2D* getTextureForKey(const std::string& path) const;
-  // Registers a texture under a name without a file (sheets whose picture is absent).
-  void addTexture(const std::string& key, Texture2D* texture);
   void removeAllTextures();
 
  private:

@@ -39,7 +39,7 @@ class Clock final {
   // Moves the clock on; the director calls it once per tick.
   static void advance(double seconds);
 
-  // The processor clock in seconds of work, counted from the first call (moves with advance too).
+  // The processor clock: seconds since the process started, moved only by advance (headless, work is tick time).
   static double processorSeconds();
 
   // Back to the machine's local time (and following it only through advance).

@@ -25,7 +25,31 @@ std::string withSlash(std::string p) {
   return p;
 }
 
+// Reads a whole file into bytes or text; false (and nothing) when it cannot be read.
+template <typename Buffer>
+bool readWhole(const std::string& path, Buffer& out) {
+  out.clear();
+  if (path.empty()) return false;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  if (size < 0) return false;
+  in.seekg(0, std::ios::beg);
+  out.resize(static_cast<std::size_t>(size));
+  if (size > 0 && !in.read(reinterpret_cast<char*>(out.data()), size)) {
+    out.clear();
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+std::string folderOf(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
 
 FileUtils* FileUtils::getInstance() {
   static FileUtils instance;
@@ -63,21 +87,7 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
 bool FileUtils::isFileExist(const std::string& name) const { return !fullPathForFilename(name).empty(); }
 
 bool FileUtils::getDataFromFile(const std::string& name, std::vector<std::uint8_t>& out) const {
-  out.clear();
-  const std::string path = fullPathForFilename(name);
-  if (path.empty()) return false;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  in.seekg(0, std::ios::end);
-  const std::streamoff size = in.tellg();
-  if (size < 0) return false;
-  in.seekg(0, std::ios::beg);
-  out.resize(static_cast<std::size_t>(size));
-  if (size > 0 && !in.read(reinterpret_cast<char*>(out.data()), size)) {
-    out.clear();
-    return false;
-  }
-  return true;
+  return readWhole(fullPathForFilename(name), out);
 }
 
 std::vector<std::uint8_t> FileUtils::getDataFromFile(const std::string& name) const {
@@ -86,10 +96,14 @@ std::vector<std::uint8_t> FileUtils::getDataFromFile(const std::string& name) co
   return out;
 }
 
+bool FileUtils::getStringFromFile(const std::string& name, std::string& out) const {
+  return readWhole(fullPathForFilename(name), out);
+}
+
 std::string FileUtils::getStringFromFile(const std::string& name) const {
-  std::vector<std::uint8_t> data;
-  if (!getDataFromFile(name, data)) return {};
-  return std::string(data.begin(), data.end());
+  std::string text;
+  getStringFromFile(name, text);
+  return text;
 }
 
 bool FileUtils::writeStringToFile(const std::string& data, const std::string& path) const {

@@ -9,6 +9,9 @@
 
 namespace engine {
 
+// The folder part of a path with its trailing '/' ("ui/sheet.plist" gives "ui/"); "" for a bare name.
+std::string folderOf(const std::string& path);
+
 class FileUtils final {
  public:
   static FileUtils* getInstance();
@@ -28,6 +31,8 @@ class FileUtils final {
   // Reads a whole file. A missing file gives empty bytes and false; an empty file gives empty bytes and true.
   bool getDataFromFile(const std::string& name, std::vector<std::uint8_t>& out) const;
   std::vector<std::uint8_t> getDataFromFile(const std::string& name) const;
+  // The same as text; the second form gives "" for a missing file too.
+  bool getStringFromFile(const std::string& name, std::string& out) const;
   std::string getStringFromFile(const std::string& name) const;
 
   // Writes a string to a file, replacing it atomically (temporary file, then rename).

@@ -116,24 +116,27 @@ KeyValueStore::OpenResult KeyValueStore::openFile(const std::string& path) {
                          -1, &upsert_, nullptr) != SQLITE_OK ||
       sqlite3_prepare_v2(db_, "DELETE FROM kv WHERE key = ?1", -1, &remove_, nullptr) != SQLITE_OK)
     return OpenResult::Unusable;
+  // Texts are taken at their stored length: a key or value may hold a NUL.
+  const auto text = [](sqlite3_stmt* row, int column) {
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+    return bytes ? std::string(bytes, static_cast<std::size_t>(sqlite3_column_bytes(row, column))) : std::string();
+  };
   sqlite3_stmt* all = nullptr;
   if (sqlite3_prepare_v2(db_, "SELECT key, type, value FROM kv", -1, &all, nullptr) != SQLITE_OK)
     return OpenResult::Unusable;
   int rc;
   while ((rc = sqlite3_step(all)) == SQLITE_ROW) {
-    const char* key = reinterpret_cast<const char*>(sqlite3_column_text(all, 0));
     const int type = sqlite3_column_int(all, 1);
-    if (!key || type < 0 || type > 3) continue;
+    if (sqlite3_column_type(all, 0) == SQLITE_NULL || type < 0 || type > 3) continue;
     Value v{static_cast<Type>(type), 0, {}};
     if (v.type == Type::String) {
-      const unsigned char* t = sqlite3_column_text(all, 2);
-      v.text = t ? reinterpret_cast<const char*>(t) : "";
+      v.text = text(all, 2);
     } else if (sqlite3_column_type(all, 2) == SQLITE_NULL) {
       v.number = std::nan("");  // SQLite keeps a NaN double as NULL
     } else {
       v.number = sqlite3_column_double(all, 2);
     }
-    cache_[key] = std::move(v);
+    cache_[text(all, 0)] = std::move(v);
   }
   sqlite3_finalize(all);
   if (rc != SQLITE_DONE) {
@@ -168,7 +171,6 @@ void KeyValueStore::put(const std::string& key, Value value) {
     else
       sqlite3_bind_int64(upsert_, 3, static_cast<sqlite3_int64>(value.number));
     if (sqlite3_step(upsert_) != SQLITE_DONE) ENGINE_LOG_ERROR("store: cannot write %s: %s", key.c_str(), sqlite3_errmsg(db_));
-    else ++writes_;
     sqlite3_reset(upsert_);
     sqlite3_clear_bindings(upsert_);
   }
@@ -264,7 +266,7 @@ void KeyValueStore::deleteKey(const std::string& key) {
   ensureOpen();
   if (remove_) {
     sqlite3_bind_text(remove_, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    if (sqlite3_step(remove_) == SQLITE_DONE) ++writes_;
+    if (sqlite3_step(remove_) != SQLITE_DONE) ENGINE_LOG_ERROR("store: cannot delete %s: %s", key.c_str(), sqlite3_errmsg(db_));
     sqlite3_reset(remove_);
   }
   if (cache_.erase(key) && writeWatcher_) writeWatcher_(key, std::nullopt);

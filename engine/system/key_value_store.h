@@ -4,8 +4,6 @@
 // right after a set keeps it. Safe to use from several threads.
 #pragma once
 
-#include <atomic>
-#include <cstdint>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -67,9 +65,6 @@ class KeyValueStore final {
     return value;
   }
 
-  // Every write that went to disk (for tests and the host's journal).
-  std::uint64_t writeCount() const { return writes_.load(); }
-
  private:
   enum class Type { Int = 0, Bool = 1, Double = 2, String = 3 };
   struct Value {
@@ -95,7 +90,6 @@ class KeyValueStore final {
   std::map<std::string, Value> cache_;
   WriteWatcher writeWatcher_;
   bool openTried_ = false;  // an open failed: stay in memory instead of retrying on every call
-  std::atomic<std::uint64_t> writes_{0};
 };
 
 }  // namespace engine

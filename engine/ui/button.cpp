@@ -1,7 +1,7 @@
 #include "engine/ui/button.h"
 
+#include "engine/core/renderer.h"
 #include "engine/labels/label.h"
-#include "engine/sprites/sprite.h"
 #include "engine/ui/text.h"
 
 namespace engine::ui {

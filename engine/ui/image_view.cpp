@@ -2,7 +2,6 @@
 
 #include "engine/core/renderer.h"
 #include "engine/labels/label.h"
-#include "engine/sprites/sprite.h"
 
 namespace engine::ui {
 

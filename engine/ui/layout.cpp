@@ -2,8 +2,7 @@
 
 #include <cstdio>
 
-#include "engine/labels/label.h"
-#include "engine/sprites/sprite.h"
+#include "engine/core/renderer.h"
 
 namespace engine::ui {
 

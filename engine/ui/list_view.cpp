@@ -81,7 +81,8 @@ void ListView::setGravity(Gravity gravity) {
 }
 
 void ListView::addChild(Node* child, int localZOrder) {
-  auto* item = dynamic_cast<Widget*>(child);
+  // A child that already has a parent is refused below; if it is an item already, it stays one.
+  auto* item = child != nullptr && child->getParent() == nullptr ? dynamic_cast<Widget*>(child) : nullptr;
   ScrollView::addChild(child, localZOrder);
   if (item == nullptr || item->getParent() != getInnerContainer()) return;
   items_.emplace_back(item);

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/core/renderer.h"
 #include "engine/labels/label.h"
-#include "engine/sprites/sprite.h"
 
 namespace engine::ui {
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/core/director.h"
 #include "engine/core/touch.h"
 
 namespace engine::ui {
@@ -35,7 +36,7 @@ bool ScrollView::init() {
   inner_ = Layout::create();
   if (inner_ == nullptr) return false;
   inner_->setName("InnerContainer");
-  Node::addChild(inner_, 0);
+  Node::addChild(inner_.get(), 0);
   setTouchEnabled(true);
   return true;
 }
@@ -93,7 +94,7 @@ void ScrollView::addChild(Node* child, int localZOrder, const std::string& name)
 Node* ScrollView::getChildByName(const std::string& name) const { return inner_->getChildByName(name); }
 
 void ScrollView::removeChild(Node* child, bool cleanup) {
-  if (child == inner_) {
+  if (child == inner_.get()) {
     Node::removeChild(child, cleanup);
   } else {
     inner_->removeChild(child, cleanup);
@@ -183,7 +184,7 @@ void ScrollView::startAutoScroll(const Vec2& target, float seconds, bool attenua
 
 void ScrollView::stepAutoScroll(float dt) {
   autoElapsed_ += dt;
-  const bool done = autoElapsed_ >= autoDuration_ - 1e-5;
+  const bool done = autoElapsed_ >= autoDuration_ - kTimeTolerance;
   double t = done ? 1.0 : autoElapsed_ / autoDuration_;
   if (autoAttenuated_) t = 1 - (1 - t) * (1 - t) * (1 - t);  // eases out: fast start, soft stop
   moveInner(autoStart_ + (autoTarget_ - autoStart_) * static_cast<float>(t));
@@ -244,7 +245,7 @@ void ScrollView::onTouchCancelled(Touch* touch, Event* event) {
 
 void ScrollView::cancelChildTouches(const Touch* touch) {
   std::vector<RefPtr<Widget>> widgets;
-  collectWidgets(inner_, widgets);
+  collectWidgets(inner_.get(), widgets);
   for (const RefPtr<Widget>& w : widgets) w->cancelTouch(touch);
 }
 

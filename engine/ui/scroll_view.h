@@ -39,7 +39,7 @@ class ScrollView : public Layout {
   void setDirection(Direction direction) { direction_ = direction; }
   Direction getDirection() const { return direction_; }
 
-  Layout* getInnerContainer() const { return inner_; }
+  Layout* getInnerContainer() const { return inner_.get(); }
   // At least the view's own size on each axis. The top edge stays in place.
   void setInnerContainerSize(const Size& size);
   const Size& getInnerContainerSize() const;
@@ -104,7 +104,8 @@ class ScrollView : public Layout {
   void notify(EventType type);
   void cancelChildTouches(const Touch* touch);
 
-  Layout* inner_ = nullptr;
+  // Held, so that a view whose container was taken out of it stays usable.
+  RefPtr<Layout> inner_;
   Direction direction_ = Direction::VERTICAL;
   ScrollCallback scrollCallback_;
   const Touch* dragTouch_ = nullptr;

@@ -1,7 +1,7 @@
 #include "engine/ui/text.h"
 
+#include "engine/core/renderer.h"
 #include "engine/labels/label_metric.h"
-#include "engine/sprites/sprite.h"
 
 namespace engine::ui {
 

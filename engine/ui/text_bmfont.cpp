@@ -1,8 +1,8 @@
 #include "engine/ui/text_bmfont.h"
 
+#include "engine/core/renderer.h"
 #include "engine/labels/label.h"
 #include "engine/labels/label_metric.h"
-#include "engine/sprites/sprite.h"
 
 namespace engine::ui {
 

@@ -11,10 +11,8 @@
 namespace engine::ui {
 
 Widget::Widget() = default;
-
-Widget::~Widget() {
-  if (listener_ && listener_->isRegistered()) Director::getInstance()->getEventDispatcher()->removeEventListener(listener_.get());
-}
+// Out of line for the listener's full type; the node's destruction drops the listener.
+Widget::~Widget() = default;
 
 Widget* Widget::create() { return createAutoreleased<Widget>(); }
 
@@ -36,7 +34,6 @@ void Widget::describe(std::string& out) const {
 void Widget::cleanup() {
   // The node's cleanup drops its listeners; forget ours so that enabling touch again registers anew.
   Node::cleanup();
-  if (listener_ && listener_->isRegistered()) Director::getInstance()->getEventDispatcher()->removeEventListener(listener_.get());
   listener_ = nullptr;
   activeTouch_ = nullptr;
   highlighted_ = false;

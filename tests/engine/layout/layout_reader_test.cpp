@@ -133,6 +133,7 @@ TEST_F(LayoutReaderTest, BadFilesGiveNullAndOneLogLine) {
       {"widget flag not a bool", R"({"root": {"type": "button", "enabled": 1}})"},
       {"colour too short", R"({"root": {"color": [1, 2]}})"},
       {"two-character start", R"({"root": {"type": "atlas", "startChar": "01"}})"},
+      {"atlas cell past any picture", R"({"root": {"type": "atlas", "cellSize": [1e20, 32]}})"},
       {"sheets not a list", R"({"spriteSheets": "a.plist", "root": {}})"},
   };
   for (const auto& c : cases) {

@@ -45,6 +45,8 @@ TEST_F(KeyValueStoreTest, ValuesSurviveReopenWithTheirTypes) {
   store().setDoubleForKey("end_time", 1234567.25);
   store().setStringForKey("activities_valid", "1*4*7");
   store().setStringForKey("empty", "");
+  const std::string withNul("before\0after \xC3\xA9", 15);
+  store().setStringForKey(withNul, withNul);
   store().setIntegerForKey("overwritten", 1);
   store().setStringForKey("overwritten", "now text");
   store().setIntegerForKey("deleted", 9);
@@ -56,6 +58,8 @@ TEST_F(KeyValueStoreTest, ValuesSurviveReopenWithTheirTypes) {
   EXPECT_EQ(store().getStringForKey("activities_valid", ""), "1*4*7");
   EXPECT_TRUE(store().hasKey("empty"));
   EXPECT_EQ(store().getStringForKey("empty", "default"), "");
+  EXPECT_EQ(store().getStringForKey(withNul, ""), withNul);
+  EXPECT_FALSE(store().hasKey("before"));
   EXPECT_EQ(store().getStringForKey("overwritten", ""), "now text");
   EXPECT_EQ(store().getIntegerForKey("overwritten", -5), -5);
   EXPECT_FALSE(store().hasKey("deleted"));

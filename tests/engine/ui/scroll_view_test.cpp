@@ -122,5 +122,30 @@ TEST_F(ScrollViewTest, ListViewStacksItemsFromTheTop) {
   EXPECT_EQ(list->getItem(2), nullptr);
 }
 
+TEST_F(ScrollViewTest, AViewWhoseInnerContainerWasTakenOutStaysUsable) {
+  Layout* inner = view->getInnerContainer();
+  inner->removeFromParent();
+  tick();
+  EXPECT_EQ(view->getInnerContainer(), inner);
+  view->jumpToPercentVertical(50);
+  EXPECT_EQ(view->getInnerContainerPosition(), Vec2(0, -500));
+  view->addChild(Widget::create());
+  EXPECT_EQ(inner->getChildrenCount(), 1u);
+}
+
+TEST_F(ScrollViewTest, AnItemAddedAgainStaysOneItem) {
+  ListView* list = ListView::create();
+  list->setContentSize(Size(200, 300));
+  scene->addChild(list);
+  Widget* item = Widget::create();
+  item->setContentSize(Size(100, 100));
+  list->addChild(item);
+  list->addChild(item);
+  list->pushBackCustomItem(item);
+  list->insertCustomItem(item, 0);
+  EXPECT_EQ(list->getItems(), std::vector<Widget*>{item});
+  EXPECT_EQ(list->getInnerContainerSize(), Size(200, 300));
+}
+
 }  // namespace
 }  // namespace engine::ui

@@ -131,6 +131,25 @@ TEST_F(WidgetTouchTest, RemovedDuringATouchItHearsNoMore) {
   EXPECT_EQ(log, (std::vector<std::string>{"w:began"}));
 }
 
+TEST_F(WidgetTouchTest, CleanupAndDestructionDropTheListenerAndTouchCanBeEnabledAgain) {
+  const std::size_t before = dispatcher()->getListenerCount();
+  RefPtr<Layout> w(panel(scene, "w", 0, 0));
+  EXPECT_EQ(dispatcher()->getListenerCount(), before + 1);
+  w->removeFromParent();
+  EXPECT_EQ(dispatcher()->getListenerCount(), before);
+  w->setTouchEnabled(true);
+  scene->addChild(w.get());
+  touch({{50, 50}});
+  EXPECT_EQ(log, (std::vector<std::string>{"w:began", "w:ended", "w:click"}));
+
+  // Taken out without cleanup, the widget keeps listening until it goes.
+  w->removeFromParentAndCleanup(false);
+  EXPECT_EQ(dispatcher()->getListenerCount(), before + 1);
+  w = nullptr;
+  tick();
+  EXPECT_EQ(dispatcher()->getListenerCount(), before);
+}
+
 TEST_F(WidgetTouchTest, ATouchInjectedFromAHandlerRunsWholeBeforeItReturns) {
   Layout* a = panel(scene, "a", 0, 0);
   panel(scene, "b", 300, 300);
