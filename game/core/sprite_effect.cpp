@@ -3,7 +3,7 @@
 #include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/effects/gl_program.h"
-#include "engine/effects/renderer_events.h"
+#include "engine/core/director.h"
 #include "engine/system/file_utils.h"
 #include "engine/system/log.h"
 

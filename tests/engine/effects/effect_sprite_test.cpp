@@ -11,7 +11,7 @@
 #include "engine/effects/gl_program.h"
 #include "engine/effects/gl_program_state.h"
 #include "engine/effects/render_commands.h"
-#include "engine/effects/renderer_events.h"
+#include "engine/core/director.h"
 #include "engine/sprites/sprite.h"
 #include "engine/system/file_utils.h"
 #include "tests/support/content_fixture.h"
@@ -172,7 +172,7 @@ TEST_F(EffectSpriteTest, RecreatedRendererRelinksTheSameState) {
   ASSERT_NE(state, nullptr);
   GLProgram* program = state->getGLProgram();
   EXPECT_EQ(program->getLinkCount(), 1);
-  postRendererRecreated();
+  Director::getInstance()->postRendererRecreated();
   EXPECT_EQ(effect->state(), state);
   EXPECT_EQ(state->getGLProgram(), program);
   EXPECT_TRUE(program->isLinked());
@@ -182,7 +182,7 @@ TEST_F(EffectSpriteTest, RecreatedRendererRelinksTheSameState) {
   // Once the effect is gone, so is its listener.
   effect = nullptr;
   AutoreleasePool::getInstance()->clear();
-  postRendererRecreated();
+  Director::getInstance()->postRendererRecreated();
   EXPECT_EQ(program->getLinkCount(), 2);
 }
 

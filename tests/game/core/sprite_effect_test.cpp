@@ -10,7 +10,7 @@
 #include "engine/core/scene.h"
 #include "engine/effects/gl_program.h"
 #include "engine/effects/gl_program_state.h"
-#include "engine/effects/renderer_events.h"
+#include "engine/core/director.h"
 #include "engine/sprites/sprite.h"
 #include "engine/sprites/sprite_frame_cache.h"
 #include "engine/system/file_utils.h"
@@ -170,7 +170,7 @@ TEST_F(EffectSprites, ARecreatedRendererRebuildsTheShaderInTheSameState) {
   const std::string fragment = program->getFragmentSource();
   const int links = program->getLinkCount();
 
-  engine::postRendererRecreated();
+  engine::Director::getInstance()->postRendererRecreated();
   EXPECT_EQ(grey->getEffect()->getGLProgramState(), state);
   EXPECT_EQ(state->getGLProgram(), program);
   EXPECT_TRUE(program->isLinked());
@@ -184,7 +184,7 @@ TEST_F(EffectSprites, ARecreatedRendererRebuildsTheShaderInTheSameState) {
   // Gone effects no longer listen.
   grey->removeFromParent();
   tick();
-  engine::postRendererRecreated();
+  engine::Director::getInstance()->postRendererRecreated();
 }
 
 }  // namespace
