@@ -21,18 +21,21 @@ std::vector<std::string> words(const std::string& line) {
   return out;
 }
 
+// The blanks that separate words: the same set the word split skips.
+constexpr const char* kBlanks = " \t\r\n\f\v";
+
 std::string trim(const std::string& s) {
-  const auto first = s.find_first_not_of(" \t\r");
+  const auto first = s.find_first_not_of(kBlanks);
   if (first == std::string::npos) return {};
-  return s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
+  return s.substr(first, s.find_last_not_of(kBlanks) - first + 1);
 }
 
 // The rest of a line after its first `count` words, blanks trimmed.
 std::string restAfter(const std::string& line, int count) {
   std::size_t pos = 0;
   for (int i = 0; i < count; ++i) {
-    pos = line.find_first_not_of(" \t", pos);
-    pos = line.find_first_of(" \t", pos);
+    pos = line.find_first_not_of(kBlanks, pos);
+    pos = line.find_first_of(kBlanks, pos);
     if (pos == std::string::npos) return {};
   }
   return trim(line.substr(pos));

@@ -60,6 +60,17 @@ TEST(HostScript, BadLinesStopTheParseWithTheirLineNumber) {
   }
 }
 
+// Form feeds and vertical tabs are blanks like spaces: a line of them is empty,
+// and they separate words, also before the text of an expect line.
+TEST(HostScript, EveryBlankCharacterSeparatesWords) {
+  const auto parsed = parseScript("\f\v\n\fframes\v3\f\nexpect\fline\va b\f\n");
+  ASSERT_EQ(parsed.error, "");
+  ASSERT_EQ(parsed.commands.size(), 2u);
+  EXPECT_EQ(parsed.commands[0].number, 3);
+  EXPECT_EQ(parsed.commands[0].line, 2);
+  EXPECT_EQ(parsed.commands[1].subject, "a b");
+}
+
 TEST(HostScript, EveryCommandKeepsItsArguments) {
   const std::string script =
       "  # a comment line\n"
