@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "engine/system/file_utils.h"
-#include "game/level/level_cells.h"
+#include "game/level/level_file.h"
 #include "game/level/level_store.h"
 
 namespace {
@@ -143,7 +143,7 @@ int readLevel(const LevelFormat& format, int level, bool convert, std::ostream& 
     found = engine::FileUtils::getInstance()->getDataFromFile(name, bytes);
     text.assign(bytes.begin(), bytes.end());
   } else {
-    found = loadLevelFileText(name, text);
+    found = readLevelText(name, text);
   }
   if (!found) {
     err << "quillow-levels: " << name << " is missing\n";

@@ -42,15 +42,14 @@ std::vector<float> jarFills(bool firstJar, bool secondJar, bool thirdJar);
 // The jar rule of the keyword format, also taken by the JSON formats: the first
 // jar from level 5 on, the third from level 11 on.
 std::vector<float> keywordJarFills(int level);
+// The jar rule of the compact format, also taken by the grid XML format: the
+// first jar from level 5 on, the second when the file asks, the third from level 8 on.
+std::vector<float> compactJarFills(int level, bool secondJar);
 inline constexpr int kFirstJarLevel = 5;
 
 // A star list the stars screens can read: fewer than three scores are completed
 // with the last one (0 when there is none); extra scores stay.
 void completeStarScores(std::vector<int>& scores);
-
-// Reads and decodes a level file for a reader that keeps the store when the file
-// is missing: false, with a log line, when there is no such file.
-bool loadLevelFileText(const std::string& fileName, std::string& text);
 
 // Removes the cells whose row lies at or past the row bound, with a log line.
 void dropCellsBelowRowBound(std::vector<BubbleConfigData>& cells);

@@ -23,10 +23,10 @@ bool readLevelText(const std::string& fileName, std::string& text) {
   std::vector<std::uint8_t> bytes;
   text.clear();
   if (!engine::FileUtils::getInstance()->getDataFromFile(fileName, bytes)) {
-    ENGINE_LOG_WARN("level file %s is missing; the level has no cells", fileName.c_str());
+    ENGINE_LOG_WARN("level file %s is missing", fileName.c_str());
     return false;
   }
-  if (bytes.empty()) ENGINE_LOG_WARN("level file %s is empty; the level has no cells", fileName.c_str());
+  if (bytes.empty()) ENGINE_LOG_WARN("level file %s is empty", fileName.c_str());
   decodeLevelBytes(bytes);
   text = levelTextFromBytes(bytes);
   return true;

@@ -17,7 +17,8 @@ void decodeLevelBytes(std::vector<std::uint8_t>& bytes, std::size_t offset = 0);
 // The level text of decoded bytes: up to the first NUL, or all of them.
 std::string levelTextFromBytes(const std::vector<std::uint8_t>& decoded);
 // Reads a level file through the engine's search paths and decodes it. A missing
-// file gives an empty text, a log line and false.
+// file gives an empty text, a log line and false: the text formats then read an
+// empty level, the configuration formats keep the level read before.
 bool readLevelText(const std::string& fileName, std::string& text);
 
 // The pieces between single separator characters, empty pieces kept, as views into

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/system/log.h"
+#include "game/level/level_cells.h"
 #include "game/level/level_file.h"
 #include "game/level/level_store.h"
 
@@ -16,11 +17,6 @@ constexpr int kDefaultColumns = 12;
 constexpr int kSavedMode = 2;
 constexpr int kNoStartLine = -1;
 constexpr std::size_t kCellParts = 7;
-constexpr int kFirstJarLevel = 5;
-constexpr int kThirdJarLevel = 8;
-constexpr float kFirstJarFill = 20.0f;
-constexpr float kSecondJarFill = 10.0f;
-constexpr float kThirdJarFill = 7.0f;
 
 constexpr const char* kGroupKeywords[kRandomGroupCount] = {"R0", "R1", "R2", "R3", "R4",  "R5", "R6",
                                                            "R7", "R8", "R9", "R10", "R11", "R12"};
@@ -174,8 +170,7 @@ void LevelStore::parseCompactLevel(int level, const std::string& text) {
   dropCellsOutsideGrid(level);
   if (bubbleDatas.empty()) ENGINE_LOG_WARN("compact level %d has no cells", level);
 
-  boosterFills.assign({level >= kFirstJarLevel ? kFirstJarFill : 0.0f, state.secondJar ? kSecondJarFill : 0.0f,
-                       level >= kThirdJarLevel ? kThirdJarFill : 0.0f, 0.0f});
+  boosterFills = compactJarFills(level, state.secondJar);
 }
 
 std::string LevelStore::buildLevelSettingsText() {

@@ -313,7 +313,7 @@ BubbleColors LevelStore::colorFromJsonCode(int code) {
 
 void LevelStore::readJsonLevel(int level) {
   std::string text;
-  if (loadLevelFileText(jsonFileName(level), text)) parseJsonLevel(level, text);
+  if (readLevelText(jsonFileName(level), text)) parseJsonLevel(level, text);
 }
 
 bool LevelStore::parseJsonLevel(int level, const std::string& text) {

@@ -371,7 +371,7 @@ BubbleConfigData LevelStore::parseXmlBubbleCode(const std::string& code) { retur
 
 void LevelStore::readXmlLevel(int level) {
   std::string text;
-  if (loadLevelFileText(xmlFileName(level), text)) parseXmlLevel(level, text);
+  if (readLevelText(xmlFileName(level), text)) parseXmlLevel(level, text);
 }
 
 bool LevelStore::parseXmlLevel(int level, const std::string& text) {
