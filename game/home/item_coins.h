@@ -35,7 +35,9 @@ class ItemCoins final : public engine::Node {
   static void addCoins(int n);
   // Flies twelve coins from `from` to `to` on parent; each landing pays
   // amount / 12 and the remainder follows the last one, so callers never add
-  // the coins themselves. Without a parent the amount is paid at once.
+  // the coins themselves. Without a parent the amount is paid at once; a
+  // flight cut short (its parent removed first) pays what it still owed when
+  // its coins go, and announces it on the next frame.
   static void flyCoins(engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to, int amount);
 
   // Sets the counter up on a layout already placed in the screen and adds it to parent.

@@ -102,6 +102,32 @@ TEST_F(Coins, AFlightPaysTwelvePartsAndTheRemainder) {
   EXPECT_EQ(sounds[1], "sax/bd_yea_connect.ogg") << "the first landing plays its sound";
 }
 
+// A screen that goes while its coins fly (its node removed with the flight on
+// it) still pays the whole amount as it goes, and announces it on the next frame.
+TEST_F(Coins, AFlightCutShortPaysWhatItStillOwed) {
+  const struct {
+    int framesBeforeCut;
+    bool someLanded;
+  } cases[] = {{0, false}, {60, false}, {100, true}, {200, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.framesBeforeCut);
+    engine::Scene* scene = runScene();
+    engine::Node* screen = engine::Node::create();
+    scene->addChild(screen);
+    const int before = ItemCoins::getCoins();
+    lastCoins = before;
+    payments.clear();
+    ItemCoins::flyCoins(screen, engine::Vec2(100, 100), engine::Vec2(600, 1200), 250);
+    tick(c.framesBeforeCut);
+    EXPECT_EQ(!payments.empty(), c.someLanded);
+    const int noticesBefore = notices;
+    screen->removeFromParent();
+    tick(2);  // the screen goes at the end of a frame at the latest, the notice follows
+    EXPECT_EQ(ItemCoins::getCoins(), before + 250) << "nothing is lost";
+    EXPECT_EQ(notices, noticesBefore + (c.framesBeforeCut >= 200 ? 0 : 1)) << "a late payment is announced once";
+  }
+}
+
 TEST_F(Coins, AFlightWithoutAParentPaysAtOnce) {
   ItemCoins::flyCoins(nullptr, engine::Vec2(), engine::Vec2(), 300);
   EXPECT_EQ(ItemCoins::getCoins(), 5300);
