@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <filesystem>
 #include <sstream>
 
 #include "engine/system/file_utils.h"
@@ -16,6 +17,7 @@ constexpr int kExitDone = 0;
 constexpr int kExitUsage = 1;
 constexpr int kExitMissing = 2;
 constexpr int kExitNotALevel = 3;
+constexpr int kExitNotWritten = 4;
 constexpr const char* kDefaultDataFolder = "data";
 
 std::string numbered(const char* prefix, int level, const char* suffix = "") {
@@ -149,12 +151,25 @@ int readLevel(const LevelFormat& format, int level, bool convert, std::ostream& 
     err << "quillow-levels: " << name << " is missing\n";
     return kExitMissing;
   }
+  // The converters report nothing: a text that is there after the call, and was
+  // not before it, is what tells that the conversion was written.
+  const std::string converted =
+      convert ? engine::FileUtils::getInstance()->getWritablePath() + format.convertedFolder + std::to_string(level) : "";
+  std::error_code ignored;
+  if (convert) std::filesystem::remove(converted, ignored);
   if (!format.parse(level, text)) {
     err << "quillow-levels: " << name << " is no " << format.name << " level\n";
     return kExitNotALevel;
   }
-  if (convert) out << "wrote " << engine::FileUtils::getInstance()->getWritablePath() << format.convertedFolder << level << "\n";
-  else out << describeLevelStore();
+  if (!convert) {
+    out << describeLevelStore();
+    return kExitDone;
+  }
+  if (!std::filesystem::is_regular_file(converted, ignored)) {
+    err << "quillow-levels: " << converted << " could not be written\n";
+    return kExitNotWritten;
+  }
+  out << "wrote " << converted << "\n";
   return kExitDone;
 }
 

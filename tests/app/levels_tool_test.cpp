@@ -107,6 +107,11 @@ TEST_F(LevelsTool, ConvertsOlderFormatsIntoTheDataFolderOnly) {
   LevelStore::parseCompactLevel(2, text);
   ASSERT_EQ(LevelStore::bubbleDatas.size(), read.size());
   for (std::size_t i = 0; i < read.size(); ++i) EXPECT_EQ(LevelStore::bubbleDatas[i].col, read[i].col - 1);
+
+  std::ofstream(root_ / "blocker") << "a file where the data folder would go";
+  EXPECT_EQ(run({"--data", (root_ / "blocker" / "data").string(), "convert", "row-table", "1"}), 4);
+  EXPECT_NE(err_.str().find("could not be written"), std::string::npos) << err_.str();
+  EXPECT_EQ(out_.str(), "") << "a failed write is not reported as written";
 }
 
 TEST_F(LevelsTool, BadCommandsAndFilesGiveTheirStatus) {
