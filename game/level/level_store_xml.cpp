@@ -151,7 +151,13 @@ void applyTarget(std::string_view valueView, XmlLevelReading& reading) {
 // places no cell, and rows past the row bound are left out.
 void applyElements(std::string_view text, XmlLevelReading& reading) {
   auto& cells = LevelStore::bubbleCoinfigDatas;
-  if (reading.usableWidth) cells.reserve(cells.size() + static_cast<std::size_t>(std::count(text.begin(), text.end(), ';')) + 1);
+  if (reading.usableWidth) {
+    // Room for the items, but never for more cells than the rows left can hold.
+    const auto items = static_cast<std::size_t>(std::count(text.begin(), text.end(), ';')) + 1;
+    const auto room = static_cast<std::size_t>(kMaxLevelRows - std::min(reading.nextRow, kMaxLevelRows)) *
+                      static_cast<std::size_t>(LevelStore::cx);
+    cells.reserve(cells.size() + std::min(items, room));
+  }
   forEachPiece(text, ';', [&](std::string_view item) {
     ++reading.elementCount;
     if (!reading.usableWidth) return;
