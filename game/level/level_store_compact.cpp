@@ -1,5 +1,5 @@
 // The compact text format of the middle level sets ("B" lines, one per cell, under
-// a header of short keywords), its reader and the header the level editor saves.
+// a header of short keywords) and its reader; the writers of it are beside it.
 #include <algorithm>
 #include <cstddef>
 #include <string>
@@ -14,7 +14,6 @@
 namespace {
 
 constexpr int kDefaultColumns = 12;
-constexpr int kSavedMode = 2;
 constexpr int kNoStartLine = -1;
 constexpr std::size_t kCellParts = 7;
 
@@ -115,19 +114,6 @@ void dropCellsOutsideGrid(int level) {
   if (dropped > 0) ENGINE_LOG_WARN("compact level %d: %zu cells outside the grid dropped", level, dropped);
 }
 
-template <typename Container>
-void appendJoined(std::string& out, const char* keyword, const Container& values) {
-  out += keyword;
-  out += ' ';
-  bool first = true;
-  for (const auto& v : values) {
-    if (!first) out += '/';
-    out += std::to_string(static_cast<int>(v));
-    first = false;
-  }
-  out += '\n';
-}
-
 std::string compactFileName(const char* folder, int level) { return folder + std::to_string(level); }
 
 }  // namespace
@@ -171,22 +157,4 @@ void LevelStore::parseCompactLevel(int level, const std::string& text) {
   if (bubbleDatas.empty()) ENGINE_LOG_WARN("compact level %d has no cells", level);
 
   boosterFills = compactJarFills(level, state.secondJar);
-}
-
-std::string LevelStore::buildLevelSettingsText() {
-  // A store no level was read into has fewer stars or jars: the missing ones are written as 0.
-  const auto starAt = [](std::size_t i) { return i < starScores.size() ? starScores[i] : 0; };
-  std::string out = "M " + std::to_string(kSavedMode) + "\n";
-  out += "S " + std::to_string(kDefaultColumns) + "/" + std::to_string(cy) + "\n";
-  out += "L 0/" + std::to_string(bottomBubbleCounts) + "\n";
-  out += "ST " + std::to_string(starAt(0)) + "/" + std::to_string(starAt(1)) + "/" + std::to_string(starAt(2)) + "\n";
-  if (!randomColors.empty()) appendJoined(out, "RC", randomColors);
-  out += (boosterFills.size() > 1 && boosterFills[1] > 0.0f) ? "W 1\n" : "W 0\n";
-  if (!tmpColors.empty()) appendJoined(out, "OC", tmpColors);
-  for (int k = 0; k < kRandomGroupCount; ++k) {
-    const auto& group = tibboPopRandomColors[static_cast<std::size_t>(k)];
-    if (!group.empty()) appendJoined(out, kGroupKeywords[k], group);
-  }
-  appendJoined(out, "RG", tibboPopRandomIsGlobal);
-  return out;
 }
