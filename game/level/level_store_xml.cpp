@@ -377,7 +377,11 @@ BubbleConfigData LevelStore::parseXmlBubbleCode(const std::string& code) { retur
 
 void LevelStore::readXmlLevel(int level) {
   std::string text;
-  if (readLevelText(xmlFileName(level), text)) parseXmlLevel(level, text);
+  if (readLevelText(xmlFileName(level), text) && parseXmlLevel(level, text)) return;
+  // Without cells the board refuses the level instead of replaying the layout
+  // of the level read before; every other member stays as it was.
+  bubbleCoinfigDatas.clear();
+  ENGINE_LOG_WARN("xml level %d cannot be read; it has no cells", level);
 }
 
 bool LevelStore::parseXmlLevel(int level, const std::string& text) {

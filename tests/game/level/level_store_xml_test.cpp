@@ -325,17 +325,28 @@ TEST_F(XmlLevel, DamagedDocumentsLeaveTheStoreAndAreLogged) {
   }
 }
 
-TEST_F(XmlLevel, ReadsTheEncodedFileAndKeepsEverythingWhenItIsMissing) {
+// A missing or damaged file is no level: the cells of the level read before
+// go, so that the board refuses it instead of replaying them; the rest stays.
+TEST_F(XmlLevel, ReadsTheEncodedFileAndLeavesNoCellsWhenItCannot) {
   writeLevelFile("operand/nonumber2100", xmlLevel(2, 1, property("elements", "A;B") + valueProperty("move", "19")));
+  writeLevelFile("operand/nonumber2101", "<level width=\"2\"><property");
+  LevelStore::levelSet = kLevelSetXml;
   LevelStore::readXmlLevel(2100);
   EXPECT_EQ(LevelStore::bottomBubbleCounts, 19);
   EXPECT_EQ(LevelStore::bubbleCoinfigDatas.size(), 2u);
 
-  fillStore();
-  const StoreSnapshot before = StoreSnapshot::capture();
-  LevelStore::readXmlLevel(2999);
-  EXPECT_TRUE(StoreSnapshot::capture() == before) << "jar fills included";
+  for (int level : {2999, 2101}) {
+    SCOPED_TRACE(level);
+    fillStore();
+    ASSERT_TRUE(LevelStore::hasLevelCells());
+    StoreSnapshot expected = StoreSnapshot::capture();
+    expected.configs.clear();
+    LevelStore::readXmlLevel(level);
+    EXPECT_TRUE(StoreSnapshot::capture() == expected) << "jar fills included";
+    EXPECT_FALSE(LevelStore::hasLevelCells());
+  }
   EXPECT_TRUE(logged("operand/nonumber2999 is missing"));
+  EXPECT_TRUE(logged("xml level 2101 cannot be read"));
 }
 
 TEST(XmlColourLetter, LettersGiveColours) {
