@@ -4,8 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
-#include <string_view>
 #include <vector>
 
 #include "game/bubbles/bubble_types.h"
@@ -53,19 +51,6 @@ void completeStarScores(std::vector<int>& scores);
 
 // Removes the cells whose row lies at or past the row bound, with a log line.
 void dropCellsBelowRowBound(std::vector<BubbleConfigData>& cells);
-
-// Calls `visit` with every piece of the text cut at `separator`, empty pieces
-// included (the empty text is one empty piece), as splitString cuts it, but
-// without building a list: the readers walk long cell lists this way.
-template <typename Visit>
-void forEachPiece(std::string_view text, char separator, Visit&& visit) {
-  std::size_t start = 0;
-  for (std::size_t i = 0; i <= text.size(); ++i) {
-    if (i < text.size() && text[i] != separator) continue;
-    visit(text.substr(start, i - start));
-    start = i + 1;
-  }
-}
 
 // A file number as an int: truncated toward zero, saturated at the int range, NaN as 0.
 int truncateToInt(double value);
