@@ -97,7 +97,10 @@ engine::Vec2 ItemCoins::endPos;
 
 ItemCoins* ItemCoins::create() { return engine::createAutoreleased<ItemCoins>(); }
 
-ItemCoins::~ItemCoins() { engine::NotificationCenter::getInstance()->removeAllObservers(this); }
+ItemCoins::~ItemCoins() {
+  engine::NotificationCenter::getInstance()->removeAllObservers(this);
+  if (plusButton_) plusButton_->addTouchEventListener(nullptr);
+}
 
 int ItemCoins::getCoins() { return getIntSetting(kCoinsKey, kStartingCoins); }
 
@@ -156,7 +159,9 @@ void ItemCoins::bindNode(engine::Node* holder, engine::Node* parent) {
     }
   }
   if (parent) parent->addChild(this);
+  if (plusButton_) plusButton_->addTouchEventListener(nullptr);
   plusButton_ = holder ? holder->getChildByName<engine::ui::Widget>(getNameById(kSlotPlusButton)) : nullptr;
+  label_ = nullptr;
   if (plusButton_) {
     plusButton_->addTouchEventListener([this](engine::Ref* sender, engine::ui::TouchEventType type) { onTouch(sender, type); });
     label_ = plusButton_->getChildByName<engine::ui::Text>(kTextChild);

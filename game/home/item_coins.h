@@ -57,6 +57,9 @@ class ItemCoins final : public engine::Node {
  private:
   engine::Node* holder_ = nullptr;
   engine::RefPtr<engine::Timeline> timeline_;
-  engine::ui::Widget* plusButton_ = nullptr;
-  engine::ui::Text* label_ = nullptr;
+  // Held, so that a counter and its layout may go in either order: the counter
+  // never writes to a label that went, and a press on a button whose counter
+  // went reaches no one.
+  engine::RefPtr<engine::ui::Widget> plusButton_;
+  engine::RefPtr<engine::ui::Text> label_;
 };

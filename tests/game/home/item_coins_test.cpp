@@ -172,6 +172,20 @@ TEST_F(Coins, TheCounterShowsFollowsAndOpensTheShop) {
   EXPECT_FALSE(engine::NotificationCenter::getInstance()->hasObserver(counter, kNotificationCoinsChanged));
   ItemCoins::addCoins(1);
   EXPECT_EQ(label->getString(), "1,234,567") << "a counter that went no longer follows";
+  view->handleTouchBegin(0, pixel.x, pixel.y);
+  view->handleTouchEnd(0, pixel.x, pixel.y);
+  EXPECT_EQ(shopRequests, 1) << "the plus button of a counter that went reaches no one";
+
+  // The other order: the layout goes first, the counter stays and follows safely.
+  engine::Node* holder2 = engine::LayoutReader::createNode(getNameById(896));
+  ASSERT_NE(holder2, nullptr);
+  scene->addChild(holder2);
+  ItemCoins* counter2 = ItemCoins::create();
+  counter2->bindNode(holder2, scene);
+  holder2->removeFromParent();
+  tick();
+  ItemCoins::addCoins(1);
+  counter2->removeFromParent();
   engine::NotificationCenter::getInstance()->removeAllObservers(&shopRequests);
 }
 
