@@ -148,7 +148,10 @@ void applyTarget(std::string_view valueView, XmlLevelReading& reading) {
 }
 
 // Item i goes to column i mod width, row i div width; a width no board can take
-// places no cell, and rows past the row bound are left out.
+// places no cell, and rows past the row bound are left out. A second elements
+// list goes on where the first ended instead of starting again at the top-left
+// cell: the layers address cells by their place in the whole list, and two
+// cells in one place would give one grid cell two bubbles.
 void applyElements(std::string_view text, XmlLevelReading& reading) {
   auto& cells = LevelStore::bubbleCoinfigDatas;
   if (reading.usableWidth) {

@@ -89,6 +89,20 @@ TEST_F(XmlLevel, CellsFillTheGridRowByRow) {
   }
   EXPECT_EQ(cols, (std::vector<int>{0, 1, 0, 1, 0}));
   EXPECT_EQ(rows, (std::vector<int>{0, 0, 1, 1, 2}));
+
+  // A second list goes on after the first: no two cells share a place.
+  ASSERT_TRUE(LevelStore::parseXmlLevel(
+      2001, xmlLevel(2, 2, property("elements", "A;B;C") + property("elements", "D;E") + property("frozens", ";;;a"))));
+  cols.clear();
+  rows.clear();
+  for (const BubbleConfigData& cell : LevelStore::bubbleCoinfigDatas) {
+    cols.push_back(cell.col);
+    rows.push_back(cell.row);
+  }
+  EXPECT_EQ(cols, (std::vector<int>{0, 1, 0, 1, 0}));
+  EXPECT_EQ(rows, (std::vector<int>{0, 0, 1, 1, 2}));
+  EXPECT_EQ(topTypes(LevelStore::bubbleCoinfigDatas[3]), (std::vector<int>{3})) << "the fourth cell of the whole list";
+  EXPECT_EQ(LevelStore::bubbleCoinfigDatas[3].color, 6);
 }
 
 TEST_F(XmlLevel, AttachmentLayersApplyByPosition) {
