@@ -258,6 +258,7 @@ int runLevelsTool(const std::vector<std::string>& args, std::ostream& out, std::
   engine::FileUtils* files = engine::FileUtils::getInstance();
   files->setAssetRoot("");
   files->setSearchPaths({assets});
-  files->setWritablePath(data);
+  // Only the formats that convert write anything; the others leave no data folder behind.
+  if (format->convertedFolder) files->setWritablePath(data);
   return readLevel(*format, level, convert, out, err);
 }

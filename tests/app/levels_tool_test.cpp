@@ -87,11 +87,13 @@ TEST_F(LevelsTool, ReadsEachFormatOfTheSampleAssets) {
       {{"read", "card", "4"}, {"card level: bottom 20", "card 3 num 100 "}},
       {{"read", "plist", "1"}, {"shots 30\n", "jars 20/0/7/0\n"}},
   };
-  for (const Case& c : cases) {
+  for (Case& c : cases) {
     SCOPED_TRACE(c.args[1]);
+    c.args.insert(c.args.begin(), {"--data", data()});
     ASSERT_EQ(run(c.args), 0) << err_.str();
     for (const std::string& line : c.lines) EXPECT_NE(out_.str().find(line), std::string::npos) << line << "\n" << out_.str();
   }
+  EXPECT_FALSE(fs::exists(data())) << "reading a format that does not convert makes no data folder";
 }
 
 TEST_F(LevelsTool, ConvertsOlderFormatsIntoTheDataFolderOnly) {
