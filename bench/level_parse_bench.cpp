@@ -12,7 +12,7 @@
 
 #include "engine/system/file_utils.h"
 #include "engine/system/log.h"
-#include "game/level/level_cells.h"
+#include "game/level/level_file.h"
 #include "game/level/level_store.h"
 
 namespace {
@@ -59,7 +59,7 @@ void readerAgainstParse(benchmark::State& state, const Format& format) {
   std::size_t bytes = 0;
   for (int level : format.levels) {
     std::string text;
-    if (!loadLevelFileText(format.fileName(level), text)) {
+    if (!readLevelText(format.fileName(level), text)) {
       state.SkipWithError(("sample level missing: " + format.fileName(level)).c_str());
       return;
     }

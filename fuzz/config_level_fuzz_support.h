@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "engine/system/file_utils.h"
@@ -11,11 +12,22 @@
 #include "game/level/level_file.h"
 #include "game/level/level_store.h"
 
+inline std::string& fuzzWritableFolder() {
+  static std::string folder;
+  return folder;
+}
+
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   engine::Log::setPrintLevel(engine::LogLevel::Off);
   char pattern[] = "/tmp/quillow-level-fuzz-XXXXXX";
   if (!mkdtemp(pattern)) std::abort();
+  fuzzWritableFolder() = pattern;
   engine::FileUtils::getInstance()->setWritablePath(pattern);
+  // The converters' texts go with the run.
+  std::atexit([] {
+    std::error_code ignored;
+    std::filesystem::remove_all(fuzzWritableFolder(), ignored);
+  });
   return 0;
 }
 

@@ -4,10 +4,11 @@
 
 #include <charconv>
 #include <cstdint>
+#include <filesystem>
 #include <sstream>
 
 #include "engine/system/file_utils.h"
-#include "game/level/level_cells.h"
+#include "game/level/level_file.h"
 #include "game/level/level_store.h"
 
 namespace {
@@ -16,6 +17,7 @@ constexpr int kExitDone = 0;
 constexpr int kExitUsage = 1;
 constexpr int kExitMissing = 2;
 constexpr int kExitNotALevel = 3;
+constexpr int kExitNotWritten = 4;
 constexpr const char* kDefaultDataFolder = "data";
 
 std::string numbered(const char* prefix, int level, const char* suffix = "") {
@@ -143,18 +145,31 @@ int readLevel(const LevelFormat& format, int level, bool convert, std::ostream& 
     found = engine::FileUtils::getInstance()->getDataFromFile(name, bytes);
     text.assign(bytes.begin(), bytes.end());
   } else {
-    found = loadLevelFileText(name, text);
+    found = readLevelText(name, text);
   }
   if (!found) {
     err << "quillow-levels: " << name << " is missing\n";
     return kExitMissing;
   }
+  // The converters report nothing: a text that is there after the call, and was
+  // not before it, is what tells that the conversion was written.
+  const std::string converted =
+      convert ? engine::FileUtils::getInstance()->getWritablePath() + format.convertedFolder + std::to_string(level) : "";
+  std::error_code ignored;
+  if (convert) std::filesystem::remove(converted, ignored);
   if (!format.parse(level, text)) {
     err << "quillow-levels: " << name << " is no " << format.name << " level\n";
     return kExitNotALevel;
   }
-  if (convert) out << "wrote " << engine::FileUtils::getInstance()->getWritablePath() << format.convertedFolder << level << "\n";
-  else out << describeLevelStore();
+  if (!convert) {
+    out << describeLevelStore();
+    return kExitDone;
+  }
+  if (!std::filesystem::is_regular_file(converted, ignored)) {
+    err << "quillow-levels: " << converted << " could not be written\n";
+    return kExitNotWritten;
+  }
+  out << "wrote " << converted << "\n";
   return kExitDone;
 }
 
@@ -243,6 +258,7 @@ int runLevelsTool(const std::vector<std::string>& args, std::ostream& out, std::
   engine::FileUtils* files = engine::FileUtils::getInstance();
   files->setAssetRoot("");
   files->setSearchPaths({assets});
-  files->setWritablePath(data);
+  // Only the formats that convert write anything; the others leave no data folder behind.
+  if (format->convertedFolder) files->setWritablePath(data);
   return readLevel(*format, level, convert, out, err);
 }

@@ -9,7 +9,8 @@
 #include <vector>
 
 // Runs one command; `args` are the words after the program name. Returns the exit
-// status: 0 done, 1 usage, 2 level file missing, 3 file is no level of its format.
+// status: 0 done, 1 usage, 2 level file missing, 3 file is no level of its format,
+// 4 converted text could not be written.
 int runLevelsTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 // What the level store holds, one item per line; empty members are left out.

@@ -30,7 +30,10 @@ constexpr float kDesignHeightNormal = 1280;
 constexpr float kDesignHeightTall = 1440;
 constexpr float kViewZoom = 1.0f;
 constexpr const char* kViewName = "Quillow";
-// Only this exact answer of value 1 gives the tall design height.
+// Only this exact answer of value 1 means a tall screen. The flag and the
+// design height follow the same test: a missing method (-1) or another answer
+// gets the normal height and none of the tall-screen shifts, which would move
+// popups and rows off a 1280-point design.
 constexpr int kTallScreenAnswer = 1;
 constexpr const char* kSearchPaths[] = {"champion_micro", "menu_lantern"};
 // Device languages the game has a column for.
@@ -132,8 +135,9 @@ bool GameApp::onLaunch() {
 
   const int tallAnswer = getValueFromJava(kJavaValueTallScreen);
   const int deviceLanguage = getValueFromJava(kJavaValueDeviceLanguage);
-  setTallScreen(tallAnswer);
-  const float designHeight = tallAnswer == kTallScreenAnswer ? kDesignHeightTall : kDesignHeightNormal;
+  const bool tall = tallAnswer == kTallScreenAnswer;
+  setTallScreen(tall ? 1 : 0);
+  const float designHeight = tall ? kDesignHeightTall : kDesignHeightNormal;
   if (!view) {
     view = engine::GLView::createWithRect(kViewName, engine::Rect(0, 0, kDesignWidth, designHeight), kViewZoom);
     director->setOpenGLView(view);

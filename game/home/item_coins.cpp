@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <string>
 
 #include "engine/actions/action_instant.h"
 #include "engine/actions/action_interval.h"
 #include "engine/actions/action_move.h"
 #include "engine/actions/action_sequence.h"
+#include "engine/core/director.h"
 #include "engine/core/notification_center.h"
+#include "engine/core/scheduler.h"
 #include "engine/layout/layout_reader.h"
 #include "engine/system/log.h"
 #include "engine/system/random.h"
@@ -41,6 +44,40 @@ const engine::Vec2 kCoinIconOffset(-84, 0);
 constexpr const char* kFlightSound = "bd_xsl_thirsty";
 constexpr const char* kFirstLandingSound = "bd_yea_connect";
 
+// Stores coins + n within 0 and the largest int; no notice.
+void storeCoins(int n) {
+  const std::int64_t sum = static_cast<std::int64_t>(ItemCoins::getCoins()) + n;
+  setIntSetting(kCoinsKey, static_cast<int>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<int>::max())));
+}
+
+// What a coin flight still owes. Every step of the flight holds it; when the
+// last step goes without having paid everything (its parent was removed or its
+// actions stopped before the coins landed), the rest is stored then, so that
+// leaving a screen during a flight never loses coins. The notice of that late
+// payment waits for the next frame: the screen may be in the middle of going.
+class CoinFlightPurse final {
+ public:
+  explicit CoinFlightPurse(int amount) : unpaid_(amount) {}
+  CoinFlightPurse(const CoinFlightPurse&) = delete;
+  CoinFlightPurse& operator=(const CoinFlightPurse&) = delete;
+  ~CoinFlightPurse() {
+    if (unpaid_ == 0) return;
+    storeCoins(unpaid_);
+    static const char target = 0;
+    engine::Director::getInstance()->getScheduler()->schedule(
+        [](float) { engine::NotificationCenter::getInstance()->postNotification(kNotificationCoinsChanged); }, &target,
+        0.0f, 0, 0.0f, false, "coins_paid_late");
+  }
+
+  void pay(int n) {
+    unpaid_ -= n;
+    ItemCoins::addCoins(n);
+  }
+
+ private:
+  int unpaid_;
+};
+
 // A flying coin from its layout; a missing layout gives an empty node, so the
 // coins are still paid as they land.
 engine::Node* makeFlyingCoin() {
@@ -60,13 +97,15 @@ engine::Vec2 ItemCoins::endPos;
 
 ItemCoins* ItemCoins::create() { return engine::createAutoreleased<ItemCoins>(); }
 
-ItemCoins::~ItemCoins() { engine::NotificationCenter::getInstance()->removeAllObservers(this); }
+ItemCoins::~ItemCoins() {
+  engine::NotificationCenter::getInstance()->removeAllObservers(this);
+  if (plusButton_) plusButton_->addTouchEventListener(nullptr);
+}
 
 int ItemCoins::getCoins() { return getIntSetting(kCoinsKey, kStartingCoins); }
 
 void ItemCoins::addCoins(int n) {
-  const std::int64_t sum = static_cast<std::int64_t>(getCoins()) + n;
-  setIntSetting(kCoinsKey, static_cast<int>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<int>::max())));
+  storeCoins(n);
   engine::NotificationCenter::getInstance()->postNotification(kNotificationCoinsChanged);
 }
 
@@ -77,6 +116,7 @@ void ItemCoins::flyCoins(engine::Node* parent, const engine::Vec2& from, const e
     return;
   }
   playSound(kFlightSound, false);
+  const auto purse = std::make_shared<CoinFlightPurse>(amount);
   const int share = amount / kFlyingCoins;
   float latestDelay = 0;
   for (int i = 0; i < kFlyingCoins; ++i) {
@@ -95,8 +135,8 @@ void ItemCoins::flyCoins(engine::Node* parent, const engine::Vec2& from, const e
     const bool first = i == 0;
     coin->runAction(engine::Sequence::create(engine::Show::create(), engine::DelayTime::create(delay),
                                              engine::BezierTo::create(kFlightSeconds, curve),
-                                             engine::CallFunc::create([share, first] {
-                                               addCoins(share);
+                                             engine::CallFunc::create([purse, share, first] {
+                                               purse->pay(share);
                                                if (first) playSound(kFirstLandingSound, false);
                                              }),
                                              engine::RemoveSelf::create()));
@@ -106,7 +146,7 @@ void ItemCoins::flyCoins(engine::Node* parent, const engine::Vec2& from, const e
   const int rest = amount % kFlyingCoins;
   remainder->runAction(engine::Sequence::create(
       engine::DelayTime::create(latestDelay + kRemainderAfterLanding + kFlightSeconds),
-      engine::CallFunc::create([rest] { addCoins(rest); }), engine::RemoveSelf::create()));
+      engine::CallFunc::create([purse, rest] { purse->pay(rest); }), engine::RemoveSelf::create()));
 }
 
 void ItemCoins::bindNode(engine::Node* holder, engine::Node* parent) {
@@ -119,7 +159,9 @@ void ItemCoins::bindNode(engine::Node* holder, engine::Node* parent) {
     }
   }
   if (parent) parent->addChild(this);
+  if (plusButton_) plusButton_->addTouchEventListener(nullptr);
   plusButton_ = holder ? holder->getChildByName<engine::ui::Widget>(getNameById(kSlotPlusButton)) : nullptr;
+  label_ = nullptr;
   if (plusButton_) {
     plusButton_->addTouchEventListener([this](engine::Ref* sender, engine::ui::TouchEventType type) { onTouch(sender, type); });
     label_ = plusButton_->getChildByName<engine::ui::Text>(kTextChild);

@@ -35,7 +35,9 @@ class ItemCoins final : public engine::Node {
   static void addCoins(int n);
   // Flies twelve coins from `from` to `to` on parent; each landing pays
   // amount / 12 and the remainder follows the last one, so callers never add
-  // the coins themselves. Without a parent the amount is paid at once.
+  // the coins themselves. Without a parent the amount is paid at once; a
+  // flight cut short (its parent removed first) pays what it still owed when
+  // its coins go, and announces it on the next frame.
   static void flyCoins(engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to, int amount);
 
   // Sets the counter up on a layout already placed in the screen and adds it to parent.
@@ -55,6 +57,9 @@ class ItemCoins final : public engine::Node {
  private:
   engine::Node* holder_ = nullptr;
   engine::RefPtr<engine::Timeline> timeline_;
-  engine::ui::Widget* plusButton_ = nullptr;
-  engine::ui::Text* label_ = nullptr;
+  // Held, so that a counter and its layout may go in either order: the counter
+  // never writes to a label that went, and a press on a button whose counter
+  // went reaches no one.
+  engine::RefPtr<engine::ui::Widget> plusButton_;
+  engine::RefPtr<engine::ui::Text> label_;
 };

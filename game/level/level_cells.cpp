@@ -6,7 +6,6 @@
 #include <climits>
 #include <cmath>
 
-#include "engine/system/file_utils.h"
 #include "engine/system/log.h"
 #include "engine/system/random.h"
 #include "game/level/level_file.h"
@@ -18,6 +17,7 @@ constexpr float kFirstJarFill = 20.0f;
 constexpr float kSecondJarFill = 10.0f;
 constexpr float kThirdJarFill = 7.0f;
 constexpr int kKeywordThirdJarLevel = 11;
+constexpr int kCompactThirdJarLevel = 8;
 // Random draws allowed per cell before the gems go to the remaining cells in order.
 constexpr long long kGemDrawsPerCell = 64;
 constexpr long long kGemDrawsExtra = 1024;
@@ -87,6 +87,10 @@ std::vector<float> keywordJarFills(int level) {
   return jarFills(level >= kFirstJarLevel, false, level >= kKeywordThirdJarLevel);
 }
 
+std::vector<float> compactJarFills(int level, bool secondJar) {
+  return jarFills(level >= kFirstJarLevel, secondJar, level >= kCompactThirdJarLevel);
+}
+
 void completeStarScores(std::vector<int>& scores) {
   const int fill = scores.empty() ? 0 : scores.back();
   while (scores.size() < static_cast<std::size_t>(kStarCount)) scores.push_back(fill);
@@ -97,18 +101,6 @@ int truncateToInt(double value) {
   if (value >= static_cast<double>(INT_MAX)) return INT_MAX;
   if (value <= static_cast<double>(INT_MIN)) return INT_MIN;
   return static_cast<int>(value);
-}
-
-bool loadLevelFileText(const std::string& fileName, std::string& text) {
-  std::vector<std::uint8_t> bytes;
-  text.clear();
-  if (!engine::FileUtils::getInstance()->getDataFromFile(fileName, bytes)) {
-    ENGINE_LOG_WARN("level file %s is missing; the store keeps the level read before", fileName.c_str());
-    return false;
-  }
-  decodeLevelBytes(bytes);
-  text = levelTextFromBytes(bytes);
-  return true;
 }
 
 void dropCellsBelowRowBound(std::vector<BubbleConfigData>& cells) {

@@ -4,8 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
-#include <string_view>
 #include <vector>
 
 #include "game/bubbles/bubble_types.h"
@@ -42,31 +40,17 @@ std::vector<float> jarFills(bool firstJar, bool secondJar, bool thirdJar);
 // The jar rule of the keyword format, also taken by the JSON formats: the first
 // jar from level 5 on, the third from level 11 on.
 std::vector<float> keywordJarFills(int level);
+// The jar rule of the compact format, also taken by the grid XML format: the
+// first jar from level 5 on, the second when the file asks, the third from level 8 on.
+std::vector<float> compactJarFills(int level, bool secondJar);
 inline constexpr int kFirstJarLevel = 5;
 
 // A star list the stars screens can read: fewer than three scores are completed
 // with the last one (0 when there is none); extra scores stay.
 void completeStarScores(std::vector<int>& scores);
 
-// Reads and decodes a level file for a reader that keeps the store when the file
-// is missing: false, with a log line, when there is no such file.
-bool loadLevelFileText(const std::string& fileName, std::string& text);
-
 // Removes the cells whose row lies at or past the row bound, with a log line.
 void dropCellsBelowRowBound(std::vector<BubbleConfigData>& cells);
-
-// Calls `visit` with every piece of the text cut at `separator`, empty pieces
-// included (the empty text is one empty piece), as splitString cuts it, but
-// without building a list: the readers walk long cell lists this way.
-template <typename Visit>
-void forEachPiece(std::string_view text, char separator, Visit&& visit) {
-  std::size_t start = 0;
-  for (std::size_t i = 0; i <= text.size(); ++i) {
-    if (i < text.size() && text[i] != separator) continue;
-    visit(text.substr(start, i - start));
-    start = i + 1;
-  }
-}
 
 // A file number as an int: truncated toward zero, saturated at the int range, NaN as 0.
 int truncateToInt(double value);

@@ -23,10 +23,10 @@ bool readLevelText(const std::string& fileName, std::string& text) {
   std::vector<std::uint8_t> bytes;
   text.clear();
   if (!engine::FileUtils::getInstance()->getDataFromFile(fileName, bytes)) {
-    ENGINE_LOG_WARN("level file %s is missing; the level has no cells", fileName.c_str());
+    ENGINE_LOG_WARN("level file %s is missing", fileName.c_str());
     return false;
   }
-  if (bytes.empty()) ENGINE_LOG_WARN("level file %s is empty; the level has no cells", fileName.c_str());
+  if (bytes.empty()) ENGINE_LOG_WARN("level file %s is empty", fileName.c_str());
   decodeLevelBytes(bytes);
   text = levelTextFromBytes(bytes);
   return true;
@@ -59,16 +59,7 @@ bool isUsableGridSize(int columns, int rows) {
 
 void splitLevelText(std::string_view text, char separator, std::vector<std::string_view>& pieces) {
   pieces.clear();
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t end = text.find(separator, start);
-    if (end == std::string_view::npos) {
-      pieces.push_back(text.substr(start));
-      return;
-    }
-    pieces.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
+  forEachPiece(text, separator, [&pieces](std::string_view piece) { pieces.push_back(piece); });
 }
 
 std::vector<std::string_view> splitLevelText(std::string_view text, char separator) {
@@ -79,20 +70,16 @@ std::vector<std::string_view> splitLevelText(std::string_view text, char separat
 
 std::size_t parseLevelInts(std::string_view value, int* out, std::size_t capacity) {
   std::size_t count = 0;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t end = value.find('/', start);
-    const std::string_view part = value.substr(start, end == std::string_view::npos ? end : end - start);
+  forEachPiece(value, '/', [&](std::string_view part) {
     if (count < capacity) out[count] = parseLevelInt(part);
     ++count;
-    if (end == std::string_view::npos) return count;
-    start = end + 1;
-  }
+  });
+  return count;
 }
 
 std::vector<int> parseLevelIntList(std::string_view value) {
   std::vector<int> numbers;
-  for (std::string_view part : splitLevelText(value, '/')) numbers.push_back(parseLevelInt(part));
+  forEachPiece(value, '/', [&numbers](std::string_view part) { numbers.push_back(parseLevelInt(part)); });
   return numbers;
 }
 

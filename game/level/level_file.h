@@ -1,6 +1,7 @@
 // Reading level files: every level file is stored with the level key applied by
-// position, and every reader decodes it the same way. Also the lenient number
-// reading and the bounded store updates the text formats share.
+// position, and every reader decodes it the same way. Also the cutting of level
+// text into pieces, the lenient number reading and the bounded store updates
+// the text formats share.
 #pragma once
 
 #include <cstdint>
@@ -17,8 +18,22 @@ void decodeLevelBytes(std::vector<std::uint8_t>& bytes, std::size_t offset = 0);
 // The level text of decoded bytes: up to the first NUL, or all of them.
 std::string levelTextFromBytes(const std::vector<std::uint8_t>& decoded);
 // Reads a level file through the engine's search paths and decodes it. A missing
-// file gives an empty text, a log line and false.
+// file gives an empty text, a log line and false: the text formats then read an
+// empty level, the configuration formats keep the level read before.
 bool readLevelText(const std::string& fileName, std::string& text);
+
+// Calls `visit` with every piece of the text cut at `separator`, empty pieces
+// included (the empty text is one empty piece), as splitString cuts it, but
+// without building a list: the readers walk long cell lists this way.
+template <typename Visit>
+void forEachPiece(std::string_view text, char separator, Visit&& visit) {
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= text.size(); ++i) {
+    if (i < text.size() && text[i] != separator) continue;
+    visit(text.substr(start, i - start));
+    start = i + 1;
+  }
+}
 
 // The pieces between single separator characters, empty pieces kept, as views into
 // the text: what splitString(text, {separator}, false) gives, without a copy per piece.

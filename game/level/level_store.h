@@ -53,7 +53,8 @@ class LevelStore final {
 
   // Configuration formats: JSON levels with the boss set-up, XML levels. The parse
   // functions take decoded text and return false, leaving the store as it was and
-  // logging why, when the text is no level of their format.
+  // logging why, when the text is no level of their format. The read functions
+  // then empty the cells only, so that a missing or damaged file is no level.
   static void readJsonLevel(int level);
   static bool parseJsonLevel(int level, const std::string& text);
   static void readDefeatConfig(const cJSON* config);

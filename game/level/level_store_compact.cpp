@@ -1,5 +1,5 @@
 // The compact text format of the middle level sets ("B" lines, one per cell, under
-// a header of short keywords), its reader and the header the level editor saves.
+// a header of short keywords) and its reader; the writers of it are beside it.
 #include <algorithm>
 #include <cstddef>
 #include <string>
@@ -7,20 +7,15 @@
 #include <vector>
 
 #include "engine/system/log.h"
+#include "game/level/level_cells.h"
 #include "game/level/level_file.h"
 #include "game/level/level_store.h"
 
 namespace {
 
 constexpr int kDefaultColumns = 12;
-constexpr int kSavedMode = 2;
 constexpr int kNoStartLine = -1;
 constexpr std::size_t kCellParts = 7;
-constexpr int kFirstJarLevel = 5;
-constexpr int kThirdJarLevel = 8;
-constexpr float kFirstJarFill = 20.0f;
-constexpr float kSecondJarFill = 10.0f;
-constexpr float kThirdJarFill = 7.0f;
 
 constexpr const char* kGroupKeywords[kRandomGroupCount] = {"R0", "R1", "R2", "R3", "R4",  "R5", "R6",
                                                            "R7", "R8", "R9", "R10", "R11", "R12"};
@@ -119,19 +114,6 @@ void dropCellsOutsideGrid(int level) {
   if (dropped > 0) ENGINE_LOG_WARN("compact level %d: %zu cells outside the grid dropped", level, dropped);
 }
 
-template <typename Container>
-void appendJoined(std::string& out, const char* keyword, const Container& values) {
-  out += keyword;
-  out += ' ';
-  bool first = true;
-  for (const auto& v : values) {
-    if (!first) out += '/';
-    out += std::to_string(static_cast<int>(v));
-    first = false;
-  }
-  out += '\n';
-}
-
 std::string compactFileName(const char* folder, int level) { return folder + std::to_string(level); }
 
 }  // namespace
@@ -174,24 +156,5 @@ void LevelStore::parseCompactLevel(int level, const std::string& text) {
   dropCellsOutsideGrid(level);
   if (bubbleDatas.empty()) ENGINE_LOG_WARN("compact level %d has no cells", level);
 
-  boosterFills.assign({level >= kFirstJarLevel ? kFirstJarFill : 0.0f, state.secondJar ? kSecondJarFill : 0.0f,
-                       level >= kThirdJarLevel ? kThirdJarFill : 0.0f, 0.0f});
-}
-
-std::string LevelStore::buildLevelSettingsText() {
-  // A store no level was read into has fewer stars or jars: the missing ones are written as 0.
-  const auto starAt = [](std::size_t i) { return i < starScores.size() ? starScores[i] : 0; };
-  std::string out = "M " + std::to_string(kSavedMode) + "\n";
-  out += "S " + std::to_string(kDefaultColumns) + "/" + std::to_string(cy) + "\n";
-  out += "L 0/" + std::to_string(bottomBubbleCounts) + "\n";
-  out += "ST " + std::to_string(starAt(0)) + "/" + std::to_string(starAt(1)) + "/" + std::to_string(starAt(2)) + "\n";
-  if (!randomColors.empty()) appendJoined(out, "RC", randomColors);
-  out += (boosterFills.size() > 1 && boosterFills[1] > 0.0f) ? "W 1\n" : "W 0\n";
-  if (!tmpColors.empty()) appendJoined(out, "OC", tmpColors);
-  for (int k = 0; k < kRandomGroupCount; ++k) {
-    const auto& group = tibboPopRandomColors[static_cast<std::size_t>(k)];
-    if (!group.empty()) appendJoined(out, kGroupKeywords[k], group);
-  }
-  appendJoined(out, "RG", tibboPopRandomIsGlobal);
-  return out;
+  boosterFills = compactJarFills(level, state.secondJar);
 }

@@ -313,7 +313,11 @@ BubbleColors LevelStore::colorFromJsonCode(int code) {
 
 void LevelStore::readJsonLevel(int level) {
   std::string text;
-  if (loadLevelFileText(jsonFileName(level), text)) parseJsonLevel(level, text);
+  if (readLevelText(jsonFileName(level), text) && parseJsonLevel(level, text)) return;
+  // Without cells the board refuses the level instead of replaying the layout
+  // of the level read before; every other member stays as it was.
+  bubbleCoinfigDatas.clear();
+  ENGINE_LOG_WARN("json level %d cannot be read; it has no cells", level);
 }
 
 bool LevelStore::parseJsonLevel(int level, const std::string& text) {

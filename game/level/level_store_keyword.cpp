@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/system/log.h"
+#include "game/level/level_cells.h"
 #include "game/level/level_file.h"
 #include "game/level/level_store.h"
 
@@ -14,10 +15,6 @@ namespace {
 
 // A line of more tokens than this is a grid row; 2 up to this many may be a keyword line.
 constexpr std::size_t kMaxKeywordTokens = 5;
-constexpr int kFirstJarLevel = 5;
-constexpr int kThirdJarLevel = 11;
-constexpr float kFirstJarFill = 20.0f;
-constexpr float kThirdJarFill = 7.0f;
 
 std::string keywordFileName(int level) { return "holiday/topic_" + std::to_string(level) + ".data"; }
 
@@ -131,6 +128,5 @@ void LevelStore::parseKeywordLevel(int level, const std::string& text) {
     ENGINE_LOG_WARN("keyword level %d: %zu cells outside the grid dropped", level, grid.dropped());
   if (bubbles.empty()) ENGINE_LOG_WARN("keyword level %d has no grid rows", level);
 
-  boosterFills.assign({level >= kFirstJarLevel ? kFirstJarFill : 0.0f, 0.0f,
-                       level >= kThirdJarLevel ? kThirdJarFill : 0.0f, 0.0f});
+  boosterFills = keywordJarFills(level);
 }

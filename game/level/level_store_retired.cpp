@@ -25,7 +25,6 @@ namespace {
 
 constexpr int kGridColumns = 12;
 constexpr int kGridMode = 2;
-constexpr int kGridThirdJarLevel = 8;
 constexpr int kNoOverlay = -1;
 constexpr int kNoRandomId = -1;
 // A group chance counts when it holds this (the single-precision 0.099) at least once.
@@ -201,7 +200,7 @@ void applyPlistSettings(const engine::PlistValue& settings) {
 
 void LevelStore::readGridXmlLevel(int level) {
   std::string text;
-  if (loadLevelFileText(oldLevelFileName(level), text)) parseGridXmlLevel(level, text);
+  if (readLevelText(oldLevelFileName(level), text)) parseGridXmlLevel(level, text);
 }
 
 bool LevelStore::parseGridXmlLevel(int level, const std::string& text) {
@@ -243,7 +242,7 @@ bool LevelStore::parseGridXmlLevel(int level, const std::string& text) {
   }
   dropRowsOutsideGrid("grid xml", level);
   if (cy % 2 == 0) startLine = 1;
-  boosterFills = jarFills(level >= kFirstJarLevel, horizontalJar, level >= kGridThirdJarLevel);
+  boosterFills = compactJarFills(level, horizontalJar);
   writeGridLevelText(level);
   if (startLine == 1) {
     for (BubbleData& cell : bubbleDatas) --cell.row;
@@ -254,7 +253,7 @@ bool LevelStore::parseGridXmlLevel(int level, const std::string& text) {
 
 void LevelStore::readGridJsonLevel(int level) {
   std::string text;
-  if (loadLevelFileText(oldLevelFileName(level), text)) parseGridJsonLevel(level, text);
+  if (readLevelText(oldLevelFileName(level), text)) parseGridJsonLevel(level, text);
 }
 
 bool LevelStore::parseGridJsonLevel(int level, const std::string& text) {
@@ -286,7 +285,7 @@ bool LevelStore::parseGridJsonLevel(int level, const std::string& text) {
 
 void LevelStore::readCardLevel(int level) {
   std::string text;
-  if (loadLevelFileText(oldLevelFileName(level), text) && !parseCardLevel(text))
+  if (readLevelText(oldLevelFileName(level), text) && !parseCardLevel(text))
     ENGINE_LOG_WARN("card level %d does not parse; the store keeps the level read before", level);
 }
 

@@ -184,7 +184,7 @@ BubbleData LevelStore::parseRowTableCell(const std::string& text) { return cellF
 
 void LevelStore::readRowTableLevel(int level) {
   std::string text;
-  if (!loadLevelFileText(rowTableFileName(level), text)) return;
+  if (!readLevelText(rowTableFileName(level), text)) return;
   const std::string starText = engine::FileUtils::getInstance()->getStringFromFile(starFileName(level));
   parseRowTableLevel(level, text, starText);
 }

@@ -148,10 +148,19 @@ void applyTarget(std::string_view valueView, XmlLevelReading& reading) {
 }
 
 // Item i goes to column i mod width, row i div width; a width no board can take
-// places no cell, and rows past the row bound are left out.
+// places no cell, and rows past the row bound are left out. A second elements
+// list goes on where the first ended instead of starting again at the top-left
+// cell: the layers address cells by their place in the whole list, and two
+// cells in one place would give one grid cell two bubbles.
 void applyElements(std::string_view text, XmlLevelReading& reading) {
   auto& cells = LevelStore::bubbleCoinfigDatas;
-  if (reading.usableWidth) cells.reserve(cells.size() + static_cast<std::size_t>(std::count(text.begin(), text.end(), ';')) + 1);
+  if (reading.usableWidth) {
+    // Room for the items, but never for more cells than the rows left can hold.
+    const auto items = static_cast<std::size_t>(std::count(text.begin(), text.end(), ';')) + 1;
+    const auto room = static_cast<std::size_t>(kMaxLevelRows - std::min(reading.nextRow, kMaxLevelRows)) *
+                      static_cast<std::size_t>(LevelStore::cx);
+    cells.reserve(cells.size() + std::min(items, room));
+  }
   forEachPiece(text, ';', [&](std::string_view item) {
     ++reading.elementCount;
     if (!reading.usableWidth) return;
@@ -371,7 +380,11 @@ BubbleConfigData LevelStore::parseXmlBubbleCode(const std::string& code) { retur
 
 void LevelStore::readXmlLevel(int level) {
   std::string text;
-  if (loadLevelFileText(xmlFileName(level), text)) parseXmlLevel(level, text);
+  if (readLevelText(xmlFileName(level), text) && parseXmlLevel(level, text)) return;
+  // Without cells the board refuses the level instead of replaying the layout
+  // of the level read before; every other member stays as it was.
+  bubbleCoinfigDatas.clear();
+  ENGINE_LOG_WARN("xml level %d cannot be read; it has no cells", level);
 }
 
 bool LevelStore::parseXmlLevel(int level, const std::string& text) {

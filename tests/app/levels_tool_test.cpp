@@ -87,11 +87,13 @@ TEST_F(LevelsTool, ReadsEachFormatOfTheSampleAssets) {
       {{"read", "card", "4"}, {"card level: bottom 20", "card 3 num 100 "}},
       {{"read", "plist", "1"}, {"shots 30\n", "jars 20/0/7/0\n"}},
   };
-  for (const Case& c : cases) {
+  for (Case& c : cases) {
     SCOPED_TRACE(c.args[1]);
+    c.args.insert(c.args.begin(), {"--data", data()});
     ASSERT_EQ(run(c.args), 0) << err_.str();
     for (const std::string& line : c.lines) EXPECT_NE(out_.str().find(line), std::string::npos) << line << "\n" << out_.str();
   }
+  EXPECT_FALSE(fs::exists(data())) << "reading a format that does not convert makes no data folder";
 }
 
 TEST_F(LevelsTool, ConvertsOlderFormatsIntoTheDataFolderOnly) {
@@ -107,6 +109,11 @@ TEST_F(LevelsTool, ConvertsOlderFormatsIntoTheDataFolderOnly) {
   LevelStore::parseCompactLevel(2, text);
   ASSERT_EQ(LevelStore::bubbleDatas.size(), read.size());
   for (std::size_t i = 0; i < read.size(); ++i) EXPECT_EQ(LevelStore::bubbleDatas[i].col, read[i].col - 1);
+
+  std::ofstream(root_ / "blocker") << "a file where the data folder would go";
+  EXPECT_EQ(run({"--data", (root_ / "blocker" / "data").string(), "convert", "row-table", "1"}), 4);
+  EXPECT_NE(err_.str().find("could not be written"), std::string::npos) << err_.str();
+  EXPECT_EQ(out_.str(), "") << "a failed write is not reported as written";
 }
 
 TEST_F(LevelsTool, BadCommandsAndFilesGiveTheirStatus) {

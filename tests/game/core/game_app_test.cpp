@@ -97,8 +97,8 @@ JavaCall event(const std::string& name, const std::string& value) {
 }
 
 // The first launch with every kind of Java answer: the install event carries
-// the answers as given, the view and the flags follow the height rule, and
-// only languages 0..29 are taken.
+// the answers as given, the view height and the tall-screen flag both follow
+// value 1 being exactly 1, and only languages 0..29 are taken.
 TEST_F(GameAppLaunch, FirstLaunchTakesTheJavaAnswersByTheirRules) {
   struct Case {
     std::optional<int> tall;
@@ -112,8 +112,8 @@ TEST_F(GameAppLaunch, FirstLaunchTakesTheJavaAnswersByTheirRules) {
       {1, 29, "lang@29#screen1", 1440, true, 29},
       {0, 0, "lang@0#screen0", 1280, false, 0},
       {0, 30, "lang@30#screen0", 1280, false, 0},
-      {std::nullopt, std::nullopt, "lang@-1#screen-1", 1280, true, 0},
-      {2, 12, "lang@12#screen2", 1280, true, 12},
+      {std::nullopt, std::nullopt, "lang@-1#screen-1", 1280, false, 0},
+      {2, 12, "lang@12#screen2", 1280, false, 12},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.installValue);

@@ -102,6 +102,32 @@ TEST_F(Coins, AFlightPaysTwelvePartsAndTheRemainder) {
   EXPECT_EQ(sounds[1], "sax/bd_yea_connect.ogg") << "the first landing plays its sound";
 }
 
+// A screen that goes while its coins fly (its node removed with the flight on
+// it) still pays the whole amount as it goes, and announces it on the next frame.
+TEST_F(Coins, AFlightCutShortPaysWhatItStillOwed) {
+  const struct {
+    int framesBeforeCut;
+    bool someLanded;
+  } cases[] = {{0, false}, {60, false}, {100, true}, {200, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.framesBeforeCut);
+    engine::Scene* scene = runScene();
+    engine::Node* screen = engine::Node::create();
+    scene->addChild(screen);
+    const int before = ItemCoins::getCoins();
+    lastCoins = before;
+    payments.clear();
+    ItemCoins::flyCoins(screen, engine::Vec2(100, 100), engine::Vec2(600, 1200), 250);
+    tick(c.framesBeforeCut);
+    EXPECT_EQ(!payments.empty(), c.someLanded);
+    const int noticesBefore = notices;
+    screen->removeFromParent();
+    tick(2);  // the screen goes at the end of a frame at the latest, the notice follows
+    EXPECT_EQ(ItemCoins::getCoins(), before + 250) << "nothing is lost";
+    EXPECT_EQ(notices, noticesBefore + (c.framesBeforeCut >= 200 ? 0 : 1)) << "a late payment is announced once";
+  }
+}
+
 TEST_F(Coins, AFlightWithoutAParentPaysAtOnce) {
   ItemCoins::flyCoins(nullptr, engine::Vec2(), engine::Vec2(), 300);
   EXPECT_EQ(ItemCoins::getCoins(), 5300);
@@ -146,6 +172,20 @@ TEST_F(Coins, TheCounterShowsFollowsAndOpensTheShop) {
   EXPECT_FALSE(engine::NotificationCenter::getInstance()->hasObserver(counter, kNotificationCoinsChanged));
   ItemCoins::addCoins(1);
   EXPECT_EQ(label->getString(), "1,234,567") << "a counter that went no longer follows";
+  view->handleTouchBegin(0, pixel.x, pixel.y);
+  view->handleTouchEnd(0, pixel.x, pixel.y);
+  EXPECT_EQ(shopRequests, 1) << "the plus button of a counter that went reaches no one";
+
+  // The other order: the layout goes first, the counter stays and follows safely.
+  engine::Node* holder2 = engine::LayoutReader::createNode(getNameById(896));
+  ASSERT_NE(holder2, nullptr);
+  scene->addChild(holder2);
+  ItemCoins* counter2 = ItemCoins::create();
+  counter2->bindNode(holder2, scene);
+  holder2->removeFromParent();
+  tick();
+  ItemCoins::addCoins(1);
+  counter2->removeFromParent();
   engine::NotificationCenter::getInstance()->removeAllObservers(&shopRequests);
 }
 

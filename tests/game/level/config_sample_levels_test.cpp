@@ -9,7 +9,7 @@
 
 #include "game/core/split_string.h"
 #include "game/level/json_values.h"
-#include "game/level/level_cells.h"
+#include "game/level/level_file.h"
 #include "game/level/level_store.h"
 #include "tests/game/level/level_files_env.h"
 
@@ -21,7 +21,7 @@ constexpr int kXmlSamples[] = {2001, 2002, 2003, 2004, 2005};
 
 std::string sampleText(const std::string& name) {
   std::string text;
-  EXPECT_TRUE(loadLevelFileText(name, text)) << name;
+  EXPECT_TRUE(readLevelText(name, text)) << name;
   return text;
 }
 

@@ -315,17 +315,28 @@ TEST_F(JsonLevel, JarFillsFollowTheLevel) {
   }
 }
 
-TEST_F(JsonLevel, ReadsTheEncodedFileAndKeepsTheStoreWhenItIsMissing) {
+// A missing or damaged file is no level: the cells of the level read before
+// go, so that the board refuses it instead of replaying them; the rest stays.
+TEST_F(JsonLevel, ReadsTheEncodedFileAndLeavesNoCellsWhenItCannot) {
   writeLevelFile("appearance/out12", jsonLevel(R"("q":44,"g":[)" + columnOfCells(2) + "]"));
+  writeLevelFile("appearance/out13", "{\"q\":");
+  LevelStore::levelSet = kLevelSetJson;
   LevelStore::readJsonLevel(12);
   EXPECT_EQ(LevelStore::bottomBubbleCounts, 44);
   EXPECT_EQ(LevelStore::bubbleCoinfigDatas.size(), 2u);
 
-  fillStore();
-  const StoreSnapshot before = StoreSnapshot::capture();
-  LevelStore::readJsonLevel(999);
-  EXPECT_TRUE(StoreSnapshot::capture() == before);
+  for (int level : {999, 13}) {
+    SCOPED_TRACE(level);
+    fillStore();
+    ASSERT_TRUE(LevelStore::hasLevelCells());
+    StoreSnapshot expected = StoreSnapshot::capture();
+    expected.configs.clear();
+    LevelStore::readJsonLevel(level);
+    EXPECT_TRUE(StoreSnapshot::capture() == expected);
+    EXPECT_FALSE(LevelStore::hasLevelCells());
+  }
   EXPECT_TRUE(logged("appearance/out999 is missing"));
+  EXPECT_TRUE(logged("json level 13 cannot be read"));
 }
 
 }  // namespace

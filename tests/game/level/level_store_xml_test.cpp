@@ -89,6 +89,20 @@ TEST_F(XmlLevel, CellsFillTheGridRowByRow) {
   }
   EXPECT_EQ(cols, (std::vector<int>{0, 1, 0, 1, 0}));
   EXPECT_EQ(rows, (std::vector<int>{0, 0, 1, 1, 2}));
+
+  // A second list goes on after the first: no two cells share a place.
+  ASSERT_TRUE(LevelStore::parseXmlLevel(
+      2001, xmlLevel(2, 2, property("elements", "A;B;C") + property("elements", "D;E") + property("frozens", ";;;a"))));
+  cols.clear();
+  rows.clear();
+  for (const BubbleConfigData& cell : LevelStore::bubbleCoinfigDatas) {
+    cols.push_back(cell.col);
+    rows.push_back(cell.row);
+  }
+  EXPECT_EQ(cols, (std::vector<int>{0, 1, 0, 1, 0}));
+  EXPECT_EQ(rows, (std::vector<int>{0, 0, 1, 1, 2}));
+  EXPECT_EQ(topTypes(LevelStore::bubbleCoinfigDatas[3]), (std::vector<int>{3})) << "the fourth cell of the whole list";
+  EXPECT_EQ(LevelStore::bubbleCoinfigDatas[3].color, 6);
 }
 
 TEST_F(XmlLevel, AttachmentLayersApplyByPosition) {
@@ -325,17 +339,28 @@ TEST_F(XmlLevel, DamagedDocumentsLeaveTheStoreAndAreLogged) {
   }
 }
 
-TEST_F(XmlLevel, ReadsTheEncodedFileAndKeepsEverythingWhenItIsMissing) {
+// A missing or damaged file is no level: the cells of the level read before
+// go, so that the board refuses it instead of replaying them; the rest stays.
+TEST_F(XmlLevel, ReadsTheEncodedFileAndLeavesNoCellsWhenItCannot) {
   writeLevelFile("operand/nonumber2100", xmlLevel(2, 1, property("elements", "A;B") + valueProperty("move", "19")));
+  writeLevelFile("operand/nonumber2101", "<level width=\"2\"><property");
+  LevelStore::levelSet = kLevelSetXml;
   LevelStore::readXmlLevel(2100);
   EXPECT_EQ(LevelStore::bottomBubbleCounts, 19);
   EXPECT_EQ(LevelStore::bubbleCoinfigDatas.size(), 2u);
 
-  fillStore();
-  const StoreSnapshot before = StoreSnapshot::capture();
-  LevelStore::readXmlLevel(2999);
-  EXPECT_TRUE(StoreSnapshot::capture() == before) << "jar fills included";
+  for (int level : {2999, 2101}) {
+    SCOPED_TRACE(level);
+    fillStore();
+    ASSERT_TRUE(LevelStore::hasLevelCells());
+    StoreSnapshot expected = StoreSnapshot::capture();
+    expected.configs.clear();
+    LevelStore::readXmlLevel(level);
+    EXPECT_TRUE(StoreSnapshot::capture() == expected) << "jar fills included";
+    EXPECT_FALSE(LevelStore::hasLevelCells());
+  }
   EXPECT_TRUE(logged("operand/nonumber2999 is missing"));
+  EXPECT_TRUE(logged("xml level 2101 cannot be read"));
 }
 
 TEST(XmlColourLetter, LettersGiveColours) {
