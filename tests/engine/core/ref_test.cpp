@@ -19,6 +19,7 @@ class FailingNode final : public Node {
   static FailingNode* create(bool succeed, bool* destroyed) {
     return engine::createAutoreleased<FailingNode>(succeed, destroyed);
   }
+  using Node::init;
   bool init(bool succeed, bool* destroyed) {
     destroyed_ = destroyed;
     if (!Node::init()) return false;
