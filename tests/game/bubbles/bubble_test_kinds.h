@@ -22,6 +22,7 @@ class KindBubble final : public Bubble {
   static KindBubble* create(int kindId, BubbleColors ownColour = BubbleColors::None) {
     return engine::createAutoreleased<KindBubble>(kindId, ownColour);
   }
+  using Bubble::init;
   bool init(int kindId, BubbleColors ownColour) {
     if (!Bubble::init()) return false;
     kind = kindId;
