@@ -1,7 +1,6 @@
 // The base look of every bubble, rebuilt from its state: the z-order rule, one
 // overlay per attachment and decoration with its exit effect, the removal
 // marker, the body pictures by skin set and the pop effects.
-#include <cstdlib>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -10,6 +9,7 @@
 #include "engine/layout/layout_reader.h"
 #include "engine/layout/timeline.h"
 #include "engine/skeleton/skeleton_animation.h"
+#include "engine/system/random.h"
 #include "game/board/layer_gameplay.h"
 #include "game/bubbles/bubble.h"
 #include "game/bubbles/bubble_nodes.h"
@@ -381,9 +381,9 @@ void Bubble::refreshNet() {
   flying->setPosition(getPosition());
   parent->addChild(flying, kNetFlightZ);
   // The net leaves in one jump to below the screen, a little to either side.
-  const float targetX = getPositionX() + static_cast<float>(std::rand() % 300) - 150.0f;
-  const float height = static_cast<float>(static_cast<int>(getPositionY() / 5.0f + 150.0f + static_cast<float>(std::rand() % 100)));
-  const float seconds = static_cast<float>(std::rand() % 6) * 0.05f + 0.8f;
+  const float targetX = getPositionX() + static_cast<float>(engine::Random::next() % 300) - 150.0f;
+  const float height = static_cast<float>(static_cast<int>(getPositionY() / 5.0f + 150.0f + static_cast<float>(engine::Random::next() % 100)));
+  const float seconds = static_cast<float>(engine::Random::next() % 6) * 0.05f + 0.8f;
   flying->runAction(engine::Sequence::create(engine::JumpTo::create(seconds, engine::Vec2(targetX, -100.0f), height, 1),
                                              engine::RemoveSelf::create()));
 }

@@ -1,12 +1,12 @@
 // Layout, timeline, skeleton and text helpers of the bubble looks.
 #include "game/bubbles/bubble_nodes.h"
 
-#include <cstdlib>
 
 #include "engine/labels/label.h"
 #include "engine/layout/layout_reader.h"
 #include "engine/layout/timeline.h"
 #include "engine/skeleton/skeleton_animation.h"
+#include "engine/system/random.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_bmfont.h"
 #include "game/core/name_table.h"
@@ -17,7 +17,7 @@ constexpr float kBubbleSkeletonScale = 1.0f;
 
 }  // namespace
 
-float drawOverlayTimeScale() { return static_cast<float>(std::rand() % 3) * 0.05f + 0.95f; }
+float drawOverlayTimeScale() { return static_cast<float>(engine::Random::next() % 3) * 0.05f + 0.95f; }
 
 engine::Node* createSlotLayout(int slot) {
   const std::string path = getNameById(slot);

@@ -2,7 +2,6 @@
 // decorations only it shows, rebuilt in a fixed order on every refresh.
 #include "game/bubbles/normal_bubble.h"
 
-#include <cstdlib>
 #include <string>
 
 #include "engine/actions/actions.h"
@@ -10,6 +9,7 @@
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/sprites/sprite.h"
 #include "engine/system/log.h"
+#include "engine/system/random.h"
 #include "game/bubbles/bubble_nodes.h"
 #include "game/bubbles/tibbo_bubble_figure.h"
 #include "game/core/name_table.h"
@@ -239,7 +239,7 @@ void NormalBubble::refreshGem() {
       light->setPosition(0, 0);
       light->setTimeScale(drawOverlayTimeScale());
       // Now and then the gem glints: hidden, a wait drawn once, one shine, hidden again.
-      const float wait = static_cast<float>(std::rand() % 30) * 0.1f + 3.1f;
+      const float wait = static_cast<float>(engine::Random::next() % 30) * 0.1f + 3.1f;
       light->runAction(engine::RepeatForever::create(engine::Sequence::create(
           engine::Hide::create(), engine::DelayTime::create(wait), engine::Show::create(),
           engine::CallFunc::create([light] { light->setAnimation(0, "animation", false); }),
@@ -266,7 +266,7 @@ void NormalBubble::refreshGlowworms() {
         made->setRotation(static_cast<float>(i * kGlowwormTurnDegrees));
         made->setPosition(0, 0);
         made->setTimeScale(drawOverlayTimeScale());
-        made->setAnimation(0, std::rand() % 2 == 1 ? "idle_3" : "idle_2", true);
+        made->setAnimation(0, engine::Random::next() % 2 == 1 ? "idle_3" : "idle_2", true);
         glowworm = made;
       }
       glowworm->setVisible(!clouded);

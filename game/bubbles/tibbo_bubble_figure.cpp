@@ -2,11 +2,11 @@
 // the endless chain of random idles.
 #include "game/bubbles/tibbo_bubble_figure.h"
 
-#include <cstdlib>
 #include <string>
 
 #include "engine/actions/actions.h"
 #include "engine/skeleton/skeleton_animation.h"
+#include "engine/system/random.h"
 #include "game/bubbles/bubble.h"
 #include "game/bubbles/bubble_nodes.h"
 
@@ -68,7 +68,7 @@ void TibboBubbleFigure::assignColour(BubbleColors colour) {
 }
 
 void TibboBubbleFigure::playRandomIdle() {
-  const IdleChoice& idle = kIdles[std::rand() % 4];
+  const IdleChoice& idle = kIdles[engine::Random::next() % 4];
   if (figureSkeleton_) figureSkeleton_->setAnimation(0, idle.animation, false);
   if (skinSkeleton_) {
     skinSkeleton_->setAnimation(0, idle.animation, false);

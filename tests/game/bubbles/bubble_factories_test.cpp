@@ -25,12 +25,7 @@ MadeBubble made(T kind, C colour = C::None, C second = C::None, std::vector<int>
 // A kind that has no class yet gives no bubble and says so; every other kind is checked in full.
 void expectMade(Bubble* bubble, const MadeBubble& expected, const testing_support::LogCapture& log,
                 const std::string& what) {
-  if (!hasBubbleKindClass(static_cast<T>(expected.kind))) {
-    EXPECT_EQ(bubble, nullptr) << what;
-    EXPECT_TRUE(log.contains("has no class")) << what;
-    return;
-  }
-  ASSERT_NE(bubble, nullptr) << what;
+  ASSERT_NE(bubble, nullptr) << what << ": " << log.all();
   EXPECT_EQ(describeBubble(bubble), expected) << what;
 }
 

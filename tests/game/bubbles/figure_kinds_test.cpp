@@ -3,12 +3,12 @@
 // every level format that holds them.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <set>
 #include <string>
 
 #include "engine/layout/timeline.h"
 #include "engine/skeleton/skeleton_animation.h"
+#include "engine/system/random.h"
 #include "game/bubbles/bubble_kind_classes.h"
 #include "game/bubbles/figure_bubbles.h"
 #include "game/core/name_table.h"
@@ -98,7 +98,7 @@ TEST_F(FigureKinds, EachFigureLoopsItsSkeletonOnItsBody) {
 }
 
 TEST_F(FigureKinds, FiguresOfOneKindMoveAtTheirOwnSpeedsUnlessTheirsIsFixed) {
-  std::srand(5);
+  engine::Random::seed(5);
   for (const FigureCase& c : kFigures) {
     SCOPED_TRACE(static_cast<int>(c.kind));
     std::set<float> speeds;

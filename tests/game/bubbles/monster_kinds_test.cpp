@@ -164,7 +164,7 @@ TEST_F(MonsterKinds, StartValuesAndDrawnLooks) {
   std::set<float> cauldronSpeeds;
   std::set<float> cannonTurns;
   engine::Random::seed(5);
-  std::srand(5);
+  engine::Random::seed(5);
   for (int i = 0; i < 30; ++i) {
     eaterSpeeds.insert(dynamic_cast<ManEaterBubble*>(createBubbleOfKind(T::ManEater))->skeleton->getTimeScale());
     cauldronSpeeds.insert(dynamic_cast<CauldronBubble*>(createBubbleOfKind(T::Cauldron))->skeleton->getTimeScale());

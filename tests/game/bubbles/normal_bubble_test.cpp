@@ -5,13 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <string>
 
 #include "engine/layout/timeline.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/sprites/sprite.h"
+#include "engine/system/random.h"
 #include "game/bubbles/tibbo_bubble_figure.h"
 #include "game/level/level_store.h"
 #include "tests/game/bubbles/bubble_look_support.h"
@@ -180,10 +180,10 @@ TEST_F(NormalBubbleLook, GemInAnEvenDecadeShowsTheGemAndItsGlint) {
 
   NormalBubble* bubble = make(kBlue);
   bubble->setAttachment(BubbleAttachment::Gem, true);
-  std::srand(11);
-  const int timeScaleDraw = std::rand();
-  const float wait = static_cast<float>(std::rand() % 30) * 0.1f + 3.1f;
-  std::srand(11);
+  engine::Random::seed(11);
+  const int timeScaleDraw = engine::Random::next();
+  const float wait = static_cast<float>(engine::Random::next() % 30) * 0.1f + 3.1f;
+  engine::Random::seed(11);
   bubble->refresh();
   bubble->refresh();
   const std::vector<std::string> names = childNames(bubble->overlayNode.get());

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -137,7 +136,6 @@ class SampleLevelCells : public BubbleFactoryTest {
 
 TEST_F(SampleLevelCells, EveryCellOfEverySampleLevelBuildsABubble) {
   int cellsBuilt = 0;
-  std::map<int, int> cellsOfKindsStillWithoutAClass;
   buildAll(
       [&](const SampleLevel& level, const std::string& where, Bubble* bubble, int configKind,
           const testing_support::LogCapture& log) {
@@ -145,13 +143,7 @@ TEST_F(SampleLevelCells, EveryCellOfEverySampleLevelBuildsABubble) {
           EXPECT_EQ(bubble, nullptr) << where;
           return;
         }
-        if (bubble == nullptr) {
-          // The only cells allowed to stay empty are those of kinds whose classes come later.
-          ASSERT_TRUE(log.contains("has no class")) << where << ": " << log.all();
-          const std::string& line = log.lines().front();
-          ++cellsOfKindsStillWithoutAClass[std::stoi(line.substr(line.find("kind ") + 5))];
-          return;
-        }
+        ASSERT_NE(bubble, nullptr) << where << ": " << log.all();
         ++cellsBuilt;
         if (level.codesOfTheFactory) {
           EXPECT_TRUE(bubbleLabels(bubble).empty()) << where << ": the samples hold only codes with a meaning";
@@ -164,8 +156,6 @@ TEST_F(SampleLevelCells, EveryCellOfEverySampleLevelBuildsABubble) {
       },
       true);
   EXPECT_GT(cellsBuilt, 1000);
-  for (const auto& [kind, cells] : cellsOfKindsStillWithoutAClass)
-    EXPECT_FALSE(hasBubbleKindClass(static_cast<BubbleTypes>(kind))) << kind << " (" << cells << " cells)";
 }
 
 TEST_F(SampleLevelCells, ASeededPoolBuildsTheSameBoardsAgain) {

@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "engine/skeleton/skeleton_animation.h"
+#include "engine/system/random.h"
 #include "game/bubbles/bubble.h"
 #include "tests/game/bubbles/bubble_look_support.h"
 
@@ -63,10 +63,10 @@ TEST_F(TibboFigure, TheTibboStandsAboveItsSkin) {
 }
 
 TEST_F(TibboFigure, ANewColourReplacesTheSkinWhichWaitsForTheNextIdle) {
-  std::srand(3);
-  const Idle first = kIdles[std::rand() % 4];
-  const Idle second = kIdles[std::rand() % 4];
-  std::srand(3);
+  engine::Random::seed(3);
+  const Idle first = kIdles[engine::Random::next() % 4];
+  const Idle second = kIdles[engine::Random::next() % 4];
+  engine::Random::seed(3);
   TibboBubbleFigure* figure = onBoard(TibboBubbleFigure::create(BubbleColors::Red));
   tick(10);
   figure->assignColour(BubbleColors::Yellow);
@@ -88,10 +88,10 @@ TEST_F(TibboFigure, ANewColourReplacesTheSkinWhichWaitsForTheNextIdle) {
 }
 
 TEST_F(TibboFigure, IdlesFollowOneAnotherAfterEachOnesDelay) {
-  std::srand(42);
+  engine::Random::seed(42);
   Idle expected[6];
-  for (Idle& idle : expected) idle = kIdles[std::rand() % 4];
-  std::srand(42);
+  for (Idle& idle : expected) idle = kIdles[engine::Random::next() % 4];
+  engine::Random::seed(42);
   TibboBubbleFigure* figure = onBoard(TibboBubbleFigure::create(BubbleColors::Blue));
   engine::SkeletonAnimation* tibbo = figure->getFigureSkeleton();
   engine::SkeletonAnimation* skin = figure->getSkinSkeleton();
