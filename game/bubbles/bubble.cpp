@@ -142,6 +142,7 @@ bool Bubble::hasSameColour(const Bubble* other, bool cloudFlag) const {
   const BubbleColors main = matchingColour();
   const BubbleColors second = closedHelmet ? BubbleColors::None : matchingSecondColour();
   const BubbleColors otherMain = other->color();
+  // As in matchesColour: no colour matches nothing, so two colourless bubbles never pair.
   auto same = [](BubbleColors a, BubbleColors b) { return a != BubbleColors::None && a == b; };
   bool match = same(main, otherMain) || same(second, otherMain);
   const NormalBubble* otherNormal = other->asNormalBubble();
