@@ -2,6 +2,8 @@
 
 namespace engine {
 
+// Fragment shaders that pair with this vertex shader read the picture from
+// "uniform sampler2D u_texture" at v_texCoord, tinted by v_fragmentColor.
 const char* const GLProgram::kPositionTextureColorNoMvpVertex =
     "attribute vec4 a_position;\n"
     "attribute vec2 a_texCoord;\n"
