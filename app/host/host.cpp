@@ -20,6 +20,8 @@
 #include "engine/system/clock.h"
 #include "engine/system/file_utils.h"
 #include "engine/system/key_value_store.h"
+#include "game/bubbles/bubble.h"
+#include "game/core/layer_message_popup.h"
 #include "platform/application.h"
 #include "platform/game_entry_points.h"
 #include "platform/java_bridge_stand_in.h"
@@ -230,6 +232,10 @@ bool Host::execute(const ScriptCommand& c) {
     case Kind::Show:
       show(c);
       break;
+    case Kind::Bubble:
+    case Kind::MessagePopup:
+      showGameNode(c);
+      break;
     case Kind::Dump: {
       std::istringstream tree(engine::dumpNodeTree(director->getRunningScene()));
       for (std::string line; std::getline(tree, line);) note("| " + line);
@@ -283,6 +289,33 @@ void Host::show(const ScriptCommand& c) {
   node->setPosition(engine::Vec2(c.x, c.y));
   scene->addChild(node, kShowZOrder);
   note("show " + c.file);
+}
+
+// Puts one of the game's own nodes on the running scene: a bubble made by the
+// level factory from a cell code, or a message popup built from its layout.
+void Host::showGameNode(const ScriptCommand& c) {
+  engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+  if (!scene) {
+    note("ignored: no running scene");
+    return;
+  }
+  if (c.kind == ScriptCommand::Kind::Bubble) {
+    Bubble* bubble = Bubble::createFromCodes(c.number, 0, 0, 0);
+    if (!bubble) {
+      note("bubble " + std::to_string(c.number) + " makes no bubble");
+      return;
+    }
+    bubble->refresh();
+    bubble->setPosition(engine::Vec2(c.x, c.y));
+    scene->addChild(bubble, kShowZOrder);
+    note("bubble " + std::to_string(c.number) + " kind " + std::to_string(bubble->kind));
+    return;
+  }
+  LayerMessagePopup* popup = LayerMessagePopup::create();
+  if (!popup) return;
+  scene->addChild(popup, kShowZOrder);
+  popup->init(c.file, c.ids[0], c.ids[1], c.ids[2], c.ids[3]);
+  note("message popup " + c.file);
 }
 
 bool Host::expect(const ScriptCommand& c) {

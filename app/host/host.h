@@ -53,6 +53,7 @@ class Host final {
   bool execute(const ScriptCommand& command);
   bool expect(const ScriptCommand& command);
   void show(const ScriptCommand& command);
+  void showGameNode(const ScriptCommand& command);
 
   std::function<std::unique_ptr<platform::Application>()> factory_;
   HostOptions options_;

@@ -87,6 +87,11 @@ script lines (# starts a comment):
                            (.plist) or a skeleton (.skel) looping its
                            first animation
   renderer-recreated       the engine reports a recreated renderer
+  bubble CODE X Y          put the bubble of a level cell code on the running
+                           scene at X Y
+  message-popup LAYOUT TITLE TEXT BUTTON LINES
+                           open a message popup from its layout with the
+                           texts of those ids, its message in LINES lines
   expect line TEXT         some journal line so far holds TEXT
   expect no-line TEXT      no journal line so far holds TEXT
   expect scene TYPE        the running scene is of that type

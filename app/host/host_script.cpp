@@ -100,6 +100,22 @@ std::string parseLine(const std::string& line, ScriptCommand& c) {
       return "show needs a layout (.csb), particle (.plist) or skeleton (.skel) asset, not '" + w[1] + "'";
     c.kind = Kind::Show;
     c.file = w[1];
+  } else if (verb == "bubble") {
+    if (auto e = needArgs(3, "bubble CODE X Y"); !e.empty()) return e;
+    const std::optional<int> code = parseInt(w[1]);
+    if (!code) return "bubble needs a level cell code, not '" + w[1] + "'";
+    if (!parsePoint(w[2], w[3], c)) return "bubble needs a point X Y in design coordinates";
+    c.kind = Kind::Bubble;
+    c.number = *code;
+  } else if (verb == "message-popup") {
+    if (auto e = needArgs(5, "message-popup LAYOUT TITLE TEXT BUTTON LINES"); !e.empty()) return e;
+    for (std::size_t i = 2; i < w.size(); ++i) {
+      const std::optional<int> n = parseInt(w[i]);
+      if (!n) return "message-popup needs text ids and a line count, not '" + w[i] + "'";
+      c.ids.push_back(*n);
+    }
+    c.kind = Kind::MessagePopup;
+    c.file = w[1];
   } else if (verb == "clock") {
     c.clock = restAfter(line, 1);
     if (!engine::Clock::parseLocalTime(c.clock)) return "clock needs a time like 2026-03-10 12:00:00";

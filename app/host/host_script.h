@@ -12,7 +12,7 @@ namespace quillow::host {
 struct ScriptCommand {
   enum class Kind {
     Frames, Seconds, Touch, Key, Background, Foreground, Clock,
-    VideoWatched, VideoStatus, ItemBought, Dump, RendererRecreated, Show, Expect,
+    VideoWatched, VideoStatus, ItemBought, Dump, RendererRecreated, Show, Bubble, MessagePopup, Expect,
   };
   enum class TouchPhase { Down, Move, Up };
   enum class ExpectKind { Line, NoLine, Scene, Value, NoValue };
@@ -20,13 +20,14 @@ struct ScriptCommand {
   Kind kind = Kind::Frames;
   int line = 0;            // 1-based line of the script
   std::string text;        // the line as written, without surrounding blanks
-  int number = 0;          // frames, video status, product id
+  int number = 0;          // frames, video status, product id, bubble code
+  std::vector<int> ids;    // message popup: title, text and button text ids, lines
   double seconds = 0;
   TouchPhase touch = TouchPhase::Down;
   float x = 0, y = 0;      // touch point in design coordinates
   engine::KeyCode key = engine::KeyCode::KEY_NONE;
   std::string clock;       // "YYYY-MM-DD HH:MM:SS"
-  std::string file;        // asset shown by show
+  std::string file;        // asset shown by show, layout of a message popup
   ExpectKind expect = ExpectKind::Line;
   std::string subject;     // expected text, scene type or key
   std::string wanted;      // expected value text

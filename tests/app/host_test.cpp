@@ -271,6 +271,25 @@ TEST_F(HostTest, ShownAssetsRunOnTheSceneAndARecreatedRendererIsAnnounced) {
   EXPECT_NE(lastDump.find("name=\"root\""), std::string::npos) << lastDump;
 }
 
+// The game's own nodes on the game's scene: a bubble from a level cell code
+// with its full look (an unknown code is the numbered surprise bubble), and a
+// message popup built from its layout.
+TEST_F(HostTest, GameBubblesAndMessagePopupsOnTheRunningScene) {
+  const int status = play(
+      "frames 1\n"
+      "bubble 1 100 200\n"
+      "bubble 9999 0 0\n"
+      "message-popup menu_lantern/PurpleColors_list_http.csb 17 8 3 1\n"
+      "seconds 1\n"
+      "dump\n"
+      "expect line bubble 1 kind 1\n"
+      "expect line bubble 9999 kind 10\n"
+      "expect line message popup menu_lantern/PurpleColors_list_http.csb\n"
+      "expect line LayerMessagePopup\n"
+      "expect line NormalBubble name=\"\" tag=-1 pos=(100,200)\n");
+  EXPECT_EQ(status, 0) << err.str() << out.str();
+}
+
 TEST_F(HostTest, FailedExpectStopsTheSessionWithStatusOne) {
   struct Case {
     std::string expectLine;
