@@ -34,6 +34,12 @@ function(quillow_tests name dir)
   endif()
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ${T_DEPS} quillow_test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  # Tests run with the engine log off, unless QUILLOW_LOG was set when configuring.
+  if(DEFINED ENV{QUILLOW_LOG})
+    set(test_log "$ENV{QUILLOW_LOG}")
+  else()
+    set(test_log "off")
+  endif()
   gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_BINARY_DIR} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QUILLOW_ASSETS=${QUILLOW_ASSETS_OUT};QUILLOW_SOURCE=${PROJECT_SOURCE_DIR}")
+    PROPERTIES ENVIRONMENT "QUILLOW_ASSETS=${QUILLOW_ASSETS_OUT};QUILLOW_SOURCE=${PROJECT_SOURCE_DIR};QUILLOW_LOG=${test_log}")
 endfunction()
