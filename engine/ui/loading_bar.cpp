@@ -50,6 +50,12 @@ void LoadingBar::draw(Renderer& renderer, const AffineTransform& nodeToWorld, bo
   if (!renderer.isRecording() || !picture_.loaded || percent_ <= 0) return;
   RenderCommand command = makeNodeCommand(*this, RenderCommand::Kind::Quad, nodeToWorld, transformChanged, picture_.name);
   command.size.width = getFilledWidth();
+  if (direction_ == Direction::RIGHT) {
+    // The filled part ends at the bar's right edge: move the quad's origin along the bar.
+    const double offset = getContentSize().width - command.size.width;
+    command.transform.tx += command.transform.a * offset;
+    command.transform.ty += command.transform.b * offset;
+  }
   renderer.addCommand(command);
 }
 

@@ -6,6 +6,8 @@
 #include <limits>
 
 #include "engine/actions/action_sequence.h"
+#include "engine/core/director.h"
+#include "engine/core/renderer.h"
 #include "engine/core/scene.h"
 #include "engine/ui/progress_to.h"
 #include "tests/support/content_fixture.h"
@@ -46,6 +48,33 @@ TEST_F(LoadingBarTest, TimedFillRunsLinearlyFromTheCurrentPercent) {
   tick(15);
   EXPECT_FLOAT_EQ(bar->getPercent(), 0);
   EXPECT_EQ(bar->getNumberOfRunningActions(), 0u);
+}
+
+// The filled quad starts at the bar's left edge, or ends at its right edge.
+TEST_F(LoadingBarTest, DirectionPutsTheFilledPartAtItsSide) {
+  Scene* scene = runScene();
+  LoadingBar* bar = LoadingBar::create("samples/bar_fill.png", TextureResType::PLIST, 25);
+  bar->setAnchorPoint(Vec2(0, 0));
+  bar->setPosition(Vec2(100, 300));
+  scene->addChild(bar);
+  Renderer* renderer = Director::getInstance()->getRenderer();
+  const struct {
+    LoadingBar::Direction direction;
+    Vec2 origin;
+  } cases[] = {{LoadingBar::Direction::LEFT, Vec2(100, 300)}, {LoadingBar::Direction::RIGHT, Vec2(250, 300)}};
+  for (const auto& c : cases) {
+    bar->setDirection(c.direction);
+    renderer->setRecording(true);
+    renderer->clearCommands();
+    tick();
+    renderer->setRecording(false);
+    ASSERT_EQ(renderer->getCommands().size(), 1u);
+    const RenderCommand& quad = renderer->getCommands()[0];
+    EXPECT_FLOAT_EQ(quad.size.width, 50);
+    const Vec2 origin = quad.transform.apply(Vec2(0, 0));
+    EXPECT_FLOAT_EQ(origin.x, c.origin.x);
+    EXPECT_FLOAT_EQ(origin.y, c.origin.y);
+  }
 }
 
 }  // namespace
