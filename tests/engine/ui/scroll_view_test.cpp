@@ -79,6 +79,32 @@ TEST_F(ScrollViewTest, TimedScrollEndsOnTimeAndReportsEveryStep) {
   EXPECT_FLOAT_EQ(view->getInnerContainerPosition().y, 0);
 }
 
+// Sideways, 0 percent is the left end (the inner container at x 0) and 100 the
+// right end; jumps and timed scrolls move only x.
+TEST_F(ScrollViewTest, HorizontalPercentsRunFromTheLeftEnd) {
+  view->setDirection(ScrollView::Direction::HORIZONTAL);
+  view->setInnerContainerSize(Size(1200, 500));
+  const struct {
+    float percent;
+    float x;
+  } cases[] = {{0, 0}, {100, -800}, {50, -400}, {25, -200}, {-10, 0}, {140, -800}};
+  for (const auto& c : cases) {
+    view->jumpToPercentHorizontal(c.percent);
+    EXPECT_FLOAT_EQ(view->getInnerContainerPosition().x, c.x) << c.percent;
+    EXPECT_FLOAT_EQ(view->getInnerContainerPosition().y, 0) << c.percent;
+  }
+  view->jumpToLeft();
+  view->scrollToPercentHorizontal(100, 0.5f, false);
+  tick(15);
+  EXPECT_NEAR(view->getInnerContainerPosition().x, -400, 1e-2);
+  tick(15);
+  EXPECT_FALSE(view->isAutoScrolling());
+  EXPECT_FLOAT_EQ(view->getInnerContainerPosition().x, -800);
+  view->scrollToLeft(0.25f, true);
+  tick(15);
+  EXPECT_FLOAT_EQ(view->getInnerContainerPosition().x, 0);
+}
+
 TEST_F(ScrollViewTest, ChildrenLiveInTheInnerContainer) {
   Node* row = Node::create();
   view->addChild(row, 0, "row");
