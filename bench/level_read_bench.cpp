@@ -23,6 +23,10 @@ std::vector<Sample> samples() {
   for (int level = 851; level <= 855; ++level)
     all.push_back({"boating/translate" + std::to_string(level), LevelStore::readCompactLevel, level});
   all.push_back({"race/put851", LevelStore::readCompactLevelAlt, 851});
+  for (int level = 1; level <= 19; ++level)
+    all.push_back({"appearance/out" + std::to_string(level), LevelStore::readJsonLevel, level});
+  for (int level = 2001; level <= 2005; ++level)
+    all.push_back({"operand/nonumber" + std::to_string(level), LevelStore::readXmlLevel, level});
   return all;
 }
 
