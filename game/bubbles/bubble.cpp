@@ -31,12 +31,6 @@ constexpr float kShieldTurnSeconds = 0.33f;
 constexpr int kShieldStepDegrees = 60;
 constexpr float kTibboTurnQueueDelay = 0.266667f;
 
-// The cover timeline's two stages: growth to the first stage, then the second.
-constexpr int kCoverFirstFrom = 0;
-constexpr int kCoverFirstTo = 20;
-constexpr int kCoverSecondFrom = 20;
-constexpr int kCoverSecondTo = 40;
-
 bool hidesColour(int state) { return state == kStateHidesColour; }
 
 }  // namespace
@@ -198,8 +192,8 @@ void Bubble::setCoverState(int state) {
   coverState = state;
   refresh();
   if (!coverTimeline) return;
-  if (state == kCoverSecondStage) coverTimeline->play(kCoverSecondFrom, kCoverSecondTo, false);
-  else if (state == kCoverFirstStage) coverTimeline->play(kCoverFirstFrom, kCoverFirstTo, false);
+  if (state == kCoverSecondStage) coverTimeline->play(kCoverFirstStageFrame, kCoverSecondStageFrame, false);
+  else if (state == kCoverFirstStage) coverTimeline->play(0, kCoverFirstStageFrame, false);
 }
 
 void Bubble::togglePhantom() {

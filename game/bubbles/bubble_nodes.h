@@ -15,6 +15,9 @@ class SkeletonAnimation;
 // Name-table slots of the overlays that both the look and the state operations find by name.
 inline constexpr int kSlotRidingTibboName = 32;
 inline constexpr int kSlotShieldName = 34;
+// The cover layout's timeline: it grows to the first stage by this frame, then to the second.
+inline constexpr int kCoverFirstStageFrame = 20;
+inline constexpr int kCoverSecondStageFrame = 40;
 
 // The time scale drawn for a skeleton overlay so that neighbours do not move in step: 0.95, 1.0 or 1.05.
 float drawOverlayTimeScale();
