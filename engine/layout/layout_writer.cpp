@@ -56,12 +56,12 @@ std::string jsonQuoted(const std::string& text) {
 
 // --- Nodes -------------------------------------------------------------------
 
-LayoutNodeSpec::LayoutNodeSpec(const std::string& type, const std::string& name) {
+LayoutNodeBuilder::LayoutNodeBuilder(const std::string& type, const std::string& name) {
   set("type", type);
   if (!name.empty()) set("name", name);
 }
 
-LayoutNodeSpec& LayoutNodeSpec::setJson(const std::string& key, const std::string& json) {
+LayoutNodeBuilder& LayoutNodeBuilder::setJson(const std::string& key, const std::string& json) {
   for (auto& field : fields_) {
     if (field.first == key) {
       field.second = json;
@@ -72,19 +72,19 @@ LayoutNodeSpec& LayoutNodeSpec::setJson(const std::string& key, const std::strin
   return *this;
 }
 
-LayoutNodeSpec& LayoutNodeSpec::set(const std::string& key, const std::string& value) { return setJson(key, jsonQuoted(value)); }
-LayoutNodeSpec& LayoutNodeSpec::set(const std::string& key, double value) { return setJson(key, jsonNumber(value, 17)); }
-LayoutNodeSpec& LayoutNodeSpec::set(const std::string& key, bool value) { return setJson(key, value ? "true" : "false"); }
-LayoutNodeSpec& LayoutNodeSpec::set(const std::string& key, std::initializer_list<float> values) {
+LayoutNodeBuilder& LayoutNodeBuilder::set(const std::string& key, const std::string& value) { return setJson(key, jsonQuoted(value)); }
+LayoutNodeBuilder& LayoutNodeBuilder::set(const std::string& key, double value) { return setJson(key, jsonNumber(value, 17)); }
+LayoutNodeBuilder& LayoutNodeBuilder::set(const std::string& key, bool value) { return setJson(key, value ? "true" : "false"); }
+LayoutNodeBuilder& LayoutNodeBuilder::set(const std::string& key, std::initializer_list<float> values) {
   return setJson(key, jsonList(values));
 }
 
-LayoutNodeSpec& LayoutNodeSpec::add(LayoutNodeSpec child) {
+LayoutNodeBuilder& LayoutNodeBuilder::add(LayoutNodeBuilder child) {
   children_.push_back(std::move(child));
   return *this;
 }
 
-void LayoutNodeSpec::writeJson(std::string& out, int depth) const {
+void LayoutNodeBuilder::writeJson(std::string& out, int depth) const {
   out += "{";
   bool first = true;
   for (const auto& [key, value] : fields_) {
@@ -108,30 +108,30 @@ void LayoutNodeSpec::writeJson(std::string& out, int depth) const {
 
 // --- Tracks ------------------------------------------------------------------
 
-LayoutTrackSpec::LayoutTrackSpec(const std::string& path, const std::string& property)
+LayoutTrackBuilder::LayoutTrackBuilder(const std::string& path, const std::string& property)
     : path_(path), property_(property) {}
 
-LayoutTrackSpec& LayoutTrackSpec::key(int frame, double value) {
+LayoutTrackBuilder& LayoutTrackBuilder::key(int frame, double value) {
   keys_.emplace_back(frame, jsonNumber(value, 17));
   return *this;
 }
 
-LayoutTrackSpec& LayoutTrackSpec::key(int frame, std::initializer_list<float> values) {
+LayoutTrackBuilder& LayoutTrackBuilder::key(int frame, std::initializer_list<float> values) {
   keys_.emplace_back(frame, jsonList(values));
   return *this;
 }
 
-LayoutTrackSpec& LayoutTrackSpec::key(int frame, bool value) {
+LayoutTrackBuilder& LayoutTrackBuilder::key(int frame, bool value) {
   keys_.emplace_back(frame, value ? "true" : "false");
   return *this;
 }
 
-LayoutTrackSpec& LayoutTrackSpec::key(int frame, const std::string& frameName) {
+LayoutTrackBuilder& LayoutTrackBuilder::key(int frame, const std::string& frameName) {
   keys_.emplace_back(frame, jsonQuoted(frameName));
   return *this;
 }
 
-void LayoutTrackSpec::writeJson(std::string& out) const {
+void LayoutTrackBuilder::writeJson(std::string& out) const {
   out += "{ \"path\": " + jsonQuoted(path_) + ", \"property\": " + jsonQuoted(property_) + ", \"keys\": [";
   for (std::size_t i = 0; i < keys_.size(); ++i) {
     if (i > 0) out += ", ";
@@ -142,24 +142,24 @@ void LayoutTrackSpec::writeJson(std::string& out) const {
 
 // --- Files -------------------------------------------------------------------
 
-LayoutFileSpec& LayoutFileSpec::spriteSheet(const std::string& plist) {
+LayoutFileBuilder& LayoutFileBuilder::spriteSheet(const std::string& plist) {
   sheets_.push_back(plist);
   return *this;
 }
 
-LayoutFileSpec& LayoutFileSpec::timeline(int durationFrames) {
+LayoutFileBuilder& LayoutFileBuilder::timeline(int durationFrames) {
   hasTimeline_ = true;
   duration_ = durationFrames;
   return *this;
 }
 
-LayoutFileSpec& LayoutFileSpec::track(LayoutTrackSpec track) {
+LayoutFileBuilder& LayoutFileBuilder::track(LayoutTrackBuilder track) {
   hasTimeline_ = true;
   tracks_.push_back(std::move(track));
   return *this;
 }
 
-std::string LayoutFileSpec::toJson() const {
+std::string LayoutFileBuilder::toJson() const {
   std::string out = "{\n";
   if (!sheets_.empty()) {
     out += "  \"spriteSheets\": [";

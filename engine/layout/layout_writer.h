@@ -1,6 +1,6 @@
 // Writes layout files in the engine's format (docs/layout-format.md) from
 // code, so that tests and tools make fixture layouts without hand-written
-// JSON. Plain values: a node spec holds its fields and children; a file spec
+// JSON. Plain values: a node builder holds its fields and children; a file builder
 // holds the root, the sheets and the timeline. Fields come out in the order
 // they were set; setting one again replaces its value in place.
 #pragma once
@@ -12,53 +12,53 @@
 
 namespace engine {
 
-class LayoutNodeSpec {
+class LayoutNodeBuilder {
  public:
-  explicit LayoutNodeSpec(const std::string& type = "node", const std::string& name = "");
+  explicit LayoutNodeBuilder(const std::string& type = "node", const std::string& name = "");
 
-  LayoutNodeSpec& tag(int tag) { return set("tag", tag); }
-  LayoutNodeSpec& position(float x, float y) { return set("position", {x, y}); }
-  LayoutNodeSpec& anchor(float x, float y) { return set("anchor", {x, y}); }
-  LayoutNodeSpec& size(float width, float height) { return set("size", {width, height}); }
-  LayoutNodeSpec& scale(float scale) { return set("scale", scale); }
-  LayoutNodeSpec& scale(float x, float y) { return set("scale", {x, y}); }
-  LayoutNodeSpec& rotation(float degrees) { return set("rotation", degrees); }
-  LayoutNodeSpec& visible(bool visible) { return set("visible", visible); }
-  LayoutNodeSpec& opacity(int opacity) { return set("opacity", opacity); }
-  LayoutNodeSpec& color(int r, int g, int b) { return set("color", {float(r), float(g), float(b)}); }
-  LayoutNodeSpec& z(int z) { return set("z", z); }
-  LayoutNodeSpec& customProperty(const std::string& text) { return set("customProperty", text); }
+  LayoutNodeBuilder& tag(int tag) { return set("tag", tag); }
+  LayoutNodeBuilder& position(float x, float y) { return set("position", {x, y}); }
+  LayoutNodeBuilder& anchor(float x, float y) { return set("anchor", {x, y}); }
+  LayoutNodeBuilder& size(float width, float height) { return set("size", {width, height}); }
+  LayoutNodeBuilder& scale(float scale) { return set("scale", scale); }
+  LayoutNodeBuilder& scale(float x, float y) { return set("scale", {x, y}); }
+  LayoutNodeBuilder& rotation(float degrees) { return set("rotation", degrees); }
+  LayoutNodeBuilder& visible(bool visible) { return set("visible", visible); }
+  LayoutNodeBuilder& opacity(int opacity) { return set("opacity", opacity); }
+  LayoutNodeBuilder& color(int r, int g, int b) { return set("color", {float(r), float(g), float(b)}); }
+  LayoutNodeBuilder& z(int z) { return set("z", z); }
+  LayoutNodeBuilder& customProperty(const std::string& text) { return set("customProperty", text); }
 
   // Any other field: a kind's own ("text", "frame", "percent", "innerSize", ...) or a widget flag.
-  LayoutNodeSpec& set(const std::string& key, const std::string& value);
-  LayoutNodeSpec& set(const std::string& key, const char* value) { return set(key, std::string(value)); }
-  LayoutNodeSpec& set(const std::string& key, double value);
-  LayoutNodeSpec& set(const std::string& key, int value) { return set(key, static_cast<double>(value)); }
-  LayoutNodeSpec& set(const std::string& key, bool value);
-  LayoutNodeSpec& set(const std::string& key, std::initializer_list<float> values);
+  LayoutNodeBuilder& set(const std::string& key, const std::string& value);
+  LayoutNodeBuilder& set(const std::string& key, const char* value) { return set(key, std::string(value)); }
+  LayoutNodeBuilder& set(const std::string& key, double value);
+  LayoutNodeBuilder& set(const std::string& key, int value) { return set(key, static_cast<double>(value)); }
+  LayoutNodeBuilder& set(const std::string& key, bool value);
+  LayoutNodeBuilder& set(const std::string& key, std::initializer_list<float> values);
   // The value as JSON text, written as it stands.
-  LayoutNodeSpec& setJson(const std::string& key, const std::string& json);
+  LayoutNodeBuilder& setJson(const std::string& key, const std::string& json);
 
-  LayoutNodeSpec& add(LayoutNodeSpec child);
-  const std::vector<LayoutNodeSpec>& children() const { return children_; }
+  LayoutNodeBuilder& add(LayoutNodeBuilder child);
+  const std::vector<LayoutNodeBuilder>& children() const { return children_; }
 
   void writeJson(std::string& out, int depth) const;
 
  private:
   std::vector<std::pair<std::string, std::string>> fields_;  // key, JSON value
-  std::vector<LayoutNodeSpec> children_;
+  std::vector<LayoutNodeBuilder> children_;
 };
 
-class LayoutTrackSpec {
+class LayoutTrackBuilder {
  public:
   // path: names from the node the timeline runs on, joined by '/'; property as the format names it.
-  LayoutTrackSpec(const std::string& path, const std::string& property);
+  LayoutTrackBuilder(const std::string& path, const std::string& property);
 
-  LayoutTrackSpec& key(int frame, double value);
-  LayoutTrackSpec& key(int frame, std::initializer_list<float> values);
-  LayoutTrackSpec& key(int frame, bool value);
-  LayoutTrackSpec& key(int frame, const std::string& frameName);
-  LayoutTrackSpec& key(int frame, const char* frameName) { return key(frame, std::string(frameName)); }
+  LayoutTrackBuilder& key(int frame, double value);
+  LayoutTrackBuilder& key(int frame, std::initializer_list<float> values);
+  LayoutTrackBuilder& key(int frame, bool value);
+  LayoutTrackBuilder& key(int frame, const std::string& frameName);
+  LayoutTrackBuilder& key(int frame, const char* frameName) { return key(frame, std::string(frameName)); }
 
   void writeJson(std::string& out) const;
 
@@ -68,24 +68,24 @@ class LayoutTrackSpec {
   std::vector<std::pair<int, std::string>> keys_;  // frame, JSON value
 };
 
-class LayoutFileSpec {
+class LayoutFileBuilder {
  public:
-  explicit LayoutFileSpec(LayoutNodeSpec root) : root_(std::move(root)) {}
+  explicit LayoutFileBuilder(LayoutNodeBuilder root) : root_(std::move(root)) {}
 
-  LayoutFileSpec& spriteSheet(const std::string& plist);
+  LayoutFileBuilder& spriteSheet(const std::string& plist);
   // A timeline of this many frames; tracks may then be added.
-  LayoutFileSpec& timeline(int durationFrames);
-  LayoutFileSpec& track(LayoutTrackSpec track);
+  LayoutFileBuilder& timeline(int durationFrames);
+  LayoutFileBuilder& track(LayoutTrackBuilder track);
 
-  LayoutNodeSpec& root() { return root_; }
+  LayoutNodeBuilder& root() { return root_; }
   std::string toJson() const;
 
  private:
-  LayoutNodeSpec root_;
+  LayoutNodeBuilder root_;
   std::vector<std::string> sheets_;
   bool hasTimeline_ = false;
   int duration_ = 0;
-  std::vector<LayoutTrackSpec> tracks_;
+  std::vector<LayoutTrackBuilder> tracks_;
 };
 
 // A string as a JSON string literal, quotes included.

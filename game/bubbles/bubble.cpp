@@ -9,7 +9,7 @@
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/sprites/sprite.h"
 #include "game/bubbles/bubble_nodes.h"
-#include "game/bubbles/normal_bubble.h"
+#include "game/bubbles/kinds/normal_bubble.h"
 #include "game/core/name_table.h"
 
 engine::Node* Bubble::nodeTopRoot = nullptr;

@@ -13,7 +13,7 @@
 #include "game/board/layer_gameplay.h"
 #include "game/bubbles/bubble.h"
 #include "game/bubbles/bubble_nodes.h"
-#include "game/bubbles/normal_bubble.h"
+#include "game/bubbles/kinds/normal_bubble.h"
 #include "game/core/name_table.h"
 #include "game/core/sound.h"
 #include "game/level/level_store.h"

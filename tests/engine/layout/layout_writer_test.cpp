@@ -20,7 +20,7 @@ namespace {
 class LayoutWriterTest : public quillow::test::ContentFixture {
  protected:
   // Writes the file and gives its path for the reader.
-  std::string write(const LayoutFileSpec& file, const std::string& name) {
+  std::string write(const LayoutFileBuilder& file, const std::string& name) {
     const std::string path = tempDir() + "/" + name;
     EXPECT_TRUE(FileUtils::getInstance()->writeStringToFile(file.toJson(), path));
     return path;
@@ -28,17 +28,17 @@ class LayoutWriterTest : public quillow::test::ContentFixture {
 };
 
 TEST_F(LayoutWriterTest, WrittenPopupReadsBackWithItsTimeline) {
-  LayoutFileSpec file(
-      LayoutNodeSpec("node", "root")
+  LayoutFileBuilder file(
+      LayoutNodeBuilder("node", "root")
           .size(720, 1280)
-          .add(LayoutNodeSpec("panel", "dim").size(720, 1280).set("touchEnabled", true).set("backgroundColor", {0, 0, 0}))
-          .add(LayoutNodeSpec("node", "frame")
+          .add(LayoutNodeBuilder("panel", "dim").size(720, 1280).set("touchEnabled", true).set("backgroundColor", {0, 0, 0}))
+          .add(LayoutNodeBuilder("node", "frame")
                    .position(360, 640)
-                   .add(LayoutNodeSpec("image", "panel")
+                   .add(LayoutNodeBuilder("image", "panel")
                             .size(600, 700)
-                            .add(LayoutNodeSpec("button", "ok").tag(7).position(300, 90).size(120, 48).set(
+                            .add(LayoutNodeBuilder("button", "ok").tag(7).position(300, 90).size(120, 48).set(
                                 "swallow", false))
-                            .add(LayoutNodeSpec("text", "Text")
+                            .add(LayoutNodeBuilder("text", "Text")
                                      .set("text", "Hello")
                                      .set("fontSize", 30)
                                      .customProperty("300*60")
@@ -46,9 +46,9 @@ TEST_F(LayoutWriterTest, WrittenPopupReadsBackWithItsTimeline) {
                                      .color(10, 20, 30)
                                      .z(-2)))));
   file.timeline(100)
-      .track(LayoutTrackSpec("frame/panel", "scale").key(0, 0.5).key(35, 1.0))
-      .track(LayoutTrackSpec("frame", "visible").key(0, true).key(100, false))
-      .track(LayoutTrackSpec("frame", "position").key(0, {360, 540}).key(35, {360, 640}));
+      .track(LayoutTrackBuilder("frame/panel", "scale").key(0, 0.5).key(35, 1.0))
+      .track(LayoutTrackBuilder("frame", "visible").key(0, true).key(100, false))
+      .track(LayoutTrackBuilder("frame", "position").key(0, {360, 540}).key(35, {360, 640}));
   const std::string path = write(file, "popup.csb");
 
   Scene* scene = runScene();
@@ -85,10 +85,10 @@ TEST_F(LayoutWriterTest, WrittenPopupReadsBackWithItsTimeline) {
 
 TEST_F(LayoutWriterTest, TextsRoundTripExactlyAndFieldsSetTwiceKeepTheLast) {
   const std::string odd = "say \"hi\"\\ now\nnext\tline \x01 caf\xC3\xA9";
-  LayoutNodeSpec root("node", odd);
+  LayoutNodeBuilder root("node", odd);
   root.tag(1).tag(2).customProperty(odd).scale(-1, 2).rotation(0.1f);
-  root.add(LayoutNodeSpec("text", "t").set("text", odd));
-  const std::string json = LayoutFileSpec(root).toJson();
+  root.add(LayoutNodeBuilder("text", "t").set("text", odd));
+  const std::string json = LayoutFileBuilder(root).toJson();
   EXPECT_EQ(json.find("\"tag\": 1"), std::string::npos) << json;
   Node* node = LayoutReader::createNodeFromText(json, "odd.csb");
   ASSERT_NE(node, nullptr) << json;

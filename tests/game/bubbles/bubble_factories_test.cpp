@@ -6,8 +6,8 @@
 
 #include "engine/system/random.h"
 #include "game/bubbles/bubble_kind_classes.h"
-#include "game/bubbles/cone_blaster_bubble.h"
-#include "game/bubbles/line_blaster_bubble.h"
+#include "game/bubbles/kinds/cone_blaster_bubble.h"
+#include "game/bubbles/kinds/line_blaster_bubble.h"
 #include "tests/game/bubbles/bubble_factory_env.h"
 
 namespace {

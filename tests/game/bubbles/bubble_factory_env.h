@@ -13,7 +13,7 @@
 #include "engine/labels/label.h"
 #include "game/board/layer_gameplay.h"
 #include "game/bubbles/bubble.h"
-#include "game/bubbles/normal_bubble.h"
+#include "game/bubbles/kinds/normal_bubble.h"
 #include "game/level/level_store.h"
 #include "tests/support/content_fixture.h"
 #include "tests/support/log_capture.h"

@@ -11,7 +11,7 @@
 #include "engine/skeleton/skeleton_animation.h"
 #include "game/board/layer_gameplay.h"
 #include "game/bubbles/bubble.h"
-#include "game/bubbles/normal_bubble.h"
+#include "game/bubbles/kinds/normal_bubble.h"
 #include "game/bubbles/tibbo_bubble_figure.h"
 #include "engine/system/file_utils.h"
 #include "game/level/level_store.h"

@@ -9,7 +9,7 @@
 #include "engine/core/director.h"
 #include "engine/core/scene.h"
 #include "game/board/layer_gameplay.h"
-#include "game/bubbles/normal_bubble.h"
+#include "game/bubbles/kinds/normal_bubble.h"
 #include "tests/game/bubbles/bubble_test_kinds.h"
 #include "tests/support/content_fixture.h"
 

@@ -9,7 +9,7 @@
 #include "engine/core/node_dump.h"
 #include "game/bubbles/bubble.h"
 #include "game/board/layer_gameplay.h"
-#include "game/bubbles/normal_bubble.h"
+#include "game/bubbles/kinds/normal_bubble.h"
 #include "game/level/level_store.h"
 #include "game/play/layer_cannon_special_ball.h"
 #include "tests/support/content_fixture.h"
