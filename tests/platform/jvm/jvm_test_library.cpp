@@ -24,7 +24,7 @@ class BridgeTestApp final : public platform::Application {
   ~BridgeTestApp() override { --liveApplications; }
   void initContextAttributes() override { JavaBridge::current().logLine("context attributes"); }
   bool onLaunch() override {
-    JavaBridge& java = JavaBridge::current();
+    const JavaBridge::Handle java = JavaBridge::current();
     const int tall = java.getValue(1);
     const int language = java.getValue(3);
     java.sendMessage(8);
