@@ -3,9 +3,12 @@
 #include <jni.h>
 
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "engine/system/log.h"
 
 #include "platform/application.h"
 #include "platform/java_bridge.h"
@@ -17,6 +20,20 @@ namespace {
 using platform::JavaBridge;
 
 int liveApplications = 0;
+
+// The native log's lines, kept from the library's load on for the driver to take.
+struct NativeLog {
+  std::mutex mutex;
+  std::string lines;
+  NativeLog() {
+    engine::Log::setSink([this](engine::LogLevel, const std::string& line) {
+      std::lock_guard<std::mutex> lock(mutex);
+      lines += line + "\n";
+    });
+  }
+  ~NativeLog() { engine::Log::setSink(nullptr); }
+};
+NativeLog nativeLog;
 
 class BridgeTestApp final : public platform::Application {
  public:
@@ -74,6 +91,15 @@ QUILLOW_JNI_ENTRY(jint, callFromNativeThread)(JNIEnv*, jclass, jint message, jin
   });
   worker.join();
   return answer;
+}
+
+QUILLOW_JNI_ENTRY(jstring, takeNativeLog)(JNIEnv* env, jclass) {
+  std::string lines;
+  {
+    std::lock_guard<std::mutex> lock(nativeLog.mutex);
+    lines.swap(nativeLog.lines);
+  }
+  return platform::jni::newJavaString(env, lines);
 }
 
 QUILLOW_JNI_ENTRY(jint, onTestEntry)(JNIEnv* env, jobject self, jint argument) {
