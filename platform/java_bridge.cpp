@@ -9,7 +9,7 @@ namespace {
 
 struct CurrentBridge {
   std::mutex mutex;
-  std::unique_ptr<JavaBridge> bridge;
+  std::shared_ptr<JavaBridge> bridge;
 };
 
 CurrentBridge& currentBridge() {
@@ -29,18 +29,19 @@ std::string describe(const JavaCall& call) {
   return "java ?";
 }
 
-JavaBridge& JavaBridge::current() {
+JavaBridge::Handle JavaBridge::current() {
   CurrentBridge& holder = currentBridge();
   std::lock_guard<std::mutex> lock(holder.mutex);
-  if (!holder.bridge) holder.bridge = std::make_unique<JavaBridgeStandIn>();
-  return *holder.bridge;
+  if (!holder.bridge) holder.bridge = std::make_shared<JavaBridgeStandIn>();
+  return Handle(holder.bridge);
 }
 
-std::unique_ptr<JavaBridge> JavaBridge::install(std::unique_ptr<JavaBridge> bridge) {
+std::shared_ptr<JavaBridge> JavaBridge::install(std::shared_ptr<JavaBridge> bridge) {
   if (!bridge) return nullptr;
   CurrentBridge& holder = currentBridge();
   std::lock_guard<std::mutex> lock(holder.mutex);
   std::swap(holder.bridge, bridge);
+  // The previous bridge leaves with the caller, outside the lock: its destructor may call into Java.
   return bridge;
 }
 

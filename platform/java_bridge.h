@@ -1,12 +1,14 @@
 // The game's way to the app's Java side: the four static methods of the Java
 // bridge class (send a message, ask a value, report an analytics event, write
 // a log line) behind one interface. Two forms exist: the in-process stand-in
-// (java_bridge_stand_in.h) and the JNI form (jni_bridge.h). The process owns
-// one current bridge; whoever installs one hands its ownership over.
+// (java_bridge_stand_in.h) and the JNI form (jni_bridge.h). The process holds
+// one current bridge; every call made through current() holds it too, so a
+// bridge replaced while a call runs on it lives until that call has returned.
 #pragma once
 
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace platform {
 
@@ -38,11 +40,31 @@ class JavaBridge {
   virtual void logEvent(const std::string& name, const std::string& value) = 0;
   virtual void logLine(const std::string& line) = 0;
 
-  // The process-wide bridge: an in-process stand-in until another is installed.
-  // The reference stays valid until the next install.
-  static JavaBridge& current();
-  // Makes the bridge current and hands back the previous one (null bridges are refused).
-  static std::unique_ptr<JavaBridge> install(std::unique_ptr<JavaBridge> bridge);
+  class Handle;
+
+  // The process-wide bridge (an in-process stand-in until another is installed),
+  // held for as long as the handle lives: `JavaBridge::current().sendMessage(8)`
+  // keeps its bridge alive through the call, whatever another thread installs.
+  static Handle current();
+  // Makes the bridge current and hands back the previous one (null bridges are
+  // refused). A replaced bridge is freed once no caller holds it any more.
+  static std::shared_ptr<JavaBridge> install(std::shared_ptr<JavaBridge> bridge);
+};
+
+// Shared ownership of one bridge, with its four calls.
+class JavaBridge::Handle final {
+ public:
+  explicit Handle(std::shared_ptr<JavaBridge> bridge) : bridge_(std::move(bridge)) {}
+
+  void sendMessage(int id) const { bridge_->sendMessage(id); }
+  int getValue(int id) const { return bridge_->getValue(id); }
+  void logEvent(const std::string& name, const std::string& value) const { bridge_->logEvent(name, value); }
+  void logLine(const std::string& line) const { bridge_->logLine(line); }
+
+  JavaBridge* get() const { return bridge_.get(); }
+
+ private:
+  std::shared_ptr<JavaBridge> bridge_;
 };
 
 }  // namespace platform

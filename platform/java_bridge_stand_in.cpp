@@ -6,7 +6,7 @@
 namespace platform {
 
 JavaBridgeStandIn& JavaBridgeStandIn::installFresh() {
-  auto fresh = std::make_unique<JavaBridgeStandIn>();
+  auto fresh = std::make_shared<JavaBridgeStandIn>();
   JavaBridgeStandIn& standIn = *fresh;
   install(std::move(fresh));
   return standIn;

@@ -1,7 +1,8 @@
 // The Java side played in-process: it records every outgoing call in order in
 // a journal that tests and the host read, and answers value queries from a
 // table; an id without an answer gives -1, as a missing Java method does.
-// Safe to call from several threads. Owned by whoever installs it.
+// Safe to call from several threads. Shared by the current-bridge holder and
+// the calls running on it.
 #pragma once
 
 #include <functional>
@@ -16,7 +17,8 @@ namespace platform {
 
 class JavaBridgeStandIn final : public JavaBridge {
  public:
-  // Installs a fresh stand-in as the current bridge and returns it.
+  // Installs a fresh stand-in as the current bridge and returns it; the reference
+  // is the installer's to use until it installs another bridge.
   static JavaBridgeStandIn& installFresh();
 
   void sendMessage(int id) override;

@@ -1,7 +1,10 @@
-// The Java bridge through JNI, for the library loaded by the app's JVM: each
-// call looks the bridge class's static method up by name and signature at the
-// moment of the call and does nothing (-1 for a value) when the lookup fails.
-// JNI_OnLoad keeps the JavaVM and installs this form as the current bridge.
+// The Java bridge through JNI, for the library loaded by the app's JVM. The
+// bridge class and its four static methods are looked up once, when the bridge
+// is made: JNI_OnLoad keeps the JavaVM, makes the library's bridge and installs
+// it as the current one. Made there, the class is found through the app's class
+// loader, which a thread attached from native code does not see. A missing class
+// or method makes its calls do nothing (-1 for a value); it is logged once, and
+// so is each kind of Java exception a call throws.
 #pragma once
 
 #include <jni.h>
@@ -39,7 +42,11 @@ std::string utf8FromJavaString(JNIEnv* env, jstring text);
 
 class JniBridge final : public JavaBridge {
  public:
+  // Looks the class up on the calling thread: make it in JNI_OnLoad or in a call from Java.
   explicit JniBridge(std::string classPath = kBridgeClassPath);
+  ~JniBridge() override;
+  JniBridge(const JniBridge&) = delete;
+  JniBridge& operator=(const JniBridge&) = delete;
 
   void sendMessage(int id) override;
   int getValue(int id) override;
@@ -49,7 +56,17 @@ class JniBridge final : public JavaBridge {
   const std::string& classPath() const { return classPath_; }
 
  private:
+  // The environment for a call of a method that was found; null when the call cannot be made.
+  JNIEnv* callEnv(jmethodID method, const char* name) const;
+  // Clears what a call threw, logging it the first time the call throws that kind.
+  void clearThrown(JNIEnv* env, const char* name) const;
+
   std::string classPath_;
+  jclass class_ = nullptr;  // a global reference; null when the class was not found
+  jmethodID sendMessage_ = nullptr;
+  jmethodID getValue_ = nullptr;
+  jmethodID logEvent_ = nullptr;
+  jmethodID logLine_ = nullptr;
 };
 
 }  // namespace platform::jni

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <future>
 #include <memory>
 #include <string>
 #include <thread>
@@ -20,8 +22,8 @@ TEST(JavaBridgeStandIn, RecordsEveryCallInOrderWithItsAnswer) {
   JavaBridgeStandIn& java = JavaBridgeStandIn::installFresh();
   java.setValue(1, 1);
   java.setValue(3, 29);
-  JavaBridge& bridge = JavaBridge::current();
-  EXPECT_EQ(&bridge, &java);
+  const JavaBridge::Handle bridge = JavaBridge::current();
+  EXPECT_EQ(bridge.get(), &java);
 
   bridge.sendMessage(8);
   EXPECT_EQ(bridge.getValue(1), 1);
@@ -99,10 +101,66 @@ TEST(JavaBridge, InstallHandsBackThePreviousBridgeAndRefusesNull) {
   JavaBridgeStandIn* firstRaw = first.get();
   JavaBridge::install(std::move(first));
   EXPECT_EQ(JavaBridge::install(nullptr), nullptr);
-  EXPECT_EQ(&JavaBridge::current(), firstRaw);
-  std::unique_ptr<JavaBridge> previous = JavaBridge::install(std::make_unique<JavaBridgeStandIn>());
+  EXPECT_EQ(JavaBridge::current().get(), firstRaw);
+  std::shared_ptr<JavaBridge> previous = JavaBridge::install(std::make_unique<JavaBridgeStandIn>());
   EXPECT_EQ(previous.get(), firstRaw);
-  EXPECT_NE(&JavaBridge::current(), firstRaw);
+  EXPECT_NE(JavaBridge::current().get(), firstRaw);
+}
+
+// A bridge whose message call waits inside until the test lets it go, and tells when it is freed.
+class WaitingBridge final : public JavaBridge {
+ public:
+  struct Signals {
+    std::promise<void> entered;
+    std::promise<void> release;
+    std::atomic<bool> freed{false};
+  };
+  explicit WaitingBridge(Signals& signals) : signals_(signals) {}
+  ~WaitingBridge() override { signals_.freed = true; }
+  void sendMessage(int) override {
+    signals_.entered.set_value();
+    signals_.release.get_future().wait();
+  }
+  int getValue(int) override { return kNoValue; }
+  void logEvent(const std::string&, const std::string&) override {}
+  void logLine(const std::string&) override {}
+
+ private:
+  Signals& signals_;
+};
+
+TEST(JavaBridge, AReplacedBridgeLivesUntilTheCallOnItReturns) {
+  WaitingBridge::Signals signals;
+  JavaBridge::install(std::make_unique<WaitingBridge>(signals));
+  std::thread caller([] { JavaBridge::current().sendMessage(8); });
+  signals.entered.get_future().wait();
+  JavaBridgeStandIn& fresh = JavaBridgeStandIn::installFresh();
+  EXPECT_FALSE(signals.freed) << "the bridge was freed under a running call";
+  signals.release.set_value();
+  caller.join();
+  EXPECT_TRUE(signals.freed) << "the replaced bridge goes once its last call is done";
+  JavaBridge::current().sendMessage(9);
+  EXPECT_EQ(fresh.journal(), (std::vector<JavaCall>{{Kind::Message, 9, 0, "", ""}}));
+}
+
+// Run in the sanitizer build too: a bridge freed under a caller is a use after free there.
+TEST(JavaBridge, CallsAndInstallsFromTwoThreadsDoNoHarm) {
+  JavaBridgeStandIn::installFresh();
+  std::atomic<bool> calling{true};
+  std::thread caller([&] {
+    for (int i = 0; i < 20000; ++i) {
+      JavaBridge::current().sendMessage(i);
+      JavaBridge::current().getValue(i);
+    }
+    calling = false;
+  });
+  int installs = 0;
+  while (calling) {
+    JavaBridgeStandIn::installFresh();
+    ++installs;
+  }
+  caller.join();
+  EXPECT_GT(installs, 0);
 }
 
 }  // namespace

@@ -3,9 +3,12 @@
 #include <jni.h>
 
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "engine/system/log.h"
 
 #include "platform/application.h"
 #include "platform/java_bridge.h"
@@ -18,13 +21,27 @@ using platform::JavaBridge;
 
 int liveApplications = 0;
 
+// The native log's lines, kept from the library's load on for the driver to take.
+struct NativeLog {
+  std::mutex mutex;
+  std::string lines;
+  NativeLog() {
+    engine::Log::setSink([this](engine::LogLevel, const std::string& line) {
+      std::lock_guard<std::mutex> lock(mutex);
+      lines += line + "\n";
+    });
+  }
+  ~NativeLog() { engine::Log::setSink(nullptr); }
+};
+NativeLog nativeLog;
+
 class BridgeTestApp final : public platform::Application {
  public:
   BridgeTestApp() { ++liveApplications; }
   ~BridgeTestApp() override { --liveApplications; }
   void initContextAttributes() override { JavaBridge::current().logLine("context attributes"); }
   bool onLaunch() override {
-    JavaBridge& java = JavaBridge::current();
+    const JavaBridge::Handle java = JavaBridge::current();
     const int tall = java.getValue(1);
     const int language = java.getValue(3);
     java.sendMessage(8);
@@ -74,6 +91,15 @@ QUILLOW_JNI_ENTRY(jint, callFromNativeThread)(JNIEnv*, jclass, jint message, jin
   });
   worker.join();
   return answer;
+}
+
+QUILLOW_JNI_ENTRY(jstring, takeNativeLog)(JNIEnv* env, jclass) {
+  std::string lines;
+  {
+    std::lock_guard<std::mutex> lock(nativeLog.mutex);
+    lines.swap(nativeLog.lines);
+  }
+  return platform::jni::newJavaString(env, lines);
 }
 
 QUILLOW_JNI_ENTRY(jint, onTestEntry)(JNIEnv* env, jobject self, jint argument) {

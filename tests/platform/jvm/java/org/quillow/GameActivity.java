@@ -10,6 +10,8 @@ public final class GameActivity {
     public static native void sendText(String name, String value);
     public static native void sendBytes(byte[] utf8);
     public static native int callFromNativeThread(int message, int valueId);
+    /** The native log's lines since the last take, one per line. */
+    public static native String takeNativeLog();
 
     /** An instance method, as the real activity's callbacks are: the native side gets the object. */
     public native int onTestEntry(int argument);

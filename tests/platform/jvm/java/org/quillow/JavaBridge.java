@@ -10,7 +10,7 @@ public final class JavaBridge {
     public static final List<String> calls = new ArrayList<>();
     public static final List<String> callingThreads = new ArrayList<>();
     public static final Map<Integer, Integer> values = new HashMap<>();
-    /** A value query for this id throws, as a broken Java side would. */
+    /** A message or a value query with this id throws, as a broken Java side would. */
     public static final int THROWING_ID = 99;
 
     private JavaBridge() {}
@@ -22,6 +22,7 @@ public final class JavaBridge {
 
     public static void sendMessageToJava(int id) {
         record("message " + id);
+        if (id == THROWING_ID) throw new IllegalArgumentException("no message " + id);
     }
 
     public static int getValueFromJava(int id) {
