@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,6 +17,7 @@
 #include <vector>
 
 #include "engine/system/log.h"
+#include "tests/support/child_process.h"
 #include "tests/support/failing_store_writes.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_dir.h"
@@ -177,12 +177,7 @@ TEST(KeyValueStoreDurability, KilledWriterKeepsEveryAcknowledgedWrite) {
   constexpr int kMaxWrites = 100000;
   for (int killAfter : {1, 2, 17, 150}) {
     TempDir dir;
-    int pipeFds[2];
-    ASSERT_EQ(pipe(pipeFds), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      close(pipeFds[0]);
+    testing_support::ChildProcess writer([&dir](testing_support::ChildProcess& self) {
       engine::Log::setPrintLevel(engine::LogLevel::Off);
       KeyValueStore& s = store();
       if (!s.open(dir.path())) _exit(3);
@@ -194,21 +189,18 @@ TEST(KeyValueStoreDurability, KilledWriterKeepsEveryAcknowledgedWrite) {
           default: s.setStringForKey(key, "v" + std::to_string(i)); break;
         }
         s.setIntegerForKey("counter", i);
-        if (write(pipeFds[1], &i, sizeof i) != sizeof i) _exit(4);
+        self.report(&i, sizeof i);
       }
-      _exit(0);
-    }
-    close(pipeFds[1]);
+    });
+    ASSERT_TRUE(writer.started());
     int acknowledged = -1;
     int received = 0;
     int value;
-    while (read(pipeFds[0], &value, sizeof value) == sizeof value) {
+    while (writer.read(&value, sizeof value)) {
       acknowledged = value;
-      if (++received == killAfter) kill(child, SIGKILL);
+      if (++received == killAfter) writer.kill();
     }
-    close(pipeFds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
+    const int status = writer.wait();
     ASSERT_TRUE(WIFSIGNALED(status)) << "the writer should have been killed, status " << status;
     ASSERT_GE(acknowledged, killAfter - 1);
 
@@ -433,28 +425,16 @@ TEST_F(KeyValueStoreFailingWrites, TransactionLandsWholeOrNotAtAll) {
 
 
 // Runs check in a child process that cannot write where the store lies (as
-// the nobody user when the tests run as root) and hands back what it printed.
+// the nobody user when the tests run as root) and hands back what it reported.
 std::string runWithoutWriteRights(const std::function<std::string()>& check) {
-  int pipeFds[2];
-  if (pipe(pipeFds) != 0) return "no pipe";
-  const pid_t child = fork();
-  if (child < 0) return "no fork";
-  if (child == 0) {
-    close(pipeFds[0]);
+  testing_support::ChildProcess child([&check](testing_support::ChildProcess& self) {
     constexpr uid_t kNobody = 65534;
     if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(3);
-    const std::string report = check();
-    if (write(pipeFds[1], report.data(), report.size()) != static_cast<ssize_t>(report.size())) _exit(4);
-    _exit(0);
-  }
-  close(pipeFds[1]);
-  std::string report;
-  char buffer[256];
-  ssize_t n;
-  while ((n = read(pipeFds[0], buffer, sizeof buffer)) > 0) report.append(buffer, static_cast<std::size_t>(n));
-  close(pipeFds[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
+    self.report(check());
+  });
+  if (!child.started()) return "no child";
+  std::string report = child.readAll();
+  const int status = child.wait();
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) report += " (child status " + std::to_string(status) + ")";
   return report;
 }

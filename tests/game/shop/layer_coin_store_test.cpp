@@ -1,21 +1,21 @@
 #include "game/shop/layer_coin_store.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
-#include <functional>
-#include <string>
 #include <atomic>
 #include <barrier>
+#include <functional>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include "engine/system/key_value_store.h"
 #include "game/core/native_entry_points.h"
 #include "game/core/settings.h"
+#include "tests/support/child_process.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/failing_store_writes.h"
 #include "tests/support/log_capture.h"
@@ -205,31 +205,22 @@ TEST_F(PendingPurchaseDurability, FailedWriteGrantsOnceWhetherItLandsLaterOrTheA
 // second pack's grant: the reopened store has the first delivery whole and the
 // second not at all, so that it is delivered once more.
 TEST_F(PendingPurchaseDurability, KillDuringTheGrantLeavesTheUnitPending) {
-  int pipeFds[2];
-  ASSERT_EQ(pipe(pipeFds), 0);
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    close(pipeFds[0]);
+  testing_support::ChildProcess child([this](testing_support::ChildProcess& self) {
     engine::Log::setPrintLevel(engine::LogLevel::Off);
     if (!store().open(dir.path())) _exit(3);
     for (int i = 0; i < 3; ++i) onItemBought(kPack);
     if (!deliverPack()) _exit(4);
-    deliverPack([&] {
-      const char inGrant = 'g';
-      if (write(pipeFds[1], &inGrant, 1) != 1) _exit(5);
+    deliverPack([&self] {
+      self.report("g");
       pause();
     });
-    _exit(6);
-  }
-  close(pipeFds[1]);
-  char signal = 0;
-  const bool inGrant = read(pipeFds[0], &signal, 1) == 1;
-  kill(child, SIGKILL);
-  close(pipeFds[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  ASSERT_TRUE(inGrant && WIFSIGNALED(status)) << "the child stopped on its own, status " << status;
+    _exit(5);
+  });
+  char inGrant = 0;
+  ASSERT_TRUE(child.started() && child.read(&inGrant, 1)) << "the child stopped before the grant";
+  child.kill();
+  const int status = child.wait();
+  ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped on its own, status " << status;
 
   ASSERT_TRUE(store().open(dir.path()));
   EXPECT_EQ(counter(kPack), 2);
