@@ -7,6 +7,7 @@
 #include <array>
 #include <atomic>
 #include <barrier>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <thread>
@@ -35,6 +36,8 @@ TEST_F(PendingPurchases, ReportsRaiseAndDeliveriesLowerTheStoredCounter) {
   onItemBought(2);
   onItemBought(2);
   EXPECT_EQ(counter(2), 2) << "two reports before delivery";
+  const std::string log = engine::KeyValueStore::getInstance()->filePath() + "-wal";
+  EXPECT_EQ(std::filesystem::file_size(log), 0u) << "a report is synced into the store file at once";
   EXPECT_TRUE(LayerCoinStore::hasPendingPurchase(2));
   LayerCoinStore::addPendingPurchase(2, false);
   LayerCoinStore::addPendingPurchase(2, false);
