@@ -1,11 +1,9 @@
 #include "engine/system/key_value_store.h"
 
-#include <unistd.h>
-
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
-#include <cctype>
 #include <filesystem>
 #include <limits>
 #include <set>
@@ -63,8 +61,6 @@ bool isBusy(int rc) {
   const int primary = rc & 0xff;
   return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
-
-bool isWritable(const std::string& path) { return ::access(path.c_str(), W_OK) == 0; }
 
 // An SQLite URI naming a file to read only; immutable also tells SQLite that
 // nothing changes the file, so that it needs no lock files beside it (a
@@ -166,9 +162,9 @@ bool KeyValueStore::open(const std::string& folder) {
   if (result == OpenResult::Unusable) {
     closeFile();
     cache_.clear();
-    // A store that cannot be written may still be whole: it is read, never moved.
-    const bool writable = isWritable(folder) && (!fs::exists(path, ec) || isWritable(path));
-    if (!writable && openReadOnly(path)) result = OpenResult::Ok;
+    // A store that cannot be written (a read-only place, a full disk) may still
+    // be whole: one whose every row reads is used as it is, never moved aside.
+    if (fs::exists(path, ec) && openReadOnly(path)) result = OpenResult::Ok;
   }
   if (result == OpenResult::Unusable) {
     // A locked store belongs to another process and is kept where it is; anything else is moved aside.
@@ -183,7 +179,7 @@ bool KeyValueStore::open(const std::string& folder) {
       ENGINE_LOG_WARN("store: %s cannot be written; its values are read and the writes of this session are kept "
                       "in memory only",
                       path.c_str());
-      trouble_ = fileName(path) + " is read-only: its values are read, writes are kept in memory only";
+      trouble_ = fileName(path) + " cannot be written: its values are read, writes are kept in memory only";
     }
     return true;
   }

@@ -366,7 +366,7 @@ TEST_F(HostTest, StoreTroubleIsAJournalLine) {
   readOnly.wait();
   fs::permissions(data.file("store"), fs::perms::all);
   EXPECT_EQ(report.substr(0, report.find("java value")),
-            "0\n[0] store trouble: player.sqlite is read-only: its values are read, writes are kept in memory only\n[0] ")
+            "0\n[0] store trouble: player.sqlite cannot be written: its values are read, writes are kept in memory only\n[0] ")
       << report;
   EXPECT_NE(report.find("[0] store start_times = 2"), std::string::npos) << report;
 }

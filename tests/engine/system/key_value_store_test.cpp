@@ -486,7 +486,7 @@ TEST_F(KeyValueStoreRecovery, StoreThatCannotBeWrittenIsReadAndItsWritesKept) {
     });
     EXPECT_EQ(report,
               "open read-only start_times=4 hasRun=true activities_valid=1*4 kept start_times=5 said 1; "
-              "player.sqlite is read-only: its values are read, writes are kept in memory only");
+              "player.sqlite cannot be written: its values are read, writes are kept in memory only");
     fs::permissions(folder, perms::all);
     EXPECT_FALSE(fs::exists(folder + "/" + KeyValueStore::kFileName + ".broken-1"));
     ASSERT_TRUE(store().open(folder));
@@ -494,6 +494,25 @@ TEST_F(KeyValueStoreRecovery, StoreThatCannotBeWrittenIsReadAndItsWritesKept) {
     EXPECT_EQ(store().openTrouble(), "");
     store().close();
   }
+}
+
+// A whole store that a full disk keeps from being set up for writing at the
+// start is read as it is, not taken for a damaged one.
+TEST_F(KeyValueStoreRecovery, FullDiskAtTheStartKeepsTheStore) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(storeFile().c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE kv (key TEXT PRIMARY KEY, type INTEGER NOT NULL, value);"
+                             "INSERT INTO kv VALUES ('goldCount', 0, 250)",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+  testing_support::FailingStoreWrites disk;
+  disk.setFailing(true);
+  ASSERT_TRUE(store().open(dir.path()));
+  EXPECT_EQ(store().getIntegerForKey("goldCount", 0), 250);
+  EXPECT_FALSE(store().setIntegerForKey("goldCount", 300));
+  EXPECT_FALSE(fs::exists(storeFile() + ".broken-1"));
+  EXPECT_TRUE(store().isReadOnly());
 }
 
 // A store cut to half its size keeps every row that still reads, in a fresh
