@@ -228,6 +228,16 @@ class KeyValueStoreRecovery : public ::testing::Test {
  protected:
   void TearDown() override { store().close(); }
   std::string storeFile() const { return dir.file(KeyValueStore::kFileName); }
+  // A store made by plain SQLite (rollback journal) with goldCount 250, then
+  // more SQL; the connection is handed back open.
+  sqlite3* writeStoreByHand(const std::string& moreSql) const {
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open(storeFile().c_str(), &db), SQLITE_OK);
+    const std::string sql = "CREATE TABLE kv (key TEXT PRIMARY KEY, type INTEGER NOT NULL, value);"
+                            "INSERT INTO kv VALUES ('goldCount', 0, 250);" + moreSql;
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    return db;
+  }
   TempDir dir;
   testing_support::LogCapture log;
 };
@@ -285,12 +295,7 @@ TEST_F(KeyValueStoreRecovery, DatabaseOfAnotherLayoutIsMovedAside) {
 
 // A store that another process holds locked is a good store: it must not be moved aside.
 TEST_F(KeyValueStoreRecovery, LockedStoreIsNotMovedAside) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(storeFile().c_str(), &db), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE kv (key TEXT PRIMARY KEY, type INTEGER NOT NULL, value);"
-                             "INSERT INTO kv VALUES ('goldCount', 0, 250); BEGIN EXCLUSIVE",
-                         nullptr, nullptr, nullptr),
-            SQLITE_OK);
+  sqlite3* db = writeStoreByHand("BEGIN EXCLUSIVE");
   EXPECT_FALSE(store().open(dir.path()));
   EXPECT_FALSE(fs::exists(storeFile() + ".broken-1"));
   sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
@@ -499,13 +504,7 @@ TEST_F(KeyValueStoreRecovery, StoreThatCannotBeWrittenIsReadAndItsWritesKept) {
 // A whole store that a full disk keeps from being set up for writing at the
 // start is read as it is, not taken for a damaged one.
 TEST_F(KeyValueStoreRecovery, FullDiskAtTheStartKeepsTheStore) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(storeFile().c_str(), &db), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE kv (key TEXT PRIMARY KEY, type INTEGER NOT NULL, value);"
-                             "INSERT INTO kv VALUES ('goldCount', 0, 250)",
-                         nullptr, nullptr, nullptr),
-            SQLITE_OK);
-  sqlite3_close(db);
+  sqlite3_close(writeStoreByHand(""));
   testing_support::FailingStoreWrites disk;
   disk.setFailing(true);
   ASSERT_TRUE(store().open(dir.path()));
