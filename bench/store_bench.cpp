@@ -1,6 +1,8 @@
 // The key-value store's write against a bare prepared SQLite upsert on a file
-// with the same settings (WAL, synchronous FULL), measured side by side in one
-// run so that the ratio shows what the store's cache, lock and typing cost.
+// with the same settings (WAL, synchronous NORMAL), measured side by side in
+// one run so that the ratio shows what the store's cache, lock and typing
+// cost. frame_pct gives a store write as a share of a 60 Hz frame (16.7 ms);
+// the goal is at most 1 %.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <stdlib.h>
@@ -18,6 +20,8 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
+constexpr double kFrameSeconds = 1.0 / 60;
+
 std::string makeTempFolder() {
   std::string pattern = (fs::temp_directory_path() / "quillow-bench-XXXXXX").string();
   return mkdtemp(pattern.data()) ? pattern : std::string();
@@ -27,7 +31,7 @@ class BareUpsert final {
  public:
   explicit BareUpsert(const std::string& path) {
     sqlite3_open(path.c_str(), &db_);
-    sqlite3_exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
+    sqlite3_exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
                       "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY, type INTEGER NOT NULL, value)",
                  nullptr, nullptr, nullptr);
     sqlite3_prepare_v2(db_, "INSERT INTO kv(key, type, value) VALUES(?1, 0, ?2) "
@@ -90,6 +94,7 @@ void BM_StoreWriteAgainstBareUpsert(benchmark::State& state) {
   state.counters["store_us"] = benchmark::Counter(storeSeconds * 1e6 / n);
   state.counters["bare_us"] = benchmark::Counter(bareSeconds * 1e6 / n);
   state.counters["ratio"] = benchmark::Counter(bareSeconds > 0 ? storeSeconds / bareSeconds : 0);
+  state.counters["frame_pct"] = benchmark::Counter(storeSeconds / n / kFrameSeconds * 100);
 }
 BENCHMARK(BM_StoreWriteAgainstBareUpsert)->Unit(benchmark::kMicrosecond);
 

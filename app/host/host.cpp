@@ -124,7 +124,10 @@ bool Host::setUp() {
   files->setSearchPaths({});
   files->setAssetRoot(options_.assets);
   files->setWritablePath(options_.data);
-  engine::KeyValueStore::getInstance()->open(options_.data);
+  engine::KeyValueStore* store = engine::KeyValueStore::getInstance();
+  store->open(options_.data);
+  // A store moved aside, read-only or held in memory shows in the journal, where an expect sees it.
+  if (const std::string trouble = store->openTrouble(); !trouble.empty()) note("store trouble: " + trouble);
   if (!options_.clock.empty()) engine::Clock::setLocalTime(options_.clock);
 
   platform::JavaBridgeStandIn& java = platform::JavaBridgeStandIn::installFresh();

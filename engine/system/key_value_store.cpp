@@ -1,8 +1,12 @@
 #include "engine/system/key_value_store.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
+#include <limits>
+#include <set>
 #include <sqlite3.h>
 #include <utility>
 
@@ -22,9 +26,16 @@ int exec(sqlite3* db, const char* sql) {
   return rc;
 }
 
-// Moves a store file (and its WAL companions) out of the way under a free name.
-// True when nothing is left in the way of a fresh store.
-bool moveAside(const std::string& path) {
+// For the statements of a write, whose failure the caller reports once.
+int execQuiet(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+
+std::string fileName(const std::string& path) { return fs::path(path).filename().string(); }
+
+// Moves a store file (and its WAL companions) out of the way under a free name,
+// given in movedTo (empty when there was no file). True when nothing is left
+// in the way of a fresh store.
+bool moveAside(const std::string& path, std::string& movedTo) {
+  movedTo.clear();
   std::error_code ec;
   if (!fs::exists(path, ec)) return true;
   for (int n = 1; n < 1000; ++n) {
@@ -40,6 +51,7 @@ bool moveAside(const std::string& path) {
     }
     ENGINE_LOG_ERROR("store: %s could not be used; moved aside to %s, starting a fresh store", path.c_str(),
                      target.c_str());
+    movedTo = std::move(target);
     return true;
   }
   return false;
@@ -48,6 +60,40 @@ bool moveAside(const std::string& path) {
 bool isBusy(int rc) {
   const int primary = rc & 0xff;
   return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+// An SQLite URI naming a file to read only; immutable also tells SQLite that
+// nothing changes the file, so that it needs no lock files beside it (a
+// read-only folder has no room for them).
+std::string readOnlyUri(const std::string& path, bool immutable) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string uri = "file:";
+  for (const unsigned char c : path) {
+    if (std::isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+      uri += static_cast<char>(c);
+    } else {
+      uri += '%';
+      uri += kHex[c >> 4];
+      uri += kHex[c & 15];
+    }
+  }
+  return uri + (immutable ? "?mode=ro&immutable=1" : "?mode=ro");
+}
+
+sqlite3* openForReading(const std::string& path, bool immutable) {
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(readOnlyUri(path, immutable).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) !=
+      SQLITE_OK) {
+    sqlite3_close(db);
+    return nullptr;
+  }
+  return db;
+}
+
+// Texts are taken at their stored length: a key or value may hold a NUL.
+std::string columnText(sqlite3_stmt* row, int column) {
+  const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+  return bytes ? std::string(bytes, static_cast<std::size_t>(sqlite3_column_bytes(row, column))) : std::string();
 }
 
 }  // namespace
@@ -62,41 +108,114 @@ bool KeyValueStore::isOpen() const {
   return db_ != nullptr;
 }
 
+bool KeyValueStore::isReadOnly() const {
+  std::lock_guard<std::recursive_mutex> lock(mutex_);
+  return readOnly_;
+}
+
 std::string KeyValueStore::filePath() const {
   std::lock_guard<std::recursive_mutex> lock(mutex_);
   return (fs::path(folder_) / kFileName).string();
 }
 
-void KeyValueStore::close() {
+std::string KeyValueStore::openTrouble() const {
   std::lock_guard<std::recursive_mutex> lock(mutex_);
+  return trouble_;
+}
+
+int KeyValueStore::pendingCount() const {
+  std::lock_guard<std::recursive_mutex> lock(mutex_);
+  return static_cast<int>(pending_.size());
+}
+
+void KeyValueStore::closeFile() {
   if (upsert_) sqlite3_finalize(upsert_);
   if (remove_) sqlite3_finalize(remove_);
   upsert_ = remove_ = nullptr;
   if (db_) sqlite3_close(db_);
   db_ = nullptr;
+  readOnly_ = false;
+}
+
+void KeyValueStore::close() {
+  std::lock_guard<std::recursive_mutex> lock(mutex_);
+  if (db_ && !readOnly_ && !writePending())
+    ENGINE_LOG_ERROR("store: %zu values could not be written before closing %s", pending_.size(),
+                     filePath().c_str());
+  closeFile();
   cache_.clear();
+  pending_.clear();
+  writesFailing_ = false;
   openTried_ = false;
 }
 
 bool KeyValueStore::open(const std::string& folder) {
   std::lock_guard<std::recursive_mutex> lock(mutex_);
   close();
+  trouble_.clear();
   folder_ = folder;
   std::error_code ec;
   fs::create_directories(folder, ec);
   const std::string path = (fs::path(folder) / kFileName).string();
   OpenResult result = openFile(path);
+  if (result == OpenResult::Ok && sqlite3_db_readonly(db_, "main") == 1) readOnly_ = true;
   if (result == OpenResult::Unusable) {
-    close();
-    // A locked store belongs to another process and is kept where it is; anything else is moved aside.
-    if (moveAside(path)) result = openFile(path);
+    closeFile();
+    cache_.clear();
+    // A store that cannot be written (a read-only place, a full disk) may still
+    // be whole: one whose every row reads is used as it is, never moved aside.
+    if (fs::exists(path, ec) && openReadOnly(path)) result = OpenResult::Ok;
   }
-  if (result == OpenResult::Ok) return true;
-  close();
+  if (result == OpenResult::Unusable) {
+    // A locked store belongs to another process and is kept where it is; anything else is moved aside.
+    std::string movedTo;
+    if (moveAside(path, movedTo)) {
+      result = openFile(path);
+      if (result == OpenResult::Ok && !movedTo.empty()) salvage(movedTo);
+    }
+  }
+  if (result == OpenResult::Ok) {
+    if (readOnly_) {
+      ENGINE_LOG_WARN("store: %s cannot be written; its values are read and the writes of this session are kept "
+                      "in memory only",
+                      path.c_str());
+      trouble_ = fileName(path) + " cannot be written: its values are read, writes are kept in memory only";
+    }
+    return true;
+  }
+  closeFile();
+  cache_.clear();
   openTried_ = true;
-  ENGINE_LOG_ERROR("store: %s %s; values of this session are kept in memory only", path.c_str(),
-                   result == OpenResult::Busy ? "is locked by another process" : "cannot be used");
+  const char* why = result == OpenResult::Busy ? "is locked by another process" : "cannot be used";
+  ENGINE_LOG_ERROR("store: %s %s; values of this session are kept in memory only", path.c_str(), why);
+  trouble_ = fileName(path) + " " + why + ": values are kept in memory only";
   return false;
+}
+
+bool KeyValueStore::readRow(sqlite3_stmt* row, int firstColumn, Rows& rows) {
+  const int type = sqlite3_column_int(row, firstColumn + 1);
+  if (sqlite3_column_type(row, firstColumn) == SQLITE_NULL || type < 0 || type > 3) return false;
+  Value v{static_cast<Type>(type), 0, {}};
+  if (v.type == Type::String) {
+    v.text = columnText(row, firstColumn + 2);
+  } else if (sqlite3_column_type(row, firstColumn + 2) == SQLITE_NULL) {
+    v.number = std::nan("");  // SQLite keeps a NaN double as NULL
+  } else {
+    v.number = sqlite3_column_double(row, firstColumn + 2);
+  }
+  rows[columnText(row, firstColumn)] = std::move(v);
+  return true;
+}
+
+int KeyValueStore::readAllRows(sqlite3* db, Rows& rows) {
+  sqlite3_stmt* all = nullptr;
+  int rc = sqlite3_prepare_v2(db, "SELECT key, type, value FROM kv", -1, &all, nullptr);
+  if (rc != SQLITE_OK) return rc;
+  while ((rc = sqlite3_step(all)) == SQLITE_ROW) readRow(all, 0, rows);
+  sqlite3_finalize(all);
+  if (rc == SQLITE_DONE) return SQLITE_OK;
+  rows.clear();
+  return rc;
 }
 
 KeyValueStore::OpenResult KeyValueStore::openFile(const std::string& path) {
@@ -106,7 +225,9 @@ KeyValueStore::OpenResult KeyValueStore::openFile(const std::string& path) {
     return OpenResult::Unusable;
   }
   sqlite3_busy_timeout(db_, 2000);
-  for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL",
+  // WAL with synchronous NORMAL: a commit is in the log when it returns, which
+  // a killed process cannot undo; the log reaches the disk at sync().
+  for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL",
                           "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY, type INTEGER NOT NULL, value)"}) {
     const int rc = exec(db_, sql);
     if (rc != SQLITE_OK) return isBusy(rc) ? OpenResult::Busy : OpenResult::Unusable;
@@ -116,35 +237,102 @@ KeyValueStore::OpenResult KeyValueStore::openFile(const std::string& path) {
                          -1, &upsert_, nullptr) != SQLITE_OK ||
       sqlite3_prepare_v2(db_, "DELETE FROM kv WHERE key = ?1", -1, &remove_, nullptr) != SQLITE_OK)
     return OpenResult::Unusable;
-  // Texts are taken at their stored length: a key or value may hold a NUL.
-  const auto text = [](sqlite3_stmt* row, int column) {
-    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
-    return bytes ? std::string(bytes, static_cast<std::size_t>(sqlite3_column_bytes(row, column))) : std::string();
-  };
-  sqlite3_stmt* all = nullptr;
-  if (sqlite3_prepare_v2(db_, "SELECT key, type, value FROM kv", -1, &all, nullptr) != SQLITE_OK)
-    return OpenResult::Unusable;
-  int rc;
-  while ((rc = sqlite3_step(all)) == SQLITE_ROW) {
-    const int type = sqlite3_column_int(all, 1);
-    if (sqlite3_column_type(all, 0) == SQLITE_NULL || type < 0 || type > 3) continue;
-    Value v{static_cast<Type>(type), 0, {}};
-    if (v.type == Type::String) {
-      v.text = text(all, 2);
-    } else if (sqlite3_column_type(all, 2) == SQLITE_NULL) {
-      v.number = std::nan("");  // SQLite keeps a NaN double as NULL
-    } else {
-      v.number = sqlite3_column_double(all, 2);
-    }
-    cache_[text(all, 0)] = std::move(v);
-  }
-  sqlite3_finalize(all);
-  if (rc != SQLITE_DONE) {
+  const int rc = readAllRows(db_, cache_);
+  if (rc != SQLITE_OK) {
     ENGINE_LOG_WARN("store: cannot read %s", path.c_str());
-    cache_.clear();
     return isBusy(rc) ? OpenResult::Busy : OpenResult::Unusable;
   }
   return OpenResult::Ok;
+}
+
+bool KeyValueStore::openReadOnly(const std::string& path) {
+  // First as a live file (its write-ahead log read too); where no lock files
+  // can be made, as a file that nothing changes.
+  for (const bool immutable : {false, true}) {
+    sqlite3* db = openForReading(path, immutable);
+    if (!db) continue;
+    if (readAllRows(db, cache_) == SQLITE_OK) {
+      db_ = db;
+      readOnly_ = true;
+      return true;
+    }
+    sqlite3_close(db);
+  }
+  return false;
+}
+
+// Copies every row that still reads from a damaged store into the fresh one.
+// A damaged page stops a scan; the scan goes on past it by row id, in growing
+// steps, so that rows after a hole are found too. Rows that the key index
+// still names but that cannot be read are counted as lost; where pages are
+// gone, more may be.
+void KeyValueStore::salvage(const std::string& brokenPath) {
+  std::error_code ec;
+  sqlite3* db = openForReading(brokenPath, !fs::exists(brokenPath + "-wal", ec));
+  Rows rows;
+  std::set<sqlite3_int64> readIds;
+  std::size_t lost = 0;
+  bool holes = db == nullptr;
+  // A cut file says it is longer than it is; this lets SQLite read what is left.
+  if (db && execQuiet(db, "PRAGMA writable_schema=ON") == SQLITE_OK) {
+    sqlite3_stmt* scan = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT rowid, key, type, value FROM kv WHERE rowid >= ?1", -1, &scan, nullptr) ==
+        SQLITE_OK) {
+      constexpr sqlite3_int64 kLargestStep = sqlite3_int64{1} << 60;
+      constexpr sqlite3_int64 kLastId = std::numeric_limits<sqlite3_int64>::max();
+      sqlite3_int64 from = std::numeric_limits<sqlite3_int64>::min();
+      sqlite3_int64 step = 1;
+      for (;;) {
+        sqlite3_bind_int64(scan, 1, from);
+        bool any = false;
+        int rc;
+        while ((rc = sqlite3_step(scan)) == SQLITE_ROW) {
+          any = true;
+          const sqlite3_int64 rowId = sqlite3_column_int64(scan, 0);
+          if (readRow(scan, 1, rows)) readIds.insert(rowId);
+          if (rowId == kLastId) break;
+          from = rowId + 1;
+          step = 1;
+        }
+        sqlite3_reset(scan);
+        if (rc == SQLITE_DONE || (rc == SQLITE_ROW && from == kLastId)) break;
+        holes = true;
+        if (!any) {
+          if (step > kLargestStep || from > kLastId - step) break;
+          from += step;
+          step *= 2;
+        }
+      }
+      sqlite3_finalize(scan);
+    } else {
+      holes = true;
+    }
+    sqlite3_stmt* index = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT rowid FROM kv INDEXED BY sqlite_autoindex_kv_1 WHERE key >= ''", -1, &index,
+                           nullptr) == SQLITE_OK) {
+      int rc;
+      while ((rc = sqlite3_step(index)) == SQLITE_ROW) lost += readIds.count(sqlite3_column_int64(index, 0)) ? 0 : 1;
+      holes = holes || rc != SQLITE_DONE;
+      sqlite3_finalize(index);
+    }
+  }
+  if (db) sqlite3_close(db);
+
+  const std::size_t kept = rows.size();
+  for (auto& [key, value] : rows) {
+    pending_[key] = value;
+    cache_[key] = std::move(value);
+  }
+  const bool written = writePending();
+  std::string counts;
+  if (kept == 0 && lost == 0 && holes)
+    counts = "nothing in it could be read";
+  else
+    counts = std::to_string(kept) + " rows kept, " + (holes ? "at least " : "") + std::to_string(lost) +
+             " could not be read";
+  ENGINE_LOG_WARN("store: salvaged %s into the fresh store%s: %s", brokenPath.c_str(),
+                  written ? "" : " (not yet written)", counts.c_str());
+  trouble_ = fileName(filePath()) + " could not be used: moved aside to " + fileName(brokenPath) + ", " + counts;
 }
 
 void KeyValueStore::ensureOpen() {
@@ -159,23 +347,116 @@ const KeyValueStore::Value* KeyValueStore::find(const std::string& key) {
   return it == cache_.end() ? nullptr : &it->second;
 }
 
-void KeyValueStore::put(const std::string& key, Value value) {
+bool KeyValueStore::put(const std::string& key, Write write) {
   ensureOpen();
-  if (upsert_) {
-    sqlite3_bind_text(upsert_, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_int(upsert_, 2, static_cast<int>(value.type));
-    if (value.type == Type::String)
-      sqlite3_bind_text(upsert_, 3, value.text.c_str(), static_cast<int>(value.text.size()), SQLITE_TRANSIENT);
-    else if (value.type == Type::Double)
-      sqlite3_bind_double(upsert_, 3, value.number);
-    else
-      sqlite3_bind_int64(upsert_, 3, static_cast<sqlite3_int64>(value.number));
-    if (sqlite3_step(upsert_) != SQLITE_DONE) ENGINE_LOG_ERROR("store: cannot write %s: %s", key.c_str(), sqlite3_errmsg(db_));
-    sqlite3_reset(upsert_);
-    sqlite3_clear_bindings(upsert_);
+  auto cached = cache_.find(key);
+  if (!write && cached == cache_.end()) return true;  // nothing to delete
+  if (transactionDepth_ > 0) {
+    undoCache_.try_emplace(key, cached == cache_.end() ? Write() : Write(cached->second));
+    auto queued = pending_.find(key);
+    undoPending_.try_emplace(key, queued == pending_.end() ? std::optional<Write>() : queued->second);
   }
-  Value& stored = cache_[key] = std::move(value);
-  if (writeWatcher_) writeWatcher_(key, showValue(stored));
+  std::optional<std::string> shown;
+  if (write) {
+    shown = showValue(*write);
+    cache_[key] = *write;
+  } else {
+    cache_.erase(cached);
+  }
+  pending_[key] = std::move(write);
+  if (writeWatcher_) writeWatcher_(key, shown);
+  return transactionDepth_ > 0 || writePending();
+}
+
+bool KeyValueStore::writeOne(const std::string& key, const Write& write) {
+  sqlite3_stmt* statement = write ? upsert_ : remove_;
+  sqlite3_bind_text(statement, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_STATIC);
+  if (write) {
+    sqlite3_bind_int(statement, 2, static_cast<int>(write->type));
+    if (write->type == Type::String)
+      sqlite3_bind_text(statement, 3, write->text.c_str(), static_cast<int>(write->text.size()), SQLITE_STATIC);
+    else if (write->type == Type::Double)
+      sqlite3_bind_double(statement, 3, write->number);
+    else
+      sqlite3_bind_int64(statement, 3, static_cast<sqlite3_int64>(write->number));
+  }
+  const bool done = sqlite3_step(statement) == SQLITE_DONE;
+  sqlite3_reset(statement);
+  sqlite3_clear_bindings(statement);
+  return done;
+}
+
+// Writes every pending value in one transaction (one alone needs none), so
+// values that were refused together land together.
+bool KeyValueStore::writePending() {
+  if (pending_.empty()) return true;
+  if (!upsert_ || readOnly_) return false;
+  const bool batch = pending_.size() > 1;
+  bool ok = !batch || execQuiet(db_, "BEGIN IMMEDIATE") == SQLITE_OK;
+  const std::string* failedKey = nullptr;
+  for (auto it = pending_.begin(); ok && it != pending_.end(); ++it) {
+    if (!writeOne(it->first, it->second)) {
+      ok = false;
+      failedKey = &it->first;
+    }
+  }
+  if (ok && batch) ok = execQuiet(db_, "COMMIT") == SQLITE_OK;
+  if (ok) {
+    if (writesFailing_) ENGINE_LOG_INFO("store: %zu pending values written", pending_.size());
+    writesFailing_ = false;
+    pending_.clear();
+    return true;
+  }
+  const std::string why = sqlite3_errmsg(db_);
+  if (!sqlite3_get_autocommit(db_)) execQuiet(db_, "ROLLBACK");
+  if (!writesFailing_)
+    ENGINE_LOG_ERROR("store: cannot write %s: %s; %zu values are kept and written again with the next write",
+                     failedKey ? failedKey->c_str() : "a transaction", why.c_str(), pending_.size());
+  writesFailing_ = true;
+  return false;
+}
+
+bool KeyValueStore::sync() {
+  std::lock_guard<std::recursive_mutex> lock(mutex_);
+  if (transactionDepth_ > 0) return false;
+  const bool written = writePending();
+  if (db_ && !readOnly_) {
+    const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    if (rc != SQLITE_OK) ENGINE_LOG_WARN("store: cannot sync %s: %s", filePath().c_str(), sqlite3_errmsg(db_));
+  }
+  return written;
+}
+
+void KeyValueStore::beginTransaction() {
+  ensureOpen();
+  if (transactionDepth_++ > 0) return;
+  undoCache_.clear();
+  undoPending_.clear();
+}
+
+bool KeyValueStore::commitTransaction() {
+  if (--transactionDepth_ > 0) return true;
+  undoCache_.clear();
+  undoPending_.clear();
+  return writePending();
+}
+
+void KeyValueStore::abortTransaction() {
+  --transactionDepth_;
+  for (auto& [key, before] : undoCache_) {
+    if (before)
+      cache_[key] = std::move(*before);
+    else
+      cache_.erase(key);
+  }
+  for (auto& [key, before] : undoPending_) {
+    if (before)
+      pending_[key] = std::move(*before);
+    else
+      pending_.erase(key);
+  }
+  undoCache_.clear();
+  undoPending_.clear();
 }
 
 std::string KeyValueStore::showValue(const Value& value) {
@@ -236,24 +517,24 @@ std::string KeyValueStore::getStringForKey(const std::string& key, const std::st
   return v->text;
 }
 
-void KeyValueStore::setIntegerForKey(const std::string& key, int value) {
+bool KeyValueStore::setIntegerForKey(const std::string& key, int value) {
   std::lock_guard<std::recursive_mutex> lock(mutex_);
-  put(key, Value{Type::Int, static_cast<double>(value), {}});
+  return put(key, Value{Type::Int, static_cast<double>(value), {}});
 }
 
-void KeyValueStore::setBoolForKey(const std::string& key, bool value) {
+bool KeyValueStore::setBoolForKey(const std::string& key, bool value) {
   std::lock_guard<std::recursive_mutex> lock(mutex_);
-  put(key, Value{Type::Bool, value ? 1.0 : 0.0, {}});
+  return put(key, Value{Type::Bool, value ? 1.0 : 0.0, {}});
 }
 
-void KeyValueStore::setDoubleForKey(const std::string& key, double value) {
+bool KeyValueStore::setDoubleForKey(const std::string& key, double value) {
   std::lock_guard<std::recursive_mutex> lock(mutex_);
-  put(key, Value{Type::Double, value, {}});
+  return put(key, Value{Type::Double, value, {}});
 }
 
-void KeyValueStore::setStringForKey(const std::string& key, const std::string& value) {
+bool KeyValueStore::setStringForKey(const std::string& key, const std::string& value) {
   std::lock_guard<std::recursive_mutex> lock(mutex_);
-  put(key, Value{Type::String, 0, value});
+  return put(key, Value{Type::String, 0, value});
 }
 
 bool KeyValueStore::hasKey(const std::string& key) {
@@ -261,15 +542,9 @@ bool KeyValueStore::hasKey(const std::string& key) {
   return find(key) != nullptr;
 }
 
-void KeyValueStore::deleteKey(const std::string& key) {
+bool KeyValueStore::deleteKey(const std::string& key) {
   std::lock_guard<std::recursive_mutex> lock(mutex_);
-  ensureOpen();
-  if (remove_) {
-    sqlite3_bind_text(remove_, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    if (sqlite3_step(remove_) != SQLITE_DONE) ENGINE_LOG_ERROR("store: cannot delete %s: %s", key.c_str(), sqlite3_errmsg(db_));
-    sqlite3_reset(remove_);
-  }
-  if (cache_.erase(key) && writeWatcher_) writeWatcher_(key, std::nullopt);
+  return put(key, std::nullopt);
 }
 
 }  // namespace engine

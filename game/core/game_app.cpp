@@ -10,6 +10,7 @@
 #include "engine/core/scene.h"
 #include "engine/system/audio.h"
 #include "engine/system/file_utils.h"
+#include "engine/system/key_value_store.h"
 #include "engine/system/log.h"
 #include "game/core/game_clock.h"
 #include "game/core/game_flags.h"
@@ -115,7 +116,11 @@ engine::Scene* makeFirstScene() {
 
 GameApp::GameApp() { registerGameEntryPoints(); }
 
-GameApp::~GameApp() { engine::Audio::getInstance()->pauseAll(); }
+// The app's exit: what the store holds reaches the disk.
+GameApp::~GameApp() {
+  engine::Audio::getInstance()->pauseAll();
+  engine::KeyValueStore::getInstance()->sync();
+}
 
 void GameApp::initContextAttributes() {
   engine::GLContextAttrs attrs;
@@ -162,9 +167,13 @@ bool GameApp::onLaunch() {
   return true;
 }
 
+// The app may be killed in the background without another call: the store is
+// synced in full here, so that a power loss costs no more than the moments
+// since.
 void GameApp::onEnterBackground() {
   engine::Director::getInstance()->stopAnimation();
   engine::Audio::getInstance()->pauseAll();
+  engine::KeyValueStore::getInstance()->sync();
 }
 
 void GameApp::onEnterForeground() {

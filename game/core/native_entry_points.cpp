@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/system/key_value_store.h"
 #include "engine/system/log.h"
 #include "game/core/game_app.h"
 #include "game/core/node_video_watcher.h"
@@ -26,6 +27,8 @@ void onItemBought(int productId) {
     return;
   }
   LayerCoinStore::addPendingPurchase(productId, true);
+  // The unit is paid for: it must outlive a power cut, not only a killed process.
+  engine::KeyValueStore::getInstance()->sync();
 }
 
 void onOfferwallStatus() {}

@@ -17,3 +17,19 @@ void LayerCoinStore::addPendingPurchase(int productId, bool add) {
 bool LayerCoinStore::hasPendingPurchase(int productId) {
   return engine::KeyValueStore::getInstance()->getIntegerForKey(pendingPurchaseKey(productId), 0) > 0;
 }
+
+bool LayerCoinStore::takePendingPurchase(int productId, const std::function<void()>& grant) {
+  engine::KeyValueStore* store = engine::KeyValueStore::getInstance();
+  const std::string key = pendingPurchaseKey(productId);
+  bool taken = false;
+  store->transaction([&] {
+    const int pending = store->getIntegerForKey(key, 0);
+    if (pending <= 0) return;
+    store->setIntegerForKey(key, pending - 1);
+    taken = true;
+    if (grant) grant();
+  });
+  // A paid purchase must not be lost to a power cut either.
+  if (taken) store->sync();
+  return taken;
+}

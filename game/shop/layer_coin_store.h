@@ -5,6 +5,7 @@
 // The store's popup itself comes with the shop's own work.
 #pragma once
 
+#include <functional>
 #include <string>
 
 class LayerCoinStore final {
@@ -16,7 +17,15 @@ class LayerCoinStore final {
 
   // One unit more (add) or less, never below 0; written at once. The read and
   // the write are one step of the store, so a report from the Java side's
-  // thread and the main thread's delivery never lose or double a unit.
+  // thread is never lost. Deliveries use takePendingPurchase.
   static void addPendingPurchase(int productId, bool add);
   static bool hasPendingPurchase(int productId);
+
+  // The one step of every delivery: takes a pending unit of the product, if
+  // there is one, and grants it, under the store's lock and in one store
+  // transaction, so the unit and its grant land together or not at all (a
+  // unit whose grant never reached the file is delivered again at the next
+  // start). The store is synced after a grant. True when a unit was taken;
+  // grant runs only then and does its writes through the key-value store.
+  static bool takePendingPurchase(int productId, const std::function<void()>& grant);
 };

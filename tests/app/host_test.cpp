@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/types.h>
+#include <unistd.h>
+
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,6 +23,7 @@
 #include "platform/application.h"
 #include "platform/game_entry_points.h"
 #include "platform/java_bridge.h"
+#include "tests/support/child_process.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_dir.h"
 
@@ -329,6 +334,41 @@ TEST_F(HostTest, IncomingCallsWithoutGameEntriesAreNoted) {
   for (const char* line : {"no game entry for video-watched", "no game entry for video-status",
                            "no game entry for item-bought"})
     EXPECT_NE(out.str().find(line), std::string::npos) << line;
+}
+
+// What the store's open found shows as the journal's first line, so that an
+// expect sees it: a damaged store moved aside, a whole one that cannot be written.
+TEST_F(HostTest, StoreTroubleIsAJournalLine) {
+  data.write("store/player.sqlite", "no database, but long enough to be read as a database header");
+  ASSERT_EQ(play("expect line store trouble: player.sqlite could not be used\n"
+                 "expect value start_times 1\n"),
+            0)
+      << err.str() << out.str();
+  EXPECT_EQ(out.str().substr(0, out.str().find('\n') + 1),
+            "[0] store trouble: player.sqlite could not be used: moved aside to player.sqlite.broken-1, nothing in "
+            "it could be read\n");
+
+  // The fresh store of that launch, in a folder the game may not write: the
+  // next launch reads it and counts on, and its writes stay in memory.
+  namespace fs = std::filesystem;
+  fs::permissions(data.path(), fs::perms::all);
+  fs::remove(data.file("session.txt"));
+  fs::permissions(data.file("store"), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                          fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+  testing_support::ChildProcess readOnly([this](testing_support::ChildProcess& self) {
+    constexpr uid_t kNobody = 65534;
+    if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(3);
+    const int status = play("frames 1\nexpect value start_times 2\nexpect no-line a_game_install\n", false,
+                            "2026-03-11 12:00:00");
+    self.report(std::to_string(status) + "\n" + out.str() + err.str());
+  });
+  const std::string report = readOnly.readAll();
+  readOnly.wait();
+  fs::permissions(data.file("store"), fs::perms::all);
+  EXPECT_EQ(report.substr(0, report.find("java value")),
+            "0\n[0] store trouble: player.sqlite cannot be written: its values are read, writes are kept in memory only\n[0] ")
+      << report;
+  EXPECT_NE(report.find("[0] store start_times = 2"), std::string::npos) << report;
 }
 
 TEST(HostMain, OptionsHelpAndMissingFiles) {

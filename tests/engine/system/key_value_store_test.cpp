@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,11 +11,14 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "engine/system/log.h"
+#include "tests/support/child_process.h"
+#include "tests/support/failing_store_writes.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_dir.h"
 
@@ -175,12 +177,7 @@ TEST(KeyValueStoreDurability, KilledWriterKeepsEveryAcknowledgedWrite) {
   constexpr int kMaxWrites = 100000;
   for (int killAfter : {1, 2, 17, 150}) {
     TempDir dir;
-    int pipeFds[2];
-    ASSERT_EQ(pipe(pipeFds), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      close(pipeFds[0]);
+    testing_support::ChildProcess writer([&dir](testing_support::ChildProcess& self) {
       engine::Log::setPrintLevel(engine::LogLevel::Off);
       KeyValueStore& s = store();
       if (!s.open(dir.path())) _exit(3);
@@ -192,21 +189,18 @@ TEST(KeyValueStoreDurability, KilledWriterKeepsEveryAcknowledgedWrite) {
           default: s.setStringForKey(key, "v" + std::to_string(i)); break;
         }
         s.setIntegerForKey("counter", i);
-        if (write(pipeFds[1], &i, sizeof i) != sizeof i) _exit(4);
+        self.report(&i, sizeof i);
       }
-      _exit(0);
-    }
-    close(pipeFds[1]);
+    });
+    ASSERT_TRUE(writer.started());
     int acknowledged = -1;
     int received = 0;
     int value;
-    while (read(pipeFds[0], &value, sizeof value) == sizeof value) {
+    while (writer.read(&value, sizeof value)) {
       acknowledged = value;
-      if (++received == killAfter) kill(child, SIGKILL);
+      if (++received == killAfter) writer.kill();
     }
-    close(pipeFds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
+    const int status = writer.wait();
     ASSERT_TRUE(WIFSIGNALED(status)) << "the writer should have been killed, status " << status;
     ASSERT_GE(acknowledged, killAfter - 1);
 
@@ -234,6 +228,16 @@ class KeyValueStoreRecovery : public ::testing::Test {
  protected:
   void TearDown() override { store().close(); }
   std::string storeFile() const { return dir.file(KeyValueStore::kFileName); }
+  // A store made by plain SQLite (rollback journal) with goldCount 250, then
+  // more SQL; the connection is handed back open.
+  sqlite3* writeStoreByHand(const std::string& moreSql) const {
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open(storeFile().c_str(), &db), SQLITE_OK);
+    const std::string sql = "CREATE TABLE kv (key TEXT PRIMARY KEY, type INTEGER NOT NULL, value);"
+                            "INSERT INTO kv VALUES ('goldCount', 0, 250);" + moreSql;
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    return db;
+  }
   TempDir dir;
   testing_support::LogCapture log;
 };
@@ -291,12 +295,7 @@ TEST_F(KeyValueStoreRecovery, DatabaseOfAnotherLayoutIsMovedAside) {
 
 // A store that another process holds locked is a good store: it must not be moved aside.
 TEST_F(KeyValueStoreRecovery, LockedStoreIsNotMovedAside) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(storeFile().c_str(), &db), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE kv (key TEXT PRIMARY KEY, type INTEGER NOT NULL, value);"
-                             "INSERT INTO kv VALUES ('goldCount', 0, 250); BEGIN EXCLUSIVE",
-                         nullptr, nullptr, nullptr),
-            SQLITE_OK);
+  sqlite3* db = writeStoreByHand("BEGIN EXCLUSIVE");
   EXPECT_FALSE(store().open(dir.path()));
   EXPECT_FALSE(fs::exists(storeFile() + ".broken-1"));
   sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
@@ -321,6 +320,241 @@ TEST_F(KeyValueStoreRecovery, UnwritableFolderKeepsValuesForTheSessionAndSaysSo)
   store().setIntegerForKey("goldCount", 3);
   EXPECT_EQ(store().getIntegerForKey("goldCount", 0), 3);
   EXPECT_TRUE(log.contains("kept in memory only")) << log.all();
+}
+
+
+// What another connection finds in the file: the key's value as stored, or nothing.
+std::optional<std::string> valueInFile(const std::string& path, const std::string& key) {
+  sqlite3* db = nullptr;
+  std::optional<std::string> found;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* select = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT value FROM kv WHERE key = ?1", -1, &select, nullptr) == SQLITE_OK) {
+      sqlite3_bind_text(select, 1, key.c_str(), -1, SQLITE_STATIC);
+      if (sqlite3_step(select) == SQLITE_ROW)
+        found = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
+      sqlite3_finalize(select);
+    }
+  }
+  sqlite3_close(db);
+  return found;
+}
+
+class KeyValueStoreFailingWrites : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(store().open(dir.path())); }
+  void TearDown() override {
+    disk.setFailing(false);
+    store().close();
+  }
+  std::string inFile(const std::string& key) const {
+    return valueInFile(store().filePath(), key).value_or("(missing)");
+  }
+  void reopenAndExpect(const std::vector<std::pair<std::string, std::string>>& values) {
+    store().close();
+    ASSERT_TRUE(store().open(dir.path()));
+    for (const auto& [key, text] : values) EXPECT_EQ(store().getValueText(key), text) << key;
+  }
+  testing_support::FailingStoreWrites disk;
+  TempDir dir;
+  testing_support::LogCapture log;
+};
+
+TEST_F(KeyValueStoreFailingWrites, RefusedWriteIsReportedKeptAndWrittenWithTheNextWrite) {
+  EXPECT_TRUE(store().setIntegerForKey("goldCount", 100));
+  disk.setFailing(true);
+  EXPECT_FALSE(store().setIntegerForKey("goldCount", 250));
+  EXPECT_FALSE(store().setStringForKey("inbox_mails", "1*2"));
+  EXPECT_FALSE(store().deleteKey("goldCount"));
+  EXPECT_FALSE(store().setIntegerForKey("goldCount", 300));
+  EXPECT_EQ(store().getIntegerForKey("goldCount", 0), 300) << "the session reads what it wrote";
+  EXPECT_EQ(store().pendingCount(), 2);
+  EXPECT_EQ(inFile("goldCount"), "100");
+  int refusals = 0;
+  for (const std::string& line : log.lines()) refusals += line.find("cannot write") != std::string::npos ? 1 : 0;
+  EXPECT_EQ(refusals, 1) << "one line per run of refused writes: " << log.all();
+
+  disk.setFailing(false);
+  EXPECT_TRUE(store().setBoolForKey("hasRun", true));
+  EXPECT_EQ(store().pendingCount(), 0);
+  EXPECT_TRUE(log.contains("3 pending values written")) << log.all();
+  reopenAndExpect({{"goldCount", "300"}, {"inbox_mails", "\"1*2\""}, {"hasRun", "true"}});
+}
+
+// Pending values also land at a sync and when the store closes, with no write after them.
+TEST_F(KeyValueStoreFailingWrites, PendingValuesLandAtSyncAndAtClose) {
+  for (const bool atSync : {true, false}) {
+    SCOPED_TRACE(atSync ? "sync" : "close");
+    disk.setFailing(true);
+    const std::string key = atSync ? "at_sync" : "at_close";
+    EXPECT_FALSE(store().setIntegerForKey(key, 7));
+    EXPECT_FALSE(store().sync()) << "a sync while the disk refuses leaves it pending";
+    disk.setFailing(false);
+    if (atSync) {
+      EXPECT_TRUE(store().sync());
+      EXPECT_EQ(inFile(key), "7");
+    }
+    reopenAndExpect({{key, "7"}});
+  }
+}
+
+// The writes of one transaction land together, or stay pending together.
+TEST_F(KeyValueStoreFailingWrites, TransactionLandsWholeOrNotAtAll) {
+  store().setIntegerForKey("item_bought1", 1);
+  disk.setFailing(true);
+  const auto deliver = [] {
+    store().setIntegerForKey("item_bought1", store().getIntegerForKey("item_bought1", 0) - 1);
+    store().setIntegerForKey("goldCount", 15000);
+  };
+  EXPECT_FALSE(store().transaction(deliver));
+  EXPECT_EQ(inFile("item_bought1"), "1");
+  EXPECT_EQ(inFile("goldCount"), "(missing)");
+  EXPECT_EQ(store().getIntegerForKey("goldCount", 0), 15000);
+  disk.setFailing(false);
+  EXPECT_TRUE(store().setIntegerForKey("other", 1));
+  EXPECT_EQ(inFile("item_bought1"), "0");
+  EXPECT_EQ(inFile("goldCount"), "15000");
+
+  // A change that throws leaves nothing behind, in the session or the file.
+  EXPECT_THROW(store().transaction([] {
+    store().setIntegerForKey("goldCount", 1);
+    store().setIntegerForKey("fresh", 1);
+    throw std::runtime_error("grant failed");
+  }),
+               std::runtime_error);
+  EXPECT_EQ(store().getIntegerForKey("goldCount", 0), 15000);
+  EXPECT_FALSE(store().hasKey("fresh"));
+  EXPECT_EQ(store().pendingCount(), 0);
+  EXPECT_TRUE(store().transaction([] {}));
+}
+
+
+// Runs check in a child process that cannot write where the store lies (as
+// the nobody user when the tests run as root) and hands back what it reported.
+std::string runWithoutWriteRights(const std::function<std::string()>& check) {
+  testing_support::ChildProcess child([&check](testing_support::ChildProcess& self) {
+    constexpr uid_t kNobody = 65534;
+    if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(3);
+    self.report(check());
+  });
+  if (!child.started()) return "no child";
+  std::string report = child.readAll();
+  const int status = child.wait();
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) report += " (child status " + std::to_string(status) + ")";
+  return report;
+}
+
+// A whole store in a place the game may not write is read, not moved aside
+// or started afresh: its values are there and the session's writes are kept.
+TEST_F(KeyValueStoreRecovery, StoreThatCannotBeWrittenIsReadAndItsWritesKept) {
+  struct Case {
+    const char* what;
+    fs::perms folder;
+    fs::perms file;
+  };
+  using fs::perms;
+  const perms readable = perms::owner_read | perms::group_read | perms::others_read;
+  const perms listable = readable | perms::owner_exec | perms::group_exec | perms::others_exec;
+  const std::vector<Case> cases = {
+      {"read-only folder", listable, readable | perms::owner_write},
+      {"read-only file", perms::all, readable},
+      {"read-only file in a read-only folder", listable, readable},
+  };
+  fs::permissions(dir.path(), perms::all);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string folder = dir.path() + "/" + c.what;
+    fs::create_directories(folder);
+    ASSERT_TRUE(store().open(folder));
+    store().setIntegerForKey("start_times", 4);
+    store().setBoolForKey("hasRun", true);
+    store().setStringForKey("activities_valid", "1*4");
+    store().close();
+    fs::permissions(folder + "/" + KeyValueStore::kFileName, c.file);
+    fs::permissions(folder, c.folder);
+
+    const std::string report = runWithoutWriteRights([&folder] {
+      testing_support::LogCapture childLog;
+      std::string r = store().open(folder) ? "open" : "closed";
+      r += store().isReadOnly() ? " read-only" : " writable";
+      r += " start_times=" + std::to_string(store().getIntegerForKey("start_times", 0));
+      r += " hasRun=" + std::string(store().getBoolForKey("hasRun", false) ? "true" : "false");
+      r += " activities_valid=" + store().getStringForKey("activities_valid", "?");
+      const bool written = store().setIntegerForKey("start_times", 5) || store().setIntegerForKey("other", 1);
+      r += written ? " written" : " kept";
+      r += " start_times=" + std::to_string(store().getIntegerForKey("start_times", 0));
+      int sayings = 0;
+      for (const std::string& line : childLog.lines()) sayings += line.find("cannot be written") != std::string::npos;
+      r += " said " + std::to_string(sayings) + "; " + store().openTrouble();
+      store().close();
+      return r;
+    });
+    EXPECT_EQ(report,
+              "open read-only start_times=4 hasRun=true activities_valid=1*4 kept start_times=5 said 1; "
+              "player.sqlite cannot be written: its values are read, writes are kept in memory only");
+    fs::permissions(folder, perms::all);
+    EXPECT_FALSE(fs::exists(folder + "/" + KeyValueStore::kFileName + ".broken-1"));
+    ASSERT_TRUE(store().open(folder));
+    EXPECT_EQ(store().getIntegerForKey("start_times", 0), 4);
+    EXPECT_EQ(store().openTrouble(), "");
+    store().close();
+  }
+}
+
+// A whole store that a full disk keeps from being set up for writing at the
+// start is read as it is, not taken for a damaged one.
+TEST_F(KeyValueStoreRecovery, FullDiskAtTheStartKeepsTheStore) {
+  sqlite3_close(writeStoreByHand(""));
+  testing_support::FailingStoreWrites disk;
+  disk.setFailing(true);
+  ASSERT_TRUE(store().open(dir.path()));
+  EXPECT_EQ(store().getIntegerForKey("goldCount", 0), 250);
+  EXPECT_FALSE(store().setIntegerForKey("goldCount", 300));
+  EXPECT_FALSE(fs::exists(storeFile() + ".broken-1"));
+  EXPECT_TRUE(store().isReadOnly());
+}
+
+// A store cut to half its size keeps every row that still reads, in a fresh
+// store beside the damaged file.
+TEST_F(KeyValueStoreRecovery, DamagedStoreKeepsTheRowsThatStillRead) {
+  constexpr int kKeys = 2000;
+  const auto key = [](int i) { return "furnitureIndex_" + std::to_string(i); };
+  ASSERT_TRUE(store().open(dir.path()));
+  for (int i = 0; i < kKeys; ++i) store().setStringForKey(key(i), "piece " + std::to_string(i));
+  store().close();
+  const auto fullSize = fs::file_size(storeFile());
+  fs::resize_file(storeFile(), fullSize / 2);
+  const std::string cut = dir.read(KeyValueStore::kFileName);
+
+  log.clear();
+  ASSERT_TRUE(store().open(dir.path()));
+  EXPECT_EQ(dir.read(std::string(KeyValueStore::kFileName) + ".broken-1"), cut) << "the damaged file stays as it was";
+  int kept = 0;
+  int wrong = 0;
+  for (int i = 0; i < kKeys; ++i) {
+    if (!store().hasKey(key(i))) continue;
+    ++kept;
+    wrong += store().getStringForKey(key(i), "") == "piece " + std::to_string(i) ? 0 : 1;
+  }
+  EXPECT_EQ(wrong, 0);
+  EXPECT_GT(kept, kKeys / 3) << "rows in the first half of the file still read";
+  EXPECT_LT(kept, kKeys);
+  const std::string counts = std::to_string(kept) + " rows kept, at least ";
+  EXPECT_TRUE(log.contains("salvaged " + storeFile() + ".broken-1 into the fresh store: " + counts)) << log.all();
+  const std::string trouble = store().openTrouble();
+  EXPECT_EQ(trouble.rfind("player.sqlite could not be used: moved aside to player.sqlite.broken-1, " + counts, 0), 0u)
+      << trouble;
+  // The key index still names rows whose own pages are gone: some are counted as lost, never more than there were.
+  const int lost = std::stoi(trouble.substr(trouble.find("at least ") + 9));
+  EXPECT_GT(lost, 0) << trouble;
+  EXPECT_LE(kept + lost, kKeys) << trouble;
+
+  store().close();
+  ASSERT_TRUE(store().open(dir.path()));
+  EXPECT_FALSE(fs::exists(storeFile() + ".broken-2")) << "the fresh store is whole";
+  int keptAfterReopen = 0;
+  for (int i = 0; i < kKeys; ++i) keptAfterReopen += store().hasKey(key(i)) ? 1 : 0;
+  EXPECT_EQ(keptAfterReopen, kept);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@
 #include "platform/game_entry_points.h"
 #include "platform/java_bridge_stand_in.h"
 #include "tests/support/asset_fixture.h"
+#include "tests/support/failing_store_writes.h"
 
 namespace {
 
@@ -303,6 +305,39 @@ TEST_F(GameAppLaunch, ContextAttributesAndTheLifeCycle) {
   }
   EXPECT_EQ(audio->played().size(), 1u);
   for (const auto& record : audio->played()) EXPECT_FALSE(audio->isPlaying(record.id)) << "destruction pauses every sound";
+}
+
+// Going to the background and the app's end write what the store still holds
+// and move its write-ahead log into the store file.
+TEST_F(GameAppLaunch, TheStoreIsSyncedInTheBackgroundAndAtExit) {
+  engine::KeyValueStore* store = engine::KeyValueStore::getInstance();
+  testing_support::FailingStoreWrites disk;
+  const std::string path = store->filePath();
+  store->close();
+  ASSERT_TRUE(store->open(std::filesystem::path(path).parent_path().string()));
+  const auto refusedCoins = [&](int coins) {
+    disk.setFailing(true);
+    ItemCoins::addCoins(coins);
+    disk.setFailing(false);
+    EXPECT_EQ(store->pendingCount(), 1);
+  };
+  const auto synced = [&](const char* when) {
+    EXPECT_EQ(store->pendingCount(), 0) << when;
+    EXPECT_EQ(std::filesystem::file_size(path + "-wal"), 0u) << when << ": the log is in the store file";
+  };
+  {
+    GameApp app;
+    ASSERT_TRUE(app.start());
+    refusedCoins(100);
+    ASSERT_TRUE(app.enterBackground());
+    synced("background");
+    ASSERT_TRUE(app.enterForeground());
+    refusedCoins(1);
+  }
+  synced("exit");
+  store->close();
+  ASSERT_TRUE(store->open(std::filesystem::path(path).parent_path().string()));
+  EXPECT_EQ(ItemCoins::getCoins(), kStartingCoins + 101);
 }
 
 }  // namespace
