@@ -312,7 +312,7 @@ BubbleColors LevelStore::colorFromJsonCode(int code) {
 }
 
 void LevelStore::readJsonLevel(int level) {
-  std::string text;
+  std::string& text = levelTextBuffer();
   if (readLevelText(jsonFileName(level), text) && parseJsonLevel(level, text)) return;
   // Without cells the board refuses the level instead of replaying the layout
   // of the level read before; every other member stays as it was.

@@ -379,7 +379,7 @@ BubbleColors LevelStore::colorFromXmlLetter(char letter) {
 BubbleConfigData LevelStore::parseXmlBubbleCode(const std::string& code) { return cellFromCode(code); }
 
 void LevelStore::readXmlLevel(int level) {
-  std::string text;
+  std::string& text = levelTextBuffer();
   if (readLevelText(xmlFileName(level), text) && parseXmlLevel(level, text)) return;
   // Without cells the board refuses the level instead of replaying the layout
   // of the level read before; every other member stays as it was.
