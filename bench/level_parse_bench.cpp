@@ -1,6 +1,11 @@
 // The JSON and XML level readers against the bare cJSON and tinyxml2 parse of the
 // same decoded sample texts, timed in the same run: "ratio" is the reader's time
-// over the parse's, so the reader's own work costs ratio - 1 parses (goal: ratio <= 2).
+// from text over the parse's, so the reader's own work costs ratio - 1 parses
+// (goal: ratio <= 2). "file_ratio" is the whole read from the enciphered file over
+// the same parse, and "file_over_text" the file read over the read from text: the
+// file lookup, read and decoding add at most 10 % (goal: file_over_text <= 1.1).
+// Names resolve as in the game: two search folders that lack the level files, then
+// the asset root.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -27,6 +32,7 @@ struct Format {
   std::vector<int> levels;
   std::string (*fileName)(int level);
   bool (*read)(int level, const std::string& text);
+  void (*readFile)(int level);
   void (*bareParse)(const std::string& text);
 };
 
@@ -48,13 +54,16 @@ std::vector<int> range(int first, int last) {
 }
 
 const Format kFormats[] = {
-    {"json", range(1, 19), [](int l) { return "appearance/out" + std::to_string(l); }, LevelStore::parseJsonLevel, bareJson},
-    {"xml", range(2001, 2005), [](int l) { return "operand/nonumber" + std::to_string(l); }, LevelStore::parseXmlLevel, bareXml},
+    {"json", range(1, 19), [](int l) { return "appearance/out" + std::to_string(l); }, LevelStore::parseJsonLevel,
+     LevelStore::readJsonLevel, bareJson},
+    {"xml", range(2001, 2005), [](int l) { return "operand/nonumber" + std::to_string(l); }, LevelStore::parseXmlLevel,
+     LevelStore::readXmlLevel, bareXml},
 };
 
 void readerAgainstParse(benchmark::State& state, const Format& format) {
   engine::Log::setPrintLevel(engine::LogLevel::Off);
-  engine::FileUtils::getInstance()->setSearchPaths({QUILLOW_ASSETS_OUT});
+  engine::FileUtils::getInstance()->setAssetRoot(QUILLOW_ASSETS_OUT);
+  engine::FileUtils::getInstance()->setSearchPaths({"champion_micro", "menu_lantern"});
   std::vector<SampleText> samples;
   std::size_t bytes = 0;
   for (int level : format.levels) {
@@ -68,20 +77,30 @@ void readerAgainstParse(benchmark::State& state, const Format& format) {
   }
   using Clock = std::chrono::steady_clock;
   Clock::duration readerTime{};
+  Clock::duration fileTime{};
   Clock::duration parseTime{};
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
     for (const SampleText& sample : samples) benchmark::DoNotOptimize(format.read(sample.level, sample.text));
-    const Clock::time_point middle = Clock::now();
+    const Clock::time_point read = Clock::now();
+    for (const SampleText& sample : samples) format.readFile(sample.level);
+    benchmark::DoNotOptimize(LevelStore::bubbleCoinfigDatas.data());
+    const Clock::time_point parse = Clock::now();
     for (const SampleText& sample : samples) format.bareParse(sample.text);
-    parseTime += Clock::now() - middle;
-    readerTime += middle - start;
+    parseTime += Clock::now() - parse;
+    fileTime += parse - read;
+    readerTime += read - start;
   }
   const double iterations = static_cast<double>(state.iterations());
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
   state.counters["reader_us"] = std::chrono::duration<double, std::micro>(readerTime).count() / iterations;
+  state.counters["file_us"] = std::chrono::duration<double, std::micro>(fileTime).count() / iterations;
   state.counters["parse_us"] = std::chrono::duration<double, std::micro>(parseTime).count() / iterations;
-  state.counters["ratio"] = std::chrono::duration<double>(readerTime).count() / std::chrono::duration<double>(parseTime).count();
+  const double parseSeconds = std::chrono::duration<double>(parseTime).count();
+  state.counters["ratio"] = std::chrono::duration<double>(readerTime).count() / parseSeconds;
+  state.counters["file_ratio"] = std::chrono::duration<double>(fileTime).count() / parseSeconds;
+  state.counters["file_over_text"] =
+      std::chrono::duration<double>(fileTime).count() / std::chrono::duration<double>(readerTime).count();
 }
 
 const bool registered = [] {

@@ -1,5 +1,6 @@
 // Feeds arbitrary text to the JSON level reader and checks that the cells lie in
-// the grid and that the boss set-up is one the board can walk.
+// the grid and that the boss set-up holds no empty path and a weight per throw cell.
+// Path points may lie outside the grid: the board refuses them where it walks a path.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -14,9 +15,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const DefeatData& boss = LevelStore::defeatData;
   require(boss.throwWeights.size() == boss.throwBubbles.size());
   for (int weight : boss.throwWeights) require(weight >= 1 && weight <= 100);
-  for (const auto& path : boss.throwPaths) {
-    require(!path.empty());
-    for (const GridPoint& p : path) require(p.x >= 0 && p.x < LevelStore::cx && p.y >= 0 && p.y < kMaxLevelRows);
-  }
+  for (const auto& path : boss.throwPaths) require(!path.empty());
   return 0;
 }

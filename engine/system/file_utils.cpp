@@ -4,8 +4,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/system/log.h"
@@ -25,23 +24,34 @@ std::string withSlash(std::string p) {
   return p;
 }
 
-// Reads a whole file into bytes or text; false (and nothing) when it cannot be read.
+// Reads a whole file into bytes or text: the size from the open file, then one
+// read into a buffer of that size (more only when a read comes back short).
+// False, and nothing, when it cannot be read.
 template <typename Buffer>
 bool readWhole(const std::string& path, Buffer& out) {
   out.clear();
   if (path.empty()) return false;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  in.seekg(0, std::ios::end);
-  const std::streamoff size = in.tellg();
-  if (size < 0) return false;
-  in.seekg(0, std::ios::beg);
-  out.resize(static_cast<std::size_t>(size));
-  if (size > 0 && !in.read(reinterpret_cast<char*>(out.data()), size)) {
-    out.clear();
-    return false;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat info {};
+  bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+  if (ok) {
+    out.resize(static_cast<std::size_t>(info.st_size));
+    std::size_t done = 0;
+    while (done < out.size()) {
+      const ssize_t n = ::read(fd, reinterpret_cast<char*>(out.data()) + done, out.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        // The file shrank while read (end of file) or the read failed.
+        ok = n == 0;
+        break;
+      }
+      done += static_cast<std::size_t>(n);
+    }
+    out.resize(ok ? done : 0);
   }
-  return true;
+  ::close(fd);
+  return ok;
 }
 
 }  // namespace
@@ -64,14 +74,47 @@ FileUtils::FileUtils() {
 void FileUtils::addSearchPath(const std::string& path, bool front) {
   if (front) searchPaths_.insert(searchPaths_.begin(), path);
   else searchPaths_.push_back(path);
+  purgeCachedEntries();
 }
 
-void FileUtils::setSearchPaths(const std::vector<std::string>& paths) { searchPaths_ = paths; }
+void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
+  searchPaths_ = paths;
+  purgeCachedEntries();
+}
 
-void FileUtils::setAssetRoot(const std::string& root) { assetRoot_ = root; }
+void FileUtils::setAssetRoot(const std::string& root) {
+  assetRoot_ = root;
+  purgeCachedEntries();
+}
+
+void FileUtils::purgeCachedEntries() { forgetAll(); }
+
+void FileUtils::forgetAll() const {
+  const std::lock_guard<std::mutex> lock(cacheMutex_);
+  fullPaths_.clear();
+}
+
+void FileUtils::forget(const std::string& name) const {
+  const std::lock_guard<std::mutex> lock(cacheMutex_);
+  fullPaths_.erase(name);
+}
 
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
   if (name.empty()) return {};
+  {
+    const std::lock_guard<std::mutex> lock(cacheMutex_);
+    const auto found = fullPaths_.find(name);
+    if (found != fullPaths_.end()) return found->second;
+  }
+  std::string path = lookUp(name);
+  if (!path.empty()) {
+    const std::lock_guard<std::mutex> lock(cacheMutex_);
+    fullPaths_.emplace(name, path);
+  }
+  return path;
+}
+
+std::string FileUtils::lookUp(const std::string& name) const {
   if (name[0] == '/') return isRegularFile(name) ? name : std::string();
   const std::string root = assetRoot_.empty() ? std::string() : withSlash(assetRoot_);
   for (const std::string& sp : searchPaths_) {
@@ -86,8 +129,21 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
 
 bool FileUtils::isFileExist(const std::string& name) const { return !fullPathForFilename(name).empty(); }
 
-bool FileUtils::getDataFromFile(const std::string& name, std::vector<std::uint8_t>& out) const {
+// A remembered path whose file no longer reads is forgotten and the name looked up anew.
+template <typename Buffer>
+bool FileUtils::readThroughCache(const std::string& name, Buffer& out) const {
+  const std::string path = fullPathForFilename(name);
+  if (path.empty()) {
+    out.clear();
+    return false;
+  }
+  if (readWhole(path, out)) return true;
+  forget(name);
   return readWhole(fullPathForFilename(name), out);
+}
+
+bool FileUtils::getDataFromFile(const std::string& name, std::vector<std::uint8_t>& out) const {
+  return readThroughCache(name, out);
 }
 
 std::vector<std::uint8_t> FileUtils::getDataFromFile(const std::string& name) const {
@@ -97,7 +153,7 @@ std::vector<std::uint8_t> FileUtils::getDataFromFile(const std::string& name) co
 }
 
 bool FileUtils::getStringFromFile(const std::string& name, std::string& out) const {
-  return readWhole(fullPathForFilename(name), out);
+  return readThroughCache(name, out);
 }
 
 std::string FileUtils::getStringFromFile(const std::string& name) const {
@@ -135,6 +191,8 @@ bool FileUtils::writeStringToFile(const std::string& data, const std::string& pa
     return false;
   }
   fs::rename(tmp, target, ec);
+  // The new file may now be found through an earlier search path than a remembered one.
+  forgetAll();
   if (ec) {
     ENGINE_LOG_WARN("cannot replace %s: %s", target.c_str(), ec.message().c_str());
     fs::remove(tmp, ec);

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -25,10 +27,16 @@ class FileUtils final {
   const std::string& getAssetRoot() const { return assetRoot_; }
 
   // Full path of a name through the search paths; empty when it is nowhere.
+  // A found path is remembered, so a name is looked up in the folders once; the
+  // memory is cleared when the search paths or the asset root change, by a write
+  // and by purgeCachedEntries. A remembered file that no longer reads is looked
+  // up again.
   std::string fullPathForFilename(const std::string& name) const;
+  void purgeCachedEntries();
   bool isFileExist(const std::string& name) const;
 
-  // Reads a whole file. A missing file gives empty bytes and false; an empty file gives empty bytes and true.
+  // Reads a whole file with one sized read into the buffer. A missing file gives
+  // empty bytes and false; an empty file gives empty bytes and true.
   bool getDataFromFile(const std::string& name, std::vector<std::uint8_t>& out) const;
   std::vector<std::uint8_t> getDataFromFile(const std::string& name) const;
   // The same as text; the second form gives "" for a missing file too.
@@ -45,9 +53,18 @@ class FileUtils final {
 
  private:
   FileUtils();
+  std::string lookUp(const std::string& name) const;
+  void forget(const std::string& name) const;
+  void forgetAll() const;
+  template <typename Buffer>
+  bool readThroughCache(const std::string& name, Buffer& out) const;
+
   std::vector<std::string> searchPaths_;
   std::string assetRoot_;
   std::string writablePath_;
+  // Found full paths by name; reads may come from more than one thread.
+  mutable std::mutex cacheMutex_;
+  mutable std::unordered_map<std::string, std::string> fullPaths_;
 };
 
 }  // namespace engine

@@ -167,7 +167,13 @@ bool isConfigKind(int kind) {
 }
 
 Bubble* makeConfigKind(const BubbleConfigData& record) {
-  if (!isConfigKind(record.type)) return nullptr;
+  if (!isConfigKind(record.type)) {
+    // Kind 0 is an empty cell; any other kind no bubble is made for leaves its cell empty too.
+    if (record.type != 0)
+      ENGINE_LOG_WARN("configuration cell %d/%d: kind %d makes no bubble; the cell stays empty", record.col,
+                      record.row, record.type);
+    return nullptr;
+  }
   if (record.type == static_cast<int>(BubbleTypes::Normal))
     return makeNormal(static_cast<BubbleColors>(record.color), static_cast<BubbleColors>(record.color2));
   return createBubbleOfKind(static_cast<BubbleTypes>(record.type));
@@ -376,6 +382,7 @@ constexpr const char* kUnknownCodeFont = "Arial";
 constexpr float kUnknownCodeFontSize = 50.0f;
 
 Bubble* makeUnknownKeywordCell(int code) {
+  ENGINE_LOG_WARN("keyword cell code %d means nothing; a surprise bubble shows it", code);
   Bubble* bubble = createBubbleOfKind(BubbleTypes::Surprise);
   if (bubble == nullptr) return nullptr;
   engine::Label* label = engine::Label::createWithSystemFont(std::to_string(code), kUnknownCodeFont, kUnknownCodeFontSize);
@@ -674,6 +681,7 @@ const CompactKind* compactKind(int code) {
 }
 
 Bubble* makeUnknownCompactCell(int code) {
+  ENGINE_LOG_WARN("compact cell code %d means nothing; a numbered bubble shows it", code);
   Bubble* bubble = makeNormal(static_cast<BubbleColors>(kUnknownCellColour));
   if (bubble != nullptr) addNumberLabel(*bubble, code, nullptr);
   return bubble;

@@ -1,6 +1,7 @@
 #include "game/level/level_file.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstring>
 
@@ -9,9 +10,39 @@
 #include "game/level/level_key.h"
 #include "game/level/level_store.h"
 
+namespace {
+
+// The key repeated over a block of whole key lengths, so that decoding is a plain
+// XOR of two arrays, which the compiler vectorises.
+constexpr std::size_t kKeyStreamLength = kLevelKeyLength * 64;
+const std::array<std::uint8_t, kKeyStreamLength>& keyStream() {
+  static const std::array<std::uint8_t, kKeyStreamLength> stream = [] {
+    std::array<std::uint8_t, kKeyStreamLength> s{};
+    for (std::size_t i = 0; i < s.size(); ++i) s[i] = static_cast<std::uint8_t>(kLevelKey[i % kLevelKeyLength]);
+    return s;
+  }();
+  return stream;
+}
+
+// XORs byte i with the key byte of file position offset + i.
+template <typename Byte>
+void applyLevelKey(Byte* bytes, std::size_t size, std::size_t offset) {
+  const std::uint8_t* stream = keyStream().data();
+  std::size_t start = offset % kLevelKeyLength;
+  for (std::size_t done = 0; done < size;) {
+    const std::size_t n = std::min(size - done, kKeyStreamLength - start);
+    Byte* block = bytes + done;
+    const std::uint8_t* key = stream + start;
+    for (std::size_t i = 0; i < n; ++i) block[i] = static_cast<Byte>(static_cast<std::uint8_t>(block[i]) ^ key[i]);
+    done += n;
+    start = 0;
+  }
+}
+
+}  // namespace
+
 void decodeLevelBytes(std::vector<std::uint8_t>& bytes, std::size_t offset) {
-  for (std::size_t i = 0; i < bytes.size(); ++i)
-    bytes[i] = static_cast<std::uint8_t>(bytes[i] ^ static_cast<std::uint8_t>(kLevelKey[(offset + i) % kLevelKeyLength]));
+  applyLevelKey(bytes.data(), bytes.size(), offset);
 }
 
 std::string levelTextFromBytes(const std::vector<std::uint8_t>& decoded) {
@@ -20,16 +51,23 @@ std::string levelTextFromBytes(const std::vector<std::uint8_t>& decoded) {
 }
 
 bool readLevelText(const std::string& fileName, std::string& text) {
-  std::vector<std::uint8_t> bytes;
-  text.clear();
-  if (!engine::FileUtils::getInstance()->getDataFromFile(fileName, bytes)) {
+  // The file is read straight into the text and decoded in place: one buffer, no copy.
+  if (!engine::FileUtils::getInstance()->getStringFromFile(fileName, text)) {
     ENGINE_LOG_WARN("level file %s is missing", fileName.c_str());
     return false;
   }
-  if (bytes.empty()) ENGINE_LOG_WARN("level file %s is empty", fileName.c_str());
-  decodeLevelBytes(bytes);
-  text = levelTextFromBytes(bytes);
+  if (text.empty()) ENGINE_LOG_WARN("level file %s is empty", fileName.c_str());
+  applyLevelKey(text.data(), text.size(), 0);
+  const std::size_t end = text.find('\0');
+  if (end != std::string::npos) text.resize(end);
   return true;
+}
+
+std::string& levelTextBuffer() {
+  // Kept for the thread's life: once it has grown to the largest level, a read
+  // allocates nothing, which spares the allocator a large request per level.
+  thread_local std::string buffer;
+  return buffer;
 }
 
 int parseLevelInt(std::string_view token) {

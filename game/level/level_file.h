@@ -21,6 +21,9 @@ std::string levelTextFromBytes(const std::vector<std::uint8_t>& decoded);
 // file gives an empty text, a log line and false: the text formats then read an
 // empty level, the configuration formats keep the level read before.
 bool readLevelText(const std::string& fileName, std::string& text);
+// The text buffer the level readers read their files into, one per thread and
+// reused from read to read. A reader holds it only until its parse returns.
+std::string& levelTextBuffer();
 
 // Calls `visit` with every piece of the text cut at `separator`, empty pieces
 // included (the empty text is one empty piece), as splitString cuts it, but

@@ -119,13 +119,13 @@ std::string compactFileName(const char* folder, int level) { return folder + std
 }  // namespace
 
 void LevelStore::readCompactLevel(int level) {
-  std::string text;
+  std::string& text = levelTextBuffer();
   readLevelText(compactFileName("boating/translate", level), text);
   parseCompactLevel(level, text);
 }
 
 void LevelStore::readCompactLevelAlt(int level) {
-  std::string text;
+  std::string& text = levelTextBuffer();
   readLevelText(compactFileName("race/put", level), text);
   parseCompactLevel(level, text);
 }

@@ -261,11 +261,13 @@ void readThrowCells(const cJSON* rct, const std::vector<ThrowWeight>& weights) {
   }
 }
 
-bool isGridPoint(const GridPoint& p) { return p.x >= 0 && p.x < kJsonColumns && p.y >= 0 && p.y < kMaxLevelRows; }
+bool isGridPoint(int x, int y) { return x >= 0 && x < kJsonColumns && y >= 0 && y < kMaxLevelRows; }
 
-// Every path with at least one point, all of them in the grid; others are left out.
+// Every path with at least one point, as the file gives it: a missing coordinate
+// is -1, and points outside the grid stay for the board to refuse where it walks
+// the path, so that every path keeps its index. A path without points is left out.
 void readThrowPaths(const cJSON* paths) {
-  int skipped = 0;
+  int empty = 0;
   const cJSON* path = nullptr;
   cJSON_ArrayForEach(path, paths) {
     std::vector<GridPoint> points;
@@ -276,20 +278,26 @@ void readThrowPaths(const cJSON* paths) {
       points.push_back(GridPoint{static_cast<float>(jsonItemInt(cJSON_GetArrayItem(list, 0), -1)),
                                  static_cast<float>(jsonItemInt(cJSON_GetArrayItem(list, 1), -1))});
     }
-    if (points.empty() || !std::all_of(points.begin(), points.end(), isGridPoint)) {
-      ++skipped;
+    if (points.empty()) {
+      ++empty;
       continue;
     }
     LevelStore::defeatData.throwPaths.push_back(std::move(points));
   }
-  if (skipped > 0) ENGINE_LOG_WARN("json level: %d boss paths without points or outside the grid left out", skipped);
+  if (empty > 0) ENGINE_LOG_WARN("json level: %d boss paths without points left out", empty);
 }
 
+// One skull for each distinct first point of the paths, by column then row; a
+// first point outside the grid gives no cell.
 void addSkullCells() {
   std::set<std::pair<int, int>> heads;
   for (const auto& path : LevelStore::defeatData.throwPaths)
     heads.insert({static_cast<int>(path.front().x), static_cast<int>(path.front().y)});
   for (const auto& [x, y] : heads) {
+    if (!isGridPoint(x, y)) {
+      ENGINE_LOG_WARN("json level: boss path starts at %d/%d outside the grid; no skull there", x, y);
+      continue;
+    }
     BubbleConfigData skull;
     skull.col = x;
     skull.row = y;
@@ -312,7 +320,7 @@ BubbleColors LevelStore::colorFromJsonCode(int code) {
 }
 
 void LevelStore::readJsonLevel(int level) {
-  std::string text;
+  std::string& text = levelTextBuffer();
   if (readLevelText(jsonFileName(level), text) && parseJsonLevel(level, text)) return;
   // Without cells the board refuses the level instead of replaying the layout
   // of the level read before; every other member stays as it was.

@@ -105,7 +105,7 @@ void applyKeywordLine(const std::vector<std::string_view>& tokens) {
 }  // namespace
 
 void LevelStore::readKeywordLevel(int level) {
-  std::string text;
+  std::string& text = levelTextBuffer();
   readLevelText(keywordFileName(level), text);
   parseKeywordLevel(level, text);
 }

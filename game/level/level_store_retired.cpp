@@ -199,7 +199,7 @@ void applyPlistSettings(const engine::PlistValue& settings) {
 }  // namespace
 
 void LevelStore::readGridXmlLevel(int level) {
-  std::string text;
+  std::string& text = levelTextBuffer();
   if (readLevelText(oldLevelFileName(level), text)) parseGridXmlLevel(level, text);
 }
 
@@ -252,7 +252,7 @@ bool LevelStore::parseGridXmlLevel(int level, const std::string& text) {
 }
 
 void LevelStore::readGridJsonLevel(int level) {
-  std::string text;
+  std::string& text = levelTextBuffer();
   if (readLevelText(oldLevelFileName(level), text)) parseGridJsonLevel(level, text);
 }
 
@@ -284,7 +284,7 @@ bool LevelStore::parseGridJsonLevel(int level, const std::string& text) {
 }
 
 void LevelStore::readCardLevel(int level) {
-  std::string text;
+  std::string& text = levelTextBuffer();
   if (readLevelText(oldLevelFileName(level), text) && !parseCardLevel(text))
     ENGINE_LOG_WARN("card level %d does not parse; the store keeps the level read before", level);
 }

@@ -183,7 +183,7 @@ int thirdStarScore(const std::string& starText, int level) {
 BubbleData LevelStore::parseRowTableCell(const std::string& text) { return cellFromParts(cutCell(text)).first; }
 
 void LevelStore::readRowTableLevel(int level) {
-  std::string text;
+  std::string& text = levelTextBuffer();
   if (!readLevelText(rowTableFileName(level), text)) return;
   const std::string starText = engine::FileUtils::getInstance()->getStringFromFile(starFileName(level));
   parseRowTableLevel(level, text, starText);

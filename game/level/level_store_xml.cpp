@@ -216,12 +216,17 @@ std::pair<const LayerLetter*, const LayerLetter*> layerLetters(std::string_view 
   return {first, last};
 }
 
+// The shooter queue's own letters: those of the cells, but "D" is purple, not pink.
+// A purple shot on a board without purple is replaced by the board like any other
+// colour the board lacks.
+BubbleColors queueColourFromLetter(char letter) {
+  return letter == 'D' ? BubbleColors::Purple : LevelStore::colorFromXmlLetter(letter);
+}
+
 void applySequence(std::string_view text) {
   forEachPiece(text, ';', [](std::string_view item) {
     if (item.size() != 1 || !isColourLetter(item[0])) return;
-    // One letter is one colour everywhere in the format: "D" is pink in the queue
-    // too, since no cell or palette letter gives purple.
-    const BubbleColors colour = LevelStore::colorFromXmlLetter(item[0]);
+    const BubbleColors colour = queueColourFromLetter(item[0]);
     LevelStore::orderColors.push_back(colour);
     LevelStore::tmpColors.push_back(colour);
   });
@@ -379,7 +384,7 @@ BubbleColors LevelStore::colorFromXmlLetter(char letter) {
 BubbleConfigData LevelStore::parseXmlBubbleCode(const std::string& code) { return cellFromCode(code); }
 
 void LevelStore::readXmlLevel(int level) {
-  std::string text;
+  std::string& text = levelTextBuffer();
   if (readLevelText(xmlFileName(level), text) && parseXmlLevel(level, text)) return;
   // Without cells the board refuses the level instead of replaying the layout
   // of the level read before; every other member stays as it was.

@@ -84,6 +84,59 @@ TEST_F(FileUtilsTest, ReadsBinaryBytesWhole) {
   assets.write("binary.bin", bytes);
   const std::vector<std::uint8_t> read = files().getDataFromFile("binary.bin");
   EXPECT_EQ(std::string(read.begin(), read.end()), bytes);
+
+  // Larger than any stream buffer, and into a buffer that held more before.
+  std::string large(3 * 1024 * 1024 + 17, '\0');
+  for (std::size_t i = 0; i < large.size(); ++i) large[i] = static_cast<char>(i * 31 % 251);
+  assets.write("large.bin", large);
+  std::string text(large.size() + 100, 'x');
+  ASSERT_TRUE(files().getStringFromFile("large.bin", text));
+  EXPECT_TRUE(text == large);
+  ASSERT_TRUE(files().getStringFromFile("binary.bin", text));
+  EXPECT_EQ(text, bytes);
+}
+
+// A found path is remembered: a file put later into an earlier search folder is
+// not seen until the search paths change, the memory is purged or a write lands.
+TEST_F(FileUtilsTest, FoundPathsAreRememberedUntilTheSearchChanges) {
+  assets.write("level.txt", "root");
+  files().addSearchPath("first");
+  EXPECT_EQ(files().getStringFromFile("level.txt"), "root");
+  assets.write("first/level.txt", "first");
+  EXPECT_EQ(files().fullPathForFilename("level.txt"), assets.file("level.txt")) << "the remembered path";
+  files().purgeCachedEntries();
+  EXPECT_EQ(files().getStringFromFile("level.txt"), "first");
+
+  files().setSearchPaths({"second", "first"});
+  assets.write("second/level.txt", "second");
+  EXPECT_EQ(files().getStringFromFile("level.txt"), "second") << "new search paths forget the old finds";
+  files().setAssetRoot(writable.path());
+  EXPECT_EQ(files().getStringFromFile("level.txt"), "") << "a new asset root forgets them too";
+  files().setAssetRoot(assets.path());
+  EXPECT_EQ(files().getStringFromFile("level.txt"), "second");
+
+  files().setSearchPaths({writable.path(), "second"});
+  EXPECT_EQ(files().getStringFromFile("level.txt"), "second");
+  ASSERT_TRUE(files().writeStringToFile("written", "level.txt"));
+  EXPECT_EQ(files().getStringFromFile("level.txt"), "written") << "a write forgets them";
+}
+
+// A remembered file that is gone or no longer reads is looked up anew.
+TEST_F(FileUtilsTest, RememberedFileThatIsGoneIsLookedUpAgain) {
+  assets.write("first/level.txt", "first");
+  assets.write("level.txt", "root");
+  files().addSearchPath("first");
+  EXPECT_EQ(files().getStringFromFile("level.txt"), "first");
+  fs::remove(assets.file("first/level.txt"));
+  std::vector<std::uint8_t> bytes;
+  ASSERT_TRUE(files().getDataFromFile("level.txt", bytes));
+  EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "root");
+  fs::remove(assets.file("level.txt"));
+  fs::create_directory(assets.file("level.txt"));
+  std::string text = "old";
+  EXPECT_FALSE(files().getStringFromFile("level.txt", text));
+  EXPECT_TRUE(text.empty());
+  EXPECT_FALSE(files().isFileExist("level.txt"));
 }
 
 TEST_F(FileUtilsTest, WritingTwiceReplacesTheWholeFile) {

@@ -701,12 +701,66 @@ namespace {
 
 using DamagedCells = BubbleFactoryTest;
 
+// A code without a meaning gives the documented bubble, a surprise bubble showing a
+// keyword code, a colour-8 bubble numbered with a compact code, no bubble for a
+// configuration kind (the cell stays empty), and one log line naming the code.
+TEST_F(DamagedCells, UnknownCodesGiveTheDocumentedBubbleAndALogLine) {
+  setPalette({C::Red, C::Green});
+  const MadeBubble none;
+  struct Case {
+    const char* what;
+    Bubble* (*make)();
+    MadeBubble made;
+    std::vector<std::string> labels;
+    const char* logged;  // nullptr: no log line
+  } cases[] = {
+      {"keyword 8", [] { return Bubble::createFromCodes(8, 0, 1, 2); }, made(T::Surprise), {"8"}, "keyword cell code 8 "},
+      {"keyword -3", [] { return Bubble::createFromCodes(-3, 0, 1, 2); }, made(T::Surprise), {"-3"},
+       "keyword cell code -3 "},
+      {"keyword 96", [] { return Bubble::createFromCodes(96, 0, 1, 2); }, made(T::Surprise), {}, nullptr},
+      {"compact 230", [] { return Bubble::createFromCodesExt(230, 0, 0, 0, -1, 1, 2); }, made(T::Normal, C(8)),
+       {"230"}, "compact cell code 230 "},
+      {"compact -7", [] { return Bubble::createFromCodesExt(-7, 0, 0, 0, -1, 1, 2); }, made(T::Normal, C(8)), {"-7"},
+       "compact cell code -7 "},
+      {"compact 1", [] { return Bubble::createFromCodesExt(1, 0, 0, 0, -1, 1, 2); }, made(T::Normal, C::Red, C::Blue),
+       {}, nullptr},
+      {"config kind 5", [] { return Bubble::createFromConfig(config(5, 1)); }, none, {}, "5/6: kind 5 makes no bubble"},
+      {"config kind 51", [] { return Bubble::createFromConfig(config(51)); }, none, {}, "kind 51 makes no bubble"},
+      {"config kind -2", [] { return Bubble::createFromConfig(config(-2)); }, none, {}, "kind -2 makes no bubble"},
+      {"config kind 0", [] { return Bubble::createFromConfig(config(0)); }, none, {}, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing_support::LogCapture log;
+    Bubble* bubble = c.make();
+    EXPECT_EQ(describeBubble(bubble), c.made);
+    EXPECT_EQ(bubbleLabels(bubble), c.labels);
+    if (c.logged) {
+      EXPECT_EQ(log.lines().size(), 1u) << log.all();
+      EXPECT_TRUE(log.contains(c.logged)) << log.all();
+    } else {
+      EXPECT_TRUE(log.lines().empty()) << log.all();
+    }
+    if (bubble != nullptr) bubble->refresh();
+  }
+}
+
+// Every code with odd companions: a keyword code always makes a bubble, and a log
+// line comes exactly with the surprise bubble that shows the code; every bubble
+// made refreshes without harm.
 TEST_F(DamagedCells, AnyCodeBuildsAndRefreshesWithoutHarm) {
+  const testing_support::LogCapture quiet;  // the sweep logs many unknown codes
   setPalette({C::Red, C::Green});
   const int odd[] = {-2147483647 - 1, -1, 0, 7, 28, 62, 132, 158, 209, 2147483647};
-  for (int code = -3; code <= 230; ++code)
+  for (int code = -3; code <= 230; ++code) {
+    SCOPED_TRACE(code);
+    testing_support::LogCapture log;
+    Bubble* keyword = Bubble::createFromCodes(code, 0, 0, 0);
+    ASSERT_NE(keyword, nullptr);
+    const bool shown = keyword->kind == static_cast<int>(T::Surprise) &&
+                       bubbleLabels(keyword) == std::vector<std::string>{std::to_string(code)};
+    EXPECT_EQ(log.contains("keyword cell code " + std::to_string(code) + " "), shown) << log.all();
     for (int other : odd) {
-      SCOPED_TRACE(std::to_string(code) + "/" + std::to_string(other));
       for (Bubble* bubble : {Bubble::createFromCodes(code, other, 0, 0),
                              Bubble::createFromCodesExt(code, other, other, 0, other, 0, 0),
                              Bubble::createFromCodesExt(code, 0, other, other, -1, 0, 0)}) {
@@ -715,6 +769,7 @@ TEST_F(DamagedCells, AnyCodeBuildsAndRefreshesWithoutHarm) {
         bubble->refreshMarker();
       }
     }
+  }
   for (int type = -2; type <= 70; ++type)
     for (int other : odd) {
       BubbleConfigData record = config(type, other, other, {other, 12, 13, 14, 22}, other);

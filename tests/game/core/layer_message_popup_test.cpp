@@ -117,10 +117,16 @@ TEST_F(MessagePopup, TwoOrMoreLinesBreakTheMessage) {
   }
 }
 
+// The popup's root sits 80 points up on a tall screen (any non-zero flag value), at 0 otherwise.
 TEST_F(MessagePopup, SitsHigherOnATallScreen) {
-  setTallScreen(1);
-  EXPECT_EQ(open()->getRoot()->getPositionY(), LayerMessagePopup::kTallScreenOffset);
-  EXPECT_EQ(LayerMessagePopup::kTallScreenOffset, 80);
+  const struct {
+    int flag;
+    float y;
+  } cases[] = {{0, 0.0f}, {1, 80.0f}, {-1, 80.0f}, {0, 0.0f}};
+  for (const auto& c : cases) {
+    setTallScreen(c.flag);
+    EXPECT_EQ(open()->getRoot()->getPositionY(), c.y) << c.flag;
+  }
 }
 
 // Pressing either button gives the pressed look; releasing on it closes the

@@ -39,10 +39,24 @@ class VideoWatcher : public quillow::test::EngineFixture {
   std::vector<int> notices;  // the request kind each notice saw
 };
 
+// Each request asks the Java side for one video, and the kind it stored is the one
+// the announcement of the watched video carries to the observers.
 TEST_F(VideoWatcher, RequestStoresTheKindAndAsksForAVideo) {
-  NodeVideoWatcher::requestVideo(VideoRequestFiveExtraMoves);
-  EXPECT_EQ(NodeVideoWatcher::type, VideoRequestFiveExtraMoves);
-  EXPECT_EQ(java->journal(), (std::vector<JavaCall>{{JavaCall::Kind::Message, 8, 0, {}, {}}}));
+  scene->addChild(NodeVideoWatcher::create());
+  const int kinds[] = {VideoRequestFiveExtraMoves, VideoRequestLevelStartBooster, VideoRequestDoubleReward,
+                       VideoRequestFreeCoins};
+  std::vector<JavaCall> asked;
+  for (int kind : kinds) {
+    SCOPED_TRACE(kind);
+    NodeVideoWatcher::requestVideo(static_cast<VideoRequestType>(kind));
+    asked.push_back({JavaCall::Kind::Message, 8, 0, {}, {}});
+    EXPECT_EQ(java->journal(), asked);
+    onVideoWatched();
+    seconds(2);
+    ASSERT_FALSE(notices.empty());
+    EXPECT_EQ(notices.back(), kind);
+  }
+  EXPECT_EQ(notices.size(), 4u);
 }
 
 // Reports before a check, several watchers, and a report while none lives.

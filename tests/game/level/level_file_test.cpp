@@ -39,6 +39,16 @@ TEST(LevelDecoding, DecodingIsPositionDependent) {
   // ...and right when it is decoded from its own offset.
   decodeLevelBytes(tail, 5);
   EXPECT_EQ(levelTextFromBytes(tail), text.substr(5));
+
+  // Long texts from every offset within a key length, across many key lengths.
+  std::string longText;
+  while (longText.size() < 5000) longText += text;
+  const std::vector<std::uint8_t> longWhole = encoded(longText);
+  for (std::size_t offset : {0u, 1u, 27u, 28u, 29u, 1791u, 1792u, 1793u}) {
+    std::vector<std::uint8_t> part(longWhole.begin() + static_cast<std::ptrdiff_t>(offset), longWhole.end());
+    decodeLevelBytes(part, offset);
+    EXPECT_EQ(levelTextFromBytes(part), longText.substr(offset)) << offset;
+  }
 }
 
 TEST(LevelDecoding, TextEndsAtTheFirstNul) {

@@ -247,17 +247,18 @@ TEST_F(JsonLevel, BossConfigurationGivesWeightsThrowCellsPathsAndSkulls) {
   EXPECT_EQ(d.throwBubbles[1].type, 3) << "gem and boss layers are no part of a throw cell";
   EXPECT_TRUE(d.throwBubbles[1].tops.empty());
   EXPECT_EQ(d.throwBubbles[2].type, 2);
-  // The path without points and the one leaving the grid are left out.
-  ASSERT_EQ(d.throwPaths.size(), 3u);
+  // Only the path without points is left out; the one leaving the grid stays as read.
+  ASSERT_EQ(d.throwPaths.size(), 4u);
   EXPECT_EQ(d.throwPaths[1], (std::vector<GridPoint>{{2, 3}, {2, 4}, {2, 5}}));
+  EXPECT_EQ(d.throwPaths[3], (std::vector<GridPoint>{{1, 2}, {40, 3}}));
   // One skull per distinct first point, ordered by column then row, before the level's cells.
   const auto& cells = LevelStore::bubbleCoinfigDatas;
-  ASSERT_EQ(cells.size(), 3u);
-  EXPECT_EQ(cells[0].type, 54);
-  EXPECT_EQ(cells[0].col, 2);
-  EXPECT_EQ(cells[1].type, 54);
-  EXPECT_EQ(cells[1].col, 7);
-  EXPECT_EQ(cells[2].type, 52);
+  ASSERT_EQ(cells.size(), 4u);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(cells[i].type, 54) << i;
+  EXPECT_EQ(cells[0].col, 1);
+  EXPECT_EQ(cells[1].col, 2);
+  EXPECT_EQ(cells[2].col, 7);
+  EXPECT_EQ(cells[3].type, 52);
   EXPECT_EQ(d.bossPos, (GridPoint{5.0f, 0.0f}));
 
   ASSERT_TRUE(LevelStore::parseJsonLevel(10, jsonLevel(R"("gm":3,"gmp":{"bl":2,"glowwormRate":25,"rp":[],
@@ -265,6 +266,45 @@ TEST_F(JsonLevel, BossConfigurationGivesWeightsThrowCellsPathsAndSkulls) {
   EXPECT_EQ(LevelStore::defeatData.glowwormRate, 25);
   EXPECT_EQ(LevelStore::defeatData.throwWeights, (std::vector<int>{100})) << "an empty list leaves 100 for id 0";
   EXPECT_TRUE(LevelStore::defeatData.throwPaths.empty());
+}
+
+// Every path with a point keeps its place in the list, points as the file gives
+// them (-1 for a missing coordinate); skulls stand at the first points in the grid.
+TEST_F(JsonLevel, ThrowPathsAreKeptAsReadWithSkullsAtTheirHeadsInTheGrid) {
+  struct Case {
+    const char* name;
+    const char* paths;
+    std::vector<std::vector<GridPoint>> read;
+    std::vector<std::pair<int, int>> skulls;
+    const char* log;  // a line part the read logs, or nullptr for none
+  } cases[] = {
+      {"full path", "[[[5,2],[5,3],[6,4]]]", {{{5, 2}, {5, 3}, {6, 4}}}, {{5, 2}}, nullptr},
+      {"point with one integer", "[[[5,2],[6]]]", {{{5, 2}, {6, -1}}}, {{5, 2}}, nullptr},
+      {"point without integers", "[[[],[3,\"x\"],7]]", {{{-1, -1}, {3, -1}, {-1, -1}}}, {}, "starts at -1/-1 outside"},
+      {"first point outside the grid", "[[[11,3],[5,4]],[[4,1]]]", {{{11, 3}, {5, 4}}, {{4, 1}}}, {{4, 1}},
+       "starts at 11/3 outside the grid"},
+      {"later point outside the grid", "[[[5,2],[5,2000],[-3,1]]]", {{{5, 2}, {5, 2000}, {-3, 1}}}, {{5, 2}}, nullptr},
+      {"path without points", "[[],[[3,1]],7]", {{{3, 1}}}, {{3, 1}}, "2 boss paths without points"},
+      {"two paths with one first point", "[[[4,0],[4,1]],[[4,0],[5,1]]]", {{{4, 0}, {4, 1}}, {{4, 0}, {5, 1}}},
+       {{4, 0}}, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    logLines.clear();
+    const std::string boss = R"("g":[)" + cellAt(10, 9, R"({"id":21})") + R"(],"gm":3,"gmp":{"bl":1,"rct":{},"rp":)";
+    ASSERT_TRUE(LevelStore::parseJsonLevel(10, jsonLevel(boss + c.paths + "}")));
+    EXPECT_EQ(LevelStore::defeatData.throwPaths, c.read);
+    std::vector<std::pair<int, int>> skulls;
+    for (const BubbleConfigData& cell : LevelStore::bubbleCoinfigDatas)
+      if (cell.type != 52) skulls.emplace_back(cell.col, cell.type == 54 ? cell.row : -100);
+    EXPECT_EQ(skulls, c.skulls) << "skulls, then the boss";
+    if (c.log) {
+      EXPECT_TRUE(logged(c.log)) << (logLines.empty() ? "" : logLines.front());
+      EXPECT_EQ(logLines.size(), 1u);
+    } else {
+      EXPECT_TRUE(logLines.empty()) << logLines.front();
+    }
+  }
 }
 
 TEST_F(JsonLevel, RemainderWeightIsTruncatedAfterEachStep) {

@@ -196,11 +196,11 @@ TEST_F(XmlLevel, GemPlacementReachesTheGoalOnNormalBubbles) {
 }
 
 TEST_F(XmlLevel, QueuePaletteAndJars) {
-  // "D" is pink in the queue as on the board, so the queue never holds a colour the board lacks.
-  ASSERT_TRUE(LevelStore::parseXmlLevel(2500, xmlLevel(1, 1, property("seqs", "A;D;x;BB;;E") +
+  // The queue letters are the cell letters but for "D": purple in the queue, pink on the board.
+  ASSERT_TRUE(LevelStore::parseXmlLevel(2500, xmlLevel(1, 1, property("seqs", "A;D;x;BB;;E;B;C") +
                                                                    valueProperty("chance", "A:50,D:20,Q:5"))));
-  EXPECT_EQ(colourValues(LevelStore::tmpColors), (std::vector<int>{1, 6, 2}));
-  EXPECT_EQ(colourValues(LevelStore::orderColors), (std::vector<int>{1, 6, 2}));
+  EXPECT_EQ(colourValues(LevelStore::tmpColors), (std::vector<int>{1, 5, 2, 3, 4}));
+  EXPECT_EQ(colourValues(LevelStore::orderColors), (std::vector<int>{1, 5, 2, 3, 4}));
   EXPECT_EQ(colourValues(LevelStore::randomColors), (std::vector<int>{1, 6, 0}));
 
   struct Case {
