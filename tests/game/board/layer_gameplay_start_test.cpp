@@ -220,6 +220,15 @@ TEST_F(PlayLayerStart, ALevelWithoutCellsGivesNoBoard) {
     EXPECT_EQ(LayerGameplay::instance, nullptr);
   }
   tick(5);
+  // A running board keeps the pointer when another level fails to start.
+  engine::RefPtr<LayerGameplay> running = start(1);
+  ASSERT_TRUE(running);
+  EXPECT_EQ(start(8), nullptr);
+  EXPECT_EQ(LayerGameplay::instance, running.get());
+  running->removeFromParent();
+  running = nullptr;
+  tick();  // the autorelease pool lets go of it
+  EXPECT_EQ(LayerGameplay::instance, nullptr);
   // A size of no columns is the reader's to refuse: the board keeps the default width.
   writeLevel("boating/translate851", "S 0/5\nB 0/8/1/0/-1/0/-1\n");
   ASSERT_NE(start(851), nullptr);
