@@ -7,6 +7,7 @@
 #include "engine/core/director.h"
 #include "engine/core/ref.h"
 #include "engine/core/scene.h"
+#include "engine/system/file_utils.h"
 #include "engine/layout/timeline.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/ui/widget.h"
@@ -326,6 +327,25 @@ TEST_F(PlayLayerStart, GoalCounterFollowsTheMode) {
     EXPECT_EQ(layer_->hud->targetCount, c.count) << "mode " << c.mode;
   }
   LevelStore::defeatData = DefeatData{};
+}
+
+// With nothing but the level files, no layout, sprite or skeleton: every mode's
+// board still builds, starts and opens.
+TEST_F(PlayLayerStart, MissingContentIsSkipped) {
+  const struct {
+    int level;
+    const char* header;
+  } cases[] = {{12, "MODE 0\n"}, {13, "MODE 1\n"}, {14, "MODE 3\n"}, {15, "MODE 4\n"}, {16, "MODE 6\n"}, {17, "MODE 7\n"}};
+  for (const auto& c : cases) writeKeywordLevel(c.level, keywordLevel(6, c.header));
+  engine::FileUtils::getInstance()->setSearchPaths({});
+  engine::FileUtils::getInstance()->setAssetRoot(assetDir());
+  for (const auto& c : cases) {
+    ASSERT_NE(start(c.level), nullptr) << c.header;
+    EXPECT_EQ(checkBoardInvariant(*layer_, layer_->bubbleLayer.get()), "") << c.header;
+    EXPECT_FALSE(layer_->touchGate);
+    tick(400);
+    layer_->removeFromParent();
+  }
 }
 
 TEST_F(PlayLayerStart, EverySampleLevelBuildsAWholeBoard) {
