@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_support.h"
 #include "engine/system/key_value_store.h"
 #include "engine/system/log.h"
 
@@ -21,11 +22,6 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr double kFrameSeconds = 1.0 / 60;
-
-std::string makeTempFolder() {
-  std::string pattern = (fs::temp_directory_path() / "quillow-bench-XXXXXX").string();
-  return mkdtemp(pattern.data()) ? pattern : std::string();
-}
 
 class BareUpsert final {
  public:
@@ -57,7 +53,7 @@ class BareUpsert final {
 
 void BM_StoreWriteAgainstBareUpsert(benchmark::State& state) {
   engine::Log::setPrintLevel(engine::LogLevel::Off);
-  const std::string folder = makeTempFolder();
+  const std::string folder = quillow::bench::makeTempFolder();
   engine::KeyValueStore& store = *engine::KeyValueStore::getInstance();
   if (folder.empty() || !store.open(folder + "/store")) {
     state.SkipWithError("cannot open the store");

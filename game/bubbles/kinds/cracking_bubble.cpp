@@ -19,7 +19,7 @@ constexpr int kCrackTo = 30;
 // The under-layer of the running board, or null when no play layer exists.
 engine::Node* boardUnderLayer() {
   LayerGameplay* board = LayerGameplay::instance;
-  return board != nullptr ? board->boardBackNode.get() : nullptr;
+  return board != nullptr ? board->underLayer.get() : nullptr;
 }
 }  // namespace
 

@@ -477,7 +477,7 @@ class CrackingKind : public ColourCounterKinds {
     board->addChild(layer);
     underLayer = engine::Node::create();
     layer->addChild(underLayer, -100);
-    layer->boardBackNode = underLayer;
+    layer->underLayer = underLayer;
     layer->bubbleScale = 0.75f;
     LayerGameplay::instance = layer;
   }

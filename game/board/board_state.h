@@ -1,0 +1,175 @@
+// The board's grid of bubbles and the rules that read it: cells and their
+// neighbours, cell centres on the screen and back, the searches and marks over
+// the grid. Nothing here needs the scene graph, so the play layer, the level
+// editor's board and the tests share it. The grid retains its bubbles; the node
+// they are added to owns them on the screen.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <set>
+#include <vector>
+
+#include "engine/core/geometry.h"
+#include "engine/core/ref.h"
+#include "game/bubbles/bubble.h"
+#include "game/bubbles/bubble_types.h"
+
+namespace engine {
+class Node;
+}
+
+// One cell of the hexagonal grid. Rows count from the top; odd rows sit half a
+// cell to the right. Passed packed in one 64-bit word: column low, row high.
+struct PlateIdx {
+  std::int32_t column = 0;
+  std::int32_t row = 0;
+
+  static PlateIdx unpack(std::uint64_t word);
+  std::uint64_t pack() const;
+  bool operator==(const PlateIdx& other) const;
+  PlateIdx operator+(const PlateIdx& other) const;
+};
+
+// The cell that stands for no cell.
+inline constexpr PlateIdx kNoCell{-1, -1};
+
+using BubbleRow = std::vector<engine::RefPtr<Bubble>>;
+
+class BoardState {
+ public:
+  // Bubble pictures are this many points wide; a bubble's scale is the cell width over it.
+  static constexpr float kBubblePictureWidth = 120.0f;
+  // Cells start 2 points in from the screen's left edge.
+  static constexpr float kEdgeMargin = 2.0f;
+  // Rows that fit the screen: 11, 12 on a tall screen, 2 fewer with 10 columns.
+  static constexpr int kVisibleRows = 11;
+  static constexpr int kTallVisibleRows = 12;
+  static constexpr int kNarrowBoardColumns = 10;
+  static constexpr int kNarrowBoardRowsLess = 2;
+  // Level modes with rules of their own: the park (its board hangs lower), the
+  // raccoon, the villain start, the rotating board and the defeat creature.
+  static constexpr int kModePark = 1;
+  static constexpr int kModeRaccoon = 3;
+  static constexpr int kModeVillainStart = 4;
+  static constexpr int kModeRotating = 6;
+  static constexpr int kModeDefeatCreature = 7;
+
+  // --- The grid ------------------------------------------------------------
+  // Rows from the top, each with columnCount slots; odd rows use one slot less.
+  std::vector<BubbleRow> grid;
+  std::int32_t columnCount = 0;
+  std::int32_t rowCount = 0;
+  // The visible size of the screen when the level started.
+  engine::Size boardSize{720, 1280};
+  float cellWidth = 0;
+  float bubbleScale = 1.0f;
+  // Rows from the top down to the lowest row holding a bubble (kept by the turn steps).
+  std::int32_t lowestRowCount = 0;
+  std::int32_t visibleRowLimit = 0;
+  // The colours 1 to 8 on the board and one flag per kind id, as the turn's goal step collects them.
+  std::set<BubbleColors> boardColours;
+  std::array<std::uint8_t, kBubbleTypeCount> kindsOnBoard{};
+  // The rotating board's pivot (its kind-57 bubble), turn in degrees and spin.
+  PlateIdx rotationPivot = kNoCell;
+  engine::RefPtr<Bubble> pivotBubble;
+  float rotationAngle = 0;
+  float rotationSpin = 0;
+  // The park tibbo's target cell; rays and free-cell searches leave it out.
+  PlateIdx parkTarget = kNoCell;
+  // The level's mode and first row in play, taken when the grid is sized; rows
+  // above the start line stay in the grid but are no cells of the board.
+  std::int32_t levelMode = 0;
+  std::int32_t startLine = 0;
+  // Where the shot rays start: the cannon mouth.
+  engine::Vec2 cannonPosition{360, 150};
+
+  // --- Set-up ----------------------------------------------------------------
+  // Sizes an empty grid for the level; false, with nothing changed, when the size makes no board.
+  bool setGridSize(int columns, int rows, bool tallScreen);
+  // Lays the level store's layout of the level set into the grid, adding every
+  // bubble to parent; every slot left over gets an empty bubble. Returns the
+  // number of non-empty keyword cells (the level's bubble total).
+  int layLevelBubbles(int levelSet, engine::Node* parent);
+  // Puts bubble into the cell: placed, scaled, refreshed, given the cell and
+  // stored. With removeOld the cell's old bubble leaves the screen with the
+  // extra nodes it keeps; without, it stays where it is. Cells outside the grid are left alone.
+  void setBubbleAt(PlateIdx cell, Bubble* bubble, bool removeOld);
+  // How many empty rows the bottom needs: 1 for no rows, else one per filled row of the last two.
+  int emptyRowsNeeded() const;
+  // Appends a row of empty bubbles, added to parent at their cell centres.
+  void appendEmptyRow(engine::Node* parent);
+  // Every bubble at the centre of its cell; on the rotating board all but the pivot turn against the board.
+  void placeBubbles() const;
+  // One frame of the rotating board; true when it turned.
+  bool advanceRotation(float dt);
+
+  // --- Cells -----------------------------------------------------------------
+  // Vertical distance between two rows, in whole points.
+  int rowPitch() const;
+  bool isValidCell(PlateIdx cell) const {
+    if (cell.column < 0 || cell.row < startLine || cell.row >= rowCount) return false;
+    return cell.column < ((cell.row & 1) != 0 ? columnCount - 1 : columnCount);
+  }
+  // The stored bubble of a slot inside the grid, whatever the parity and the start line; else null.
+  Bubble* bubbleAt(PlateIdx cell) const {
+    if (cell.column < 0 || cell.row < 0 || cell.column >= columnCount || cell.row >= rowCount) return nullptr;
+    if (static_cast<std::size_t>(cell.row) >= grid.size()) return nullptr;
+    const BubbleRow& row = grid[static_cast<std::size_t>(cell.row)];
+    if (static_cast<std::size_t>(cell.column) >= row.size()) return nullptr;
+    return row[static_cast<std::size_t>(cell.column)].get();
+  }
+  // The valid neighbours in their fixed order: left, right, the two above, the two below.
+  std::vector<PlateIdx> getNeighbours(PlateIdx cell) const;
+  std::vector<Bubble*> getNeighbourBubbles(PlateIdx cell) const;
+
+  // --- Geometry ----------------------------------------------------------------
+  // Cell centres in the bubble layer, with the board's scroll; the plain forms ignore the rotation.
+  engine::Vec2 cellToPositionRaw(PlateIdx cell) const;
+  PlateIdx positionToCellRaw(const engine::Vec2& point) const;
+  engine::Vec2 cellToPosition(PlateIdx cell) const;
+  PlateIdx positionToCell(const engine::Vec2& point) const;
+  // One more than the lowest row holding a bubble other than empty and colour-token ones; 0 for none.
+  int countRowsToLowestBubble() const;
+  // The top edge of the board, where rays stop.
+  engine::Vec2 topLinePosition() const;
+
+  // --- Searches and marks --------------------------------------------------------
+  // From a cell, depth first: open cells (empty, or golden beetles) get connectState 1
+  // and spread; other unvisited, unmarked neighbours get 0.
+  void floodOpenCells(PlateIdx cell);
+  // The colour most of the cells show (the lowest on a tie), None when none counts.
+  BubbleColors getMostFrequentColour(const std::vector<PlateIdx>& cells) const;
+  // reachState 1 for every cell a shot ray from the cannon crosses and every bubble it hits first, else -1.
+  void markReachableBubbles();
+  // Reachable empty bubbles next to a connected bubble of the colour (None: of any),
+  // from the row below the lowest bubbles upwards.
+  std::vector<Bubble*> findEmptyCellsNextToColour(BubbleColors colour);
+  // Spreads connection from a connected cell: unvisited bubbles become 1 and spread;
+  // empty cells become 0, or 1 next to a connected linked bubble, and stop.
+  void markConnectedFrom(PlateIdx cell);
+
+ private:
+  // The unturned point-to-cell mapping with its constants worked out once, for
+  // searches that map many points; positionToCellRaw is one use of it.
+  struct CellMapping {
+    float top;    // the scroll, the screen height and the top margin, summed as the mapping sums them
+    float pitch;  // the row step
+    float width;  // the cell width
+    PlateIdx cellAt(const engine::Vec2& point) const {
+      if (pitch <= 0 || width <= 0) return kNoCell;
+      const auto row = static_cast<std::int32_t>((top - point.y) / pitch);
+      // Both columns are worked out before the row is known, so the divisions overlap.
+      const float even = (point.x - kEdgeMargin) / width;
+      const float odd = (point.x - kEdgeMargin - width * 0.5f) / width;
+      return {static_cast<std::int32_t>((row & 1) != 0 ? odd : even), row};
+    }
+  };
+  CellMapping cellMapping() const;
+  // The unturned y at and below which points lie under the last row.
+  float lowestGridEdge() const;
+  // The row offset of the scroll that positionToCellRaw adds, in points.
+  int scrollOffset() const;
+  void storeBubble(PlateIdx cell, Bubble* bubble);
+  void fillEmptySlots(engine::Node* parent);
+};
