@@ -44,7 +44,20 @@ void appendActionKinds(const Node* node, std::string& out) {
   out += ')';
 }
 
-void dumpNode(const Node* node, int depth, std::string& out) {
+// " size=(w,h) world=(x,y) worldSize=(w,h)": the content size, and the box that
+// the node's content covers in world space.
+void appendWorldGeometry(const Node* node, std::string& out) {
+  const Size& size = node->getContentSize();
+  const Rect box = node->getNodeToWorldTransform().applyToBox(size);
+  char buffer[160];
+  std::snprintf(buffer, sizeof buffer, " size=(%g,%g) world=(%g,%g) worldSize=(%g,%g)",
+                static_cast<double>(size.width), static_cast<double>(size.height), static_cast<double>(box.origin.x),
+                static_cast<double>(box.origin.y), static_cast<double>(box.size.width),
+                static_cast<double>(box.size.height));
+  out += buffer;
+}
+
+void dumpNode(const Node* node, int depth, DumpGeometry geometry, std::string& out) {
   out.append(static_cast<std::size_t>(depth) * 2, ' ');
   if (depth >= kMaxDumpDepth) {
     out += "...\n";
@@ -60,17 +73,18 @@ void dumpNode(const Node* node, int depth, std::string& out) {
   out += node->getName();
   out += '"';
   out += buffer;
+  if (geometry == DumpGeometry::LocalAndWorld) appendWorldGeometry(node, out);
   appendActionKinds(node, out);
   node->describe(out);
   out += '\n';
-  for (const Node* child : node->getChildren()) dumpNode(child, depth + 1, out);
+  for (const Node* child : node->getChildren()) dumpNode(child, depth + 1, geometry, out);
 }
 
 }  // namespace
 
-std::string dumpNodeTree(const Node* root) {
+std::string dumpNodeTree(const Node* root, DumpGeometry geometry) {
   std::string out;
-  if (root != nullptr) dumpNode(root, 0, out);
+  if (root != nullptr) dumpNode(root, 0, geometry, out);
   return out;
 }
 
