@@ -18,6 +18,10 @@ const CLI::App& chosen(const CLI::App& app) {
 std::string usage(const CLI::App& app, const std::string& usageTail) {
   const CLI::App& shown = chosen(app);
   std::string text = shown.help();
+  // A subcommand's usage line names the program before it.
+  const std::string bare = "Usage: " + shown.get_name() + " ";
+  if (&shown != &app && text.find(bare) != std::string::npos)
+    text.replace(text.find(bare), bare.size(), "Usage: " + app.get_name() + " " + shown.get_name() + " ");
   if (&shown == &app && !usageTail.empty()) text += "\n" + usageTail;
   return text;
 }
