@@ -366,7 +366,19 @@ bool checkFile(const std::string& name, const std::string& forcedFormat, std::os
   std::ostringstream all;
   all << in.rdbuf();
   if (in.bad()) return problem("it cannot be read");
-  const std::string bytes = all.str();
+  return checkLevelBytes(all.str(), name, forcedFormat, out);
+}
+
+}  // namespace
+
+bool checkLevelBytes(const std::string& bytes, const std::string& name, const std::string& forcedFormat,
+                     std::ostream& out) {
+  namespace fs = std::filesystem;
+  auto problem = [&](const std::string& text) {
+    out << "  problem: " << text << "\n";
+    out << "  result: does not read\n";
+    return false;
+  };
   if (bytes.empty()) return problem("the file is empty");
 
   SniffedText sniffed = sniff(bytes, fs::path(name).filename().string());
@@ -412,6 +424,8 @@ bool checkFile(const std::string& name, const std::string& forcedFormat, std::os
     out << "  cells: " << cells << "\n";
   }
   if (!errorPlace.empty()) problems.insert(problems.begin(), "the text stops parsing at " + errorPlace);
+  // Some readers refuse a text without a word; the report still says why it does not read.
+  if (!parsed && problems.empty()) problems.push_back("the " + formatName + " reader refuses the text");
   for (const std::string& p : problems) out << "  problem: " << p << "\n";
   if (!reads) {
     out << "  result: does not read\n";
@@ -424,6 +438,8 @@ bool checkFile(const std::string& name, const std::string& forcedFormat, std::os
   out << "  result: " << (problems.empty() ? "reads" : "reads, with the problems above") << "\n";
   return true;
 }
+
+namespace {
 
 std::string formatNames() {
   std::string names;

@@ -16,5 +16,12 @@
 // command line.
 int runLevelsTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
+// The checker's report of one level file's bytes (`name` names it and gives its
+// level number and set): its format, grid, cell count and every problem the
+// readers log. `forcedFormat` empty: the format is told from the text. False when
+// the bytes do not read or read to no cells.
+bool checkLevelBytes(const std::string& bytes, const std::string& name, const std::string& forcedFormat,
+                     std::ostream& out);
+
 // What the level store holds, one item per line; empty members are left out.
 std::string describeLevelStore();

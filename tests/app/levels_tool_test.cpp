@@ -213,6 +213,8 @@ TEST_F(LevelsTool, CheckNamesTheProblemOfEveryDamagedFile) {
       {write("nonumber2001", xml.substr(0, 200)), {"  format: xml", "  problem: the text stops parsing at line 4", "  result: does not read\n"}},
       {write("out7", "{\"q\":20,\n\"g\":[{\"p\":[0,"), {"  format: json", "  problem: the text stops parsing at line 2, byte ", "  result: does not read\n"}},
       {write("topic_2.data", keyword.substr(0, 40)), {"  cells: 0\n", "  problem: keyword level 2 has no grid rows\n", "  result: reads to no cells\n"}},
+      {write("level_3.xml", "<?xml version=\"1.0\"?><plist><array/></plist>"),
+       {"  format: plist", "  problem: the plist reader refuses the text\n", "  result: does not read\n"}},
       {(root_ / "missing").string(), {"  problem: no such file\n"}},
       {(root_ / "folder").string(), {"  problem: it is a folder, not a level file\n"}},
   };
