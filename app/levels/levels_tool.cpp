@@ -348,6 +348,50 @@ class ScratchFolder final {
   std::string path_;
 };
 
+// Reads the text into the store from empty cells, with every line the reader
+// logs (info and above) collected instead of printed; the reader's answer.
+bool readLogging(const LevelFormat& format, int level, const std::string& text, std::vector<std::string>& problems) {
+  engine::Log::Sink previous = engine::Log::setSink([&](engine::LogLevel logLevel, const std::string& line) {
+    if (logLevel >= engine::LogLevel::Info) problems.push_back(line);
+  });
+  const engine::LogLevel printLevel = engine::Log::printLevel();
+  engine::Log::setPrintLevel(engine::LogLevel::Off);
+  clearLevelCells();
+  const bool parsed = format.parse(level, text);
+  engine::Log::setPrintLevel(printLevel);
+  engine::Log::setSink(std::move(previous));
+  return parsed;
+}
+
+// Texts longer than this get no line numbers: each number costs a few reads.
+constexpr std::size_t kMaxNumberedLines = 5000;
+
+// The line of a line-based level text that a problem comes from: the first line
+// whose reading, with the lines before it, logs the problem when the lines
+// before it alone do not. 0 when no line is its own (a problem of the whole
+// text, such as a level without grid rows). Binary search over the reads of the
+// text's first lines, so a problem costs a few reads.
+int lineOfProblem(const LevelFormat& format, int level, const std::string& text, const std::string& problem) {
+  std::vector<std::size_t> ends;  // where each line ends, past its newline
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (text[i] == '\n') ends.push_back(i + 1);
+  if (ends.empty() || ends.back() != text.size()) ends.push_back(text.size());
+  if (ends.size() > kMaxNumberedLines) return 0;
+  auto logsIt = [&](std::size_t lines) {
+    std::vector<std::string> logged;
+    readLogging(format, level, text.substr(0, lines == 0 ? 0 : ends[lines - 1]), logged);
+    return std::find(logged.begin(), logged.end(), problem) != logged.end();
+  };
+  std::size_t low = 1, high = ends.size();
+  while (low < high) {
+    const std::size_t mid = (low + high) / 2;
+    if (logsIt(mid)) high = mid;
+    else low = mid + 1;
+  }
+  if (!logsIt(low) || logsIt(low - 1)) return 0;
+  return static_cast<int>(low);
+}
+
 // Reads one file as a level and reports it; false when it does not read or reads to no cells.
 bool checkFile(const std::string& name, const std::string& forcedFormat, std::ostream& out) {
   namespace fs = std::filesystem;
@@ -404,16 +448,7 @@ bool checkLevelBytes(const std::string& bytes, const std::string& name, const st
   files->setWritablePath(scratch.path());
 
   std::vector<std::string> problems;
-  engine::Log::Sink previous = engine::Log::setSink([&](engine::LogLevel logLevel, const std::string& text) {
-    if (logLevel >= engine::LogLevel::Info) problems.push_back(text);
-  });
-  const engine::LogLevel printLevel = engine::Log::printLevel();
-  engine::Log::setPrintLevel(engine::LogLevel::Off);
-  clearLevelCells();
-  const bool parsed = format.parse(level, sniffed.text);
-  engine::Log::setPrintLevel(printLevel);
-  engine::Log::setSink(std::move(previous));
-
+  const bool parsed = readLogging(format, level, sniffed.text, problems);
   const std::string formatName = format.name;
   const bool settingsOnly = formatName == "plist";
   const std::string errorPlace = parseErrorPlace(format, sniffed.text);
@@ -422,6 +457,10 @@ bool checkLevelBytes(const std::string& bytes, const std::string& name, const st
   if (reads && !settingsOnly) {
     if (formatName != "card") out << "  grid: " << LevelStore::cx << " x " << LevelStore::cy << "\n";
     out << "  cells: " << cells << "\n";
+  }
+  if (format.syntax == Syntax::Text) {
+    for (std::string& p : problems)
+      if (const int line = lineOfProblem(format, level, sniffed.text, p); line > 0) p = "line " + std::to_string(line) + ": " + p;
   }
   if (!errorPlace.empty()) problems.insert(problems.begin(), "the text stops parsing at " + errorPlace);
   // Some readers refuse a text without a word; the report still says why it does not read.

@@ -227,4 +227,28 @@ TEST_F(LevelsTool, CheckNamesTheProblemOfEveryDamagedFile) {
   }
 }
 
+// In the line-based text formats a problem of one line is named by its line;
+// a problem of the whole text stands without one.
+TEST_F(LevelsTool, CheckNamesTheLineOfAProblemInLineBasedTexts) {
+  auto write = [&](const std::string& name, const std::string& bytes) {
+    std::ofstream(root_ / name, std::ios::binary) << bytes;
+    return (root_ / name).string();
+  };
+  struct Case {
+    std::string file;
+    std::string problem;
+  } cases[] = {
+      {write("topic_5.data", "MODE 0\nSIZE 4/2\nLIMIT 0/20\nRANDOMCOLOR 1/1/0/0/0/0/0/0/0/0/0/0/0/0/1\n1 1 2 2\n2 2 1 1\n"),
+       "  problem: line 4: keyword level: random colour 15 is no bubble colour; ignored\n"},
+      {write("translate900", "M 0\nS 4/2\nL 0/20\nRC 1/2/99\nB 0/0/1/0/0/0/0\nB 1/0/2/0/0/0/0\n"),
+       "  problem: line 4: compact level: colour 99 is no bubble colour; ignored\n"},
+      {write("topic_6.data", "MODE 0\nSIZE 4/2\nLIMIT 0/20\n"), "  problem: keyword level 6 has no grid rows\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    run({"check", c.file});
+    EXPECT_NE(out_.str().find(c.problem), std::string::npos) << out_.str();
+  }
+}
+
 }  // namespace
