@@ -152,7 +152,8 @@ int readLevel(const LevelFormat& format, int level, bool convert, std::ostream& 
     found = readLevelText(name, text);
   }
   if (!found) {
-    err << "quillow-levels: " << name << " is missing\n";
+    err << "quillow-levels: " << name << " is missing from the asset folder "
+        << engine::FileUtils::getInstance()->getSearchPaths().front() << "\n";
     return kExitFailed;
   }
   // The converters report nothing: a text that is there after the call, and was
@@ -554,6 +555,10 @@ int runLevelsTool(const std::vector<std::string>& args, std::ostream& out, std::
     return kExitUsage;
   }
   (void)read;
+  std::error_code ec;
+  if (!std::filesystem::is_directory(assets, ec))
+    return quillow::cli::fail(err, app, "the asset folder " + assets +
+                                            (std::filesystem::exists(assets, ec) ? " is not a folder" : " does not exist"));
   engine::FileUtils* files = engine::FileUtils::getInstance();
   files->setAssetRoot("");
   files->setSearchPaths({assets});

@@ -139,9 +139,12 @@ TEST_F(LevelsTool, BadCommandsAndFilesGiveTheirStatus) {
       {{"check", "--format", "nosuch", "x"}, 1, "quillow-levels: unknown format 'nosuch'; the formats are keyword, "
                                                "compact, compact-alt, json, xml, row-table, grid-xml, grid-json, card, "
                                                "plist"},
-      {{"read", "json", "55"}, 1, "quillow-levels: appearance/out55 is missing"},
+      {{"read", "json", "55"}, 1, std::string("quillow-levels: appearance/out55 is missing from the asset folder ") + QUILLOW_ASSETS_OUT},
+      {{"--assets", assets + "/none", "read", "json", "1"}, 1, "quillow-levels: the asset folder " + assets + "/none does not exist"},
+      {{"--assets", assets + "/appearance/out3", "read", "json", "1"}, 1,
+       "quillow-levels: the asset folder " + assets + "/appearance/out3 is not a folder"},
       {{"--assets", assets, "read", "json", "3"}, 1, "quillow-levels: appearance/out3 is no json level"},
-      {{"--assets=" + assets, "read", "plist", "1"}, 1, "quillow-levels: levelData/level_1.xml is missing"},
+      {{"--assets=" + assets, "read", "plist", "1"}, 1, "quillow-levels: levelData/level_1.xml is missing from the asset folder " + assets},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.firstLine);
