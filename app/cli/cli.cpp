@@ -74,7 +74,11 @@ std::optional<int> parse(CLI::App& app, const std::vector<std::string>& args, st
     error = plain(e);
   }
   if (error.empty()) return std::nullopt;
-  err << app.get_name() << ": " << error << "\n\n" << usage(app, usageTail);
+  return usageError(err, app, error, usageTail);
+}
+
+int usageError(std::ostream& err, const CLI::App& app, const std::string& text, const std::string& usageTail) {
+  err << app.get_name() << ": " << text << "\n\n" << usage(app, usageTail);
   return kExitUsage;
 }
 

@@ -29,6 +29,10 @@ std::optional<int> parse(CLI::App& app, const std::vector<std::string>& args, st
 // The usage of the app (or of its subcommand named in the arguments) with the tail.
 std::string usage(const CLI::App& app, const std::string& usageTail = "");
 
+// A usage error found after the parse (a word no option could check):
+// "PROGRAM: TEXT", the usage, and the usage error status.
+int usageError(std::ostream& err, const CLI::App& app, const std::string& text, const std::string& usageTail = "");
+
 // "PROGRAM: TEXT" on one line, then the runtime error status.
 int fail(std::ostream& err, const CLI::App& app, const std::string& text);
 

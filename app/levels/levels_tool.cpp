@@ -534,26 +534,21 @@ int runLevelsTool(const std::vector<std::string>& args, std::ostream& out, std::
   }
   if (check->parsed()) {
     if (!checkFormat.empty() && !findFormat(checkFormat))
-      return quillow::cli::fail(err, app, "unknown format '" + checkFormat + "'; the formats are " + formatNames());
+      return quillow::cli::usageError(err, app, "unknown format '" + checkFormat + "'; the formats are " + formatNames());
     bool allRead = true;
     for (const std::string& file : checked) allRead = checkFile(file, checkFormat, out) && allRead;
     return allRead ? kExitDone : kExitFailed;
   }
   const LevelFormat* format = findFormat(formatName);
   int level = 0;
-  if (!format) {
-    err << "quillow-levels: unknown format '" << formatName << "'; the formats are " << formatNames() << "\n";
-    return kExitUsage;
-  }
-  if (!parseLevelNumber(levelText, level)) {
-    err << "quillow-levels: '" << levelText << "' is no level number\n";
-    return kExitUsage;
-  }
+  if (!format)
+    return quillow::cli::usageError(err, app, "unknown format '" + formatName + "'; the formats are " + formatNames());
+  if (!parseLevelNumber(levelText, level))
+    return quillow::cli::usageError(err, app, "'" + levelText + "' is no level number");
   const bool converting = convert->parsed();
-  if (converting && !format->convertedFolder) {
-    err << "quillow-levels: " << format->name << " levels are not converted; 'row-table' and 'grid-xml' are\n";
-    return kExitUsage;
-  }
+  if (converting && !format->convertedFolder)
+    return quillow::cli::usageError(
+        err, app, std::string(format->name) + " levels are not converted; 'row-table' and 'grid-xml' are");
   (void)read;
   std::error_code ec;
   if (!std::filesystem::is_directory(assets, ec))

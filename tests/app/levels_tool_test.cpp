@@ -136,7 +136,7 @@ TEST_F(LevelsTool, BadCommandsAndFilesGiveTheirStatus) {
        "grid-xml, grid-json, card, plist"},
       {{"read", "json", "1x"}, 2, "quillow-levels: '1x' is no level number"},
       {{"convert", "json", "3"}, 2, "quillow-levels: json levels are not converted; 'row-table' and 'grid-xml' are"},
-      {{"check", "--format", "nosuch", "x"}, 1, "quillow-levels: unknown format 'nosuch'; the formats are keyword, "
+      {{"check", "--format", "nosuch", "x"}, 2, "quillow-levels: unknown format 'nosuch'; the formats are keyword, "
                                                "compact, compact-alt, json, xml, row-table, grid-xml, grid-json, card, "
                                                "plist"},
       {{"read", "json", "55"}, 1, std::string("quillow-levels: appearance/out55 is missing from the asset folder ") + QUILLOW_ASSETS_OUT},
@@ -150,10 +150,7 @@ TEST_F(LevelsTool, BadCommandsAndFilesGiveTheirStatus) {
     SCOPED_TRACE(c.firstLine);
     EXPECT_EQ(run(c.args), c.status);
     EXPECT_EQ(err_.str().substr(0, err_.str().find('\n')), c.firstLine);
-    const bool parserError = c.firstLine.find("required") != std::string::npos ||
-                             c.firstLine.find("unexpected") != std::string::npos ||
-                             c.firstLine.find("once") != std::string::npos;
-    EXPECT_EQ(err_.str().find("Usage: quillow-levels") != std::string::npos, parserError) << err_.str();
+    EXPECT_EQ(err_.str().find("Usage: quillow-levels") != std::string::npos, c.status == 2) << err_.str();
   }
   EXPECT_EQ(run({"formats"}), 0);
   EXPECT_NE(out_.str().find("row-table  older row-table JSON"), std::string::npos);
