@@ -119,13 +119,13 @@ Host::Host(HostOptions options, std::ostream& out, std::ostream& err)
 
 Host::~Host() { tearDown(); }
 
-void Host::note(const std::string& text) {
+void Host::note(const std::string& text, bool echo) {
   std::lock_guard<std::mutex> lock(journalMutex_);
   const engine::Director* director = engine::Director::getInstance();
   const std::uint64_t frame = director->getTotalFrames() + (director->isInTick() ? 1 : 0);
   out_ << '[' << frame << "] " << text << '\n';
   journal_.push_back(text);
-  isEcho_.push_back(false);
+  isEcho_.push_back(echo);
 }
 
 int Host::run() {
@@ -133,7 +133,7 @@ int Host::run() {
   if (!options_.script.empty()) {
     if (const std::string why = readScriptFile(options_.script, scriptText); !why.empty()) {
       err_ << "quillow-host: cannot read the script " << options_.script << ": " << why << "\n";
-      return kExitExpectFailed;
+      return kExitFailed;
     }
   }
   const ParsedScript script = parseScript(scriptText);
@@ -141,13 +141,12 @@ int Host::run() {
     err_ << "quillow-host: " << options_.script << ": " << script.error << "\n";
     return kExitBadInput;
   }
-  if (!setUp()) return kExitExpectFailed;
+  if (!setUp()) return kExitFailed;
 
   // Clock lines before any other command set the time the game launches at.
   std::size_t next = 0;
   for (; next < script.commands.size() && script.commands[next].kind == ScriptCommand::Kind::Clock; ++next) {
-    note("> " + script.commands[next].text);
-    isEcho_.back() = true;
+    note("> " + script.commands[next].text, true);
     execute(script.commands[next]);
   }
   platform::Application* app = platform::nativeInit();
@@ -157,10 +156,7 @@ int Host::run() {
   int expectsHeld = 0;
   for (; next < script.commands.size(); ++next) {
     const ScriptCommand& command = script.commands[next];
-    if (command.kind != ScriptCommand::Kind::Expect) {
-      note("> " + command.text);
-      isEcho_.back() = true;
-    }
+    if (command.kind != ScriptCommand::Kind::Expect) note("> " + command.text, true);
     const Outcome outcome = execute(command);
     if (outcome.kind != Outcome::Kind::Done) return finish(&command, outcome, expectsHeld, expectsTotal);
     expectsHeld += command.kind == ScriptCommand::Kind::Expect;
@@ -181,7 +177,7 @@ int Host::finish(const ScriptCommand* stoppedAt, const Outcome& outcome, int exp
   const bool failed = outcome.kind == Outcome::Kind::ExpectFailed;
   err_ << "quillow-host: " << options_.script << ": line " << stoppedAt->line << ": "
        << (failed ? "failed: " + stoppedAt->text + " (" + outcome.why + ")" : outcome.why) << "\n";
-  return failed ? kExitExpectFailed : kExitBadInput;
+  return failed ? kExitFailed : kExitBadInput;
 }
 
 bool Host::setUp() {

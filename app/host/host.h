@@ -27,8 +27,8 @@ namespace quillow::host {
 
 // Exit statuses of a session.
 inline constexpr int kExitDone = 0;
-inline constexpr int kExitExpectFailed = 1;  // also: a file or folder that could not be used
-inline constexpr int kExitBadInput = 2;      // a bad option or script line
+inline constexpr int kExitFailed = 1;    // an expect failed, or a file or folder could not be used
+inline constexpr int kExitBadInput = 2;  // a bad option or script line, or a command that cannot run
 
 class Host final {
  public:
@@ -56,7 +56,8 @@ class Host final {
 
   bool setUp();
   void tearDown();
-  void note(const std::string& text);
+  // One journal line at the current frame; an echo is a script command as written.
+  void note(const std::string& text, bool echo = false);
   void tick(int frames);
   void noticeSceneChange();
   Outcome execute(const ScriptCommand& command);
