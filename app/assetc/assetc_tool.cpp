@@ -194,7 +194,7 @@ std::optional<Failure> buildNameTable(const fs::path& in, const fs::path& out) {
 
 int runAssetc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   CLI::App app{"Turns the plain asset sources into the files the game reads, and writes the\n"
-               "name table as a C++ source.",
+               "name table as a C++ source.\n",
                "quillow-assetc"};
   app.require_subcommand(1);
   std::string src, dest, table, source;

@@ -55,7 +55,7 @@ std::string notEmpty(const std::string& v) { return v.empty() ? "an empty name i
 void describeOptions(CLI::App& app, HostOptions& o, std::vector<std::string>& values) {
   app.description("Plays the app's Java shell around the game library, headless, and prints a\n"
                "journal of what the game does: scene changes, Java calls and analytics events,\n"
-               "store writes, sounds, notifications and the engine's log, each with its frame.");
+               "store writes, sounds, notifications and the engine's log, each with its frame.\n");
   app.add_option("--assets", o.assets, "the asset folder (default: the built sample assets)")->type_name("DIR");
   app.add_option("--data", o.data, "the player store folder (default: ./quillow-data)")->type_name("DIR");
   app.add_option("--script", o.script, "a session script to play after the launch")->type_name("FILE");

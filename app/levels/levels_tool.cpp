@@ -502,7 +502,7 @@ int runLevelsTool(const std::vector<std::string>& args, std::ostream& out, std::
   std::string assets = QUILLOW_DEFAULT_ASSETS;
   std::string data = kDefaultDataFolder;
   CLI::App app{"The level pipeline's tool: reads levels of every format, checks level files\n"
-               "for a designer, and converts the older formats into compact text.",
+               "for a designer, and converts the older formats into compact text.\n",
                "quillow-levels"};
   app.require_subcommand(1);
   app.fallthrough();
