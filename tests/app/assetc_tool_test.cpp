@@ -66,7 +66,8 @@ TEST_F(AssetcTool, EnciphersBySourceRulesAndWritesTheNameTable) {
 }
 
 // Every bad path: one line naming it and status 1, never an abort; a bad
-// command line: status 2 with the usage.
+// command line: status 2 with the usage. (An unreadable file cannot be made
+// for root, who runs the tests in CI; a folder in the way stands for it.)
 TEST_F(AssetcTool, BadPathsGiveOneLineNamingThem) {
   dir.write("bad-rules/ciphers.txt", "levels/ scramble\n");
   dir.write("no-rules/x", "");
@@ -87,6 +88,9 @@ TEST_F(AssetcTool, BadPathsGiveOneLineNamingThem) {
        "quillow-assetc: " + dir.file("bad-rules") + "/ciphers.txt:1: unknown cipher 'scramble' (level, table or copy)"},
       {{"assets", dir.file("src"), blocker}, 1, "quillow-assetc: cannot make the output folder " + blocker},
       {{"assets", dir.file("src"), blocker + "/out"}, 1, "quillow-assetc: cannot make the output folder " + blocker + "/out"},
+      // A folder that no user, root included, may make anything in.
+      {{"assets", dir.file("src"), "/proc/quillow-assetc-out"}, 1,
+       "quillow-assetc: cannot make the output folder /proc/quillow-assetc-out"},
       {{"name-table", dir.file("none.txt"), dir.file("n.cpp")}, 1,
        "quillow-assetc: cannot read " + dir.file("none.txt") + ": no such file"},
       {{"name-table", dir.file("src"), dir.file("n.cpp")}, 1,

@@ -478,6 +478,7 @@ TEST(HostMain, BadPathsGiveOneLineNamingThem) {
       {{"--assets", file}, 1, "quillow-host: the asset folder " + file + " is not a folder"},
       {{"--data", file}, 1, "quillow-host: cannot make the data folder " + file + ": it is not a folder"},
       {{"--data", file + "/sub"}, 1, "quillow-host: cannot make the data folder " + file + "/sub"},
+      {{"--data", "/proc/quillow-host-data"}, 1, "quillow-host: cannot make the data folder /proc/quillow-host-data"},
       {{"--data", dir.file("d"), "--script", dir.file("none.session")}, 1,
        "quillow-host: cannot read the script " + dir.file("none.session") + ": no such file"},
       {{"--data", dir.file("d"), "--script", folder}, 1,
