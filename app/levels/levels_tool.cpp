@@ -25,9 +25,9 @@
 
 namespace {
 
+// A usage error exits with quillow::cli::kExitUsage.
 constexpr int kExitDone = 0;
 constexpr int kExitFailed = 1;  // a file missing, no level of its format, or not written
-constexpr int kExitUsage = 2;
 constexpr const char* kDefaultDataFolder = "data";
 
 std::string numbered(const char* prefix, int level, const char* suffix = "") {
