@@ -44,16 +44,18 @@ void appendActionKinds(const Node* node, std::string& out) {
   out += ')';
 }
 
-// " size=(w,h) world=(x,y) worldSize=(w,h)": the content size, and the box that
-// the node's content covers in world space.
+// " size=(w,h) world=(x,y) worldBox=(x,y,w,h)": the content size, where the
+// node's position lies in world space, and the upright box that its content
+// covers there (lower-left corner and size).
 void appendWorldGeometry(const Node* node, std::string& out) {
   const Size& size = node->getContentSize();
+  const Vec2 world = node->getParent() ? node->getParent()->convertToWorldSpace(node->getPosition()) : node->getPosition();
   const Rect box = node->getNodeToWorldTransform().applyToBox(size);
-  char buffer[160];
-  std::snprintf(buffer, sizeof buffer, " size=(%g,%g) world=(%g,%g) worldSize=(%g,%g)",
-                static_cast<double>(size.width), static_cast<double>(size.height), static_cast<double>(box.origin.x),
-                static_cast<double>(box.origin.y), static_cast<double>(box.size.width),
-                static_cast<double>(box.size.height));
+  char buffer[200];
+  std::snprintf(buffer, sizeof buffer, " size=(%g,%g) world=(%g,%g) worldBox=(%g,%g,%g,%g)",
+                static_cast<double>(size.width), static_cast<double>(size.height), static_cast<double>(world.x),
+                static_cast<double>(world.y), static_cast<double>(box.origin.x), static_cast<double>(box.origin.y),
+                static_cast<double>(box.size.width), static_cast<double>(box.size.height));
   out += buffer;
 }
 

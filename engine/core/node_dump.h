@@ -12,8 +12,8 @@ namespace engine {
 class Node;
 
 // What a line shows of the node's place: its local position, or that plus its
-// content size and its world box (where its content lies on the screen, in
-// design points: the box's lower-left corner and size).
+// content size, its position in the world and its world box (where its content
+// lies on the screen, in design points: the box's lower-left corner and size).
 enum class DumpGeometry { Local, LocalAndWorld };
 
 std::string dumpNodeTree(const Node* root, DumpGeometry geometry = DumpGeometry::Local);

@@ -179,7 +179,7 @@ TEST_F(HostTest, GoldenJournalOfEverySourceOfLines) {
 [3] > foreground
 [3] > seconds 0.05
 [6] > dump
-[6] | Scene name="second" tag=-1 pos=(0,0) visible=1 opacity=255 actions=0 size=(720,1280) world=(0,0) worldSize=(720,1280)
+[6] | Scene name="second" tag=-1 pos=(0,0) visible=1 opacity=255 actions=0 size=(720,1280) world=(0,0) worldBox=(0,0,720,1280)
 [6] expects: 3 of 3 held
 )");
 }
@@ -226,8 +226,8 @@ TEST_F(HostTest, GoldenJournalOfTheGamesFirstLaunch) {
 [61] > background
 [61] > foreground
 [61] > dump
-[61] | SceneGame name="" tag=-1 pos=(0,0) visible=1 opacity=255 actions=0 size=(720,1440) world=(0,0) worldSize=(720,1440)
-[61] |   NodeVideoWatcher name="" tag=-1 pos=(0,0) visible=1 opacity=255 actions=0 size=(0,0) world=(0,0) worldSize=(0,0)
+[61] | SceneGame name="" tag=-1 pos=(0,0) visible=1 opacity=255 actions=0 size=(720,1440) world=(0,0) worldBox=(0,0,720,1440)
+[61] |   NodeVideoWatcher name="" tag=-1 pos=(0,0) visible=1 opacity=255 actions=0 size=(0,0) world=(0,0) worldBox=(0,0,0,0)
 [61] expects: 3 of 3 held
 )");
 }
@@ -452,7 +452,7 @@ TEST_F(HostTest, TouchLinesNameTheTakerAndTheDumpShowsWorldBoxes) {
                            "touch move (160,260) to Node \"target\" in Scene/holder\n",
                            "touch up (160,260) to Node \"target\" in Scene/holder\n",
                            "|     Node name=\"target\" tag=-1 pos=(10,20) visible=1 opacity=255 actions=0 size=(30,40) "
-                           "world=(120,240) worldSize=(60,80)\n"})
+                           "world=(120,240) worldBox=(120,240,60,80)\n"})
     EXPECT_NE(out.str().find(line), std::string::npos) << line << out.str();
 }
 
