@@ -8,7 +8,10 @@
 
 #include "app/host/host_application.h"
 #include "app/host/host_board.h"
+#include "app/host/host_numbers.h"
 #include "engine/core/director.h"
+#include "engine/core/event_dispatcher.h"
+#include "engine/core/event_listener.h"
 #include "engine/core/glview.h"
 #include "engine/core/node_dump.h"
 #include "engine/core/notification_center.h"
@@ -21,6 +24,7 @@
 #include "engine/system/clock.h"
 #include "engine/system/file_utils.h"
 #include "engine/system/key_value_store.h"
+#include "engine/system/log.h"
 #include "game/bubbles/bubble.h"
 #include "game/core/layer_message_popup.h"
 #include "platform/application.h"
@@ -37,13 +41,62 @@ constexpr int kTouchId = 0;
 // Shown assets go above whatever the scene holds.
 constexpr int kShowZOrder = 1000;
 
-bool readFile(const std::string& path, std::string& out) {
+// Reads a whole script file; a missing, unreadable file or a folder gives the reason.
+std::string readScriptFile(const std::string& path, std::string& out) {
+  std::error_code ec;
+  const fs::file_status status = fs::status(path, ec);
+  if (!fs::exists(status)) return "no such file";
+  if (fs::is_directory(status)) return "it is a folder";
   std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
+  if (!in) return "it cannot be read";
   std::ostringstream all;
   all << in.rdbuf();
+  if (in.bad()) return "it cannot be read";
   out = all.str();
-  return true;
+  return {};
+}
+
+const char* levelName(engine::LogLevel level) {
+  switch (level) {
+    case engine::LogLevel::Debug: return "debug";
+    case engine::LogLevel::Info: return "info";
+    case engine::LogLevel::Warn: return "warn";
+    case engine::LogLevel::Error: return "error";
+    case engine::LogLevel::Off: break;
+  }
+  return "";
+}
+
+// A node as a touch line names it: its type and name, and the names of the
+// nodes above it up to the scene.
+std::string describeNode(const engine::Node* node) {
+  std::string path;
+  for (const engine::Node* up = node->getParent(); up; up = up->getParent()) {
+    const std::string name = up->getName().empty() ? up->getTypeName() : up->getName();
+    path = path.empty() ? name : name + "/" + path;
+  }
+  std::string text = std::string(node->getTypeName()) + " \"" + node->getName() + "\"";
+  if (!path.empty()) text += " in " + path;
+  return text;
+}
+
+std::string describeTakers(const std::vector<engine::EventListenerTouchOneByOne*>& takers) {
+  if (takers.empty()) return "none";
+  std::string text;
+  for (const engine::EventListenerTouchOneByOne* l : takers) {
+    if (!text.empty()) text += ", ";
+    if (const engine::Node* node = l->getAssociatedNode()) text += describeNode(node);
+    else text += "a listener of fixed priority " + std::to_string(l->getFixedPriority());
+  }
+  return text;
+}
+
+// Stored and wanted values are equal as numbers when both are numbers, else as text.
+bool sameValue(const std::string& stored, const std::string& wanted) {
+  const std::optional<double> a = parseNumber(stored);
+  const std::optional<double> b = parseNumber(wanted);
+  if (a && b) return *a == *b;
+  return stored == wanted;
 }
 
 std::string describeScene(const engine::Scene* scene) {
@@ -67,53 +120,78 @@ Host::Host(HostOptions options, std::ostream& out, std::ostream& err)
 
 Host::~Host() { tearDown(); }
 
-void Host::note(const std::string& text) {
+void Host::note(const std::string& text, bool echo) {
+  std::lock_guard<std::mutex> lock(journalMutex_);
   const engine::Director* director = engine::Director::getInstance();
   const std::uint64_t frame = director->getTotalFrames() + (director->isInTick() ? 1 : 0);
   out_ << '[' << frame << "] " << text << '\n';
   journal_.push_back(text);
-  isEcho_.push_back(false);
+  isEcho_.push_back(echo);
 }
 
 int Host::run() {
   std::string scriptText;
-  if (!options_.script.empty() && !readFile(options_.script, scriptText)) {
-    err_ << "quillow-host: cannot read the script " << options_.script << "\n";
-    return kExitBadInput;
+  if (!options_.script.empty()) {
+    if (const std::string why = readScriptFile(options_.script, scriptText); !why.empty()) {
+      err_ << "quillow-host: cannot read the script " << options_.script << ": " << why << "\n";
+      return kExitFailed;
+    }
   }
   const ParsedScript script = parseScript(scriptText);
   if (!script.error.empty()) {
     err_ << "quillow-host: " << options_.script << ": " << script.error << "\n";
     return kExitBadInput;
   }
-  if (!setUp()) return kExitBadInput;
+  if (!setUp()) return kExitFailed;
 
+  // Clock lines before any other command set the time the game launches at.
+  std::size_t next = 0;
+  for (; next < script.commands.size() && script.commands[next].kind == ScriptCommand::Kind::Clock; ++next) {
+    note("> " + script.commands[next].text, true);
+    execute(script.commands[next]);
+  }
   platform::Application* app = platform::nativeInit();
   note(std::string("launch ") + (app && app->start() ? "true" : "false"));
-  int status = kExitDone;
-  for (const ScriptCommand& command : script.commands) {
-    if (command.kind != ScriptCommand::Kind::Expect) {
-      note("> " + command.text);
-      isEcho_.back() = true;
-    }
-    if (!execute(command)) {
-      status = kExitExpectFailed;
-      break;
-    }
+  int expectsTotal = 0;
+  for (const ScriptCommand& command : script.commands) expectsTotal += command.kind == ScriptCommand::Kind::Expect;
+  int expectsHeld = 0;
+  for (; next < script.commands.size(); ++next) {
+    const ScriptCommand& command = script.commands[next];
+    if (command.kind != ScriptCommand::Kind::Expect) note("> " + command.text, true);
+    const Outcome outcome = execute(command);
+    if (outcome.kind != Outcome::Kind::Done) return finish(&command, outcome, expectsHeld, expectsTotal);
+    expectsHeld += command.kind == ScriptCommand::Kind::Expect;
   }
+  return finish(nullptr, Outcome{}, expectsHeld, expectsTotal);
+}
+
+int Host::finish(const ScriptCommand* stoppedAt, const Outcome& outcome, int expectsHeld, int expectsTotal) {
+  std::string count = "expects: " + std::to_string(expectsHeld) + " of " + std::to_string(expectsTotal) + " held";
+  if (stoppedAt && outcome.kind == Outcome::Kind::ExpectFailed)
+    count += "; line " + std::to_string(stoppedAt->line) + " failed";
+  if (stoppedAt && outcome.kind == Outcome::Kind::ScriptError)
+    count += "; stopped at line " + std::to_string(stoppedAt->line);
+  note(count);
   tearDown();
-  return status;
+  if (!stoppedAt) return kExitDone;
+  out_.flush();
+  const bool failed = outcome.kind == Outcome::Kind::ExpectFailed;
+  err_ << "quillow-host: " << options_.script << ": line " << stoppedAt->line << ": "
+       << (failed ? "failed: " + stoppedAt->text + " (" + outcome.why + ")" : outcome.why) << "\n";
+  return failed ? kExitFailed : kExitBadInput;
 }
 
 bool Host::setUp() {
   std::error_code ec;
   if (!fs::is_directory(options_.assets, ec)) {
-    err_ << "quillow-host: the asset folder " << options_.assets << " does not exist\n";
+    err_ << "quillow-host: the asset folder " << options_.assets
+         << (fs::exists(options_.assets, ec) ? " is not a folder" : " does not exist") << "\n";
     return false;
   }
   fs::create_directories(options_.data, ec);
   if (!fs::is_directory(options_.data, ec)) {
-    err_ << "quillow-host: cannot make the data folder " << options_.data << "\n";
+    err_ << "quillow-host: cannot make the data folder " << options_.data
+         << (fs::exists(options_.data, ec) ? ": it is not a folder" : "") << "\n";
     return false;
   }
   engine::Director::getInstance()->reset();
@@ -140,6 +218,13 @@ bool Host::setUp() {
         note("store " + key + (value ? " = " + *value : " deleted"));
       });
   engine::Audio::getInstance()->setPlayWatcher([this](const engine::Audio::Record& r) { note(describePlay(r)); });
+  // The engine's log goes into the journal, from the level it would print at, instead of stderr.
+  previousPrintLevel_ = engine::Log::printLevel();
+  const engine::LogLevel shown = previousPrintLevel_;
+  previousSink_ = engine::Log::setSink([this, shown](engine::LogLevel level, const std::string& text) {
+    if (shown != engine::LogLevel::Off && level >= shown) note(std::string("log ") + levelName(level) + ": " + text);
+  });
+  engine::Log::setPrintLevel(engine::LogLevel::Off);
   watching_ = true;
 
   platform::Application::setFactory(factory_);
@@ -159,6 +244,8 @@ void Host::tearDown() {
   engine::KeyValueStore::getInstance()->close();
   engine::Audio::getInstance()->setPlayWatcher(nullptr);
   platform::JavaBridgeStandIn::installFresh();
+  engine::Log::setSink(std::move(previousSink_));
+  engine::Log::setPrintLevel(previousPrintLevel_);
   lastScene_ = nullptr;
 }
 
@@ -177,7 +264,7 @@ void Host::noticeSceneChange() {
   note(describeScene(scene));
 }
 
-bool Host::execute(const ScriptCommand& c) {
+Host::Outcome Host::execute(const ScriptCommand& c) {
   using Kind = ScriptCommand::Kind;
   engine::Director* director = engine::Director::getInstance();
   platform::Application* app = platform::Application::getInstance();
@@ -192,23 +279,16 @@ bool Host::execute(const ScriptCommand& c) {
       break;
     }
     case Kind::Touch:
-    case Kind::Key: {
-      engine::GLView* view = director->getOpenGLView();
-      if (!view) {
-        note("input ignored: no view");
-        break;
-      }
-      if (c.kind == Kind::Key) {
+      touch(c);
+      break;
+    case Kind::Key:
+      if (engine::GLView* view = director->getOpenGLView()) {
         view->handleKeyPress(c.key);
         view->handleKeyRelease(c.key);
-        break;
+      } else {
+        note("input ignored: no view");
       }
-      const engine::Vec2 pixel = view->designToWindow(engine::Vec2(c.x, c.y));
-      if (c.touch == ScriptCommand::TouchPhase::Down) view->handleTouchBegin(kTouchId, pixel.x, pixel.y);
-      else if (c.touch == ScriptCommand::TouchPhase::Move) view->handleTouchMove(kTouchId, pixel.x, pixel.y);
-      else view->handleTouchEnd(kTouchId, pixel.x, pixel.y);
       break;
-    }
     case Kind::Background:
       if (!app || !app->enterBackground()) note("background ignored: the app is not in the foreground");
       break;
@@ -234,14 +314,12 @@ bool Host::execute(const ScriptCommand& c) {
       director->postRendererRecreated();
       break;
     case Kind::Show:
-      show(c);
-      break;
+      return show(c);
     case Kind::Bubble:
     case Kind::MessagePopup:
-      showGameNode(c);
-      break;
+      return showGameNode(c);
     case Kind::Dump: {
-      std::istringstream tree(engine::dumpNodeTree(director->getRunningScene()));
+      std::istringstream tree(engine::dumpNodeTree(director->getRunningScene(), engine::DumpGeometry::LocalAndWorld));
       for (std::string line; std::getline(tree, line);) note("| " + line);
       break;
     }
@@ -251,17 +329,46 @@ bool Host::execute(const ScriptCommand& c) {
     case Kind::Expect:
       return expect(c);
   }
-  return true;
+  return {};
+}
+
+// Plays a touch phase and notes who took the touch: the listeners that took
+// it as it went down, named by their nodes, or none.
+void Host::touch(const ScriptCommand& c) {
+  engine::Director* director = engine::Director::getInstance();
+  engine::GLView* view = director->getOpenGLView();
+  if (!view) {
+    note("input ignored: no view");
+    return;
+  }
+  const engine::Vec2 pixel = view->designToWindow(engine::Vec2(c.x, c.y));
+  engine::EventDispatcher* dispatcher = director->getEventDispatcher();
+  std::ostringstream at;
+  at << "(" << c.x << "," << c.y << ")";
+  if (c.touch == ScriptCommand::TouchPhase::Down) {
+    touchWasSeen_ = false;
+    dispatcher->setTouchTakenWatcher([this](const std::vector<engine::EventListenerTouchOneByOne*>& takers) {
+      touchWasSeen_ = true;
+      lastTaker_ = describeTakers(takers);
+    });
+    view->handleTouchBegin(kTouchId, pixel.x, pixel.y);
+    dispatcher->setTouchTakenWatcher(nullptr);
+    if (!touchWasSeen_) lastTaker_ = "none (input is off)";
+    note("touch down " + at.str() + " taken by " + lastTaker_);
+    return;
+  }
+  if (c.touch == ScriptCommand::TouchPhase::Move) view->handleTouchMove(kTouchId, pixel.x, pixel.y);
+  else view->handleTouchEnd(kTouchId, pixel.x, pixel.y);
+  const char* phase = c.touch == ScriptCommand::TouchPhase::Move ? "move " : "up ";
+  note(std::string("touch ") + phase + at.str() + " to " + (lastTaker_.empty() ? "none" : lastTaker_));
+  if (c.touch == ScriptCommand::TouchPhase::Up) lastTaker_.clear();
 }
 
 // Puts an asset on the running scene: a layout playing its timeline once, a
 // particle system that removes itself, or a skeleton looping its first animation.
-void Host::show(const ScriptCommand& c) {
+Host::Outcome Host::show(const ScriptCommand& c) {
   engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-  if (!scene) {
-    note("show ignored: no running scene");
-    return;
-  }
+  if (!scene) return {Outcome::Kind::ScriptError, "show needs a running scene; the first comes with the first frame"};
   engine::Node* node = nullptr;
   switch (showKindOf(c.file)) {
     case ShowKind::Layout:
@@ -289,47 +396,50 @@ void Host::show(const ScriptCommand& c) {
     case ShowKind::None:
       break;
   }
-  if (!node) {
-    note("show failed: " + c.file + " could not be loaded");
-    return;
-  }
+  if (!node) return {Outcome::Kind::ScriptError, "show: " + c.file + " does not load from the asset folder " + options_.assets};
   node->setPosition(engine::Vec2(c.x, c.y));
   scene->addChild(node, kShowZOrder);
   note("show " + c.file);
+  return {};
 }
 
 // Puts one of the game's own nodes on the running scene: a bubble made by the
 // level factory from a cell code, or a message popup built from its layout.
-void Host::showGameNode(const ScriptCommand& c) {
+Host::Outcome Host::showGameNode(const ScriptCommand& c) {
   engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-  if (!scene) {
-    note("ignored: no running scene");
-    return;
-  }
+  const char* verb = c.kind == ScriptCommand::Kind::Bubble ? "bubble" : "message-popup";
+  if (!scene)
+    return {Outcome::Kind::ScriptError, std::string(verb) + " needs a running scene; the first comes with the first frame"};
   if (c.kind == ScriptCommand::Kind::Bubble) {
     Bubble* bubble = Bubble::createFromCodes(c.number, 0, 0, 0);
     if (!bubble) {
       note("bubble " + std::to_string(c.number) + " makes no bubble");
-      return;
+      return {};
     }
     bubble->refresh();
     bubble->setPosition(engine::Vec2(c.x, c.y));
     scene->addChild(bubble, kShowZOrder);
     note("bubble " + std::to_string(c.number) + " kind " + std::to_string(bubble->kind));
-    return;
+    return {};
   }
+  if (!engine::FileUtils::getInstance()->isFileExist(c.file))
+    return {Outcome::Kind::ScriptError, "message-popup: the layout " + c.file + " is not in the asset folder " + options_.assets};
   LayerMessagePopup* popup = LayerMessagePopup::create();
-  if (!popup) return;
+  if (!popup) return {Outcome::Kind::ScriptError, "message-popup: the popup could not be made"};
   scene->addChild(popup, kShowZOrder);
   popup->init(c.file, c.ids[0], c.ids[1], c.ids[2], c.ids[3]);
   note("message popup " + c.file);
+  return {};
 }
 
-bool Host::expect(const ScriptCommand& c) {
+Host::Outcome Host::expect(const ScriptCommand& c) {
   using Expect = ScriptCommand::ExpectKind;
   bool seen = false;
-  for (std::size_t i = 0; i < journal_.size() && !seen; ++i)
-    seen = !isEcho_[i] && journal_[i].find(c.subject) != std::string::npos;
+  {
+    std::lock_guard<std::mutex> lock(journalMutex_);
+    for (std::size_t i = 0; i < journal_.size() && !seen; ++i)
+      seen = !isEcho_[i] && journal_[i].find(c.subject) != std::string::npos;
+  }
   const engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
   const std::optional<std::string> value =
       c.expect == Expect::Value || c.expect == Expect::NoValue
@@ -348,7 +458,8 @@ bool Host::expect(const ScriptCommand& c) {
         why = std::string("the running scene is ") + (scene ? scene->getTypeName() : "none");
       break;
     case Expect::Value:
-      if (value != c.wanted) why = value ? "it reads " + *value : "the key is not stored";
+      if (!value) why = "the key is not stored";
+      else if (!sameValue(*value, c.wanted)) why = "it reads " + *value;
       break;
     case Expect::NoValue:
       if (value) why = "it reads " + *value;
@@ -357,23 +468,15 @@ bool Host::expect(const ScriptCommand& c) {
       why = boardDifference(c.rows);
       break;
   }
-  if (why.empty()) return true;
-  out_.flush();
-  err_ << "quillow-host: " << options_.script << ": line " << c.line << ": failed: " << c.text << " (" << why
-       << ")\n";
-  return false;
+  if (why.empty()) return {};
+  return {Outcome::Kind::ExpectFailed, why};
 }
 
 int hostMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   const ParsedOptions parsed = parseHostOptions(args);
-  if (!parsed.error.empty()) {
-    err << "quillow-host: " << parsed.error << " (see --help)\n";
-    return kExitBadInput;
-  }
-  if (parsed.options.help) {
-    out << hostUsage();
-    return kExitDone;
-  }
+  out << parsed.out;
+  err << parsed.err;
+  if (parsed.exit) return *parsed.exit;
   Host host(parsed.options, out, err);
   return host.run();
 }

@@ -7,8 +7,11 @@
 #include <functional>
 #include <iosfwd>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
+
+#include "engine/system/log.h"
 
 #include "app/host/host_options.h"
 #include "app/host/host_script.h"
@@ -24,8 +27,8 @@ namespace quillow::host {
 
 // Exit statuses of a session.
 inline constexpr int kExitDone = 0;
-inline constexpr int kExitExpectFailed = 1;
-inline constexpr int kExitBadInput = 2;
+inline constexpr int kExitFailed = 1;    // an expect failed, or a file or folder could not be used
+inline constexpr int kExitBadInput = 2;  // a bad option or script line, or a command that cannot run
 
 class Host final {
  public:
@@ -44,16 +47,26 @@ class Host final {
   const std::vector<std::string>& journal() const { return journal_; }
 
  private:
+  // What a command came to: done, an expect that failed, or a command that
+  // could not do what it says (a script error, with its reason).
+  struct Outcome {
+    enum class Kind { Done, ExpectFailed, ScriptError } kind = Kind::Done;
+    std::string why;
+  };
+
   bool setUp();
   void tearDown();
-  void note(const std::string& text);
+  // One journal line at the current frame; an echo is a script command as written.
+  void note(const std::string& text, bool echo = false);
   void tick(int frames);
   void noticeSceneChange();
-  // Runs one command; false when an expect failed.
-  bool execute(const ScriptCommand& command);
-  bool expect(const ScriptCommand& command);
-  void show(const ScriptCommand& command);
-  void showGameNode(const ScriptCommand& command);
+  Outcome execute(const ScriptCommand& command);
+  Outcome expect(const ScriptCommand& command);
+  Outcome show(const ScriptCommand& command);
+  Outcome showGameNode(const ScriptCommand& command);
+  void touch(const ScriptCommand& command);
+  // The session's end: the expect count line, and the status to exit with.
+  int finish(const ScriptCommand* stoppedAt, const Outcome& outcome, int expectsHeld, int expectsTotal);
 
   std::function<std::unique_ptr<platform::Application>()> factory_;
   HostOptions options_;
@@ -61,8 +74,13 @@ class Host final {
   std::ostream& err_;
   std::vector<std::string> journal_;
   std::vector<bool> isEcho_;  // per journal line: the echo of a script command
+  std::mutex journalMutex_;   // the engine log may write from another thread
   const engine::Scene* lastScene_ = nullptr;
   bool watching_ = false;
+  engine::Log::Sink previousSink_;
+  engine::LogLevel previousPrintLevel_ = engine::LogLevel::Warn;
+  std::string lastTaker_;      // who took the touch that is down, for its move and up lines
+  bool touchWasSeen_ = false;  // the dispatcher reported the last touch down
 };
 
 // The whole program: options, help, errors, then the session.

@@ -1,80 +1,22 @@
 #include "app/host/host_options.h"
 
+#include <CLI/CLI.hpp>
+
+#include <sstream>
+
+#include "app/cli/cli.h"
 #include "app/host/host_board.h"
 #include "app/host/host_numbers.h"
 #include "engine/system/clock.h"
 
 namespace quillow::host {
+namespace {
 
-ParsedOptions parseHostOptions(const std::vector<std::string>& args) {
-  ParsedOptions parsed;
-  HostOptions& o = parsed.options;
-#ifdef QUILLOW_DEFAULT_ASSETS
-  o.assets = QUILLOW_DEFAULT_ASSETS;
-#endif
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (arg == "--help" || arg == "-h") {
-      o.help = true;
-      continue;
-    }
-    const bool takesValue = arg == "--assets" || arg == "--data" || arg == "--script" || arg == "--value" ||
-                            arg == "--clock";
-    if (!takesValue) {
-      parsed.error = "unknown option '" + arg + "'";
-      return parsed;
-    }
-    if (i + 1 >= args.size() || args[i + 1].empty()) {
-      parsed.error = "option " + arg + " needs a value";
-      return parsed;
-    }
-    const std::string& value = args[++i];
-    if (arg == "--assets") {
-      o.assets = value;
-    } else if (arg == "--data") {
-      o.data = value;
-    } else if (arg == "--script") {
-      o.script = value;
-    } else if (arg == "--clock") {
-      if (!engine::Clock::parseLocalTime(value)) {
-        parsed.error = "--clock '" + value + "' is not a time like \"2026-03-10 12:00:00\"";
-        return parsed;
-      }
-      o.clock = value;
-    } else {
-      const std::size_t eq = value.find('=');
-      const std::optional<int> id = eq == std::string::npos ? std::nullopt : parseInt(value.substr(0, eq));
-      const std::optional<int> answer = eq == std::string::npos ? std::nullopt : parseInt(value.substr(eq + 1));
-      if (!id || !answer) {
-        parsed.error = "--value '" + value + "' is not ID=ANSWER with two integers";
-        return parsed;
-      }
-      o.values[*id] = *answer;
-    }
-  }
-  return parsed;
-}
-
-std::string hostUsage() {
-  const std::string usage = R"(usage: quillow-host [options]
-Plays the app's Java shell around the game library, headless, and prints a
-journal of what the game does: scene changes, Java calls and analytics events,
-store writes, sounds and notifications, each with the frame it happened in.
-
-options:
-  --assets DIR     the asset folder (default: the built sample assets)
-  --data DIR       the player store folder (default: ./quillow-data)
-  --script FILE    a session script to play after the launch
-  --value ID=N     the Java side answers N to value query ID (repeatable;
-                   unanswered ids give -1, as a missing Java method does)
-  --clock "YYYY-MM-DD HH:MM:SS"
-                   the local time at launch; it then moves with the frames
-  --help           this text
-
-script lines (# starts a comment):
+constexpr const char* kScriptCommands = R"(script lines (# starts a comment; clock lines before any other set the launch time):
   frames N                 run N frames of 1/60 s
   seconds S                run the frames of S seconds
-  touch down|move|up X Y   a touch at design point (X, Y), origin bottom-left
+  touch down|move|up X Y   a touch at design point (X, Y), origin bottom-left;
+                           its journal line names the node that took it
   key NAME                 press and release a key (BACK, ESCAPE, SPACE, A..Z, 0..9, ...)
   background | foreground  the app leaves or comes back
   clock YYYY-MM-DD HH:MM:SS
@@ -82,7 +24,8 @@ script lines (# starts a comment):
   video-watched            the Java side reports a watched video
   video-status N           the Java side reports video availability (1 = ready)
   item-bought ID           the Java side reports a bought product
-  dump                     print the running scene's node tree
+  dump                     print the running scene's node tree: local and world
+                           position and size of every node
   board                    print the play board as a picture (below)
   show FILE X Y            put an asset on the running scene at X Y: a layout
                            (.csb) playing its timeline once, a particle file
@@ -97,15 +40,79 @@ script lines (# starts a comment):
   expect line TEXT         some journal line so far holds TEXT
   expect no-line TEXT      no journal line so far holds TEXT
   expect scene TYPE        the running scene is of that type
-  expect value KEY TEXT    the stored value of KEY reads TEXT (5, true, 0.5, "text")
+  expect value KEY TEXT    the stored value of KEY reads TEXT (5, true, 0.5,
+                           "text"); numbers compare as numbers
   expect no-value KEY      KEY is not stored
   expect board             the board picture's rows are the lines that follow,
                            each starting with "|"
 
-exit status: 0 done, 1 an expect failed, 2 a bad option or script line.
+The journal shows the engine's log as "log LEVEL: TEXT" lines (QUILLOW_LOG
+picks the lowest level, warn by default) and ends with how many expect lines held.
+
+exit status: 0 done, 1 an expect failed or a file or folder could not be used,
+2 a bad option or script line (named by its line number).
 
 )";
-  return usage + boardLegend();
+
+// The script commands and the board picture's legend, after the options.
+std::string scriptHelp() { return std::string(kScriptCommands) + boardLegend(); }
+
+// A path option given as an empty word names no file.
+std::string notEmpty(const std::string& v) { return v.empty() ? "an empty name is no path" : ""; }
+
+void describeOptions(CLI::App& app, HostOptions& o, std::vector<std::string>& values) {
+  app.description("Plays the app's Java shell around the game library, headless, and prints a\n"
+               "journal of what the game does: scene changes, Java calls and analytics events,\n"
+               "store writes, sounds, notifications and the engine's log, each with its frame.\n");
+  app.add_option("--assets", o.assets, "the asset folder (default: the built sample assets)")->type_name("DIR");
+  app.add_option("--data", o.data, "the player store folder (default: ./quillow-data)")->type_name("DIR");
+  app.add_option("--script", o.script, "a session script to play after the launch")->type_name("FILE");
+  app.add_option("--value", values,
+                 "the Java side answers N to value query ID (repeatable; unanswered ids give -1, "
+                 "as a missing Java method does)")
+      ->type_name("ID=N")
+      ->check([](const std::string& v) -> std::string {
+        const std::size_t eq = v.find('=');
+        if (eq != std::string::npos && parseInt(v.substr(0, eq)) && parseInt(v.substr(eq + 1))) return {};
+        return "'" + v + "' is not ID=N with two integers";
+      });
+  app.add_option("--clock", o.clock, "the local time at launch; it then moves with the frames")
+      ->type_name("\"YYYY-MM-DD HH:MM:SS\"")
+      ->check([](const std::string& v) -> std::string {
+        return engine::Clock::parseLocalTime(v) ? "" : "'" + v + "' is not a time like \"2026-03-10 12:00:00\"";
+      });
+  for (const char* path : {"--assets", "--data", "--script"}) app.get_option(path)->check(notEmpty);
+}
+
+}  // namespace
+
+ParsedOptions parseHostOptions(const std::vector<std::string>& args) {
+  ParsedOptions parsed;
+  HostOptions& o = parsed.options;
+#ifdef QUILLOW_DEFAULT_ASSETS
+  o.assets = QUILLOW_DEFAULT_ASSETS;
+#endif
+  std::vector<std::string> values;
+  CLI::App app{"", "quillow-host"};
+  describeOptions(app, o, values);
+  std::ostringstream out, err;
+  parsed.exit = cli::parse(app, args, out, err, scriptHelp());
+  parsed.out = out.str();
+  parsed.err = err.str();
+  if (parsed.exit) return parsed;
+  for (const std::string& v : values) {
+    const std::size_t eq = v.find('=');
+    o.values[*parseInt(v.substr(0, eq))] = *parseInt(v.substr(eq + 1));
+  }
+  return parsed;
+}
+
+std::string hostUsage() {
+  HostOptions o;
+  std::vector<std::string> values;
+  CLI::App app{"", "quillow-host"};
+  describeOptions(app, o, values);
+  return cli::usage(app, scriptHelp());
 }
 
 }  // namespace quillow::host

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,12 +15,13 @@ struct HostOptions {
   std::string script;                // empty: launch only
   std::map<int, int> values;         // Java value answers by id
   std::string clock;                 // "YYYY-MM-DD HH:MM:SS"; empty: the machine's local time
-  bool help = false;
 };
 
 struct ParsedOptions {
   HostOptions options;
-  std::string error;  // empty when the command line was good
+  std::optional<int> exit;  // set when the program ends here: after --help (0) or a usage error (2)
+  std::string out;          // what then goes to stdout (the usage after --help)
+  std::string err;          // what then goes to stderr (the message, then the usage)
 };
 
 // Parses the arguments after the program name.

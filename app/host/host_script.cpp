@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <sstream>
+#include <utility>
 
 #include "app/host/host_numbers.h"
 #include "engine/system/clock.h"
@@ -51,113 +52,190 @@ bool parsePoint(const std::string& xText, const std::string& yText, ScriptComman
   return true;
 }
 
-// Parses one non-empty line into c; returns an error text or "".
-std::string parseLine(const std::string& line, ScriptCommand& c) {
-  using Kind = ScriptCommand::Kind;
-  const std::vector<std::string> w = words(line);
-  const std::string& verb = w[0];
-  auto needArgs = [&](std::size_t n, const char* form) -> std::string {
-    return w.size() == n + 1 ? "" : std::string("expected '") + form + "'";
+// One script line split into words, with the text after each word at hand.
+struct Line {
+  const std::string& text;
+  std::vector<std::string> w;
+};
+
+// One script command: its verb, the form its usage names, the number of words
+// after the verb (-1: the parser counts itself) and the parser of the words.
+struct Verb {
+  const char* name;
+  const char* form;
+  int args;
+  std::string (*parse)(const Line& line, ScriptCommand& c);
+};
+
+using Kind = ScriptCommand::Kind;
+
+std::string largestSeconds() {
+  return std::to_string(static_cast<long>(std::floor(kMaxFramesPerLine * kFrameSeconds)));
+}
+
+// Every key name that `key` takes, in code order.
+std::string keyNames() {
+  std::string names;
+  for (int code = 0; code <= static_cast<int>(engine::KeyCode::KEY_Z); ++code) {
+    const char* name = engine::keyCodeName(static_cast<engine::KeyCode>(code));
+    if (*name == '\0') continue;
+    if (!names.empty()) names += ' ';
+    names += name;
+  }
+  return names;
+}
+
+std::string parseFrames(const Line& l, ScriptCommand& c) {
+  const std::optional<int> n = parseInt(l.w[1]);
+  if (!n || *n < 0 || *n > kMaxFramesPerLine)
+    return "frames needs a count from 0 to " + std::to_string(kMaxFramesPerLine) + ", not '" + l.w[1] + "'";
+  c.number = *n;
+  return {};
+}
+
+std::string parseSeconds(const Line& l, ScriptCommand& c) {
+  const std::optional<double> s = parseNumber(l.w[1]);
+  if (!s || *s < 0 || *s / kFrameSeconds > kMaxFramesPerLine)
+    return "seconds needs a length of time from 0 to " + largestSeconds() + ", not '" + l.w[1] + "'";
+  c.seconds = *s;
+  return {};
+}
+
+std::string parseTouch(const Line& l, ScriptCommand& c) {
+  if (l.w[1] == "down") c.touch = ScriptCommand::TouchPhase::Down;
+  else if (l.w[1] == "move") c.touch = ScriptCommand::TouchPhase::Move;
+  else if (l.w[1] == "up") c.touch = ScriptCommand::TouchPhase::Up;
+  else return "touch needs down, move or up, not '" + l.w[1] + "'";
+  if (!parsePoint(l.w[2], l.w[3], c)) return "touch needs a point X Y in design coordinates";
+  return {};
+}
+
+std::string parseKey(const Line& l, ScriptCommand& c) {
+  c.key = engine::keyCodeFromName(l.w[1].c_str());
+  if (c.key == engine::KeyCode::KEY_NONE) return "unknown key '" + l.w[1] + "'; the keys are " + keyNames();
+  return {};
+}
+
+std::string parseNothing(const Line&, ScriptCommand&) { return {}; }
+
+std::string parseShow(const Line& l, ScriptCommand& c) {
+  if (!parsePoint(l.w[2], l.w[3], c)) return "show needs a point X Y in design coordinates";
+  if (showKindOf(l.w[1]) == ShowKind::None)
+    return "show needs a layout (.csb), particle (.plist) or skeleton (.skel) asset, not '" + l.w[1] + "'";
+  c.file = l.w[1];
+  return {};
+}
+
+std::string parseBubble(const Line& l, ScriptCommand& c) {
+  const std::optional<int> code = parseInt(l.w[1]);
+  if (!code) return "bubble needs a level cell code, not '" + l.w[1] + "'";
+  if (!parsePoint(l.w[2], l.w[3], c)) return "bubble needs a point X Y in design coordinates";
+  c.number = *code;
+  return {};
+}
+
+std::string parseMessagePopup(const Line& l, ScriptCommand& c) {
+  for (std::size_t i = 2; i < l.w.size(); ++i) {
+    const std::optional<int> n = parseInt(l.w[i]);
+    if (!n) return "message-popup needs text ids and a line count, not '" + l.w[i] + "'";
+    c.ids.push_back(*n);
+  }
+  c.file = l.w[1];
+  return {};
+}
+
+std::string parseClock(const Line& l, ScriptCommand& c) {
+  c.clock = restAfter(l.text, 1);
+  if (!engine::Clock::parseLocalTime(c.clock)) return "clock needs a time like 2026-03-10 12:00:00";
+  return {};
+}
+
+std::string parseInteger(const Line& l, ScriptCommand& c) {
+  const std::optional<int> n = parseInt(l.w[1]);
+  if (!n) return l.w[0] + " needs an integer, not '" + l.w[1] + "'";
+  c.number = *n;
+  return {};
+}
+
+constexpr const char* kExpectForms =
+    "expect line TEXT, expect no-line TEXT, expect scene TYPE, expect value KEY TEXT, expect no-value KEY or "
+    "expect board (its rows on the lines that follow, each starting with \"|\")";
+
+std::string parseExpect(const Line& l, ScriptCommand& c) {
+  using Expect = ScriptCommand::ExpectKind;
+  const std::string form = l.w.size() > 1 ? l.w[1] : "";
+  auto words = [&](std::size_t n, const char* usage) -> std::string {
+    return l.w.size() == n ? "" : std::string("expected '") + usage + "'";
   };
-  if (verb == "frames") {
-    if (auto e = needArgs(1, "frames N"); !e.empty()) return e;
-    const std::optional<int> n = parseInt(w[1]);
-    if (!n || *n < 0 || *n > kMaxFramesPerLine)
-      return "frames needs a count from 0 to " + std::to_string(kMaxFramesPerLine) + ", not '" + w[1] + "'";
-    c.kind = Kind::Frames;
-    c.number = *n;
-  } else if (verb == "seconds") {
-    if (auto e = needArgs(1, "seconds S"); !e.empty()) return e;
-    const std::optional<double> s = parseNumber(w[1]);
-    if (!s || *s < 0 || *s / kFrameSeconds > kMaxFramesPerLine) return "seconds needs a length of time, not '" + w[1] + "'";
-    c.kind = Kind::Seconds;
-    c.seconds = *s;
-  } else if (verb == "touch") {
-    if (auto e = needArgs(3, "touch down|move|up X Y"); !e.empty()) return e;
-    if (w[1] == "down") c.touch = ScriptCommand::TouchPhase::Down;
-    else if (w[1] == "move") c.touch = ScriptCommand::TouchPhase::Move;
-    else if (w[1] == "up") c.touch = ScriptCommand::TouchPhase::Up;
-    else return "touch needs down, move or up, not '" + w[1] + "'";
-    if (!parsePoint(w[2], w[3], c)) return "touch needs a point X Y in design coordinates";
-    c.kind = Kind::Touch;
-  } else if (verb == "key") {
-    if (auto e = needArgs(1, "key NAME"); !e.empty()) return e;
-    c.key = engine::keyCodeFromName(w[1].c_str());
-    if (c.key == engine::KeyCode::KEY_NONE) return "unknown key '" + w[1] + "'";
-    c.kind = Kind::Key;
-  } else if (verb == "background" || verb == "foreground" || verb == "video-watched" || verb == "dump" ||
-             verb == "board" || verb == "renderer-recreated") {
-    if (auto e = needArgs(0, verb.c_str()); !e.empty()) return e;
-    c.kind = verb == "background"      ? Kind::Background
-             : verb == "foreground"    ? Kind::Foreground
-             : verb == "video-watched" ? Kind::VideoWatched
-             : verb == "dump"          ? Kind::Dump
-             : verb == "board"         ? Kind::Board
-                                       : Kind::RendererRecreated;
-  } else if (verb == "show") {
-    if (auto e = needArgs(3, "show FILE X Y"); !e.empty()) return e;
-    if (!parsePoint(w[2], w[3], c)) return "show needs a point X Y in design coordinates";
-    if (showKindOf(w[1]) == ShowKind::None)
-      return "show needs a layout (.csb), particle (.plist) or skeleton (.skel) asset, not '" + w[1] + "'";
-    c.kind = Kind::Show;
-    c.file = w[1];
-  } else if (verb == "bubble") {
-    if (auto e = needArgs(3, "bubble CODE X Y"); !e.empty()) return e;
-    const std::optional<int> code = parseInt(w[1]);
-    if (!code) return "bubble needs a level cell code, not '" + w[1] + "'";
-    if (!parsePoint(w[2], w[3], c)) return "bubble needs a point X Y in design coordinates";
-    c.kind = Kind::Bubble;
-    c.number = *code;
-  } else if (verb == "message-popup") {
-    if (auto e = needArgs(5, "message-popup LAYOUT TITLE TEXT BUTTON LINES"); !e.empty()) return e;
-    for (std::size_t i = 2; i < w.size(); ++i) {
-      const std::optional<int> n = parseInt(w[i]);
-      if (!n) return "message-popup needs text ids and a line count, not '" + w[i] + "'";
-      c.ids.push_back(*n);
-    }
-    c.kind = Kind::MessagePopup;
-    c.file = w[1];
-  } else if (verb == "clock") {
-    c.clock = restAfter(line, 1);
-    if (!engine::Clock::parseLocalTime(c.clock)) return "clock needs a time like 2026-03-10 12:00:00";
-    c.kind = Kind::Clock;
-  } else if (verb == "video-status" || verb == "item-bought") {
-    const bool status = verb == "video-status";
-    if (auto e = needArgs(1, status ? "video-status N" : "item-bought ID"); !e.empty()) return e;
-    const std::optional<int> n = parseInt(w[1]);
-    if (!n) return verb + " needs an integer, not '" + w[1] + "'";
-    c.kind = status ? Kind::VideoStatus : Kind::ItemBought;
-    c.number = *n;
-  } else if (verb == "expect") {
-    c.kind = Kind::Expect;
-    const std::string form = w.size() > 1 ? w[1] : "";
-    if (form == "line" || form == "no-line") {
-      c.expect = form == "line" ? ScriptCommand::ExpectKind::Line : ScriptCommand::ExpectKind::NoLine;
-      c.subject = restAfter(line, 2);
-      if (c.subject.empty()) return "expect " + form + " needs a text";
-    } else if (form == "scene") {
-      if (auto e = needArgs(2, "expect scene TYPE"); !e.empty()) return e;
-      c.expect = ScriptCommand::ExpectKind::Scene;
-      c.subject = w[2];
-    } else if (form == "value") {
-      if (w.size() < 4) return "expected 'expect value KEY TEXT'";
-      c.expect = ScriptCommand::ExpectKind::Value;
-      c.subject = w[2];
-      c.wanted = restAfter(line, 3);
-    } else if (form == "no-value") {
-      if (auto e = needArgs(2, "expect no-value KEY"); !e.empty()) return e;
-      c.expect = ScriptCommand::ExpectKind::NoValue;
-      c.subject = w[2];
-    } else if (form == "board") {
-      if (auto e = needArgs(1, "expect board"); !e.empty()) return e;
-      c.expect = ScriptCommand::ExpectKind::Board;
-    } else {
-      return "expect needs line, no-line, scene, value, no-value or board";
-    }
+  if (form == "line" || form == "no-line") {
+    c.expect = form == "line" ? Expect::Line : Expect::NoLine;
+    c.subject = restAfter(l.text, 2);
+    if (c.subject.empty()) return "expect " + form + " needs a text";
+  } else if (form == "scene") {
+    c.expect = Expect::Scene;
+    if (auto e = words(3, "expect scene TYPE"); !e.empty()) return e;
+    c.subject = l.w[2];
+  } else if (form == "value") {
+    if (l.w.size() < 4) return "expected 'expect value KEY TEXT'";
+    c.expect = Expect::Value;
+    c.subject = l.w[2];
+    c.wanted = restAfter(l.text, 3);
+  } else if (form == "no-value") {
+    c.expect = Expect::NoValue;
+    if (auto e = words(3, "expect no-value KEY"); !e.empty()) return e;
+    c.subject = l.w[2];
+  } else if (form == "board") {
+    c.expect = Expect::Board;
+    if (auto e = words(2, "expect board"); !e.empty()) return e;
   } else {
-    return "unknown command '" + verb + "'";
+    return std::string("expect needs one of: ") + kExpectForms;
   }
   return {};
+}
+
+// Every script command. A new command is one row here, one kind in
+// ScriptCommand and one case in the host's dispatch.
+const std::vector<std::pair<Kind, Verb>>& verbs() {
+  static const std::vector<std::pair<Kind, Verb>> table = {
+      {Kind::Frames, {"frames", "frames N", 1, parseFrames}},
+      {Kind::Seconds, {"seconds", "seconds S", 1, parseSeconds}},
+      {Kind::Touch, {"touch", "touch down|move|up X Y", 3, parseTouch}},
+      {Kind::Key, {"key", "key NAME", 1, parseKey}},
+      {Kind::Background, {"background", "background", 0, parseNothing}},
+      {Kind::Foreground, {"foreground", "foreground", 0, parseNothing}},
+      {Kind::Clock, {"clock", "clock YYYY-MM-DD HH:MM:SS", -1, parseClock}},
+      {Kind::VideoWatched, {"video-watched", "video-watched", 0, parseNothing}},
+      {Kind::VideoStatus, {"video-status", "video-status N", 1, parseInteger}},
+      {Kind::ItemBought, {"item-bought", "item-bought ID", 1, parseInteger}},
+      {Kind::Dump, {"dump", "dump", 0, parseNothing}},
+      {Kind::Board, {"board", "board", 0, parseNothing}},
+      {Kind::RendererRecreated, {"renderer-recreated", "renderer-recreated", 0, parseNothing}},
+      {Kind::Show, {"show", "show FILE X Y", 3, parseShow}},
+      {Kind::Bubble, {"bubble", "bubble CODE X Y", 3, parseBubble}},
+      {Kind::MessagePopup,
+       {"message-popup", "message-popup LAYOUT TITLE TEXT BUTTON LINES", 5, parseMessagePopup}},
+      {Kind::Expect, {"expect", "expect ...", -1, parseExpect}},
+  };
+  return table;
+}
+
+std::string verbNames() {
+  std::string names;
+  for (const auto& [kind, verb] : verbs()) names += std::string(names.empty() ? "" : ", ") + verb.name;
+  return names;
+}
+
+// Parses one non-empty line into c; returns an error text or "".
+std::string parseLine(const std::string& text, ScriptCommand& c) {
+  const Line line{text, words(text)};
+  for (const auto& [kind, verb] : verbs()) {
+    if (line.w[0] != verb.name) continue;
+    if (verb.args >= 0 && line.w.size() != static_cast<std::size_t>(verb.args) + 1)
+      return std::string("expected '") + verb.form + "'";
+    c.kind = kind;
+    return verb.parse(line, c);
+  }
+  return "unknown command '" + line.w[0] + "'; the commands are " + verbNames();
 }
 
 }  // namespace
@@ -178,6 +256,8 @@ ParsedScript parseScript(const std::string& text) {
   int number = 0;
   for (std::string raw; std::getline(in, raw);) {
     ++number;
+    // An editor's UTF-8 byte-order mark before the first line is no part of it.
+    if (number == 1 && raw.compare(0, 3, "\xEF\xBB\xBF") == 0) raw.erase(0, 3);
     const std::string line = trim(raw);
     if (line.empty() || line[0] == '#') continue;
     // A board row belongs to the expect board above it.

@@ -2,10 +2,22 @@
 // the store, converting the older formats, and the text it prints of the store.
 #include "app/levels/levels_tool.h"
 
+#include <CLI/CLI.hpp>
+#include <cjson/cJSON.h>
+#include <stdlib.h>
+#include <tinyxml2.h>
+
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
+#include <string_view>
+
+#include "app/cli/cli.h"
+#include "engine/system/log.h"
 
 #include "engine/system/file_utils.h"
 #include "game/level/level_file.h"
@@ -13,11 +25,9 @@
 
 namespace {
 
+// A usage error exits with quillow::cli::kExitUsage.
 constexpr int kExitDone = 0;
-constexpr int kExitUsage = 1;
-constexpr int kExitMissing = 2;
-constexpr int kExitNotALevel = 3;
-constexpr int kExitNotWritten = 4;
+constexpr int kExitFailed = 1;  // a file missing, no level of its format, or not written
 constexpr const char* kDefaultDataFolder = "data";
 
 std::string numbered(const char* prefix, int level, const char* suffix = "") {
@@ -26,8 +36,11 @@ std::string numbered(const char* prefix, int level, const char* suffix = "") {
 
 // One level format: where its files are, how its text is read, and where a
 // reader that converts writes its compact text.
+enum class Syntax { Text, Json, Xml };
+
 struct LevelFormat {
   const char* name;
+  Syntax syntax;  // what the text is written in: a parse error has a line in JSON and XML
   const char* summary;
   std::string (*fileName)(int level);
   bool plain;
@@ -36,30 +49,30 @@ struct LevelFormat {
 };
 
 const LevelFormat kFormats[] = {
-    {"keyword", "keyword text, levels up to 850", [](int l) { return numbered("holiday/topic_", l, ".data"); }, false,
+    {"keyword", Syntax::Text, "keyword text, levels up to 850", [](int l) { return numbered("holiday/topic_", l, ".data"); }, false,
      [](int l, const std::string& t) { LevelStore::parseKeywordLevel(l, t); return true; }, nullptr},
-    {"compact", "compact text, levels 851 to 2000", [](int l) { return numbered("boating/translate", l); }, false,
+    {"compact", Syntax::Text, "compact text, levels 851 to 2000", [](int l) { return numbered("boating/translate", l); }, false,
      [](int l, const std::string& t) { LevelStore::parseCompactLevel(l, t); return true; }, nullptr},
-    {"compact-alt", "compact text of the second compact set", [](int l) { return numbered("race/put", l); }, false,
+    {"compact-alt", Syntax::Text, "compact text of the second compact set", [](int l) { return numbered("race/put", l); }, false,
      [](int l, const std::string& t) { LevelStore::parseCompactLevel(l, t); return true; }, nullptr},
-    {"json", "JSON levels 1 to 19 of A/B group 2", [](int l) { return numbered("appearance/out", l); }, false,
+    {"json", Syntax::Json, "JSON levels 1 to 19 of A/B group 2", [](int l) { return numbered("appearance/out", l); }, false,
      LevelStore::parseJsonLevel, nullptr},
-    {"xml", "XML levels from 2001 on", [](int l) { return numbered("operand/nonumber", l); }, false,
+    {"xml", Syntax::Xml, "XML levels from 2001 on", [](int l) { return numbered("operand/nonumber", l); }, false,
      LevelStore::parseXmlLevel, nullptr},
-    {"row-table", "older row-table JSON, converted to compact text",
+    {"row-table", Syntax::Json, "older row-table JSON, converted to compact text",
      [](int l) { return numbered("levels/level", l, ".data"); }, false,
      [](int l, const std::string& t) {
        const std::string stars = engine::FileUtils::getInstance()->getStringFromFile(numbered("KingdomScore/level_", l, ".txt"));
        return LevelStore::parseRowTableLevel(l, t, stars);
      },
      "levelsKingdomUn/level"},
-    {"grid-xml", "older grid XML, converted to compact text", [](int l) { return numbered("levels/level", l, ".data"); },
+    {"grid-xml", Syntax::Xml, "older grid XML, converted to compact text", [](int l) { return numbered("levels/level", l, ".data"); },
      false, LevelStore::parseGridXmlLevel, "BubbleLevelsPopNew10/level"},
-    {"grid-json", "older grid JSON", [](int l) { return numbered("levels/level", l, ".data"); }, false,
+    {"grid-json", Syntax::Json, "older grid JSON", [](int l) { return numbered("levels/level", l, ".data"); }, false,
      LevelStore::parseGridJsonLevel, nullptr},
-    {"card", "card-level JSON", [](int l) { return numbered("levels/level", l, ".data"); }, false,
+    {"card", Syntax::Json, "card-level JSON", [](int l) { return numbered("levels/level", l, ".data"); }, false,
      [](int, const std::string& t) { return LevelStore::parseCardLevel(t); }, nullptr},
-    {"plist", "property-list level settings (not enciphered)", [](int l) { return numbered("levelData/level_", l, ".xml"); },
+    {"plist", Syntax::Xml, "property-list level settings (not enciphered)", [](int l) { return numbered("levelData/level_", l, ".xml"); },
      true, [](int, const std::string& t) { return LevelStore::parsePlistLevelSettings(t); }, nullptr},
 };
 
@@ -67,15 +80,6 @@ const LevelFormat* findFormat(const std::string& name) {
   for (const LevelFormat& format : kFormats)
     if (name == format.name) return &format;
   return nullptr;
-}
-
-void printUsage(std::ostream& out) {
-  out << "usage: quillow-levels [--assets DIR] [--data DIR] COMMAND\n"
-         "  read FORMAT LEVEL     read the level file and print the level store\n"
-         "  convert FORMAT LEVEL  convert an older level file into compact text in the data folder\n"
-         "  formats               list the formats\n"
-         "Level files are looked up in the asset folder (default: the built sample assets);\n"
-         "converted text is written only inside the data folder (default: ./data).\n";
 }
 
 template <typename Container>
@@ -148,8 +152,9 @@ int readLevel(const LevelFormat& format, int level, bool convert, std::ostream& 
     found = readLevelText(name, text);
   }
   if (!found) {
-    err << "quillow-levels: " << name << " is missing\n";
-    return kExitMissing;
+    err << "quillow-levels: " << name << " is missing from the asset folder "
+        << engine::FileUtils::getInstance()->getSearchPaths().front() << "\n";
+    return kExitFailed;
   }
   // The converters report nothing: a text that is there after the call, and was
   // not before it, is what tells that the conversion was written.
@@ -159,7 +164,7 @@ int readLevel(const LevelFormat& format, int level, bool convert, std::ostream& 
   if (convert) std::filesystem::remove(converted, ignored);
   if (!format.parse(level, text)) {
     err << "quillow-levels: " << name << " is no " << format.name << " level\n";
-    return kExitNotALevel;
+    return kExitFailed;
   }
   if (!convert) {
     out << describeLevelStore();
@@ -167,7 +172,7 @@ int readLevel(const LevelFormat& format, int level, bool convert, std::ostream& 
   }
   if (!std::filesystem::is_regular_file(converted, ignored)) {
     err << "quillow-levels: " << converted << " could not be written\n";
-    return kExitNotWritten;
+    return kExitFailed;
   }
   out << "wrote " << converted << "\n";
   return kExitDone;
@@ -215,50 +220,344 @@ std::string describeLevelStore() {
   return out.str();
 }
 
+namespace {
+
+// What a level file is made of: the bytes as stored, plain or with the level key applied.
+struct SniffedText {
+  const LevelFormat* format = nullptr;
+  bool enciphered = false;
+  std::string text;
+};
+
+std::string_view skipBlanks(std::string_view text) {
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
+  return text;
+}
+
+bool startsWith(std::string_view text, std::string_view head) { return text.substr(0, head.size()) == head; }
+
+// The format a level text is in, told by how it starts and by its first keys;
+// the file name tells the two compact sets apart. Nothing for no level text.
+const LevelFormat* formatOfText(std::string_view whole, const std::string& fileName) {
+  const std::string_view text = skipBlanks(whole);
+  const std::string_view head = text.substr(0, 4096);
+  if (startsWith(text, "<")) {
+    if (head.find("<plist") != std::string_view::npos || head.find("DOCTYPE plist") != std::string_view::npos)
+      return findFormat("plist");
+    if (head.find("<map") != std::string_view::npos) return findFormat("xml");
+    if (head.find("<level") != std::string_view::npos) return findFormat("grid-xml");
+    return nullptr;
+  }
+  if (startsWith(text, "{")) {
+    if (startsWith(text, "{\"bubbles\"")) return findFormat("grid-json");
+    if (head.find("\"bottomNum\"") != std::string_view::npos || head.find("\"cards\"") != std::string_view::npos)
+      return findFormat("card");
+    if (head.size() > 2 && head[1] == '"' && std::isdigit(static_cast<unsigned char>(head[2])))
+      return findFormat("row-table");
+    return findFormat("json");
+  }
+  if (startsWith(text, "MODE ") || startsWith(text, "SIZE ")) return findFormat("keyword");
+  if (startsWith(text, "M ") || startsWith(text, "S ")) {
+    return findFormat(fileName.find("put") != std::string::npos ? "compact-alt" : "compact");
+  }
+  return nullptr;
+}
+
+// Tells the format of the bytes as they are and, failing that, with the level key taken off.
+SniffedText sniff(const std::string& bytes, const std::string& fileName) {
+  SniffedText plain{formatOfText(bytes, fileName), false, bytes};
+  if (plain.format) return plain;
+  std::vector<std::uint8_t> decoded(bytes.begin(), bytes.end());
+  decodeLevelBytes(decoded);
+  SniffedText deciphered{nullptr, true, levelTextFromBytes(decoded)};
+  deciphered.format = formatOfText(deciphered.text, fileName);
+  return deciphered;
+}
+
+// The level number a file name ends in ("topic_12.data" is 12); 1 when it has none.
+int levelNumberOf(const std::filesystem::path& path) {
+  const std::string stem = path.stem().string();
+  std::size_t end = stem.size();
+  while (end > 0 && !std::isdigit(static_cast<unsigned char>(stem[end - 1]))) --end;
+  std::size_t start = end;
+  while (start > 0 && std::isdigit(static_cast<unsigned char>(stem[start - 1]))) --start;
+  int level = 1;
+  if (start < end && parseLevelNumber(stem.substr(start, end - start), level)) return level;
+  return 1;
+}
+
+// Where the JSON or XML of the text stops parsing ("line 4", "line 1, byte 150");
+// empty when it parses, or when the format has no such syntax.
+std::string parseErrorPlace(const LevelFormat& format, const std::string& text) {
+  if (format.syntax == Syntax::Text) return {};
+  if (format.syntax == Syntax::Xml) {
+    tinyxml2::XMLDocument doc;
+    if (doc.Parse(text.c_str(), text.size()) == tinyxml2::XML_SUCCESS) return {};
+    return "line " + std::to_string(doc.ErrorLineNum()) + " (" + doc.ErrorName() + ")";
+  }
+  const char* end = nullptr;
+  cJSON* json = cJSON_ParseWithLengthOpts(text.c_str(), text.size(), &end, false);
+  if (json) {
+    cJSON_Delete(json);
+    return {};
+  }
+  if (!end || end < text.c_str() || end > text.c_str() + text.size()) end = text.c_str() + text.size();
+  const auto line = 1 + std::count(text.c_str(), end, '\n');
+  const std::size_t lineStart = text.rfind('\n', static_cast<std::size_t>(end - text.c_str()) - (end > text.c_str()));
+  const auto byte = static_cast<std::size_t>(end - text.c_str()) - (lineStart == std::string::npos ? 0 : lineStart + 1);
+  return "line " + std::to_string(line) + ", byte " + std::to_string(byte + 1);
+}
+
+// The cells the store holds after a read, whatever member the format fills.
+std::size_t cellCount() {
+  using S = LevelStore;
+  std::size_t cells = S::bubbleDatas.size() + S::bubbleCoinfigDatas.size() + S::cards.size();
+  for (const auto& row : S::bubbles)
+    cells += static_cast<std::size_t>(std::count_if(row.begin(), row.end(), [](int code) { return code != 0; }));
+  return cells;
+}
+
+void clearLevelCells() {
+  using S = LevelStore;
+  S::bubbles.clear();
+  S::bubbleExtras.clear();
+  S::bubbleDatas.clear();
+  S::bubbleCoinfigDatas.clear();
+  S::cards.clear();
+  S::cx = 0;
+  S::cy = 0;
+}
+
+// A temporary writable folder for the readers that also write converted text,
+// so that a check leaves nothing behind.
+class ScratchFolder final {
+ public:
+  ScratchFolder() {
+    char pattern[] = "/tmp/quillow-levels-check-XXXXXX";
+    if (mkdtemp(pattern)) path_ = pattern;
+  }
+  ~ScratchFolder() {
+    std::error_code ignored;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+// Reads the text into the store from empty cells, with every line the reader
+// logs (info and above) collected instead of printed; the reader's answer.
+bool readLogging(const LevelFormat& format, int level, const std::string& text, std::vector<std::string>& problems) {
+  engine::Log::Sink previous = engine::Log::setSink([&](engine::LogLevel logLevel, const std::string& line) {
+    if (logLevel >= engine::LogLevel::Info) problems.push_back(line);
+  });
+  const engine::LogLevel printLevel = engine::Log::printLevel();
+  engine::Log::setPrintLevel(engine::LogLevel::Off);
+  clearLevelCells();
+  const bool parsed = format.parse(level, text);
+  engine::Log::setPrintLevel(printLevel);
+  engine::Log::setSink(std::move(previous));
+  return parsed;
+}
+
+// Texts longer than this get no line numbers: each number costs a few reads.
+constexpr std::size_t kMaxNumberedLines = 5000;
+
+// The line of a line-based level text that a problem comes from: the first line
+// whose reading, with the lines before it, logs the problem when the lines
+// before it alone do not. 0 when no line is its own (a problem of the whole
+// text, such as a level without grid rows). Binary search over the reads of the
+// text's first lines, so a problem costs a few reads.
+int lineOfProblem(const LevelFormat& format, int level, const std::string& text, const std::string& problem) {
+  std::vector<std::size_t> ends;  // where each line ends, past its newline
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (text[i] == '\n') ends.push_back(i + 1);
+  if (ends.empty() || ends.back() != text.size()) ends.push_back(text.size());
+  if (ends.size() > kMaxNumberedLines) return 0;
+  auto logsIt = [&](std::size_t lines) {
+    std::vector<std::string> logged;
+    readLogging(format, level, text.substr(0, lines == 0 ? 0 : ends[lines - 1]), logged);
+    return std::find(logged.begin(), logged.end(), problem) != logged.end();
+  };
+  std::size_t low = 1, high = ends.size();
+  while (low < high) {
+    const std::size_t mid = (low + high) / 2;
+    if (logsIt(mid)) high = mid;
+    else low = mid + 1;
+  }
+  if (!logsIt(low) || logsIt(low - 1)) return 0;
+  return static_cast<int>(low);
+}
+
+// Reads one file as a level and reports it; false when it does not read or reads to no cells.
+bool checkFile(const std::string& name, const std::string& forcedFormat, std::ostream& out) {
+  namespace fs = std::filesystem;
+  out << "file: " << name << "\n";
+  auto problem = [&](const std::string& text) {
+    out << "  problem: " << text << "\n";
+    out << "  result: does not read\n";
+    return false;
+  };
+  std::error_code ec;
+  const fs::file_status status = fs::status(name, ec);
+  if (!fs::exists(status)) return problem("no such file");
+  if (fs::is_directory(status)) return problem("it is a folder, not a level file");
+  std::ifstream in(name, std::ios::binary);
+  if (!in) return problem("it cannot be read");
+  std::ostringstream all;
+  all << in.rdbuf();
+  if (in.bad()) return problem("it cannot be read");
+  return checkLevelBytes(all.str(), name, forcedFormat, out);
+}
+
+}  // namespace
+
+bool checkLevelBytes(const std::string& bytes, const std::string& name, const std::string& forcedFormat,
+                     std::ostream& out) {
+  namespace fs = std::filesystem;
+  auto problem = [&](const std::string& text) {
+    out << "  problem: " << text << "\n";
+    out << "  result: does not read\n";
+    return false;
+  };
+  if (bytes.empty()) return problem("the file is empty");
+
+  SniffedText sniffed = sniff(bytes, fs::path(name).filename().string());
+  if (!forcedFormat.empty()) {
+    sniffed.format = findFormat(forcedFormat);
+    if (!formatOfText(sniffed.text, name) && formatOfText(bytes, name)) sniffed = {sniffed.format, false, bytes};
+  }
+  if (!sniffed.format)
+    return problem("no level format: neither the text nor the text with the level key taken off starts like a "
+                   "keyword, compact, JSON or XML level");
+  const LevelFormat& format = *sniffed.format;
+  const int level = levelNumberOf(name);
+  out << "  format: " << format.name << " (" << format.summary << "), "
+      << (sniffed.enciphered ? "enciphered" : "plain source") << "\n";
+  out << "  level: " << level << "\n";
+
+  // The readers look up side files (the row-table stars) beside the level's folder.
+  engine::FileUtils* files = engine::FileUtils::getInstance();
+  const fs::path folder = fs::path(name).parent_path();
+  files->setAssetRoot("");
+  files->setSearchPaths({folder.parent_path().string(), folder.string()});
+  ScratchFolder scratch;
+  files->setWritablePath(scratch.path());
+
+  std::vector<std::string> problems;
+  const bool parsed = readLogging(format, level, sniffed.text, problems);
+  const std::string formatName = format.name;
+  const bool settingsOnly = formatName == "plist";
+  const std::string errorPlace = parseErrorPlace(format, sniffed.text);
+  const bool reads = parsed && errorPlace.empty();
+  const std::size_t cells = cellCount();
+  if (reads && !settingsOnly) {
+    if (formatName != "card") out << "  grid: " << LevelStore::cx << " x " << LevelStore::cy << "\n";
+    out << "  cells: " << cells << "\n";
+  }
+  if (format.syntax == Syntax::Text) {
+    for (std::string& p : problems)
+      if (const int line = lineOfProblem(format, level, sniffed.text, p); line > 0) p = "line " + std::to_string(line) + ": " + p;
+  }
+  if (!errorPlace.empty()) problems.insert(problems.begin(), "the text stops parsing at " + errorPlace);
+  // Some readers refuse a text without a word; the report still says why it does not read.
+  if (!parsed && problems.empty()) problems.push_back("the " + formatName + " reader refuses the text");
+  for (const std::string& p : problems) out << "  problem: " << p << "\n";
+  if (!reads) {
+    out << "  result: does not read\n";
+    return false;
+  }
+  if (!settingsOnly && cells == 0) {
+    out << "  result: reads to no cells\n";
+    return false;
+  }
+  out << "  result: " << (problems.empty() ? "reads" : "reads, with the problems above") << "\n";
+  return true;
+}
+
+namespace {
+
+std::string formatNames() {
+  std::string names;
+  for (const LevelFormat& format : kFormats) names += std::string(names.empty() ? "" : ", ") + format.name;
+  return names;
+}
+
+void listFormats(std::ostream& out) {
+  for (const LevelFormat& format : kFormats) {
+    std::string pattern = format.fileName(0);
+    pattern.replace(pattern.rfind('0'), 1, "N");
+    out << format.name << "  " << format.summary << "  (" << pattern << ")" << (format.convertedFolder ? "  converts" : "")
+        << "\n";
+  }
+}
+
+}  // namespace
+
 int runLevelsTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   std::string assets = QUILLOW_DEFAULT_ASSETS;
   std::string data = kDefaultDataFolder;
-  std::vector<std::string> words;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if ((args[i] == "--assets" || args[i] == "--data") && i + 1 < args.size()) {
-      (args[i] == "--assets" ? assets : data) = args[i + 1];
-      ++i;
-    } else {
-      words.push_back(args[i]);
-    }
+  CLI::App app{"The level pipeline's tool: reads levels of every format, checks level files\n"
+               "for a designer, and converts the older formats into compact text.\n",
+               "quillow-levels"};
+  app.require_subcommand(1);
+  app.fallthrough();
+  app.add_option("--assets", assets, "where level files are looked up (default: the built sample assets)")
+      ->type_name("DIR");
+  app.add_option("--data", data, "where converted text is written (default: ./data)")->type_name("DIR");
+  std::string formatName, levelText, checkFormat;
+  std::vector<std::string> checked;
+  CLI::App* read = app.add_subcommand("read", "read a level file of the asset folder and print the level store");
+  CLI::App* convert =
+      app.add_subcommand("convert", "convert an older level file into compact text in the data folder");
+  for (CLI::App* sub : {read, convert}) {
+    sub->add_option("FORMAT", formatName, "the level format (see 'formats')")->required();
+    sub->add_option("LEVEL", levelText, "the level number")->required();
   }
-  if (words.empty() || words[0] == "help" || words[0] == "--help" || words[0] == "-h") {
-    printUsage(words.empty() ? err : out);
-    return words.empty() ? kExitUsage : kExitDone;
-  }
-  if (words[0] == "formats" && words.size() == 1) {
-    for (const LevelFormat& format : kFormats) {
-      std::string pattern = format.fileName(0);
-      pattern.replace(pattern.rfind('0'), 1, "N");
-      out << format.name << "  " << format.summary << "  (" << pattern << ")" << (format.convertedFolder ? "  converts" : "")
-          << "\n";
-    }
+  CLI::App* formats = app.add_subcommand("formats", "list the formats and their file names");
+  CLI::App* check = app.add_subcommand(
+      "check", "read level files of any format, plain sources or enciphered, and report each one:\n"
+               "format, grid size, cell count and every problem the readers log; exit 1 when a\n"
+               "file does not read or reads to no cells");
+  check->add_option("FILE", checked, "level files")->required();
+  check->add_option("--format", checkFormat, "read every file in this format instead of telling it from the text")
+      ->type_name("FORMAT");
+  if (const auto status = quillow::cli::parse(app, args, out, err)) return *status;
+
+  if (formats->parsed()) {
+    listFormats(out);
     return kExitDone;
   }
-  const bool convert = words[0] == "convert";
-  if ((words[0] != "read" && !convert) || words.size() != 3) {
-    printUsage(err);
-    return kExitUsage;
+  if (check->parsed()) {
+    if (!checkFormat.empty() && !findFormat(checkFormat))
+      return quillow::cli::usageError(err, app, "unknown format '" + checkFormat + "'; the formats are " + formatNames());
+    bool allRead = true;
+    for (const std::string& file : checked) allRead = checkFile(file, checkFormat, out) && allRead;
+    return allRead ? kExitDone : kExitFailed;
   }
-  const LevelFormat* format = findFormat(words[1]);
+  const LevelFormat* format = findFormat(formatName);
   int level = 0;
-  if (!format || !parseLevelNumber(words[2], level)) {
-    err << "quillow-levels: unknown format or level number; see 'quillow-levels formats'\n";
-    return kExitUsage;
-  }
-  if (convert && !format->convertedFolder) {
-    err << "quillow-levels: " << format->name << " levels are not converted; 'row-table' and 'grid-xml' are\n";
-    return kExitUsage;
-  }
+  if (!format)
+    return quillow::cli::usageError(err, app, "unknown format '" + formatName + "'; the formats are " + formatNames());
+  if (!parseLevelNumber(levelText, level))
+    return quillow::cli::usageError(err, app, "'" + levelText + "' is no level number");
+  const bool converting = convert->parsed();
+  if (converting && !format->convertedFolder)
+    return quillow::cli::usageError(
+        err, app, std::string(format->name) + " levels are not converted; 'row-table' and 'grid-xml' are");
+  (void)read;
+  std::error_code ec;
+  if (!std::filesystem::is_directory(assets, ec))
+    return quillow::cli::fail(err, app, "the asset folder " + assets +
+                                            (std::filesystem::exists(assets, ec) ? " is not a folder" : " does not exist"));
   engine::FileUtils* files = engine::FileUtils::getInstance();
   files->setAssetRoot("");
   files->setSearchPaths({assets});
   // Only the formats that convert write anything; the others leave no data folder behind.
   if (format->convertedFolder) files->setWritablePath(data);
-  return readLevel(*format, level, convert, out, err);
+  return readLevel(*format, level, converting, out, err);
 }

@@ -1,7 +1,9 @@
 // quillow-levels, the level pipeline's command line: reads a level of any format
-// into the level store and prints what the store then holds, or converts a file
-// of an older format into compact level text inside the writable data folder.
-// Plain functions over the store; the tool owns nothing beyond one call.
+// into the level store and prints what the store then holds, checks level files
+// for a designer (format, grid, cells and every problem the readers log), or
+// converts a file of an older format into compact level text inside the
+// writable data folder. Plain functions over the store; the tool owns nothing
+// beyond one call.
 #pragma once
 
 #include <ostream>
@@ -9,9 +11,17 @@
 #include <vector>
 
 // Runs one command; `args` are the words after the program name. Returns the exit
-// status: 0 done, 1 usage, 2 level file missing, 3 file is no level of its format,
-// 4 converted text could not be written.
+// status: 0 done; 1 a level file missing, no level of its format, converted text
+// not written, or a checked file that does not read or reads to no cells; 2 a bad
+// command line.
 int runLevelsTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// The checker's report of one level file's bytes (`name` names it and gives its
+// level number and set): its format, grid, cell count and every problem the
+// readers log. `forcedFormat` empty: the format is told from the text. False when
+// the bytes do not read or read to no cells.
+bool checkLevelBytes(const std::string& bytes, const std::string& name, const std::string& forcedFormat,
+                     std::ostream& out);
 
 // What the level store holds, one item per line; empty members are left out.
 std::string describeLevelStore();

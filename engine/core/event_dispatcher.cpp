@@ -227,6 +227,7 @@ void EventDispatcher::dispatchTouch(EventTouch::Phase phase, Touch* touch) {
         if (event.isStopped()) break;
       }
     }
+    if (touchTakenWatcher_) touchTakenWatcher_(takers);
     if (!takers.empty()) {
       touch->retain();
       claims_.push_back(Claim{touch, std::move(takers)});

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,11 @@ class EventDispatcher final {
   void dispatchKey(KeyCode key, bool pressed);
   void dispatchCustomEvent(const std::string& eventName, void* userData = nullptr);
 
+  // Hears, after each touch that began, the listeners that took it (empty: none
+  // did); tools that show input name them. An empty function removes it.
+  using TouchTakenWatcher = std::function<void(const std::vector<EventListenerTouchOneByOne*>& takers)>;
+  void setTouchTakenWatcher(TouchTakenWatcher watcher) { touchTakenWatcher_ = std::move(watcher); }
+
   std::size_t getListenerCount() const;
   // Listeners that have taken this touch and still hear it.
   std::size_t getTakerCount(const Touch* touch) const;
@@ -75,6 +81,7 @@ class EventDispatcher final {
   std::uint64_t nextOrder_ = 1;
   bool inputEnabled_ = true;
   int dispatching_ = 0;
+  TouchTakenWatcher touchTakenWatcher_;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/core/geometry.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -37,6 +38,19 @@ bool Rect::intersectsRect(const Rect& r) const {
 
 Vec2 AffineTransform::apply(const Vec2& p) const {
   return {static_cast<float>(a * p.x + c * p.y + tx), static_cast<float>(b * p.x + d * p.y + ty)};
+}
+
+Rect AffineTransform::applyToBox(const Size& size) const {
+  const Vec2 corners[4] = {apply({0, 0}), apply({size.width, 0}), apply({0, size.height}),
+                           apply({size.width, size.height})};
+  float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+  for (const Vec2& c : corners) {
+    minX = std::min(minX, c.x);
+    maxX = std::max(maxX, c.x);
+    minY = std::min(minY, c.y);
+    maxY = std::max(maxY, c.y);
+  }
+  return Rect(minX, minY, maxX - minX, maxY - minY);
 }
 
 AffineTransform AffineTransform::concat(const AffineTransform& in) const {

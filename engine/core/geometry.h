@@ -123,6 +123,8 @@ struct AffineTransform {
   double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
   Vec2 apply(const Vec2& p) const;
+  // The upright box that the rectangle (0, 0, size) covers once transformed.
+  Rect applyToBox(const Size& size) const;
   // this ∘ inner: applies inner first, then this.
   AffineTransform concat(const AffineTransform& inner) const;
   // The inverse; a singular transform (a zero scale) inverts to the identity.

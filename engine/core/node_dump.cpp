@@ -44,7 +44,22 @@ void appendActionKinds(const Node* node, std::string& out) {
   out += ')';
 }
 
-void dumpNode(const Node* node, int depth, std::string& out) {
+// " size=(w,h) world=(x,y) worldBox=(x,y,w,h)": the content size, where the
+// node's position lies in world space, and the upright box that its content
+// covers there (lower-left corner and size).
+void appendWorldGeometry(const Node* node, std::string& out) {
+  const Size& size = node->getContentSize();
+  const Vec2 world = node->getParent() ? node->getParent()->convertToWorldSpace(node->getPosition()) : node->getPosition();
+  const Rect box = node->getNodeToWorldTransform().applyToBox(size);
+  char buffer[200];
+  std::snprintf(buffer, sizeof buffer, " size=(%g,%g) world=(%g,%g) worldBox=(%g,%g,%g,%g)",
+                static_cast<double>(size.width), static_cast<double>(size.height), static_cast<double>(world.x),
+                static_cast<double>(world.y), static_cast<double>(box.origin.x), static_cast<double>(box.origin.y),
+                static_cast<double>(box.size.width), static_cast<double>(box.size.height));
+  out += buffer;
+}
+
+void dumpNode(const Node* node, int depth, DumpGeometry geometry, std::string& out) {
   out.append(static_cast<std::size_t>(depth) * 2, ' ');
   if (depth >= kMaxDumpDepth) {
     out += "...\n";
@@ -60,17 +75,18 @@ void dumpNode(const Node* node, int depth, std::string& out) {
   out += node->getName();
   out += '"';
   out += buffer;
+  if (geometry == DumpGeometry::LocalAndWorld) appendWorldGeometry(node, out);
   appendActionKinds(node, out);
   node->describe(out);
   out += '\n';
-  for (const Node* child : node->getChildren()) dumpNode(child, depth + 1, out);
+  for (const Node* child : node->getChildren()) dumpNode(child, depth + 1, geometry, out);
 }
 
 }  // namespace
 
-std::string dumpNodeTree(const Node* root) {
+std::string dumpNodeTree(const Node* root, DumpGeometry geometry) {
   std::string out;
-  if (root != nullptr) dumpNode(root, 0, out);
+  if (root != nullptr) dumpNode(root, 0, geometry, out);
   return out;
 }
 

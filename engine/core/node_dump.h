@@ -11,6 +11,11 @@ namespace engine {
 
 class Node;
 
-std::string dumpNodeTree(const Node* root);
+// What a line shows of the node's place: its local position, or that plus its
+// content size, its position in the world and its world box (where its content
+// lies on the screen, in design points: the box's lower-left corner and size).
+enum class DumpGeometry { Local, LocalAndWorld };
+
+std::string dumpNodeTree(const Node* root, DumpGeometry geometry = DumpGeometry::Local);
 
 }  // namespace engine

@@ -31,16 +31,7 @@ void Renderer::finishFrame() {
 }
 
 bool Renderer::checkVisibility(const AffineTransform& t, const Size& size) const {
-  const Vec2 corners[4] = {t.apply({0, 0}), t.apply({size.width, 0}), t.apply({0, size.height}),
-                           t.apply({size.width, size.height})};
-  float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
-  for (const Vec2& c : corners) {
-    minX = std::min(minX, c.x);
-    maxX = std::max(maxX, c.x);
-    minY = std::min(minY, c.y);
-    maxY = std::max(maxY, c.y);
-  }
-  return Rect(minX, minY, maxX - minX, maxY - minY).intersectsRect(visibleRect_);
+  return t.applyToBox(size).intersectsRect(visibleRect_);
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <string>
 
 namespace engine {
 namespace {
@@ -48,12 +49,20 @@ const char* levelName(LogLevel l) {
 }  // namespace
 
 void Log::write(LogLevel level, const char* format, ...) {
-  char buffer[1024];
+  // Measured first, then formatted into a buffer of that size: no line is cut short.
   va_list args;
   va_start(args, format);
-  std::vsnprintf(buffer, sizeof buffer, format, args);
+  va_list again;
+  va_copy(again, args);
+  const int length = std::vsnprintf(nullptr, 0, format, args);
   va_end(args);
-  writeText(level, buffer);
+  std::string text;
+  if (length > 0) {
+    text.resize(static_cast<std::size_t>(length));
+    std::vsnprintf(text.data(), text.size() + 1, format, again);
+  }
+  va_end(again);
+  writeText(level, text);
 }
 
 void Log::writeText(LogLevel level, const std::string& text) {

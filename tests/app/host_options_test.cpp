@@ -9,42 +9,63 @@ namespace {
 
 using quillow::host::parseHostOptions;
 
-TEST(HostOptions, BadCommandLinesAreNamed) {
+std::string firstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
+
+// Every usage error exits 2 with its reason on the first line and the usage after it.
+TEST(HostOptions, UsageErrorsNameTheirReasonAndShowTheUsage) {
   struct Case {
     std::vector<std::string> args;
-    std::string error;
+    std::string firstLine;
   };
   const std::vector<Case> cases = {
-      {{"--asset", "x"}, "unknown option '--asset'"},
-      {{"extra"}, "unknown option 'extra'"},
-      {{"--data"}, "option --data needs a value"},
-      {{"--script", ""}, "option --script needs a value"},
-      {{"--value", "1"}, "--value '1' is not ID=ANSWER with two integers"},
-      {{"--value", "1=x"}, "--value '1=x' is not ID=ANSWER with two integers"},
-      {{"--value", "=2"}, "--value '=2' is not ID=ANSWER with two integers"},
-      {{"--value", "1=99999999999"}, "--value '1=99999999999' is not ID=ANSWER with two integers"},
-      {{"--clock", "2026-03-10"}, "--clock '2026-03-10' is not a time like \"2026-03-10 12:00:00\""},
-      {{"--clock", "2026-02-29 00:00:00"}, "--clock '2026-02-29 00:00:00' is not a time like \"2026-03-10 12:00:00\""},
+      {{"--asset", "x"}, "quillow-host: unknown option '--asset'"},
+      {{"--asset=x"}, "quillow-host: unknown option '--asset'"},
+      {{"extra"}, "quillow-host: unexpected word 'extra'"},
+      {{"--data"}, "quillow-host: --data: 1 required DIR missing"},
+      {{"--script", ""}, "quillow-host: --script: an empty name is no path"},
+      {{"--script="}, "quillow-host: --script: 1 required FILE missing"},
+      {{"--data", "a", "--data", "b"}, "quillow-host: --data may be given once"},
+      {{"--clock=2026-03-10 12:00:00", "--clock", "2026-03-10 12:00:00"}, "quillow-host: --clock may be given once"},
+      {{"--value", "1"}, "quillow-host: --value: '1' is not ID=N with two integers"},
+      {{"--value", "1=x"}, "quillow-host: --value: '1=x' is not ID=N with two integers"},
+      {{"--value", "=2"}, "quillow-host: --value: '=2' is not ID=N with two integers"},
+      {{"--value", "1=99999999999"}, "quillow-host: --value: '1=99999999999' is not ID=N with two integers"},
+      {{"--clock", "2026-03-10"}, "quillow-host: --clock: '2026-03-10' is not a time like \"2026-03-10 12:00:00\""},
+      {{"--clock", "2026-02-29 00:00:00"},
+       "quillow-host: --clock: '2026-02-29 00:00:00' is not a time like \"2026-03-10 12:00:00\""},
   };
-  for (const Case& c : cases) EXPECT_EQ(parseHostOptions(c.args).error, c.error) << c.args[0];
+  for (const Case& c : cases) {
+    const auto parsed = parseHostOptions(c.args);
+    EXPECT_EQ(parsed.exit, 2) << c.args[0];
+    EXPECT_EQ(firstLine(parsed.err), c.firstLine) << c.args[0];
+    EXPECT_NE(parsed.err.find("Usage: quillow-host"), std::string::npos) << parsed.err;
+    EXPECT_EQ(parsed.out, "");
+  }
 }
 
-TEST(HostOptions, GoodCommandLineFillsEveryField) {
-  const auto parsed = parseHostOptions({"--assets", "/a", "--data", "d", "--script", "s.session", "--value", "1=1",
-                                        "--value", "3=-1", "--value", "1=2", "--clock", "2026-03-10 12:00:00"});
-  ASSERT_EQ(parsed.error, "");
+TEST(HostOptions, BothSpellingsFillEveryField) {
+  const auto parsed = parseHostOptions({"--assets", "/a", "--data=d", "--script", "s.session", "--value", "1=1",
+                                        "--value=3=-1", "--value", "1=2", "--clock=2026-03-10 12:00:00"});
+  ASSERT_FALSE(parsed.exit) << parsed.err;
   EXPECT_EQ(parsed.options.assets, "/a");
   EXPECT_EQ(parsed.options.data, "d");
   EXPECT_EQ(parsed.options.script, "s.session");
   EXPECT_EQ(parsed.options.values, (std::map<int, int>{{1, 2}, {3, -1}})) << "a later answer for an id wins";
   EXPECT_EQ(parsed.options.clock, "2026-03-10 12:00:00");
-  EXPECT_FALSE(parsed.options.help);
 
-  const auto defaults = parseHostOptions({"--help"});
-  EXPECT_TRUE(defaults.options.help);
+  const auto defaults = parseHostOptions({});
+  ASSERT_FALSE(defaults.exit);
   EXPECT_EQ(defaults.options.assets, QUILLOW_DEFAULT_ASSETS);
   EXPECT_EQ(defaults.options.data, "quillow-data");
   EXPECT_TRUE(defaults.options.values.empty());
+}
+
+TEST(HostOptions, HelpListsTheOptionsAndTheScriptCommands) {
+  const auto parsed = parseHostOptions({"--help"});
+  EXPECT_EQ(parsed.exit, 0);
+  EXPECT_EQ(parsed.err, "");
+  for (const char* part : {"Usage: quillow-host", "--assets DIR", "--clock", "expect value KEY TEXT", "exit status"})
+    EXPECT_NE(parsed.out.find(part), std::string::npos) << part;
 }
 
 }  // namespace

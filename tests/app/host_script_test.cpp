@@ -17,23 +17,27 @@ TEST(HostScript, BadLinesStopTheParseWithTheirLineNumber) {
     std::string error;
   };
   const std::vector<Case> cases = {
-      {"frames 10\n\njump 3\n", "line 3: unknown command 'jump'"},
+      {"frames 10\n\njump 3\n",
+       "line 3: unknown command 'jump'; the commands are frames, seconds, touch, key, background, foreground, clock, "
+       "video-watched, video-status, item-bought, dump, board, renderer-recreated, show, bubble, message-popup, expect"},
       {"frames\n", "line 1: expected 'frames N'"},
       {"frames 1 2\n", "line 1: expected 'frames N'"},
       {"# comment\nframes -1\n", "line 2: frames needs a count from 0 to 10000000, not '-1'"},
       {"frames 10000001\n", "line 1: frames needs a count from 0 to 10000000, not '10000001'"},
       {"frames 1.5\n", "line 1: frames needs a count from 0 to 10000000, not '1.5'"},
       {"frames 99999999999\n", "line 1: frames needs a count from 0 to 10000000, not '99999999999'"},
-      {"seconds -0.5\n", "line 1: seconds needs a length of time, not '-0.5'"},
-      {"seconds nan\n", "line 1: seconds needs a length of time, not 'nan'"},
-      {"seconds 1e9\n", "line 1: seconds needs a length of time, not '1e9'"},
-      {"seconds 999999999\n", "line 1: seconds needs a length of time, not '999999999'"},
+      {"seconds -0.5\n", "line 1: seconds needs a length of time from 0 to 166666, not '-0.5'"},
+      {"seconds nan\n", "line 1: seconds needs a length of time from 0 to 166666, not 'nan'"},
+      {"seconds 1e9\n", "line 1: seconds needs a length of time from 0 to 166666, not '1e9'"},
+      {"seconds 999999999\n", "line 1: seconds needs a length of time from 0 to 166666, not '999999999'"},
       {"touch press 1 2\n", "line 1: touch needs down, move or up, not 'press'"},
       {"touch down 1\n", "line 1: expected 'touch down|move|up X Y'"},
       {"touch up 1 y\n", "line 1: touch needs a point X Y in design coordinates"},
       {"touch move 1 1e99\n", "line 1: touch needs a point X Y in design coordinates"},
       {"key\n", "line 1: expected 'key NAME'"},
-      {"key WINDOWS\n", "line 1: unknown key 'WINDOWS'"},
+      {"key WINDOWS\n",
+       "line 1: unknown key 'WINDOWS'; the keys are BACK ESCAPE BACKSPACE TAB ENTER SPACE LEFT RIGHT UP DOWN "
+       "0 1 2 3 4 5 6 7 8 9 A B C D E F G H I J K L M N O P Q R S T U V W X Y Z"},
       {"background now\n", "line 1: expected 'background'"},
       {"clock 2026-02-30 10:00:00\n", "line 1: clock needs a time like 2026-03-10 12:00:00"},
       {"clock\n", "line 1: clock needs a time like 2026-03-10 12:00:00"},
@@ -50,7 +54,9 @@ TEST(HostScript, BadLinesStopTheParseWithTheirLineNumber) {
       {"show samples/sample_popup.csb 1 x\n", "line 1: show needs a point X Y in design coordinates"},
       {"show samples/sample_picture.png 1 2\n",
        "line 1: show needs a layout (.csb), particle (.plist) or skeleton (.skel) asset, not 'samples/sample_picture.png'"},
-      {"expect\n", "line 1: expect needs line, no-line, scene, value, no-value or board"},
+      {"expect\n",
+       "line 1: expect needs one of: expect line TEXT, expect no-line TEXT, expect scene TYPE, expect value KEY TEXT, "
+       "expect no-value KEY or expect board (its rows on the lines that follow, each starting with \"|\")"},
       {"board now\n", "line 1: expected 'board'"},
       {"expect board 4\n", "line 1: expected 'expect board'"},
       {"frames 1\n|  r   y\n", "line 2: a board row needs 'expect board' above it"},
@@ -66,6 +72,19 @@ TEST(HostScript, BadLinesStopTheParseWithTheirLineNumber) {
     EXPECT_EQ(parsed.error, c.error) << c.script;
     EXPECT_TRUE(parsed.commands.empty()) << c.script;
   }
+}
+
+// An editor's byte-order mark before line 1 is skipped; anywhere else it is no blank.
+TEST(HostScript, ByteOrderMarkOnTheFirstLineIsSkipped) {
+  const auto parsed = parseScript("\xEF\xBB\xBF" "frames 2\nframes 3\n");
+  ASSERT_EQ(parsed.error, "");
+  ASSERT_EQ(parsed.commands.size(), 2u);
+  EXPECT_EQ(parsed.commands[0].text, "frames 2");
+  EXPECT_EQ(parsed.commands[0].line, 1);
+  EXPECT_EQ(parseScript("frames 2\n\xEF\xBB\xBF" "frames 3\n").error,
+            "line 2: unknown command '\xEF\xBB\xBF" "frames'; the commands are frames, seconds, touch, key, background, "
+            "foreground, clock, video-watched, video-status, item-bought, dump, board, renderer-recreated, show, bubble, "
+            "message-popup, expect");
 }
 
 // Form feeds and vertical tabs are blanks like spaces: a line of them is empty,

@@ -6,8 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,6 +21,7 @@
 #include "engine/system/audio.h"
 #include "engine/system/clock.h"
 #include "engine/system/key_value_store.h"
+#include "engine/system/log.h"
 #include "platform/application.h"
 #include "platform/game_entry_points.h"
 #include "platform/java_bridge.h"
@@ -158,10 +158,13 @@ TEST_F(HostTest, GoldenJournalOfEverySourceOfLines) {
 [0] > video-status 1
 [0] > touch down 360 640
 [0] java log began 360,640
+[0] touch down (360,640) taken by a listener of fixed priority 1
 [0] > touch move 370 600.5
 [0] java log moved 370,600.5
+[0] touch move (370,600.5) to a listener of fixed priority 1
 [0] > touch up 370 600.5
 [0] java log ended 370,600.5
+[0] touch up (370,600.5) to a listener of fixed priority 1
 [0] > key BACK
 [0] java log key BACK
 [0] > item-bought 1004
@@ -181,7 +184,8 @@ TEST_F(HostTest, GoldenJournalOfEverySourceOfLines) {
 [3] > foreground
 [3] > seconds 0.05
 [6] > dump
-[6] | Scene name="second" tag=-1 pos=(0,0) visible=1 opacity=255 actions=0
+[6] | Scene name="second" tag=-1 pos=(0,0) visible=1 opacity=255 actions=0 size=(720,1280) world=(0,0) worldBox=(0,0,720,1280)
+[6] expects: 3 of 3 held
 )");
 }
 
@@ -238,16 +242,8 @@ TEST_F(HostTest, GoldenJournalOfTheGamesFirstLaunch) {
 [61] |    r   r   y   y   y   g   g   g   g
 [61] |  r   r   r   y   y   y   y   g   g   g
 [61] |    r   r   y   y   y   g   g   g   g
+[61] expects: 4 of 4 held
 )");
-}
-
-// The board session: level 1's board, pinned as a picture, opens for touches.
-TEST_F(HostTest, BoardSessionPlaysThrough) {
-  std::ifstream in(std::string(QUILLOW_SOURCE_DIR) + "/app/sessions/board.session");
-  ASSERT_TRUE(in.good());
-  const std::string script((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(play(script), 0) << err.str();
-  EXPECT_NE(out.str().find("board 10 columns, 4 rows, start line 0, mode 0"), std::string::npos);
 }
 
 // The same data folder a day later is the second launch of the same install.
@@ -266,6 +262,7 @@ TEST_F(HostTest, SecondLaunchOnTheSameDataFolder) {
 [0] launch true
 [0] > frames 1
 [1] scene SceneGame
+[1] expects: 2 of 2 held
 )");
 }
 
@@ -277,12 +274,10 @@ TEST_F(HostTest, ShownAssetsRunOnTheSceneAndARecreatedRendererIsAnnounced) {
       "show samples/sample_popup.csb 0 0\n"
       "show samples/sample_particle.plist 100 200\n"
       "show samples/sample_skeleton.skel 300 400\n"
-      "show samples/no_such_layout.csb 0 0\n"
       "renderer-recreated\n"
       "frames 1\n"
       "dump\n"
       "expect line show samples/sample_popup.csb\n"
-      "expect line show failed: samples/no_such_layout.csb could not be loaded\n"
       "expect line ParticleSystem name=\"\" tag=-1 pos=(100,200)\n"
       "expect line SkeletonAnimation\n"
       "expect line java log renderer recreated\n"
@@ -396,26 +391,161 @@ TEST_F(HostTest, StoreTroubleIsAJournalLine) {
   EXPECT_NE(report.find("[0] store start_times = 2"), std::string::npos) << report;
 }
 
-TEST(HostMain, OptionsHelpAndMissingFiles) {
+// A command that cannot do what it says stops the session as a script error:
+// status 2, its line and reason, and the count line says where it stopped.
+TEST_F(HostTest, CommandsThatCannotDoWhatTheySayAreScriptErrors) {
+  struct Case {
+    std::string script;
+    std::string reason;
+  };
+  const std::string where = std::string(" from the asset folder ") + QUILLOW_DEFAULT_ASSETS;
+  const std::vector<Case> cases = {
+      {"show samples/sample_popup.csb 0 0\n", "line 1: show needs a running scene; the first comes with the first frame"},
+      {"bubble 1 0 0\n", "line 1: bubble needs a running scene; the first comes with the first frame"},
+      {"message-popup menu_lantern/PurpleColors_list_http.csb 17 8 3 1\n",
+       "line 1: message-popup needs a running scene; the first comes with the first frame"},
+      {"frames 1\nshow samples/no_such_layout.csb 0 0\n", "line 2: show: samples/no_such_layout.csb does not load" + where},
+      {"frames 1\nshow samples/no_such.skel 0 0\n", "line 2: show: samples/no_such.skel does not load" + where},
+      {"frames 1\nmessage-popup menu_lantern/none.csb 17 8 3 1\n",
+       std::string("line 2: message-popup: the layout menu_lantern/none.csb is not in the asset folder ") +
+           QUILLOW_DEFAULT_ASSETS},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(play(c.script + "frames 5\n"), 2) << c.script;
+    EXPECT_EQ(err.str(), "quillow-host: " + data.file("session.txt") + ": " + c.reason + "\n") << c.script;
+    EXPECT_EQ(out.str().find("> frames 5"), std::string::npos) << "nothing runs after a script error";
+    EXPECT_NE(out.str().find("expects: 0 of 0 held; stopped at " + c.reason.substr(0, 6)), std::string::npos)
+        << out.str();
+  }
+}
+
+// The engine's log reaches the journal with its frame, from the level it would
+// print at, whole however long; stderr stays quiet.
+TEST_F(HostTest, EngineLogLinesGoIntoTheJournalWithTheirFrame) {
+  installTestEntryPoints();
+  const engine::LogLevel before = engine::Log::printLevel();
+  engine::Log::setPrintLevel(engine::LogLevel::Warn);
+  const std::string longName(3000, 'n');
+  platform::gameEntryPoints().onVideoStatus = [&](int) {
+    ENGINE_LOG_INFO("below the level");
+    ENGINE_LOG_WARN("long %s end", longName.c_str());
+  };
+  const int status = play(
+      "frames 2\n"
+      "item-bought 7\n"
+      "video-status 1\n"
+      "expect line log warn: audio: sax/no_such_sound.ogg not found\n",
+      true);
+  engine::Log::setPrintLevel(before);
+  EXPECT_EQ(status, 0) << err.str();
+  EXPECT_NE(out.str().find("[2] log warn: audio: sax/no_such_sound.ogg not found\n"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("[2] log warn: long " + longName + " end\n"), std::string::npos);
+  EXPECT_EQ(out.str().find("below the level"), std::string::npos);
+  EXPECT_EQ(engine::Log::printLevel(), before) << "the print level is given back";
+}
+
+// Clock lines before any other command set the launch time, and with it the
+// first launch's "start_time" and A/B group (an odd minute gives group 2).
+TEST_F(HostTest, LeadingClockLinesSetTheLaunchTime) {
+  ASSERT_EQ(play("clock 2026-03-11 08:31:00\nframes 1\nexpect value a_test_bubble 2\n", false, ""), 0) << err.str();
+  EXPECT_EQ(out.str().substr(0, out.str().find('\n')), "[0] > clock 2026-03-11 08:31:00");
+  // 20 h 31 min after the 828100800 of 2026-03-10 12:00:00 that the other launches show.
+  EXPECT_NE(out.str().find("store start_time = 828174660\n"), std::string::npos) << out.str();
+}
+
+// Stored numbers compare as numbers, strings as their quoted text; the count
+// line tells how many expects held and which one failed.
+TEST_F(HostTest, ExpectValueComparesNumbersAsNumbers) {
+  struct Case {
+    std::string line;
+    bool holds;
+  };
+  const std::vector<Case> cases = {
+      {"expect value start_times 1", true},     {"expect value start_times 1.0", true},
+      {"expect value start_times +1", true},    {"expect value start_times \"1\"", false},
+      {"expect value start_times 2", false},    {"expect value hasRun true", true},
+      {"expect value hasRun 1", false},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove_all(data.file("store"));
+    EXPECT_EQ(play("frames 1\nexpect scene SceneGame\n" + c.line + "\nexpect scene SceneGame\n"), c.holds ? 0 : 1)
+        << c.line << err.str();
+    const std::string count = c.holds ? "expects: 3 of 3 held\n" : "expects: 1 of 3 held; line 3 failed\n";
+    EXPECT_NE(out.str().find(count), std::string::npos) << c.line << "\n" << out.str();
+  }
+}
+
+// A touch line names the node whose listener took the touch, with the nodes
+// above it, or none; the dump shows where each node lies in the world.
+TEST_F(HostTest, TouchLinesNameTheTakerAndTheDumpShowsWorldBoxes) {
+  platform::gameEntryPoints().onVideoStatus = [](int) {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    engine::Node* holder = engine::Node::create();
+    holder->setName("holder");
+    holder->setPosition(engine::Vec2(100, 200));
+    holder->setScale(2);
+    engine::Node* target = engine::Node::create();
+    target->setName("target");
+    target->setPosition(engine::Vec2(10, 20));
+    target->setContentSize(engine::Size(30, 40));
+    holder->addChild(target);
+    scene->addChild(holder);
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [](engine::Touch* t, engine::Event*) { return t->getLocation().x > 100; };
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, target);
+  };
+  const int status = play(
+      "frames 1\nvideo-status 1\n"
+      "touch down 50 50\ntouch up 50 50\n"
+      "touch down 150 260\ntouch move 160 260\ntouch up 160 260\n"
+      "dump\n",
+      true);
+  EXPECT_EQ(status, 0) << err.str();
+  for (const char* line : {"touch down (50,50) taken by none\n", "touch up (50,50) to none\n",
+                           "touch down (150,260) taken by Node \"target\" in Scene/holder\n",
+                           "touch move (160,260) to Node \"target\" in Scene/holder\n",
+                           "touch up (160,260) to Node \"target\" in Scene/holder\n",
+                           "|     Node name=\"target\" tag=-1 pos=(10,20) visible=1 opacity=255 actions=0 size=(30,40) "
+                           "world=(120,240) worldBox=(120,240,60,80)\n"})
+    EXPECT_NE(out.str().find(line), std::string::npos) << line << out.str();
+}
+
+// Every path the host takes, bad in each way: one line naming it and status 1;
+// a bad option is a usage error (2). A file or folder that is only unreadable
+// cannot be made as root, so those cases run for other users only.
+TEST(HostMain, BadPathsGiveOneLineNamingThem) {
   testing_support::LogCapture log;
   testing_support::TempDir dir;
+  dir.write("file.txt", "not a folder");
+  dir.write("folder/x", "");
+  dir.write("good.session", "frames 1\n");
+  const std::string file = dir.file("file.txt");
+  const std::string folder = dir.file("folder");
   struct Case {
     std::vector<std::string> args;
     int status;
-    std::string message;
+    std::string firstLine;
   };
   const std::vector<Case> cases = {
-      {{"--help"}, 0, "usage: quillow-host"},
-      {{"--frames", "3"}, 2, "unknown option '--frames' (see --help)"},
-      {{"--assets", dir.file("nowhere")}, 2, "the asset folder " + dir.file("nowhere") + " does not exist"},
-      {{"--data", dir.file("d"), "--script", dir.file("none.session")}, 2,
-       "cannot read the script " + dir.file("none.session")},
+      {{"--frames", "3"}, 2, "quillow-host: unknown option '--frames'"},
+      {{"--assets", dir.file("nowhere")}, 1, "quillow-host: the asset folder " + dir.file("nowhere") + " does not exist"},
+      {{"--assets", file}, 1, "quillow-host: the asset folder " + file + " is not a folder"},
+      {{"--data", file}, 1, "quillow-host: cannot make the data folder " + file + ": it is not a folder"},
+      {{"--data", file + "/sub"}, 1, "quillow-host: cannot make the data folder " + file + "/sub"},
+      {{"--data", "/proc/quillow-host-data"}, 1, "quillow-host: cannot make the data folder /proc/quillow-host-data"},
+      {{"--data", dir.file("d"), "--script", dir.file("none.session")}, 1,
+       "quillow-host: cannot read the script " + dir.file("none.session") + ": no such file"},
+      {{"--data", dir.file("d"), "--script", folder}, 1,
+       "quillow-host: cannot read the script " + folder + ": it is a folder"},
   };
   for (const Case& c : cases) {
     std::ostringstream out, err;
-    EXPECT_EQ(quillow::host::hostMain(c.args, out, err), c.status) << c.args[0];
-    EXPECT_NE((out.str() + err.str()).find(c.message), std::string::npos) << out.str() << err.str();
+    EXPECT_EQ(quillow::host::hostMain(c.args, out, err), c.status) << c.args[1];
+    EXPECT_EQ(err.str().substr(0, err.str().find('\n')), c.firstLine) << c.args[1];
   }
+  std::ostringstream out, err;
+  EXPECT_EQ(quillow::host::hostMain({"--data", dir.file("d"), "--script=" + dir.file("good.session")}, out, err), 0)
+      << err.str();
 }
 
 }  // namespace

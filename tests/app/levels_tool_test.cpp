@@ -111,35 +111,144 @@ TEST_F(LevelsTool, ConvertsOlderFormatsIntoTheDataFolderOnly) {
   for (std::size_t i = 0; i < read.size(); ++i) EXPECT_EQ(LevelStore::bubbleDatas[i].col, read[i].col - 1);
 
   std::ofstream(root_ / "blocker") << "a file where the data folder would go";
-  EXPECT_EQ(run({"--data", (root_ / "blocker" / "data").string(), "convert", "row-table", "1"}), 4);
+  EXPECT_EQ(run({"--data", (root_ / "blocker" / "data").string(), "convert", "row-table", "1"}), 1);
   EXPECT_NE(err_.str().find("could not be written"), std::string::npos) << err_.str();
   EXPECT_EQ(out_.str(), "") << "a failed write is not reported as written";
 }
 
+// Usage errors exit 2 with the usage; files that are missing or no level of
+// their format exit 1 with one line naming them.
 TEST_F(LevelsTool, BadCommandsAndFilesGiveTheirStatus) {
   writeEncodedLevel("appearance/out3", "{\"q\":1");
   const std::string assets = (root_ / "assets").string();
   struct Case {
     std::vector<std::string> args;
     int status;
-    std::string message;
+    std::string firstLine;
   } cases[] = {
-      {{}, 1, "usage:"},
-      {{"read", "json"}, 1, "usage:"},
-      {{"read", "nosuch", "1"}, 1, "unknown format"},
-      {{"read", "json", "1x"}, 1, "unknown format or level number"},
-      {{"convert", "json", "3"}, 1, "are not converted"},
-      {{"read", "json", "55"}, 2, "appearance/out55 is missing"},
-      {{"--assets", assets, "read", "json", "3"}, 3, "is no json level"},
-      {{"--assets", assets, "read", "plist", "1"}, 2, "levelData/level_1.xml is missing"},
+      {{}, 2, "quillow-levels: A subcommand is required"},
+      {{"read", "json"}, 2, "quillow-levels: LEVEL is required"},
+      {{"read", "json", "1", "2"}, 2, "quillow-levels: unexpected word '2'"},
+      {{"--data", "a", "--data", "b", "formats"}, 2, "quillow-levels: --data may be given once"},
+      {{"check"}, 2, "quillow-levels: FILE is required"},
+      {{"read", "nosuch", "1"}, 2,
+       "quillow-levels: unknown format 'nosuch'; the formats are keyword, compact, compact-alt, json, xml, row-table, "
+       "grid-xml, grid-json, card, plist"},
+      {{"read", "json", "1x"}, 2, "quillow-levels: '1x' is no level number"},
+      {{"convert", "json", "3"}, 2, "quillow-levels: json levels are not converted; 'row-table' and 'grid-xml' are"},
+      {{"check", "--format", "nosuch", "x"}, 2, "quillow-levels: unknown format 'nosuch'; the formats are keyword, "
+                                               "compact, compact-alt, json, xml, row-table, grid-xml, grid-json, card, "
+                                               "plist"},
+      {{"read", "json", "55"}, 1, std::string("quillow-levels: appearance/out55 is missing from the asset folder ") + QUILLOW_ASSETS_OUT},
+      {{"--assets", assets + "/none", "read", "json", "1"}, 1, "quillow-levels: the asset folder " + assets + "/none does not exist"},
+      {{"--assets", assets + "/appearance/out3", "read", "json", "1"}, 1,
+       "quillow-levels: the asset folder " + assets + "/appearance/out3 is not a folder"},
+      {{"--assets", assets, "read", "json", "3"}, 1, "quillow-levels: appearance/out3 is no json level"},
+      {{"--assets=" + assets, "read", "plist", "1"}, 1, "quillow-levels: levelData/level_1.xml is missing from the asset folder " + assets},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.message);
+    SCOPED_TRACE(c.firstLine);
     EXPECT_EQ(run(c.args), c.status);
-    EXPECT_NE(err_.str().find(c.message), std::string::npos) << err_.str();
+    EXPECT_EQ(err_.str().substr(0, err_.str().find('\n')), c.firstLine);
+    EXPECT_EQ(err_.str().find("Usage: quillow-levels") != std::string::npos, c.status == 2) << err_.str();
   }
   EXPECT_EQ(run({"formats"}), 0);
   EXPECT_NE(out_.str().find("row-table  older row-table JSON"), std::string::npos);
+  EXPECT_EQ(run({"check", "--help"}), 0);
+  EXPECT_NE(out_.str().find("FILE"), std::string::npos) << out_.str();
+}
+
+// The checker on every format of the sample sources, plain and enciphered:
+// format, grid and cell count, nothing written anywhere.
+TEST_F(LevelsTool, CheckReportsEveryFormatPlainOrEnciphered) {
+  const std::string src = std::string(QUILLOW_SOURCE_DIR) + "/assets/src/";
+  const std::string built = std::string(QUILLOW_ASSETS_OUT) + "/";
+  struct Case {
+    std::string file;
+    std::string report;
+  } cases[] = {
+      {src + "holiday/topic_1.data", "  format: keyword (keyword text, levels up to 850), plain source\n  level: 1\n  grid: 10 x 4\n  cells: 38\n"},
+      {built + "holiday/topic_1.data", "  format: keyword (keyword text, levels up to 850), enciphered\n  level: 1\n  grid: 10 x 4\n  cells: 38\n"},
+      {src + "boating/translate851", "  format: compact (compact text, levels 851 to 2000), plain source\n"},
+      {built + "race/put851", "  format: compact-alt (compact text of the second compact set), enciphered\n"},
+      {built + "appearance/out10", "  format: json (JSON levels 1 to 19 of A/B group 2), enciphered\n  level: 10\n  grid: 11 x 12\n"},
+      {src + "operand/nonumber2001", "  format: xml (XML levels from 2001 on), plain source\n  level: 2001\n  grid: 11 x 6\n  cells: 66\n"},
+      {built + "levels/level1.data", "  format: row-table (older row-table JSON, converted to compact text), enciphered\n"},
+      {src + "levels/level2.data", "  format: grid-xml (older grid XML, converted to compact text), plain source\n"},
+      {src + "levels/level3.data", "  format: grid-json (older grid JSON), plain source\n"},
+      {src + "levels/level4.data", "  format: card (card-level JSON), plain source\n  level: 4\n  cells: 4\n"},
+      {src + "levelData/level_1.xml", "  format: plist (property-list level settings (not enciphered)), plain source\n  level: 1\n  result: reads\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    EXPECT_EQ(run({"check", c.file}), 0) << out_.str();
+    EXPECT_EQ(out_.str().rfind("file: " + c.file + "\n", 0), 0u) << out_.str();
+    EXPECT_NE(out_.str().find(c.report), std::string::npos) << out_.str();
+    EXPECT_NE(out_.str().find("  result: reads"), std::string::npos) << out_.str();
+  }
+  EXPECT_EQ(filesWritten(), std::vector<std::string>{}) << "a check writes nothing";
+}
+
+// Damaged files each give a clear problem and status 1, never an empty level
+// reported as fine; the other files of the same run are still checked.
+TEST_F(LevelsTool, CheckNamesTheProblemOfEveryDamagedFile) {
+  const std::string src = std::string(QUILLOW_SOURCE_DIR) + "/assets/src/";
+  auto write = [&](const std::string& name, const std::string& bytes) {
+    std::ofstream(root_ / name, std::ios::binary) << bytes;
+    return (root_ / name).string();
+  };
+  std::string noise;
+  for (int i = 0; i < 300; ++i) noise += static_cast<char>((i * 7919 + 13) % 251);
+  std::ifstream xmlIn(src + "operand/nonumber2001");
+  const std::string xml((std::istreambuf_iterator<char>(xmlIn)), std::istreambuf_iterator<char>());
+  std::ifstream keywordIn(src + "holiday/topic_1.data");
+  const std::string keyword((std::istreambuf_iterator<char>(keywordIn)), std::istreambuf_iterator<char>());
+  fs::create_directories(root_ / "folder");
+  struct Case {
+    std::string file;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {write("noise.bin", noise), {"  problem: no level format: neither the text nor the text with the level key taken off", "  result: does not read\n"}},
+      {write("empty", ""), {"  problem: the file is empty\n", "  result: does not read\n"}},
+      {write("nonumber2001", xml.substr(0, 200)), {"  format: xml", "  problem: the text stops parsing at line 4", "  result: does not read\n"}},
+      {write("out7", "{\"q\":20,\n\"g\":[{\"p\":[0,"), {"  format: json", "  problem: the text stops parsing at line 2, byte ", "  result: does not read\n"}},
+      {write("topic_2.data", keyword.substr(0, 40)), {"  cells: 0\n", "  problem: keyword level 2 has no grid rows\n", "  result: reads to no cells\n"}},
+      {write("level_3.xml", "<?xml version=\"1.0\"?><plist><array/></plist>"),
+       {"  format: plist", "  problem: the plist reader refuses the text\n", "  result: does not read\n"}},
+      {(root_ / "missing").string(), {"  problem: no such file\n"}},
+      {(root_ / "folder").string(), {"  problem: it is a folder, not a level file\n"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    EXPECT_EQ(run({"check", c.file, src + "holiday/topic_1.data"}), 1);
+    const std::string report = out_.str().substr(0, out_.str().find("file: " + src));
+    for (const std::string& line : c.lines) EXPECT_NE(report.find(line), std::string::npos) << line << "\n" << report;
+    EXPECT_NE(out_.str().find("cells: 38"), std::string::npos) << "the good file after it is checked too";
+  }
+}
+
+// In the line-based text formats a problem of one line is named by its line;
+// a problem of the whole text stands without one.
+TEST_F(LevelsTool, CheckNamesTheLineOfAProblemInLineBasedTexts) {
+  auto write = [&](const std::string& name, const std::string& bytes) {
+    std::ofstream(root_ / name, std::ios::binary) << bytes;
+    return (root_ / name).string();
+  };
+  struct Case {
+    std::string file;
+    std::string problem;
+  } cases[] = {
+      {write("topic_5.data", "MODE 0\nSIZE 4/2\nLIMIT 0/20\nRANDOMCOLOR 1/1/0/0/0/0/0/0/0/0/0/0/0/0/1\n1 1 2 2\n2 2 1 1\n"),
+       "  problem: line 4: keyword level: random colour 15 is no bubble colour; ignored\n"},
+      {write("translate900", "M 0\nS 4/2\nL 0/20\nRC 1/2/99\nB 0/0/1/0/0/0/0\nB 1/0/2/0/0/0/0\n"),
+       "  problem: line 4: compact level: colour 99 is no bubble colour; ignored\n"},
+      {write("topic_6.data", "MODE 0\nSIZE 4/2\nLIMIT 0/20\n"), "  problem: keyword level 6 has no grid rows\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    run({"check", c.file});
+    EXPECT_NE(out_.str().find(c.problem), std::string::npos) << out_.str();
+  }
 }
 
 }  // namespace

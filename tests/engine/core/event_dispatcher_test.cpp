@@ -117,6 +117,28 @@ TEST_F(EventDispatcherTest, OnlyTakersHearTheRestOfATouch) {
   EXPECT_EQ(trace, (std::vector<std::string>{"b:began", "a:began", "a:moved", "a:cancelled"}));
 }
 
+// The watcher hears each touch that began once, with the listeners that took it.
+TEST_F(EventDispatcherTest, TouchTakenWatcherHearsTheTakersOfEachTouch) {
+  std::vector<std::string> trace;
+  Node* a = addNode(scene_, 0, "a");
+  Node* b = addNode(scene_, 1, "b");
+  dispatcher()->addEventListenerWithSceneGraphPriority(tracer("a", trace, true, false), a);
+  dispatcher()->addEventListenerWithSceneGraphPriority(tracer("b", trace, false, false), b);
+  std::vector<std::vector<std::string>> heard;
+  dispatcher()->setTouchTakenWatcher([&](const std::vector<EventListenerTouchOneByOne*>& takers) {
+    heard.emplace_back();
+    for (const EventListenerTouchOneByOne* l : takers) heard.back().push_back(l->getAssociatedNode()->getName());
+  });
+  view()->handleTouchBegin(1, 50, 50);
+  view()->handleTouchMove(1, 60, 40);
+  view()->handleTouchEnd(1, 60, 40);
+  dispatcher()->removeAllEventListeners();
+  view()->handleTap(2, 50, 50);
+  dispatcher()->setTouchTakenWatcher(nullptr);
+  view()->handleTap(3, 50, 50);
+  EXPECT_EQ(heard, (std::vector<std::vector<std::string>>{{"a"}, {}})) << "moves and ends are not heard";
+}
+
 TEST_F(EventDispatcherTest, ListenersOfNodesThatDoNotRunHearNothing) {
   std::vector<std::string> trace;
   Node* detached = addNode(scene_, 0, "detached");

@@ -223,4 +223,23 @@ TEST_F(NodeTest, TreeDumpShowsEachNodeIndentedInChildOrder) {
   EXPECT_EQ(engine::dumpNodeTree(nullptr), "");
 }
 
+// With world geometry each line adds the content size, the node's position in
+// the world and the upright box its content covers on the screen, through
+// every parent's position, scale and rotation.
+TEST_F(NodeTest, TreeDumpWithWorldBoxesFollowsTheParents) {
+  Node* parent = Node::create();
+  parent->setPosition(100, 50);
+  parent->setScale(2);
+  Node* child = Node::create();
+  child->setPosition(10, 5);
+  child->setContentSize(Size(30, 20));
+  child->setRotation(90);
+  parent->addChild(child);
+  EXPECT_EQ(engine::dumpNodeTree(parent, engine::DumpGeometry::LocalAndWorld),
+            "Node name=\"\" tag=-1 pos=(100,50) visible=1 opacity=255 actions=0 size=(0,0) world=(100,50) "
+            "worldBox=(100,50,0,0)\n"
+            "  Node name=\"\" tag=-1 pos=(10,5) visible=1 opacity=255 actions=0 size=(30,20) world=(120,60) "
+            "worldBox=(120,0,40,60)\n");
+}
+
 }  // namespace

@@ -39,14 +39,15 @@ TEST_F(LogTest, SinkGetsEveryLineWhateverThePrintLevel) {
   EXPECT_EQ(lines[3], std::make_pair(LogLevel::Error, std::string("error 2.5")));
 }
 
-TEST_F(LogTest, OverlongLinesAreCutNotOverrun) {
+TEST_F(LogTest, LongLinesArriveWhole) {
   const std::string longText(5000, 'q');
-  ENGINE_LOG_WARN("%s", longText.c_str());
+  ENGINE_LOG_WARN("%s and %d", longText.c_str(), 7);
   ASSERT_EQ(lines.size(), 1u);
-  EXPECT_GT(lines[0].second.size(), 500u);
-  EXPECT_LT(lines[0].second.size(), longText.size());
+  EXPECT_EQ(lines[0].second, longText + " and 7") << "a formatted line is never cut short";
   Log::writeText(LogLevel::Info, longText);
   EXPECT_EQ(lines[1].second, longText) << "plain text lines are passed whole";
+  ENGINE_LOG_INFO("%s", "");
+  EXPECT_EQ(lines[2].second, "");
 }
 
 TEST_F(LogTest, SetSinkHandsBackThePreviousOne) {
