@@ -46,9 +46,13 @@ class BoardState {
   static constexpr int kTallVisibleRows = 12;
   static constexpr int kNarrowBoardColumns = 10;
   static constexpr int kNarrowBoardRowsLess = 2;
-  // The rotating board's level mode and the park mode, whose board hangs lower.
+  // Level modes with rules of their own: the park (its board hangs lower), the
+  // raccoon, the villain start, the rotating board and the defeat creature.
   static constexpr int kModePark = 1;
+  static constexpr int kModeRaccoon = 3;
+  static constexpr int kModeVillainStart = 4;
   static constexpr int kModeRotating = 6;
+  static constexpr int kModeDefeatCreature = 7;
 
   // --- The grid ------------------------------------------------------------
   // Rows from the top, each with columnCount slots; odd rows use one slot less.

@@ -16,7 +16,9 @@ class ShooterColours : public quillow::test::EngineFixture {
  protected:
   void SetUp() override {
     EngineFixture::SetUp();
+    // The layer builds the first level's board; these tests set the colours themselves.
     layer_ = engine::createAutoreleased<LayerGameplay>();
+    layer_->boardColours.clear();
     LevelStore::orderColors.clear();
     LayerGameplay::rands.clear();
   }
