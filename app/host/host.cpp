@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/host/host_application.h"
+#include "app/host/host_board.h"
 #include "engine/core/director.h"
 #include "engine/core/glview.h"
 #include "engine/core/node_dump.h"
@@ -241,6 +242,9 @@ bool Host::execute(const ScriptCommand& c) {
       for (std::string line; std::getline(tree, line);) note("| " + line);
       break;
     }
+    case Kind::Board:
+      for (const std::string& line : runningBoardLines()) note(line);
+      break;
     case Kind::Expect:
       return expect(c);
   }
@@ -345,6 +349,9 @@ bool Host::expect(const ScriptCommand& c) {
       break;
     case Expect::NoValue:
       if (value) why = "it reads " + *value;
+      break;
+    case Expect::Board:
+      why = boardDifference(c.rows);
       break;
   }
   if (why.empty()) return true;

@@ -1,5 +1,6 @@
 #include "app/host/host_options.h"
 
+#include "app/host/host_board.h"
 #include "app/host/host_numbers.h"
 #include "engine/system/clock.h"
 
@@ -55,7 +56,7 @@ ParsedOptions parseHostOptions(const std::vector<std::string>& args) {
 }
 
 std::string hostUsage() {
-  return R"(usage: quillow-host [options]
+  const std::string usage = R"(usage: quillow-host [options]
 Plays the app's Java shell around the game library, headless, and prints a
 journal of what the game does: scene changes, Java calls and analytics events,
 store writes, sounds and notifications, each with the frame it happened in.
@@ -82,6 +83,7 @@ script lines (# starts a comment):
   video-status N           the Java side reports video availability (1 = ready)
   item-bought ID           the Java side reports a bought product
   dump                     print the running scene's node tree
+  board                    print the play board as a picture (below)
   show FILE X Y            put an asset on the running scene at X Y: a layout
                            (.csb) playing its timeline once, a particle file
                            (.plist) or a skeleton (.skel) looping its
@@ -97,9 +99,13 @@ script lines (# starts a comment):
   expect scene TYPE        the running scene is of that type
   expect value KEY TEXT    the stored value of KEY reads TEXT (5, true, 0.5, "text")
   expect no-value KEY      KEY is not stored
+  expect board             the board picture's rows are the lines that follow,
+                           each starting with "|"
 
 exit status: 0 done, 1 an expect failed, 2 a bad option or script line.
+
 )";
+  return usage + boardLegend();
 }
 
 }  // namespace quillow::host

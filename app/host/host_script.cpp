@@ -86,12 +86,13 @@ std::string parseLine(const std::string& line, ScriptCommand& c) {
     if (c.key == engine::KeyCode::KEY_NONE) return "unknown key '" + w[1] + "'";
     c.kind = Kind::Key;
   } else if (verb == "background" || verb == "foreground" || verb == "video-watched" || verb == "dump" ||
-             verb == "renderer-recreated") {
+             verb == "board" || verb == "renderer-recreated") {
     if (auto e = needArgs(0, verb.c_str()); !e.empty()) return e;
     c.kind = verb == "background"      ? Kind::Background
              : verb == "foreground"    ? Kind::Foreground
              : verb == "video-watched" ? Kind::VideoWatched
              : verb == "dump"          ? Kind::Dump
+             : verb == "board"         ? Kind::Board
                                        : Kind::RendererRecreated;
   } else if (verb == "show") {
     if (auto e = needArgs(3, "show FILE X Y"); !e.empty()) return e;
@@ -147,8 +148,11 @@ std::string parseLine(const std::string& line, ScriptCommand& c) {
       if (auto e = needArgs(2, "expect no-value KEY"); !e.empty()) return e;
       c.expect = ScriptCommand::ExpectKind::NoValue;
       c.subject = w[2];
+    } else if (form == "board") {
+      if (auto e = needArgs(1, "expect board"); !e.empty()) return e;
+      c.expect = ScriptCommand::ExpectKind::Board;
     } else {
-      return "expect needs line, no-line, scene, value or no-value";
+      return "expect needs line, no-line, scene, value, no-value or board";
     }
   } else {
     return "unknown command '" + verb + "'";
@@ -176,6 +180,17 @@ ParsedScript parseScript(const std::string& text) {
     ++number;
     const std::string line = trim(raw);
     if (line.empty() || line[0] == '#') continue;
+    // A board row belongs to the expect board above it.
+    if (line[0] == '|') {
+      if (parsed.commands.empty() || parsed.commands.back().kind != ScriptCommand::Kind::Expect ||
+          parsed.commands.back().expect != ScriptCommand::ExpectKind::Board) {
+        parsed.error = "line " + std::to_string(number) + ": a board row needs 'expect board' above it";
+        parsed.commands.clear();
+        return parsed;
+      }
+      parsed.commands.back().rows.push_back(line);
+      continue;
+    }
     ScriptCommand c;
     c.line = number;
     c.text = line;

@@ -12,10 +12,10 @@ namespace quillow::host {
 struct ScriptCommand {
   enum class Kind {
     Frames, Seconds, Touch, Key, Background, Foreground, Clock,
-    VideoWatched, VideoStatus, ItemBought, Dump, RendererRecreated, Show, Bubble, MessagePopup, Expect,
+    VideoWatched, VideoStatus, ItemBought, Dump, Board, RendererRecreated, Show, Bubble, MessagePopup, Expect,
   };
   enum class TouchPhase { Down, Move, Up };
-  enum class ExpectKind { Line, NoLine, Scene, Value, NoValue };
+  enum class ExpectKind { Line, NoLine, Scene, Value, NoValue, Board };
 
   Kind kind = Kind::Frames;
   int line = 0;            // 1-based line of the script
@@ -31,6 +31,7 @@ struct ScriptCommand {
   ExpectKind expect = ExpectKind::Line;
   std::string subject;     // expected text, scene type or key
   std::string wanted;      // expected value text
+  std::vector<std::string> rows;  // expect board: the picture's rows that follow it
 };
 
 struct ParsedScript {

@@ -272,7 +272,9 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   std::vector<PlateIdx> changedCells;
 
   // --- Mode extras -----------------------------------------------------------------------------
-  // Park mode (1): the park tibbo and its walk.
+  // Park mode (1): the park tibbo and its walk; the board frame shows the same figure.
+  static constexpr const char* kParkTibboSkeleton = "att_online/att_meeting/ParkTibbo.skel";
+  static constexpr const char* kParkTibboAtlas = "att_online/att_meeting/ParkTibbo.atlas";
   engine::RefPtr<engine::Node> parkTibboNode;
   engine::RefPtr<engine::SkeletonAnimation> parkTibboAnimation;
   std::deque<PlateIdx> parkPath;

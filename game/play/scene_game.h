@@ -1,7 +1,7 @@
-// The play scene, in which a level is played. For now it is the common base
-// scene under its own name (random pool, video watcher); the level's
-// background, the gameplay layer and its observers come with the play scene's
-// own work. Owned by the director while it runs.
+// The play scene, in which a level is played: the common base scene (random
+// pool, video watcher) with the level's play layer on it. When the level makes
+// no board the scene runs without one. The level's background and the scene's
+// observers come with the play scene's own work. Owned by the director while it runs.
 #pragma once
 
 #include "game/play/scene_base.h"
@@ -11,5 +11,6 @@ class SceneGame final : public SceneBase {
   // Made for the current level and autoreleased; null when its init fails.
   static SceneGame* createScene();
 
+  bool init() override;
   const char* getTypeName() const override { return "SceneGame"; }
 };

@@ -50,7 +50,11 @@ TEST(HostScript, BadLinesStopTheParseWithTheirLineNumber) {
       {"show samples/sample_popup.csb 1 x\n", "line 1: show needs a point X Y in design coordinates"},
       {"show samples/sample_picture.png 1 2\n",
        "line 1: show needs a layout (.csb), particle (.plist) or skeleton (.skel) asset, not 'samples/sample_picture.png'"},
-      {"expect\n", "line 1: expect needs line, no-line, scene, value or no-value"},
+      {"expect\n", "line 1: expect needs line, no-line, scene, value, no-value or board"},
+      {"board now\n", "line 1: expected 'board'"},
+      {"expect board 4\n", "line 1: expected 'expect board'"},
+      {"frames 1\n|  r   y\n", "line 2: a board row needs 'expect board' above it"},
+      {"expect line a\n|  r\n", "line 2: a board row needs 'expect board' above it"},
       {"expect line\n", "line 1: expect line needs a text"},
       {"expect no-line   \n", "line 1: expect no-line needs a text"},
       {"expect scene\n", "line 1: expected 'expect scene TYPE'"},
@@ -73,6 +77,17 @@ TEST(HostScript, EveryBlankCharacterSeparatesWords) {
   EXPECT_EQ(parsed.commands[0].number, 3);
   EXPECT_EQ(parsed.commands[0].line, 2);
   EXPECT_EQ(parsed.commands[1].subject, "a b");
+}
+
+// The rows after an expect board are its picture, kept as written (inner blanks too).
+TEST(HostScript, BoardRowsBelongToTheExpectAboveThem) {
+  const auto parsed = parseScript("board\nexpect board\n|  r   y\n  |    .  02 \n\nexpect board\n");
+  ASSERT_EQ(parsed.error, "");
+  ASSERT_EQ(parsed.commands.size(), 3u);
+  EXPECT_EQ(parsed.commands[0].kind, Kind::Board);
+  EXPECT_EQ(parsed.commands[1].expect, ScriptCommand::ExpectKind::Board);
+  EXPECT_EQ(parsed.commands[1].rows, (std::vector<std::string>{"|  r   y", "|    .  02"}));
+  EXPECT_TRUE(parsed.commands[2].rows.empty());
 }
 
 TEST(HostScript, EveryCommandKeepsItsArguments) {

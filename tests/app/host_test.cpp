@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -190,7 +192,12 @@ TEST_F(HostTest, GoldenJournalOfTheGamesFirstLaunch) {
       "seconds 1\n"
       "background\n"
       "foreground\n"
-      "dump\n"
+      "board\n"
+      "expect board\n"
+      "|  r   r   r   y   y   y   y   g   g   g\n"
+      "|    r   r   y   y   y   g   g   g   g\n"
+      "|  r   r   r   y   y   y   y   g   g   g\n"
+      "|    r   r   y   y   y   g   g   g   g\n"
       "expect scene SceneGame\n"
       "expect value start_times 1\n"
       "expect no-value item_bought-4\n");
@@ -205,6 +212,8 @@ TEST_F(HostTest, GoldenJournalOfTheGamesFirstLaunch) {
 [0] store a_test_bubble = 1
 [0] java event a_test_bubble 1
 [0] java event a_game_start start_times@000#enter_days@000#enter_mons@00#max_level@0001#lang@-1#ver@100
+[0] sound sax/bd_ime_overhead.ogg (missing)
+[0] java event a_enter_play_times0 001@1
 [0] launch true
 [0] > frames 1
 [1] scene SceneGame
@@ -219,10 +228,22 @@ TEST_F(HostTest, GoldenJournalOfTheGamesFirstLaunch) {
 [60] notify msg_video_watched
 [61] > background
 [61] > foreground
-[61] > dump
-[61] | SceneGame name="" tag=-1 pos=(0,0) visible=1 opacity=255 actions=0
-[61] |   NodeVideoWatcher name="" tag=-1 pos=(0,0) visible=1 opacity=255 actions=0
+[61] > board
+[61] board 10 columns, 4 rows, start line 0, mode 0
+[61] |  r   r   r   y   y   y   y   g   g   g
+[61] |    r   r   y   y   y   g   g   g   g
+[61] |  r   r   r   y   y   y   y   g   g   g
+[61] |    r   r   y   y   y   g   g   g   g
 )");
+}
+
+// The board session: level 1's board, pinned as a picture, opens for touches.
+TEST_F(HostTest, BoardSessionPlaysThrough) {
+  std::ifstream in(std::string(QUILLOW_SOURCE_DIR) + "/app/sessions/board.session");
+  ASSERT_TRUE(in.good());
+  const std::string script((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(play(script), 0) << err.str();
+  EXPECT_NE(out.str().find("board 10 columns, 4 rows, start line 0, mode 0"), std::string::npos);
 }
 
 // The same data folder a day later is the second launch of the same install.
@@ -237,6 +258,8 @@ TEST_F(HostTest, SecondLaunchOnTheSameDataFolder) {
 [0] store start_times = 2
 [0] java event a_game_start start_times@001#enter_days@001#enter_mons@00#max_level@0001#lang@-1#ver@100
 [0] java event a_game_day2 start_times@001#enter_days@001#enter_mons@00#max_level@0001#lang@-1#ver@100
+[0] sound sax/bd_ime_overhead.ogg (missing)
+[0] java event a_enter_play_times0 001@1
 [0] launch true
 [0] > frames 1
 [1] scene SceneGame
@@ -301,10 +324,14 @@ TEST_F(HostTest, FailedExpectStopsTheSessionWithStatusOne) {
       {"expect no-line scene Scene", "(a journal line holds it)"},
       {"expect value goldCount 100", "(the key is not stored)"},
       {"expect line > frames 1", "(no journal line holds it)"},
+      {"expect board\n|  r   r   r   y   y   y   y   g   g   b",
+       "(row 0 reads '|  r   r   r   y   y   y   y   g   g   g', not '|  r   r   r   y   y   y   y   g   g   b')"},
+      {"expect board\n|  r   r   r   y   y   y   y   g   g   g", "(row 1 reads '|    r   r   y   y   y   g   g   g   g', not 'no row')"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(play("frames 1\n" + c.expectLine + "\nframes 5\n"), 1) << c.expectLine;
-    EXPECT_NE(err.str().find("line 2: failed: " + c.expectLine + " " + c.why), std::string::npos) << err.str();
+    const std::string command = c.expectLine.substr(0, c.expectLine.find('\n'));
+    EXPECT_NE(err.str().find("line 2: failed: " + command + " " + c.why), std::string::npos) << err.str();
     EXPECT_EQ(out.str().find("> frames 5"), std::string::npos) << "nothing runs after a failed expect";
   }
 }

@@ -130,8 +130,10 @@ TEST_F(GameAppLaunch, FirstLaunchTakesTheJavaAnswersByTheirRules) {
     EXPECT_EQ(journal[1], (JavaCall{JavaCall::Kind::Value, 3, c.language.value_or(-1), {}, {}}));
     const std::string startValue = "start_times@000#enter_days@000#enter_mons@00#max_level@0001#lang@" +
                                    std::to_string(c.language.value_or(-1)) + "#ver@100";
+    // The first level's play layer reports its start last.
     EXPECT_EQ(events(), (std::vector<JavaCall>{event("a_game_install", c.installValue), event("a_test_bubble", "1"),
-                                               event("a_game_start", startValue)}));
+                                               event("a_game_start", startValue),
+                                               event("a_enter_play_times0", "001@1")}));
 
     engine::GLView* view = engine::Director::getInstance()->getOpenGLView();
     ASSERT_NE(view, nullptr);
@@ -168,7 +170,8 @@ TEST_F(GameAppLaunch, AnOddMinuteGivesGroupTwo) {
   engine::Clock::setLocalTime("2026-03-10 12:01:30");
   launch();
   EXPECT_EQ(getIntSetting(kAbGroupKey, -1), 2);
-  EXPECT_EQ(eventNames(), (std::vector<std::string>{"a_game_install", "a_test_bubble", "a_game_start"}));
+  EXPECT_EQ(eventNames(),
+            (std::vector<std::string>{"a_game_install", "a_test_bubble", "a_game_start", "a_enter_play_times0"}));
   EXPECT_EQ(events()[1], event("a_test_bubble", "2"));
 }
 
@@ -178,8 +181,10 @@ TEST_F(GameAppLaunch, SecondLaunchCountsOnWithoutInstallEvents) {
   engine::Director::getInstance()->reset();
   launch();
   EXPECT_EQ(getIntSetting(kStartTimesKey, -1), 2);
-  EXPECT_EQ(events(), (std::vector<JavaCall>{event(
-                          "a_game_start", "start_times@001#enter_days@000#enter_mons@00#max_level@0001#lang@4#ver@100")}));
+  EXPECT_EQ(events(), (std::vector<JavaCall>{
+                          event("a_game_start",
+                                "start_times@001#enter_days@000#enter_mons@00#max_level@0001#lang@4#ver@100"),
+                          event("a_enter_play_times0", "001@1")}));
   EXPECT_EQ(runningScene(), "SceneGame") << "current level 1 on a later launch plays at once";
 }
 
@@ -301,7 +306,8 @@ TEST_F(GameAppLaunch, ContextAttributesAndTheLifeCycle) {
     EXPECT_TRUE(audio->isPlaying(loop));
     EXPECT_TRUE(platform::gameEntryPoints().onItemBought) << "the game's entry points are registered";
   }
-  EXPECT_EQ(audio->played().size(), 1u);
+  // The first level's cannon special ball sounds as it is set up, then the loop.
+  EXPECT_EQ(audio->played().size(), 2u);
   for (const auto& record : audio->played()) EXPECT_FALSE(audio->isPlaying(record.id)) << "destruction pauses every sound";
 }
 

@@ -39,7 +39,8 @@ public final class GameDriver {
         check(GameHarness.launch(), "launch answers true");
         expectCalls("first launch", "value 1", "value 3", "event a_game_install lang@29#screen1",
                 "event a_test_bubble 1",
-                "event a_game_start start_times@000#enter_days@000#enter_mons@00#max_level@0001#lang@29#ver@100");
+                "event a_game_start start_times@000#enter_days@000#enter_mons@00#max_level@0001#lang@29#ver@100",
+                "event a_enter_play_times0 001@1");
         GameHarness.tick(1);
         check(GameHarness.runningScene().equals("SceneGame"), "first scene: " + GameHarness.runningScene());
 

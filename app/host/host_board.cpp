@@ -1,0 +1,92 @@
+#include "app/host/host_board.h"
+
+#include <cstdio>
+
+#include "game/board/layer_gameplay.h"
+#include "game/bubbles/bubble.h"
+#include "game/bubbles/kinds/normal_bubble.h"
+
+namespace quillow::host {
+
+namespace {
+
+// Letters of colours 1 to 9 (9 is the crown); '?' for any other colour.
+char colourLetter(BubbleColors colour) {
+  static constexpr char kLetters[] = " rygbpkocw";
+  const auto value = static_cast<int>(colour);
+  if (value < 0) return '?';
+  return value < static_cast<int>(sizeof kLetters) - 1 ? kLetters[value] : '?';
+}
+
+bool hasAnyAttachment(const Bubble& bubble) {
+  for (const std::uint8_t flag : bubble.attachments)
+    if (flag != 0) return true;
+  return false;
+}
+
+// Four characters: the kind (blank for a normal bubble, a dot for an empty
+// cell, else its number), the colour letter, and '*' when it carries an attachment.
+std::string cellCode(const Bubble* bubble) {
+  if (bubble == nullptr) return "  ? ";
+  char code[8];
+  const char mark = hasAnyAttachment(*bubble) ? '*' : ' ';
+  if (bubble->kind == static_cast<int>(BubbleTypes::Empty))
+    std::snprintf(code, sizeof code, "  .%c", mark);
+  else if (bubble->kind == static_cast<int>(BubbleTypes::Normal))
+    std::snprintf(code, sizeof code, "  %c%c", colourLetter(bubble->color()), mark);
+  else
+    std::snprintf(code, sizeof code, "%02d%c%c", bubble->kind % 100,
+                  bubble->color() == BubbleColors::None ? ' ' : colourLetter(bubble->color()), mark);
+  return code;
+}
+
+}  // namespace
+
+std::string boardHeader(const BoardState& board) {
+  return "board " + std::to_string(board.columnCount) + " columns, " + std::to_string(board.rowCount) +
+         " rows, start line " + std::to_string(board.startLine) + ", mode " + std::to_string(board.levelMode);
+}
+
+std::vector<std::string> boardPicture(const BoardState& board) {
+  std::vector<std::string> lines;
+  for (int row = 0; row < board.rowCount; ++row) {
+    const bool odd = (row & 1) != 0;
+    std::string line = odd ? "|  " : "|";
+    const int cells = odd ? board.columnCount - 1 : board.columnCount;
+    for (int column = 0; column < cells; ++column) line += cellCode(board.bubbleAt(PlateIdx{column, row}));
+    while (line.size() > 1 && line.back() == ' ') line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+std::vector<std::string> runningBoardLines() {
+  const LayerGameplay* layer = LayerGameplay::instance;
+  if (layer == nullptr) return {"board: no play board"};
+  std::vector<std::string> lines{boardHeader(*layer)};
+  for (std::string& row : boardPicture(*layer)) lines.push_back(std::move(row));
+  return lines;
+}
+
+std::string boardDifference(const std::vector<std::string>& rows) {
+  const LayerGameplay* layer = LayerGameplay::instance;
+  if (layer == nullptr) return "there is no play board";
+  const std::vector<std::string> picture = boardPicture(*layer);
+  for (std::size_t i = 0; i < picture.size() || i < rows.size(); ++i) {
+    const std::string shown = i < picture.size() ? picture[i] : "no row";
+    const std::string wanted = i < rows.size() ? rows[i] : "no row";
+    if (shown != wanted) return "row " + std::to_string(i) + " reads '" + shown + "', not '" + wanted + "'";
+  }
+  return {};
+}
+
+const char* boardLegend() {
+  return R"(board picture: one line per grid row from the top, odd rows shifted by half
+a cell (their outer slot is no cell and not shown); each cell takes four
+characters: the kind (blank for a normal bubble, "." for an empty cell, else
+its kind number), its colour (r red, y yellow, g green, b blue, p purple,
+k pink, o orange, c cyan, w crown), and "*" when it carries an attachment.
+)";
+}
+
+}  // namespace quillow::host
