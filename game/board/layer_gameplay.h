@@ -4,6 +4,7 @@
 // outlive it, and `instance` points at the running layer only while that layer exists.
 #pragma once
 
+#include <array>
 #include <deque>
 #include <string>
 #include <vector>
@@ -104,8 +105,13 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   // Opens the board for touches, or closes it: the touch gate blocks while the board is closed.
   void setBoardTouchable(bool touchable);
 
-  // --- Steps built with their own features (least forms until then) --------------
+  // --- Goals (layer_gameplay_goal_scan.cpp) -------------------------------------------
+  // The turn's board summary rebuilt from scratch (lowest row, colours, kinds,
+  // special lists, goal tallies), the HUD counter, and the goal decision by mode:
+  // once met, the level end starts half a second later, once.
   void updateGoals();
+
+  // --- Steps built with their own features (least forms until then) --------------
   void refreshReservedCells();
   void placeEventTickets();
   void applyColourHelp();
@@ -144,6 +150,49 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   // The shooter slot i; the cannon position when the ring gave no slots.
   engine::Vec2 shooterSlot(int i) const;
 
+  // --- Colour fish and changed cells (layer_gameplay_match.cpp) ------------------------
+  // Colour fish next to the cell take the shot colour (one in ten a random one);
+  // then the shot's group is searched again from wave 5. True when a group formed.
+  bool recolourFishAround(PlateIdx cell, BubbleColors colour);
+  // Groups of three that formed where bubbles changed in the turn are removed. True when one was.
+  bool popGroupsAtChangedCells();
+
+  // --- Removal (least forms until the shot's removal comes) ------------------------------
+  // Takes every marked bubble off after its delay; returns the time that takes.
+  float removeMarkedBubbles(bool finishTurn);
+  // An empty bubble takes the cell at once; the old node hides after the delay and goes.
+  void removeBubbleWithEffect(Bubble* bubble, float delay);
+
+  // --- Dropping (layer_gameplay_drop.cpp) -----------------------------------------------
+  // Every bubble that no longer hangs from the top falls (or flies, or stays, by its kind).
+  void dropUnconnectedBubbles();
+  // Anchors with no neighbour lose their hold; lone anchor bubbles are removed.
+  void releaseLooseAnchors();
+  // Score, goal counter and goal item of one dropped bubble; an empty bubble takes its cell while it falls.
+  void animateDroppedBubbles(Bubble* bubble);
+  // The won level's board falls off as a whole.
+  void dropAllBubbles();
+
+  // --- Goal items and event tickets (layer_gameplay_goal_items.cpp) ---------------------
+  // A gem (a rescued tibbo in odd level decades) flies to the HUD's goal icon and
+  // counts on arrival; true when the bubble carried one. Event tickets go in any case.
+  bool collectGoalItem(Bubble* bubble);
+  // The tickets of the running events on a solid normal bubble fly to their counters.
+  void giveEventCollectibles(Bubble* bubble);
+
+  // --- Random targets (layer_gameplay_targets.cpp) -----------------------------------------
+  // A random plain normal bubble, reserved (mark -2) so that no later pick takes it.
+  Bubble* pickRandomNormalBubble(bool visibleRowsOnly);
+  // A random bubble an area effect may take; nothing is reserved.
+  Bubble* pickRandomMarkableBubble(bool visibleRowsOnly);
+
+  // --- Level end and creature hits (least forms until their features come) -------------------
+  void popRemainingBubbles(int shotsLeft);
+  // The defeat creature hit after the delay, from the right (0), the left (1) or below (2).
+  void hitDefeatCreature(float delay, int direction);
+  // The raccoon moves on to the next mirror boss.
+  void moveBossToNext(float delay);
+
   // --- Shooter colours ----------------------------------------------------------------
   // A colour of the board (ascending colour order) by one draw; red, with no draw, on an empty board.
   BubbleColors randomLevelColour();
@@ -179,18 +228,6 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   // Crown bubbles in the lowest rows take the shooter's colour.
   void updateCrownColours(int rows);
 
-  // --- Match searches, connection and reach (the match feature's) ------------------------
-  // Every bubble's markDelay -1 and markType 0.
-  void clearAllMarks();
-  bool isShieldedByRotor(Bubble* bubble);
-  // The same-colour group from a cell in waves; the number marked, 0 below the minimum.
-  int findColourGroup(PlateIdx start, BubbleColors colour, int minimum, int depth, bool cloudFlag);
-  int findGroupMatching(PlateIdx start, Bubble* reference, int minimum, int depth, bool cloudFlag);
-  // connectState 1 for every bubble hanging from the top, -1 else; returns how many would fall.
-  std::int32_t markConnectedToTop();
-  // The first bubble of every shot ray, each once.
-  std::vector<Bubble*> findReachableBubbles();
-
   // --- Level ------------------------------------------------------------------------
   std::int32_t level = 0;
   // The goals are met and the level is finishing; touches and boosters are ignored from then on.
@@ -201,6 +238,18 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   float rescueProgress = 0;
   // Goals left by the turn's goal scan (bubbles, tibbos or items by mode).
   std::int32_t goalsLeft = 0;
+
+  // The turn's board summary of the goal scan.
+  static constexpr int kAttachmentFlagCount = 23;
+  std::vector<engine::RefPtr<Bubble>> counterBubbles;
+  std::vector<engine::RefPtr<Bubble>> mirrorBossBubbles;
+  std::array<bool, kAttachmentFlagCount> attachmentOnBoard{};
+  std::int32_t gemCount = 0;
+  std::int32_t goalCount = 0;
+  // Surprise bubbles (kind 10) left: the no-count mode's goal.
+  std::int32_t surpriseCount = 0;
+  // Bubbles with golden beetles that lost their hold; the winged flight moves them.
+  std::vector<engine::RefPtr<Bubble>> looseWingedBubbles;
 
   // --- Scene nodes --------------------------------------------------------------------
   engine::RefPtr<engine::Node> rootLayout;

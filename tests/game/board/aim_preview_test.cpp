@@ -9,13 +9,13 @@
 #include "game/bubbles/kinds/ice_ball_shot_bubble.h"
 #include "game/bubbles/kinds/normal_bubble.h"
 #include "game/play/layer_cannon_special_ball.h"
-#include "tests/support/play_board_fixture.h"
+#include "tests/support/aim_board_fixture.h"
 
 namespace {
 
 using C = BubbleColors;
 
-class AimPreview : public quillow::test::PlayBoardFixture {
+class AimPreview : public quillow::test::AimBoardFixture {
  protected:
   // Rows 0 to 2 blue with two red bubbles above the landing cell (5, 3); the shooter nodes made.
   LayerGameplay& board() {
