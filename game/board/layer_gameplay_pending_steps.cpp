@@ -4,9 +4,7 @@
 #include "engine/system/log.h"
 #include "game/board/layer_gameplay.h"
 
-void LayerGameplay::tryShoot() {
-  ENGINE_LOG_INFO("board: no shot yet along %zu aim points", aimPoints.size());
-}
+void LayerGameplay::tryShoot() { ENGINE_LOG_INFO("board: no shot yet along %zu aim points", aimPoints.size()); }
 
 int LayerGameplay::onShotLanded(Bubble* /*shot*/, PlateIdx /*cell*/, bool /*real*/) { return 0; }
 

@@ -234,9 +234,9 @@ TEST_F(BounceBubbles, EachCodeAndTurnReflectsItsWay) {
     const char* way;
   };
   const Case cases[] = {
-      {22, 0, 0, "back down"}, {23, 0, -30, "left"}, {23, 0, 0, "back down"}, {41, 0, 30, "right"},
-      {41, 0, 0, "back down"}, {29, 60, 0, "up-left"}, {42, 60, 0, "down"},   {30, -60, 0, "up-right"},
-      {34, -60, 0, "down"},
+      {22, 0, 0, "back down"}, {23, 0, -30, "left"},     {23, 0, 0, "back down"},
+      {41, 0, 30, "right"},    {41, 0, 0, "back down"},  {29, 60, 0, "up-left"},
+      {42, 60, 0, "down"},     {30, -60, 0, "up-right"}, {34, -60, 0, "down"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "code " << c.code << " from " << c.side);

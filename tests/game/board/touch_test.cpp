@@ -1,7 +1,8 @@
+#include "engine/core/touch.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/scene.h"
-#include "engine/core/touch.h"
 #include "engine/system/log.h"
 #include "game/board/layer_gameplay.h"
 #include "game/bubbles/kinds/normal_bubble.h"
@@ -133,7 +134,8 @@ TEST_F(BoardTouches, TheBlueBallTurnsWithTheAim) {
   begin({100, 100});
   // The ball turns by whole degrees (the angle comes out a hair under 45 here).
   EXPECT_NEAR(game.cannonNode->getRotation(), 45, 1e-3);
-  EXPECT_EQ(game.specialBallLayer->holder(0)->getRotation(), static_cast<float>(static_cast<int>(game.cannonNode->getRotation())));
+  EXPECT_EQ(game.specialBallLayer->holder(0)->getRotation(),
+            static_cast<float>(static_cast<int>(game.cannonNode->getRotation())));
 }
 
 }  // namespace
