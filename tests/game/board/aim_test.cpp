@@ -55,6 +55,15 @@ TEST_F(AimPath, NoAimOutsideTheCone) {
   EXPECT_NE(game.landingCell, kNoCell);
 }
 
+// A level or downward aim never reaches the path trace through the aim line;
+// traced directly, a level one takes no step instead of halving for ever.
+TEST_F(AimPath, ALevelAimTakesNoStep) {
+  LayerGameplay& game = wall();
+  game.findAimPath({5, 0});
+  EXPECT_EQ(game.aimPoints.size(), 1u);
+  EXPECT_EQ(game.landingCell, kNoCell);
+}
+
 TEST_F(AimPath, LandsInTheLastFreeCellBeforeTheFirstBubble) {
   LayerGameplay& game = wall();
   game.findAimPath({0, 100});
