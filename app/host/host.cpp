@@ -144,9 +144,14 @@ int Host::run() {
   }
   if (!setUp()) return kExitFailed;
 
-  // Clock lines before any other command set the time the game launches at.
+  // Clock and value lines before any other command set the time the game
+  // launches at and what the Java side answers its launch queries.
   std::size_t next = 0;
-  for (; next < script.commands.size() && script.commands[next].kind == ScriptCommand::Kind::Clock; ++next) {
+  auto setsTheLaunch = [&](std::size_t i) {
+    const ScriptCommand::Kind kind = script.commands[i].kind;
+    return kind == ScriptCommand::Kind::Clock || kind == ScriptCommand::Kind::Value;
+  };
+  for (; next < script.commands.size() && setsTheLaunch(next); ++next) {
     note("> " + script.commands[next].text, true);
     execute(script.commands[next]);
   }
@@ -210,6 +215,7 @@ bool Host::setUp() {
   if (!options_.clock.empty()) engine::Clock::setLocalTime(options_.clock);
 
   platform::JavaBridgeStandIn& java = platform::JavaBridgeStandIn::installFresh();
+  java_ = &java;
   for (const auto& [id, answer] : options_.values) java.setValue(id, answer);
   java.setListener([this](const platform::JavaCall& call) { note(platform::describe(call)); });
   engine::NotificationCenter::getInstance()->setPostWatcher([this](const std::string& name) { note("notify " + name); });
@@ -297,6 +303,9 @@ Host::Outcome Host::execute(const ScriptCommand& c) {
       break;
     case Kind::Clock:
       engine::Clock::setLocalTime(c.clock);
+      break;
+    case Kind::Value:
+      if (java_) java_->setValue(c.ids.at(0), c.ids.at(1));
       break;
     case Kind::VideoWatched:
       if (entries.onVideoWatched) entries.onVideoWatched();

@@ -20,6 +20,7 @@ namespace engine {
 class Scene;
 }
 namespace platform {
+class JavaBridgeStandIn;
 class Application;
 }
 
@@ -77,6 +78,7 @@ class Host final {
   std::mutex journalMutex_;   // the engine log may write from another thread
   const engine::Scene* lastScene_ = nullptr;
   bool watching_ = false;
+  platform::JavaBridgeStandIn* java_ = nullptr;  // the Java side of this session, made by setUp
   engine::Log::Sink previousSink_;
   engine::LogLevel previousPrintLevel_ = engine::LogLevel::Warn;
   std::string lastTaker_;      // who took the touch that is down, for its move and up lines

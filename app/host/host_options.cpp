@@ -12,7 +12,8 @@
 namespace quillow::host {
 namespace {
 
-constexpr const char* kScriptCommands = R"(script lines (# starts a comment; clock lines before any other set the launch time):
+constexpr const char* kScriptCommands = R"(script lines (# starts a comment; clock and value lines before any other set
+the launch):
   frames N                 run N frames of 1/60 s
   seconds S                run the frames of S seconds
   touch down|move|up X Y   a touch at design point (X, Y), origin bottom-left;
@@ -24,6 +25,8 @@ constexpr const char* kScriptCommands = R"(script lines (# starts a comment; clo
   video-watched            the Java side reports a watched video
   video-status N           the Java side reports video availability (1 = ready)
   item-bought ID           the Java side reports a bought product
+  value ID N               the Java side answers N to value query ID from now on
+                           (as --value does)
   dump                     print the running scene's node tree: local and world
                            position and size of every node
   board                    print the play board as a picture (below)

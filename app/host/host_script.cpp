@@ -150,6 +150,14 @@ std::string parseClock(const Line& l, ScriptCommand& c) {
   return {};
 }
 
+std::string parseValue(const Line& l, ScriptCommand& c) {
+  const std::optional<int> id = parseInt(l.w[1]);
+  const std::optional<int> answer = parseInt(l.w[2]);
+  if (!id || !answer) return "value needs a query id and its answer, two integers";
+  c.ids = {*id, *answer};
+  return {};
+}
+
 std::string parseInteger(const Line& l, ScriptCommand& c) {
   const std::optional<int> n = parseInt(l.w[1]);
   if (!n) return l.w[0] + " needs an integer, not '" + l.w[1] + "'";
@@ -207,6 +215,7 @@ const std::vector<std::pair<Kind, Verb>>& verbs() {
       {Kind::VideoWatched, {"video-watched", "video-watched", 0, parseNothing}},
       {Kind::VideoStatus, {"video-status", "video-status N", 1, parseInteger}},
       {Kind::ItemBought, {"item-bought", "item-bought ID", 1, parseInteger}},
+      {Kind::Value, {"value", "value ID N", 2, parseValue}},
       {Kind::Dump, {"dump", "dump", 0, parseNothing}},
       {Kind::Board, {"board", "board", 0, parseNothing}},
       {Kind::RendererRecreated, {"renderer-recreated", "renderer-recreated", 0, parseNothing}},
