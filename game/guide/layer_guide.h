@@ -2,6 +2,8 @@
 // Owned by the layer it is added to.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/layer.h"
 
 class LayerGuide final : public engine::Layer {
@@ -9,4 +11,9 @@ class LayerGuide final : public engine::Layer {
   static LayerGuide* create();
   const char* getTypeName() const override { return "LayerGuide"; }
   bool init() override;
+
+  // The first board guide over the shots ring and the two shooter bubbles, offered once.
+  static void tryShowBubbleGuide(engine::Node* ring, engine::Node* current, engine::Node* next);
+  // The level-4 guide over the given elf bubbles.
+  static void showLevel4Guide(const std::vector<engine::Node*>& bubbles);
 };
