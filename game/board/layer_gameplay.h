@@ -21,6 +21,7 @@ class SkeletonAnimation;
 class Timeline;
 class Touch;
 class Event;
+class FiniteTimeAction;
 }  // namespace engine
 namespace engine::ui {
 class Widget;
@@ -196,6 +197,67 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   std::int32_t defeatHitsLeft = 0;
   std::int32_t defeatJumpRows = 0;
   bool defeatHitThisWave = false;
+
+  // --- Removal of marked bubbles (layer_gameplay_removal.cpp) ---------------------------------
+  // Takes every marked bubble off in waves, each after its delay; when finishing the
+  // turn, the drop and the turn's continuation follow. Returns the seconds until the
+  // last removal has played out.
+  float removeMarkedBubbles(bool finishTurn);
+  // One marked bubble: a decoration or protection comes off, a gift turns into a
+  // booster, a two-colour bubble loses its outer colour, or the bubble pops and an
+  // empty bubble takes its cell at once.
+  void removeBubbleWithEffect(Bubble* bubble, float delay);
+  // A normal bubble's charge for the colour jars; true when a fill booster filled its jar.
+  bool feedColourJar(Bubble* bubble);
+  // The shots a popped bubble carried fly to the shots counter; true when it carried any.
+  bool giveBonusShots(Bubble* bubble);
+  // A kind-65 shot grows at the position and flies into the cannon.
+  void sendIceBallShotToShooter(engine::Vec2 position);
+  // A skeletal animation played once on the effect layer at the board's scale, removed after the seconds.
+  engine::SkeletonAnimation* playSkeletonEffect(const std::string& skeleton, const std::string& atlas,
+                                                const std::string& animation, float seconds, engine::Vec2 position);
+  // A white additive trail and two particle systems at start, all running the action.
+  static void playMotionStreak(engine::Node* parent, engine::Vec2 start, engine::FiniteTimeAction* action);
+  // What a fully removed bubble does once it has hidden: goals, jars, shots, its pop and its score.
+  void playRemovalEffect(PlateIdx cell, Bubble* bubble);
+
+  // --- Shooter queue (layer_gameplay_queue.cpp) -------------------------------------------------
+  // The queue pops in after the delay; with recolour its normal bubbles take new colours first.
+  void refillShooterQueue(float delay);
+  // A bubble made during play goes into the cannon, in front of the queue, as one more shot.
+  void putBubbleInCannon(Bubble* bubble);
+  // The ends of the swap's two flights: the bubble arriving in the cannon, and the one going back.
+  void finishSwapIntoCannon();
+  void finishSwapIntoNext();
+
+  // --- Turn steps built with their own features (least forms until then) ---------------------
+  // The turn's continuation after a shot's removals and drops.
+  void checkBeforeNextTurn(bool afterShot);
+  void flyWingedBubbles();
+  // The defeat creature takes a hit after the delay, from the left (0), the right (1) or straight (2).
+  void hitMirrorBoss(float delay, int direction);
+  void hitMirrorBossBubble(Bubble* bubble, float delay);
+  void markMissileTargets(PlateIdx cell, float delay);
+  // The bubble's goal item flies to the HUD; true when it carried one.
+  bool collectGoalItem(Bubble* bubble);
+  void dropUnconnectedBubbles();
+  void refreshShooterColours(int rows);
+  void updateShooterDisplay();
+
+  // --- Shot and removal state ---------------------------------------------------------------------
+  // Shots counted in the defeat-creature mode, and the goal count kept at the landing.
+  std::int32_t villainTurnCounter = 0;
+  std::int32_t goalCountCopy = 0;
+  // The rotating board's spin, worked out on the last flight segment and given at the landing.
+  float spinImpulse = 0;
+  // The shot is a kind-65 shooter bubble.
+  bool shotIsKind65 = false;
+  // The aim point the shot flies to next.
+  std::int32_t shotPathIndex = 0;
+  // Winged bubbles fly at the turn's end instead of the plain continuation.
+  bool wingsMoveFlag = false;
+  // Colour tokens a shot flew past, on their way out.
+  std::vector<engine::RefPtr<Bubble>> pendingFairies;
 
  private:
   void addModeExtras();
