@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/board/board_state.h"
@@ -9,6 +10,7 @@
 #include "game/bubbles/kinds/mechanic_villain_bubble.h"
 #include "game/bubbles/kinds/normal_bubble.h"
 #include "tests/support/board_fixture.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -178,6 +180,19 @@ TEST_F(BoardGrid, NeighboursInTheirOrderWithinTheBoard) {
     for (int column = 0; column < board_.columnCount; ++column)
       for (const PlateIdx& n : board_.getNeighbours(PlateIdx{column, row}))
         EXPECT_FALSE(n.row % 2 == 1 && n.column == 11) << cellText(PlateIdx{column, row});
+}
+
+TEST_F(BoardGrid, NoGridWithoutColumns) {
+  BoardState board;
+  for (const auto& [columns, rows] : {std::pair{0, 5}, std::pair{-1, 5}, std::pair{12, -1}, std::pair{65, 4}}) {
+    testing_support::LogCapture log;
+    EXPECT_FALSE(board.setGridSize(columns, rows, false)) << columns << " x " << rows;
+    EXPECT_TRUE(log.contains("makes no board"));
+    EXPECT_EQ(board.columnCount, 0);
+  }
+  EXPECT_EQ(board.positionToCell({100, 100}), kNoCell) << "no division by a width of 0";
+  EXPECT_EQ(board.countRowsToLowestBubble(), 0);
+  EXPECT_EQ(board.emptyRowsNeeded(), 1);
 }
 
 TEST_F(BoardGrid, StoredSlotsOutsideTheBoardAreBubblesButNoCells) {
