@@ -230,6 +230,29 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   void finishSwapIntoCannon();
   void finishSwapIntoNext();
 
+  // --- Shot launch and flight (layer_gameplay_shot.cpp) ----------------------------------------
+  // Fires the shooter bubble or the armed special ball along the recorded aim path.
+  void tryShoot();
+  // One flight segment towards the next aim point, or the landing when the path is used up.
+  void moveShotBubble(Bubble* shot);
+  // Hides the aim line and clears every mark of its preview.
+  void hideAimLine();
+  // Sprites fading along one flight segment.
+  void spawnShotTrail(engine::Vec2 from, engine::Vec2 to);
+  // Leaves, fragile bubbles and colour tokens the shot passes on one segment are picked up.
+  void collectPassedBubbles(engine::Vec2 from, engine::Vec2 to, float duration);
+  // Sweeps the aim across the board and shoots at the best aim, when one pops anything.
+  void autoShoot();
+
+  // --- Shot landing (layer_gameplay_landing.cpp) -------------------------------------------------
+  // The shot has arrived: it settles into the grid, the landing checks run in
+  // order and the removal or the miss hands over to the turn end.
+  void landShotBubble(Bubble* shot);
+  // Attachment 2 comes off the six neighbours of the cell, with one sound for all.
+  void knockOffNeighbourCovers(PlateIdx cell);
+  // A special ball's row of the landing: its area, the removal, its effect, the shot gone.
+  void landSpecialBall(Bubble* shot, PlateIdx cell);
+
   // --- Turn steps built with their own features (least forms until then) ---------------------
   // The turn's continuation after a shot's removals and drops.
   void checkBeforeNextTurn(bool afterShot);
@@ -243,6 +266,43 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   void dropUnconnectedBubbles();
   void refreshShooterColours(int rows);
   void updateShooterDisplay();
+  void updateShooterColours();
+  void replaceImpossibleColours();
+  void refreshAimHelpers();
+  // The aim line for an aim vector; the score of the removal it previews.
+  int updateAimLine(engine::Vec2 aim);
+  void runTurnEnd();
+  void recolourFishAround(PlateIdx cell, BubbleColors colour);
+  // Contact reactions around a landing cell: 1 triggered, 0 nothing, -1 spiked, -2 pops its colour.
+  int onShotLanded(Bubble* shot, PlateIdx cell, bool real);
+  std::int32_t markBlueBallLine(float angle);
+  void markRainbowArea(PlateIdx cell, float delay);
+  void markKind7Area(PlateIdx cell, float delay);
+  void markBottomRowArea();
+  void markKind4Area(PlateIdx cell, float delay);
+  void markColourWave(PlateIdx cell);
+  void markPropArea(PlateIdx cell, float delay);
+  void markKind65Area(PlateIdx cell, float delay);
+  // The landing specials: counters tick, cannons fire, continue bubbles, pushes,
+  // the black hole and the man-eater (-3 swallowed, -4 eaten, 1 a full man-eater burst).
+  int tickCounterBubbles();
+  void fireCannons();
+  bool checkContinueBubbles();
+  void pushNeighboursAway(PlateIdx cell);
+  int checkBlackHoleOrManEater(Bubble* shot, PlateIdx cell, bool fromShot);
+  void villainAddBubbles();
+  bool touchesMatchingObject(PlateIdx cell, BubbleColors colour);
+  void refillAfterPlus5();
+  // What the least forms of the landing checks answer until their features come;
+  // tests set them to drive every road of the landing.
+  struct LandingCheckAnswers {
+    int contacts = 0;
+    int blackHoleOrManEater = 0;
+    int counters = 0;
+    bool continueBubbles = false;
+    bool matchingObject = false;
+  };
+  LandingCheckAnswers landingCheckAnswers;
 
   // --- Shot and removal state ---------------------------------------------------------------------
   // Shots counted in the defeat-creature mode, and the goal count kept at the landing.
@@ -256,6 +316,8 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   std::int32_t shotPathIndex = 0;
   // Winged bubbles fly at the turn's end instead of the plain continuation.
   bool wingsMoveFlag = false;
+  // Where the aim line ended; its height decides whether the rotating board spins.
+  engine::Vec2 aimEndPoint{-1000, -100};
   // Colour tokens a shot flew past, on their way out.
   std::vector<engine::RefPtr<Bubble>> pendingFairies;
 

@@ -3,7 +3,10 @@
 // layer itself is owned by the play layer that shows it.
 #pragma once
 
+#include <array>
+
 #include "engine/core/layer.h"
+#include "game/home/item_store.h"
 
 class LayerCannonSpecialBall final : public engine::Layer {
  public:
@@ -13,6 +16,15 @@ class LayerCannonSpecialBall final : public engine::Layer {
 
   // The armed special ball: -1 none, 0 blue, 1 rainbow, 2 water, 3 bird, 4 fire, 5 magic, 6 green.
   static int boosterIndex;
+  static constexpr int kBallKinds = 7;
+  // The armed ball came from a booster button and is paid when shot; a ball
+  // given by the level costs nothing.
+  static bool boughtBall;
+  // The item each kind of ball is paid with.
+  static const std::array<GameItem, kBallKinds> boosterTypes;
+  // Pays for the armed ball once it is shot: one owned item, else its coin price.
+  static bool payForSpecialBall();
+  void playFireAnimation();
 
   static bool isArmed();
   static bool isBlueBall();

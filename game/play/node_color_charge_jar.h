@@ -14,4 +14,6 @@ class NodeColorChargeJar final : public engine::Node {
   // False: no jar of this level takes the ball.
   bool fillBall(BubbleColors colour, const engine::Vec2& from, int amount);
   bool fillBallFull(BubbleColors colour, const engine::Vec2& from);
+  // Empties the green jar after a missed shot.
+  void resetGreenJar() {}
 };
