@@ -4,6 +4,7 @@
 // outlive it, and `instance` points at the running layer only while that layer exists.
 #pragma once
 
+#include <array>
 #include <deque>
 #include <string>
 #include <vector>
@@ -103,8 +104,13 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   // Opens the board for touches, or closes it: the touch gate blocks while the board is closed.
   void setBoardTouchable(bool touchable);
 
-  // --- Steps built with their own features (least forms until then) --------------
+  // --- Goals (layer_gameplay_goal_scan.cpp) -------------------------------------------
+  // The turn's board summary rebuilt from scratch (lowest row, colours, kinds,
+  // special lists, goal tallies), the HUD counter, and the goal decision by mode:
+  // once met, the level end starts half a second later, once.
   void updateGoals();
+
+  // --- Steps built with their own features (least forms until then) --------------
   void refreshReservedCells();
   void placeEventTickets();
   void applyColourHelp();
@@ -115,6 +121,41 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   void updateAimLineColour();
   void startLevel();
   void showShooterBubbles(float delay, bool repick);
+
+  // --- Colour fish and changed cells (layer_gameplay_match.cpp) ------------------------
+  // Colour fish next to the cell take the shot colour (one in ten a random one);
+  // then the shot's group is searched again from wave 5. True when a group formed.
+  bool recolourFishAround(PlateIdx cell, BubbleColors colour);
+  // Groups of three that formed where bubbles changed in the turn are removed. True when one was.
+  bool popGroupsAtChangedCells();
+
+  // --- Dropping (layer_gameplay_drop.cpp) -----------------------------------------------
+  // Every bubble that no longer hangs from the top falls (or flies, or stays, by its kind).
+  void dropUnconnectedBubbles();
+  // Anchors with no neighbour lose their hold; lone anchor bubbles are removed.
+  void releaseLooseAnchors();
+  // Score, goal counter and goal item of one dropped bubble; an empty bubble takes its cell while it falls.
+  void animateDroppedBubbles(Bubble* bubble);
+  // The won level's board falls off as a whole.
+  void dropAllBubbles();
+
+  // --- Goal items and event tickets (layer_gameplay_goal_items.cpp) ---------------------
+  // A gem (a rescued tibbo in odd level decades) flies to the HUD's goal icon and
+  // counts on arrival; true when the bubble carried one. Event tickets go in any case.
+  bool collectGoalItem(Bubble* bubble);
+  // The tickets of the running events on a solid normal bubble fly to their counters.
+  void giveEventCollectibles(Bubble* bubble);
+
+  // --- Random targets (layer_gameplay_targets.cpp) -----------------------------------------
+  // A random plain normal bubble, reserved (mark -2) so that no later pick takes it.
+  Bubble* pickRandomNormalBubble(bool visibleRowsOnly);
+  // A random bubble an area effect may take; nothing is reserved.
+  Bubble* pickRandomMarkableBubble(bool visibleRowsOnly);
+
+  // --- Level end and creature hits (least forms until their features come) -------------------
+  void popRemainingBubbles(int shotsLeft);
+  // The raccoon moves on to the next mirror boss.
+  void moveBossToNext(float delay);
 
   // --- Shooter colours ----------------------------------------------------------------
   // A colour of the board (ascending colour order) by one draw; red, with no draw, on an empty board.
@@ -133,6 +174,18 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   float rescueProgress = 0;
   // Goals left by the turn's goal scan (bubbles, tibbos or items by mode).
   std::int32_t goalsLeft = 0;
+
+  // The turn's board summary of the goal scan.
+  static constexpr int kAttachmentFlagCount = 23;
+  std::vector<engine::RefPtr<Bubble>> counterBubbles;
+  std::vector<engine::RefPtr<Bubble>> mirrorBossBubbles;
+  std::array<bool, kAttachmentFlagCount> attachmentOnBoard{};
+  std::int32_t gemCount = 0;
+  std::int32_t goalCount = 0;
+  // Surprise bubbles (kind 10) left: the no-count mode's goal.
+  std::int32_t surpriseCount = 0;
+  // Bubbles with golden beetles that lost their hold; the winged flight moves them.
+  std::vector<engine::RefPtr<Bubble>> looseWingedBubbles;
 
   // --- Scene nodes --------------------------------------------------------------------
   engine::RefPtr<engine::Node> rootLayout;
@@ -257,13 +310,11 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   // The turn's continuation after a shot's removals and drops.
   void checkBeforeNextTurn(bool afterShot);
   void flyWingedBubbles();
-  // The defeat creature takes a hit after the delay, from the left (0), the right (1) or straight (2).
+  // The defeat creature takes a hit after the delay: 0 and 1 by the side of the
+  // removal (1 when it lies in a column right of the creature), 2 from below.
   void hitMirrorBoss(float delay, int direction);
   void hitMirrorBossBubble(Bubble* bubble, float delay);
   void markMissileTargets(PlateIdx cell, float delay);
-  // The bubble's goal item flies to the HUD; true when it carried one.
-  bool collectGoalItem(Bubble* bubble);
-  void dropUnconnectedBubbles();
   void refreshShooterColours(int rows);
   void updateShooterDisplay();
   void updateShooterColours();
@@ -272,7 +323,6 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   // The aim line for an aim vector; the score of the removal it previews.
   int updateAimLine(engine::Vec2 aim);
   void runTurnEnd();
-  void recolourFishAround(PlateIdx cell, BubbleColors colour);
   // Contact reactions around a landing cell: 1 triggered, 0 nothing, -1 spiked, -2 pops its colour.
   int onShotLanded(Bubble* shot, PlateIdx cell, bool real);
   std::int32_t markBlueBallLine(float angle);

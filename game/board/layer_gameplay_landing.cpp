@@ -107,14 +107,17 @@ void LayerGameplay::landShotBubble(Bubble* shot) {
     const int check = checkBlackHoleOrManEater(shot, cell, true);
     int contacts = kNothing;
     int group = 0;
+    bool fishGroup = false;
     // A full man-eater's burst (1) is a removal of its own: its area stays marked.
     if (check == kSwallowed || check == kEaten || check == kTriggered) {
       contacts = check;
     } else {
       group = findColourGroup(cell, colour, 3, 0, false);
       contacts = onShotLanded(shot, cell, true);
+      fishGroup = recolourFishAround(cell, colour);
     }
-    if (continues || counters != 0 || contacts == kTriggered || group > 2 || touchesMatchingObject(cell, colour)) {
+    if (continues || counters != 0 || contacts == kTriggered || group > 2 || fishGroup ||
+        touchesMatchingObject(cell, colour)) {
       removeMarkedBubbles(true);
       clearAllMarks();
     } else {

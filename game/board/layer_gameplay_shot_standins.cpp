@@ -7,9 +7,6 @@
 #include "game/home/item_store.h"
 #include "game/play/layer_cannon_special_ball.h"
 
-bool LayerGameplay::collectGoalItem(Bubble* /*bubble*/) { return false; }
-
-void LayerGameplay::dropUnconnectedBubbles() {}
 
 void LayerGameplay::refreshShooterColours(int /*rows*/) {}
 
@@ -22,8 +19,6 @@ void LayerGameplay::replaceImpossibleColours() {}
 void LayerGameplay::refreshAimHelpers() {}
 
 int LayerGameplay::updateAimLine(engine::Vec2 /*aim*/) { return 0; }
-
-void LayerGameplay::recolourFishAround(PlateIdx /*cell*/, BubbleColors /*colour*/) {}
 
 int LayerGameplay::onShotLanded(Bubble* /*shot*/, PlateIdx /*cell*/, bool real) {
   return real ? landingCheckAnswers.contacts : 0;

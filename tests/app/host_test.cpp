@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -232,6 +234,15 @@ TEST_F(HostTest, GoldenJournalOfTheGamesFirstLaunch) {
 [61] |  r   r   r   y   y   y   y   g   g   g
 [61] |    r   r   y   y   y   g   g   g   g
 )");
+}
+
+// The board session: level 1's board, pinned as a picture, opens for touches.
+TEST_F(HostTest, BoardSessionPlaysThrough) {
+  std::ifstream in(std::string(QUILLOW_SOURCE_DIR) + "/app/sessions/board.session");
+  ASSERT_TRUE(in.good());
+  const std::string script((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(play(script), 0) << err.str();
+  EXPECT_NE(out.str().find("board 10 columns, 4 rows, start line 0, mode 0"), std::string::npos);
 }
 
 // The same data folder a day later is the second launch of the same install.
