@@ -12,6 +12,7 @@
 #include "engine/core/geometry.h"
 #include "engine/core/layer.h"
 #include "engine/core/ref.h"
+#include "engine/sprites/sprite.h"
 #include "game/board/board_state.h"
 #include "game/bubbles/bubble_types.h"
 #include "game/level/level_records.h"
@@ -83,6 +84,7 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   bool initLevelScene();
   // The park mode's extra rows, park tibbo and first walk; no tibbo in other modes.
   void initBoard();
+  // The cannon, the aim line's pieces and ends, the glow nodes and the two landing markers.
   void initShooter();
   // The shooter ring and the first two shooter bubbles, invisible until the shooter display shows them.
   void initShooterBubbles();
@@ -118,9 +120,34 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   std::vector<PlateIdx> findParkPath(PlateIdx from, PlateIdx to, int depth);
   void moveParkFigure(std::deque<PlateIdx> path);
   void moveDefeatCursor(float delay);
-  void updateAimLineColour();
   void startLevel();
   void showShooterBubbles(float delay, bool repick);
+
+  // --- Touch and boosters ----------------------------------------------------------------
+  // Arms a special ball (index 0..6) from a booster: bought balls are paid when shot, given ones never.
+  void useBooster(int index, bool bought = true);
+  // Takes the special ball out of the cannon and shows the shooter bubbles again.
+  void cancelSpecialBall();
+
+  // --- Aim line ---------------------------------------------------------------------------
+  // The aim vector (touch minus shooter slot 0) of a touch ends up here: no aim
+  // outside the 65-degree cone; else the cannon turns, the path is traced, the
+  // removal preview marked and the line drawn. Returns the preview score.
+  int updateAimLine(engine::Vec2 aim);
+  // Traces the path of a shot in 5-point steps, with its bounces, its landing cell and its end.
+  void findAimPath(engine::Vec2 aim);
+  // The reflection off a bounce bubble the path meets at point; true when the path ends there.
+  bool computeWallBounce(Bubble* hit, PlateIdx cell, engine::Vec2& aim, float& ySign, float& xSign,
+                         engine::Vec2 point, int& lastTurn, int& missCount, engine::Vec2 lastBounce);
+  void addAimPoint(engine::Vec2 point);
+  // The blue ball stops at the first side wall; true when point reached one.
+  bool stopAimAtWall(engine::Vec2& point);
+  // A path entering a beam cell follows the beam; true when it did (the path ends).
+  bool followBeam(Bubble* bubble, PlateIdx cell);
+  // The aim line's pictures and glow by the armed ball or the shooter's colour.
+  void updateAimLineColour();
+  // The shooter slot i; the cannon position when the ring gave no slots.
+  engine::Vec2 shooterSlot(int i) const;
 
   // --- Colour fish and changed cells (layer_gameplay_match.cpp) ------------------------
   // Colour fish next to the cell take the shot colour (one in ten a random one);
@@ -160,9 +187,37 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   // --- Shooter colours ----------------------------------------------------------------
   // A colour of the board (ascending colour order) by one draw; red, with no draw, on an empty board.
   BubbleColors randomLevelColour();
-  // The colour of the next shooter bubble: the level's fixed queue first, then a
-  // random board colour. The random colour is drawn even when the queue answers.
+  // The colour of the next shooter bubble: the level's fixed queue first, then
+  // helpful or random colours by the level's help threshold. The random colour
+  // is drawn even when the queue answers.
   BubbleColors pickNextShooterColour();
+  // The help threshold in percent by level and play count.
+  static int shooterHelpThreshold(int level, int playTimes);
+  // Up to two colours whose shots pop the most, best first.
+  std::vector<BubbleColors> findBestShotColours();
+  // Shooter bubbles whose colour left the board take a board colour.
+  void replaceImpossibleColours();
+  // A release on the shooter (touch minus slot 0) swaps the two bubbles; true when it did.
+  bool swapShooterBubbles(engine::Vec2 touch);
+  // The current and next bubble on their slots, shown by the shots left.
+  void updateShooterDisplay();
+  int getShooterKind() const;
+  BubbleColors getShooterColour() const;
+  // The level end's confetti from both screen edges.
+  void playShooterParticles();
+
+  // --- Steps of other features the aim line and the shooter call ---------------------------
+  // Contact reactions around a landing cell; the aim preview calls it without a real shot.
+  int onShotLanded(Bubble* shot, PlateIdx cell, bool real);
+  std::int32_t markBlueBallLine(float angle);
+  void markRainbowArea(PlateIdx cell, float delay);
+  void markKind7Area(PlateIdx cell, float delay);
+  void markBottomRowArea();
+  void markKind4Area(PlateIdx cell, float delay);
+  void markColourWave(PlateIdx cell);
+  void markPropArea(PlateIdx cell, float delay);
+  // Crown bubbles in the lowest rows take the shooter's colour.
+  void updateCrownColours(int rows);
 
   // --- Level ------------------------------------------------------------------------
   std::int32_t level = 0;
@@ -218,10 +273,35 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   engine::RefPtr<engine::Timeline> shooterRingTimeline;
   // The glow layout on the current shooter bubble.
   engine::RefPtr<engine::Node> shooterQueueOrnament;
+  // Carries the aim line; hidden while no aim is shown.
   engine::RefPtr<engine::Node> aimRoot;
-  // Points of the current aim line, the cell the shot lands in, and whether it leaves the board.
+  // The cannon (turned with the aim) and its top layout, which holds the six glow nodes.
+  engine::RefPtr<engine::Node> cannonNode;
+  engine::RefPtr<engine::Node> cannonTopNode;
+  // Four line pieces (360 points long at scale 1) and the nodes at their ends.
+  std::vector<engine::RefPtr<engine::Node>> aimSegments;
+  std::vector<engine::RefPtr<engine::Node>> aimSegmentEnds;
+  // The pictures the aim line's look sets: the cannon's head and the pieces' and ends' pictures.
+  engine::RefPtr<engine::Sprite> aimHeadSprite;
+  std::vector<engine::RefPtr<engine::Sprite>> aimSpritesA;
+  std::vector<engine::RefPtr<engine::Sprite>> aimSpritesB;
+  std::vector<engine::RefPtr<engine::Sprite>> aimSpritesC;
+  std::vector<engine::RefPtr<engine::Node>> aimGlowNodes;
+  // On the landing cell: the normal marker, and the fire ball's ring.
+  engine::RefPtr<engine::Sprite> landingMarker;
+  engine::RefPtr<engine::Node> fireBallMarker;
+  engine::RefPtr<engine::Timeline> fireBallMarkerTimeline;
+  // The two tutorial hints a touch hides (levels 1 and 7); null when the level shows none.
+  engine::RefPtr<engine::Node> levelOneHint;
+  engine::RefPtr<engine::Node> levelSevenHint;
+  // The path: shooter slot 0, every bounce, the end; the same up to the first leaf cell crossed.
   std::vector<engine::Vec2> aimPoints;
+  std::vector<engine::Vec2> aimPointsToLeaf;
+  // Where the path ended; (-1000, -100) while no aim is shown.
+  engine::Vec2 aimEndPoint{-1000, -100};
   PlateIdx landingCell = kNoCell;
+  PlateIdx firstLeafCell = kNoCell;
+  // The path left the board at the bottom.
   bool aimLeftBoard = false;
 
   // --- Turn state -----------------------------------------------------------------------------
@@ -316,22 +396,9 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   void hitMirrorBossBubble(Bubble* bubble, float delay);
   void markMissileTargets(PlateIdx cell, float delay);
   void refreshShooterColours(int rows);
-  void updateShooterDisplay();
   void updateShooterColours();
-  void replaceImpossibleColours();
   void refreshAimHelpers();
-  // The aim line for an aim vector; the score of the removal it previews.
-  int updateAimLine(engine::Vec2 aim);
   void runTurnEnd();
-  // Contact reactions around a landing cell: 1 triggered, 0 nothing, -1 spiked, -2 pops its colour.
-  int onShotLanded(Bubble* shot, PlateIdx cell, bool real);
-  std::int32_t markBlueBallLine(float angle);
-  void markRainbowArea(PlateIdx cell, float delay);
-  void markKind7Area(PlateIdx cell, float delay);
-  void markBottomRowArea();
-  void markKind4Area(PlateIdx cell, float delay);
-  void markColourWave(PlateIdx cell);
-  void markPropArea(PlateIdx cell, float delay);
   void markKind65Area(PlateIdx cell, float delay);
   // The landing specials: counters tick, cannons fire, continue bubbles, pushes,
   // the black hole and the man-eater (-3 swallowed, -4 eaten, 1 a full man-eater burst).
@@ -366,8 +433,6 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   std::int32_t shotPathIndex = 0;
   // Winged bubbles fly at the turn's end instead of the plain continuation.
   bool wingsMoveFlag = false;
-  // Where the aim line ended; its height decides whether the rotating board spins.
-  engine::Vec2 aimEndPoint{-1000, -100};
   // Colour tokens a shot flew past, on their way out.
   std::vector<engine::RefPtr<Bubble>> pendingFairies;
 

@@ -119,11 +119,8 @@ void LayerGameplay::tryShoot() {
   const bool free = armed && armedBallIsFree();
   if (armed && !free && Ball::boughtBall && !canPayForArmedBall()) {
     // Neither an owned ball nor the coins for one: the ball goes back and the coin store opens.
-    Ball::boosterIndex = -1;
-    if (specialBallLayer) specialBallLayer->setVisible(false);
-    if (shotsCounter) shotsCounter->showCount(true);
-    if (hud) hud->refreshBoosterBar();
-    showShooterBubbles(0, false);
+    cancelSpecialBall();
+    Ball::boosterIndex = Ball::kNoBall;
     engine::NotificationCenter::getInstance()->postNotification("show_coins_store");
     return;
   }
@@ -143,7 +140,10 @@ void LayerGameplay::tryShoot() {
           if (hud) hud->boosterBarShown = true;
         }),
         engine::DelayTime::create(kBallDisarmAt - payAt), engine::CallFunc::create([this] {
-          Ball::boosterIndex = -1;
+          if (specialBallLayer)
+            specialBallLayer->armSpecialBall(Ball::kNoBall);
+          else
+            Ball::boosterIndex = Ball::kNoBall;
           refreshShooterColours(visibleRowLimit + kShooterColourRowsBeyond);
         })));
   }
