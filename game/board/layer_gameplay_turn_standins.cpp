@@ -47,6 +47,7 @@ void LayerGameplay::playRemovalEffect(PlateIdx /*cell*/, Bubble* bubble) {
 }
 
 void LayerGameplay::checkBeforeNextTurn(bool /*afterShot*/) {
+  ENGINE_LOG_INFO("board: next turn");
   buildBubbleRow();
   clearAllMarks();
   updateGoals();
