@@ -86,6 +86,7 @@ void writeScoreFile(int level, int score) {
 }  // namespace
 
 void LayerGameplay::popRemainingBubbles(int shotsLeft) {
+  ENGINE_LOG_INFO("board: goals met, level end with %d shots left", shotsLeft);
   bottomLeftBubble = shotsLeft;
   if (LayerCannonSpecialBall::isArmed()) {
     if (specialBallLayer) specialBallLayer->armSpecialBall(-1);

@@ -12,8 +12,9 @@ class LayerGuide final : public engine::Layer {
   const char* getTypeName() const override { return "LayerGuide"; }
   bool init() override;
 
-  // The first board guide over the shots ring and the two shooter bubbles, offered once.
+  // Offers the first board guide, pointing at the shots ring and the two shooter
+  // bubbles. Until the tutorial steps come it only writes a log line.
   static void tryShowBubbleGuide(engine::Node* ring, engine::Node* current, engine::Node* next);
-  // The level-4 guide over the given elf bubbles.
+  // The level-4 guide over the given elf bubbles; until the tutorial steps come it only writes a log line.
   static void showLevel4Guide(const std::vector<engine::Node*>& bubbles);
 };

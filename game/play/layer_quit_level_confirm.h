@@ -1,11 +1,11 @@
-// The quit and give-up confirmations of a level. For now it holds the
-// per-level flag that the play scene resets; the popups come with the loss road's own work.
+// The quit confirmation of a running level. Until its popup comes it holds only
+// whether the level has been played, which makes leaving count as a loss.
 #pragma once
 
 class LayerQuitLevelConfirm final {
  public:
   LayerQuitLevelConfirm() = delete;
 
-  // The confirmation's animation was played in the running level.
-  static inline bool hasPlayed = false;
+  // The first shot of a level sets it; the play scene clears it at start.
+  static bool hasPlayed;
 };

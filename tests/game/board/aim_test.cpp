@@ -11,13 +11,13 @@
 #include "game/bubbles/kinds/figure_bubbles.h"
 #include "game/bubbles/kinds/normal_bubble.h"
 #include "game/play/layer_cannon_special_ball.h"
-#include "tests/support/play_board_fixture.h"
+#include "tests/support/aim_board_fixture.h"
 
 namespace {
 
 using C = BubbleColors;
 
-class AimPath : public quillow::test::PlayBoardFixture {
+class AimPath : public quillow::test::AimBoardFixture {
  protected:
   // Twelve columns: rows 0 to 2 red, rows 3 to 7 empty.
   LayerGameplay& wall() {

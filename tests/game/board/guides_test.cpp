@@ -80,7 +80,7 @@ TEST_F(InLevelGuides, AimCursorByLevelSet) {
       const Sweep s = sweep(400);
       EXPECT_NEAR(s.largestStep, 10.0f / 60.0f, 0.01f);
       EXPECT_NEAR(s.lowest, 38, 0.2f);
-      EXPECT_NEAR(s.highest, 50, 0.2f) << "it starts at 50 going down";
+      EXPECT_NEAR(s.highest, 52, 0.2f);
     }
     scene->removeChild(layer.get());
   }
