@@ -19,6 +19,8 @@
 #include "game/play/layer_quit_level_confirm.h"
 #include "game/play/node_shots_counter.h"
 #include "game/play/scene_game.h"
+#include "game/home/item_coins.h"
+#include "game/shop/layer_coin_store.h"
 #include "game/shop/layer_extra_moves_video.h"
 #include "tests/support/asset_fixture.h"
 
@@ -109,6 +111,14 @@ TEST_F(PlayScene, GoToLevelFadesHome) {
   EXPECT_TRUE(engine::Director::getInstance()->isFading());
   tick(36);
   EXPECT_FALSE(engine::Director::getInstance()->isFading()) << "0.6 s later the play scene is gone";
+}
+
+TEST_F(PlayScene, TheCoinStoreOpensUnderItsName) {
+  enter(2);
+  engine::NotificationCenter::getInstance()->postNotification(kNotificationShowCoinsStore);
+  auto* store = dynamic_cast<LayerCoinStore*>(scene->getChildByName(getNameById(2959)));
+  ASSERT_NE(store, nullptr);
+  EXPECT_EQ(store->getLocalZOrder(), 1);
 }
 
 TEST_F(PlayScene, EveryShowLoseAddsALosePopup) {
