@@ -141,8 +141,8 @@ TEST_F(PlayScene, ExtraBubbleVideosPayOnlyTheirOwnRequest) {
   for (const auto& c : cases) {
     enter(2);
     ASSERT_NE(scene->gameplay, nullptr);
-    auto* offer = engine::createAutoreleased<LayerExtraMovesVideo>();
-    if (c.offerOpen) scene->addChild(offer, 0, getNameById(2957));
+    engine::RefPtr<LayerExtraMovesVideo> offer = engine::createAutoreleased<LayerExtraMovesVideo>();
+    if (c.offerOpen) scene->addChild(offer.get(), 0, getNameById(2957));
     const int before = scene->gameplay->shotsCounter->shotsLeft;
     NodeVideoWatcher::type = c.kind;
     NodeVideoWatcher::isWatchFinish = true;
