@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/ref.h"
+#include "game/home/item_star_meter.h"
 #include "game/play/layer_cannon_special_ball.h"
 
 namespace {
@@ -16,6 +17,14 @@ constexpr engine::Vec2 kCoinsIconFromTop{620, 70};
 int LayerLevelHud::coinsCount = 0;
 
 LayerLevelHud* LayerLevelHud::create() { return engine::createAutoreleased<LayerLevelHud>(); }
+
+bool LayerLevelHud::init() {
+  if (!engine::Layer::init()) return false;
+  coinsCount = 0;
+  ItemStarMeter::score = 0;
+  ItemStarMeter::stars = 0;
+  return true;
+}
 
 void LayerLevelHud::changeTargetCount(int delta) { targetCount = std::max(0, targetCount + delta); }
 

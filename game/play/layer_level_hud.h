@@ -9,6 +9,8 @@ class LayerLevelHud final : public engine::Layer {
  public:
   static LayerLevelHud* create();
   const char* getTypeName() const override { return "LayerLevelHud"; }
+  // A new level's HUD starts from no coins and no score.
+  bool init() override;
 
   // Goal counter += delta, not below 0.
   void changeTargetCount(int delta);

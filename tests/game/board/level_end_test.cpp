@@ -29,10 +29,11 @@ class LevelEnd : public quillow::test::PlayLevelFixture {
   }
 
   // Starts the level and ends it with `shots` left; the bonus bubbles, in the order they were made.
-  std::vector<engine::RefPtr<NormalBubble>> win(int level, int shots) {
+  std::vector<engine::RefPtr<NormalBubble>> win(int level, int shots, int score = 0) {
     EXPECT_NE(start(level), nullptr);
     runLevelStart();
     layer->shotsCounter->shotsLeft = shots;
+    ItemStarMeter::score = score;
     // Every random draw answers 0: red bubbles, offsets (-50, -80), flights of 35 frames.
     LayerGameplay::rands.assign(2000, 0);
     std::vector<engine::Node*> before(layer->getChildren().begin(), layer->getChildren().end());
@@ -68,8 +69,7 @@ class LevelEnd : public quillow::test::PlayLevelFixture {
 };
 
 TEST_F(LevelEnd, NoShotLeftOpensThePopupAtOnceAndStillWritesTheScore) {
-  ItemStarMeter::score = 1234;
-  EXPECT_TRUE(win(3, 0).empty());
+  EXPECT_TRUE(win(3, 0, 1234).empty());
   EXPECT_EQ(LayerGameplay::bottomLeftBubble, 0);
   EXPECT_NE(popup(), nullptr) << "the popup opens without a frame passing";
   EXPECT_EQ(scoreFile(3), "STARS 100/200/1234");
@@ -101,8 +101,6 @@ TEST_F(LevelEnd, ThreeShotsLaunchLastMadeFirstAndTheCheckFollowsAfterTheWait) {
 
 TEST_F(LevelEnd, EachShotScores500AndPays20Coins) {
   for (const int shots : {1, 4}) {
-    LayerLevelHud::coinsCount = 0;
-    ItemStarMeter::score = 0;
     const auto bonus = win(5, shots);
     EXPECT_EQ(LayerLevelHud::coinsCount, 10 * shots) << "10 coins as each bubble is made";
     tick(300);
