@@ -46,14 +46,6 @@ void LayerGameplay::playRemovalEffect(PlateIdx /*cell*/, Bubble* bubble) {
     ItemStarMeter::addScore(comboCount * kComboPoints + (group ? kGroupPointsBase : kOtherPointsBase));
 }
 
-void LayerGameplay::checkBeforeNextTurn(bool /*afterShot*/) {
-  buildBubbleRow();
-  clearAllMarks();
-  updateGoals();
-  refillShooterQueue(0);
-  setBoardTouchable(true);
-}
-
 void LayerGameplay::flyWingedBubbles() { checkBeforeNextTurn(true); }
 
 void LayerGameplay::hitMirrorBoss(float delay, int direction) {
