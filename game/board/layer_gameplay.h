@@ -12,6 +12,7 @@
 #include "engine/core/geometry.h"
 #include "engine/core/layer.h"
 #include "engine/core/ref.h"
+#include "engine/sprites/sprite.h"
 #include "game/board/board_state.h"
 #include "game/bubbles/bubble_types.h"
 #include "game/level/level_records.h"
@@ -83,6 +84,7 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   bool initLevelScene();
   // The park mode's extra rows, park tibbo and first walk; no tibbo in other modes.
   void initBoard();
+  // The cannon, the aim line's pieces and ends, the glow nodes and the two landing markers.
   void initShooter();
   // The shooter ring and the first two shooter bubbles, invisible until the shooter display shows them.
   void initShooterBubbles();
@@ -104,15 +106,84 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   // Opens the board for touches, or closes it: the touch gate blocks while the board is closed.
   void setBoardTouchable(bool touchable);
 
-  // --- Steps built with their own features (least forms until then) --------------
+  // --- Goals (layer_gameplay_goal_scan.cpp) -------------------------------------------
+  // The turn's board summary rebuilt from scratch (lowest row, colours, kinds,
+  // special lists, goal tallies), the HUD counter, and the goal decision by mode:
+  // once met, the level end starts half a second later, once.
   void updateGoals();
+
+  // --- Steps built with their own features (least forms until then) --------------
   void refreshReservedCells();
   void placeEventTickets();
   void applyColourHelp();
   void moveDefeatCursor(float delay);
-  void updateAimLineColour();
   void startLevel();
   void showShooterBubbles(float delay, bool repick);
+
+  // --- Touch and boosters ----------------------------------------------------------------
+  // Arms a special ball (index 0..6) from a booster: bought balls are paid when shot, given ones never.
+  void useBooster(int index, bool bought = true);
+  // Takes the special ball out of the cannon and shows the shooter bubbles again.
+  void cancelSpecialBall();
+  // The shot along the recorded aim line.
+  void tryShoot();
+
+  // --- Aim line ---------------------------------------------------------------------------
+  // The aim vector (touch minus shooter slot 0) of a touch ends up here: no aim
+  // outside the 65-degree cone; else the cannon turns, the path is traced, the
+  // removal preview marked and the line drawn. Returns the preview score.
+  int updateAimLine(engine::Vec2 aim);
+  // Traces the path of a shot in 5-point steps, with its bounces, its landing cell and its end.
+  void findAimPath(engine::Vec2 aim);
+  // The reflection off a bounce bubble the path meets at point; true when the path ends there.
+  bool computeWallBounce(Bubble* hit, PlateIdx cell, engine::Vec2& aim, float& ySign, float& xSign,
+                         engine::Vec2 point, int& lastTurn, int& missCount, engine::Vec2 lastBounce);
+  void addAimPoint(engine::Vec2 point);
+  // The blue ball stops at the first side wall; true when point reached one.
+  bool stopAimAtWall(engine::Vec2& point);
+  // A path entering a beam cell follows the beam; true when it did (the path ends).
+  bool followBeam(Bubble* bubble, PlateIdx cell);
+  // The aim line's pictures and glow by the armed ball or the shooter's colour.
+  void updateAimLineColour();
+  // The shooter slot i; the cannon position when the ring gave no slots.
+  engine::Vec2 shooterSlot(int i) const;
+
+  // --- Colour fish and changed cells (layer_gameplay_match.cpp) ------------------------
+  // Colour fish next to the cell take the shot colour (one in ten a random one);
+  // then the shot's group is searched again from wave 5. True when a group formed.
+  bool recolourFishAround(PlateIdx cell, BubbleColors colour);
+  // Groups of three that formed where bubbles changed in the turn are removed. True when one was.
+  bool popGroupsAtChangedCells();
+
+  // --- Dropping (layer_gameplay_drop.cpp) -----------------------------------------------
+  // Every bubble that no longer hangs from the top falls (or flies, or stays, by its kind).
+  void dropUnconnectedBubbles();
+  // Anchors with no neighbour lose their hold; lone anchor bubbles are removed.
+  void releaseLooseAnchors();
+  // Score, goal counter and goal item of one dropped bubble; an empty bubble takes its cell while it falls.
+  void animateDroppedBubbles(Bubble* bubble);
+  // The won level's board falls off as a whole.
+  void dropAllBubbles();
+
+  // --- Goal items and event tickets (layer_gameplay_goal_items.cpp) ---------------------
+  // A gem (a rescued tibbo in odd level decades) flies to the HUD's goal icon and
+  // counts on arrival; true when the bubble carried one. Event tickets go in any case.
+  bool collectGoalItem(Bubble* bubble);
+  // The tickets of the running events on a solid normal bubble fly to their counters.
+  void giveEventCollectibles(Bubble* bubble);
+
+  // --- Random targets (layer_gameplay_targets.cpp) -----------------------------------------
+  // A random plain normal bubble, reserved (mark -2) so that no later pick takes it.
+  Bubble* pickRandomNormalBubble(bool visibleRowsOnly);
+  // A random bubble an area effect may take; nothing is reserved.
+  Bubble* pickRandomMarkableBubble(bool visibleRowsOnly);
+
+  // --- Level end and creature hits (least forms until their features come) -------------------
+  void popRemainingBubbles(int shotsLeft);
+  // The defeat creature hit after the delay, from the right (0), the left (1) or below (2).
+  void hitDefeatCreature(float delay, int direction);
+  // The raccoon moves on to the next mirror boss.
+  void moveBossToNext(float delay);
 
   // --- Park figure (layer_gameplay_park.cpp) ---------------------------------------
   // The free cells joined to the rows from startRow up or to the park tibbo, and its target.
@@ -160,25 +231,46 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   void launchElves();
   void updateBeams();
   void flyFairiesToShooter(float delay);
-  void popRemainingBubbles(int shotsLeft);
-  bool popGroupsAtChangedCells();
-  void replaceImpossibleColours();
-  void animateDroppedBubbles(Bubble* bubble);
-  void dropAllBubbles();
 
   // The shots are used up.
   bool outOfMoves = false;
   // Glowworms set free during the shot, flown off by launchElves.
   std::vector<engine::RefPtr<engine::Node>> pendingElves;
-  // One flag per attachment id, kept by the goal scan; entry 0 is the fly.
-  std::array<bool, kBubbleAttachmentCount> attachmentOnBoard{};
 
   // --- Shooter colours ----------------------------------------------------------------
   // A colour of the board (ascending colour order) by one draw; red, with no draw, on an empty board.
   BubbleColors randomLevelColour();
-  // The colour of the next shooter bubble: the level's fixed queue first, then a
-  // random board colour. The random colour is drawn even when the queue answers.
+  // The colour of the next shooter bubble: the level's fixed queue first, then
+  // helpful or random colours by the level's help threshold. The random colour
+  // is drawn even when the queue answers.
   BubbleColors pickNextShooterColour();
+  // The help threshold in percent by level and play count.
+  static int shooterHelpThreshold(int level, int playTimes);
+  // Up to two colours whose shots pop the most, best first.
+  std::vector<BubbleColors> findBestShotColours();
+  // Shooter bubbles whose colour left the board take a board colour.
+  void replaceImpossibleColours();
+  // A release on the shooter (touch minus slot 0) swaps the two bubbles; true when it did.
+  bool swapShooterBubbles(engine::Vec2 touch);
+  // The current and next bubble on their slots, shown by the shots left.
+  void updateShooterDisplay();
+  int getShooterKind() const;
+  BubbleColors getShooterColour() const;
+  // The level end's confetti from both screen edges.
+  void playShooterParticles();
+
+  // --- Steps of other features the aim line and the shooter call ---------------------------
+  // Contact reactions around a landing cell; the aim preview calls it without a real shot.
+  int onShotLanded(Bubble* shot, PlateIdx cell, bool real);
+  std::int32_t markBlueBallLine(float angle);
+  void markRainbowArea(PlateIdx cell, float delay);
+  void markKind7Area(PlateIdx cell, float delay);
+  void markBottomRowArea();
+  void markKind4Area(PlateIdx cell, float delay);
+  void markColourWave(PlateIdx cell);
+  void markPropArea(PlateIdx cell, float delay);
+  // Crown bubbles in the lowest rows take the shooter's colour.
+  void updateCrownColours(int rows);
 
   // --- Level ------------------------------------------------------------------------
   std::int32_t level = 0;
@@ -190,6 +282,18 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   float rescueProgress = 0;
   // Goals left by the turn's goal scan (bubbles, tibbos or items by mode).
   std::int32_t goalsLeft = 0;
+
+  // The turn's board summary of the goal scan.
+  static constexpr int kAttachmentFlagCount = 23;
+  std::vector<engine::RefPtr<Bubble>> counterBubbles;
+  std::vector<engine::RefPtr<Bubble>> mirrorBossBubbles;
+  std::array<bool, kAttachmentFlagCount> attachmentOnBoard{};
+  std::int32_t gemCount = 0;
+  std::int32_t goalCount = 0;
+  // Surprise bubbles (kind 10) left: the no-count mode's goal.
+  std::int32_t surpriseCount = 0;
+  // Bubbles with golden beetles that lost their hold; the winged flight moves them.
+  std::vector<engine::RefPtr<Bubble>> looseWingedBubbles;
 
   // --- Scene nodes --------------------------------------------------------------------
   engine::RefPtr<engine::Node> rootLayout;
@@ -222,10 +326,35 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   engine::RefPtr<engine::Timeline> shooterRingTimeline;
   // The glow layout on the current shooter bubble.
   engine::RefPtr<engine::Node> shooterQueueOrnament;
+  // Carries the aim line; hidden while no aim is shown.
   engine::RefPtr<engine::Node> aimRoot;
-  // Points of the current aim line, the cell the shot lands in, and whether it leaves the board.
+  // The cannon (turned with the aim) and its top layout, which holds the six glow nodes.
+  engine::RefPtr<engine::Node> cannonNode;
+  engine::RefPtr<engine::Node> cannonTopNode;
+  // Four line pieces (360 points long at scale 1) and the nodes at their ends.
+  std::vector<engine::RefPtr<engine::Node>> aimSegments;
+  std::vector<engine::RefPtr<engine::Node>> aimSegmentEnds;
+  // The pictures the aim line's look sets: the cannon's head and the pieces' and ends' pictures.
+  engine::RefPtr<engine::Sprite> aimHeadSprite;
+  std::vector<engine::RefPtr<engine::Sprite>> aimSpritesA;
+  std::vector<engine::RefPtr<engine::Sprite>> aimSpritesB;
+  std::vector<engine::RefPtr<engine::Sprite>> aimSpritesC;
+  std::vector<engine::RefPtr<engine::Node>> aimGlowNodes;
+  // On the landing cell: the normal marker, and the fire ball's ring.
+  engine::RefPtr<engine::Sprite> landingMarker;
+  engine::RefPtr<engine::Node> fireBallMarker;
+  engine::RefPtr<engine::Timeline> fireBallMarkerTimeline;
+  // The two tutorial hints a touch hides (levels 1 and 7); null when the level shows none.
+  engine::RefPtr<engine::Node> levelOneHint;
+  engine::RefPtr<engine::Node> levelSevenHint;
+  // The path: shooter slot 0, every bounce, the end; the same up to the first leaf cell crossed.
   std::vector<engine::Vec2> aimPoints;
+  std::vector<engine::Vec2> aimPointsToLeaf;
+  // Where the path ended; (-1000, -100) while no aim is shown.
+  engine::Vec2 aimEndPoint{-1000, -100};
   PlateIdx landingCell = kNoCell;
+  PlateIdx firstLeafCell = kNoCell;
+  // The path left the board at the bottom.
   bool aimLeftBoard = false;
 
   // --- Turn state -----------------------------------------------------------------------------
@@ -293,11 +422,7 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   void hitMirrorBoss(float delay, int direction);
   void hitMirrorBossBubble(Bubble* bubble, float delay);
   void markMissileTargets(PlateIdx cell, float delay);
-  // The bubble's goal item flies to the HUD; true when it carried one.
-  bool collectGoalItem(Bubble* bubble);
-  void dropUnconnectedBubbles();
   void refreshShooterColours(int rows);
-  void updateShooterDisplay();
 
   // --- Shot and removal state ---------------------------------------------------------------------
   // Shots counted in the defeat-creature mode, and the goal count kept at the landing.

@@ -1,13 +1,5 @@
-// Temporary forms of steps that the match, goal and aim features of the board
-// build: the drop, the goal items and the shooter's display. Each does the least
-// the shot needs and goes when its feature arrives.
+// Temporary form of the shooter colours' refresh for the rows in play; it goes
+// when the shooter's colour feature brings its own.
 #include "game/board/layer_gameplay.h"
-#include "game/bubbles/bubble.h"
-
-bool LayerGameplay::collectGoalItem(Bubble* /*bubble*/) { return false; }
-
-void LayerGameplay::dropUnconnectedBubbles() {}
 
 void LayerGameplay::refreshShooterColours(int /*rows*/) {}
-
-void LayerGameplay::updateShooterDisplay() {}

@@ -145,7 +145,7 @@ void LayerGameplay::runTurnEnd() {
 
 void LayerGameplay::onMovesUsedUp(bool checkPark) {
   refreshBoardLooks();
-  if (goalCountCopy - goalsLeft > kPraiseGoalBubbles) {
+  if (goalCountCopy - goalCount > kPraiseGoalBubbles) {
     playLayoutEffect(effectLayer.get(), kPraiseEffect, {0, 0}, kPraiseFrames);
     playSound(kPraiseSound, false);
   }

@@ -165,7 +165,7 @@ TEST_F(TurnEnd, OnMovesUsedUpPraisesOpensAndOffersToContinueOnce) {
   start(kThreeRows);
   ASSERT_TRUE(layer_->shotsCounter);
   layer_->updateGoals();
-  const int goals = layer_->goalsLeft;
+  const int goals = layer_->goalCount;
   for (int cleared : {30, 31}) {
     engine::Audio::getInstance()->clearRecord();
     layer_->goalCountCopy = goals + cleared;
