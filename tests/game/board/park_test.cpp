@@ -7,6 +7,10 @@
 #include "game/board/board_state.h"
 #include "game/bubbles/bubble.h"
 #include "game/bubbles/kinds/empty_bubble.h"
+#include "engine/ui/widget.h"
+#include "game/board/layer_gameplay.h"
+#include "game/play/layer_level_hud.h"
+#include "tests/game/board/play_layer_fixture.h"
 #include "tests/support/board_fixture.h"
 
 namespace {
@@ -22,6 +26,9 @@ std::string parkText(int filled, int empty) {
   }
   return text;
 }
+
+// Frames on the 60 Hz tick for a wait in seconds.
+int frames(float seconds) { return static_cast<int>(seconds * 60.0f + 0.999f); }
 
 class ParkArea : public BoardFixture {
  protected:
@@ -113,6 +120,57 @@ TEST_F(ParkArea, ABranchOverThirtyCellsEndsTheSearch) {
   const std::vector<PlateIdx> climb = path(from, {11, 13});
   EXPECT_EQ(climb.size(), 14u) << "alone, the climb is the shorter path";
   EXPECT_EQ(climb[1], (PlateIdx{7, 12}));
+}
+
+// The park tibbo on a running play layer: twelve columns, rows 0 and 1 full (row 1
+// with the holes given), empty rows below, the tibbo standing in (5, 2).
+class ParkTibbo : public quillow::test::PlayLayerFixture {
+ protected:
+  LayerGameplay& park(const std::string& secondRow) {
+    const std::string full = "1 2 3 1 2 3 1 2 3 1 2 3";
+    build(quillow::test::boardText({full, secondRow, "", "", "", ""}), 1);
+    tick(120);
+    layer_->parkTibboNode = engine::Node::create();
+    layer_->bubbleLayer->addChild(layer_->parkTibboNode.get());
+    layer_->parkTibboNode->setPosition(layer_->cellToPosition(PlateIdx{5, 2}));
+    layer_->parkTarget = PlateIdx{5, 2};
+    return *layer_;
+  }
+};
+
+TEST_F(ParkTibbo, AOneCellPathDoesNotMoveAndTheMoveEnds) {
+  LayerGameplay& layer = park("2 3 1 2 3 1 2 3 1 2 3");
+  const engine::Vec2 before = layer.parkTibboNode->getPosition();
+  EXPECT_FALSE(layer.checkParkFigurePath());
+  EXPECT_EQ(layer.parkTarget, (PlateIdx{5, 2}));
+  tick(30);
+  EXPECT_EQ(layer.parkTibboNode->getPosition(), before);
+  for (const BubbleRow& row : layer.grid)
+    for (const auto& bubble : row) EXPECT_EQ(bubble->markDelay, -1.0f);
+}
+
+TEST_F(ParkTibbo, ClimbsIntoAHoleAndShowsItsRow) {
+  LayerGameplay& layer = park("2 3 1 2 3 0 2 3 1 2 3");
+  layer.touchGate->setEnabled(true);
+  EXPECT_TRUE(layer.checkParkFigurePath());
+  EXPECT_EQ(layer.parkTarget, (PlateIdx{5, 1}));
+  const int took = tickUntil([&] { return !layer.touchGate->isEnabled(); }, 120);
+  EXPECT_GT(took, 0) << "the climb's end ends the move";
+  EXPECT_EQ(layer.parkTibboNode->getPosition(), layer.cellToPosition(PlateIdx{5, 1}));
+  EXPECT_EQ(layer.hud->targetCount, 1);
+  EXPECT_EQ(played("bd_man_pool"), 1);
+}
+
+TEST_F(ParkTibbo, ReachingRowZeroWinsWithOtherGoalsLeft) {
+  LayerGameplay& layer = park("2 3 1 2 3 1 2 3 1 2 3");
+  layer.parkTarget = PlateIdx{5, 0};
+  ASSERT_GT(layer.goalCount + layer.goalsLeft, 0) << "bubbles are left on the board";
+  layer.moveParkFigure({});
+  EXPECT_TRUE(layer.goalReached);
+  EXPECT_EQ(layer.hud->targetCount, 0);
+  tick(frames(0.5f) + 1);
+  EXPECT_FALSE(layer.parkTibboNode->isVisible()) << "the tibbo flew out";
+  EXPECT_EQ(played("bd_asy_fax"), 1);
 }
 
 }  // namespace
