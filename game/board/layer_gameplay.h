@@ -125,8 +125,6 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   void useBooster(int index, bool bought = true);
   // Takes the special ball out of the cannon and shows the shooter bubbles again.
   void cancelSpecialBall();
-  // The shot along the recorded aim line.
-  void tryShoot();
 
   // --- Aim line ---------------------------------------------------------------------------
   // The aim vector (touch minus shooter slot 0) of a touch ends up here: no aim
@@ -180,8 +178,6 @@ class LayerGameplay final : public engine::Layer, public BoardState {
 
   // --- Level end and creature hits (least forms until their features come) -------------------
   void popRemainingBubbles(int shotsLeft);
-  // The defeat creature hit after the delay, from the right (0), the left (1) or below (2).
-  void hitDefeatCreature(float delay, int direction);
   // The raccoon moves on to the next mirror boss.
   void moveBossToNext(float delay);
 
@@ -416,13 +412,60 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   void finishSwapIntoCannon();
   void finishSwapIntoNext();
 
+  // --- Shot launch and flight (layer_gameplay_shot.cpp) ----------------------------------------
+  // Fires the shooter bubble or the armed special ball along the recorded aim path.
+  void tryShoot();
+  // One flight segment towards the next aim point, or the landing when the path is used up.
+  void moveShotBubble(Bubble* shot);
+  // Hides the aim line and clears every mark of its preview.
+  void hideAimLine();
+  // Sprites fading along one flight segment.
+  void spawnShotTrail(engine::Vec2 from, engine::Vec2 to);
+  // Leaves, fragile bubbles and colour tokens the shot passes on one segment are picked up.
+  void collectPassedBubbles(engine::Vec2 from, engine::Vec2 to, float duration);
+  // Sweeps the aim across the board and shoots at the best aim, when one pops anything.
+  void autoShoot();
+
+  // --- Shot landing (layer_gameplay_landing.cpp) -------------------------------------------------
+  // The shot has arrived: it settles into the grid, the landing checks run in
+  // order and the removal or the miss hands over to the turn end.
+  void landShotBubble(Bubble* shot);
+  // Attachment 2 comes off the six neighbours of the cell, with one sound for all.
+  void knockOffNeighbourCovers(PlateIdx cell);
+  // A special ball's row of the landing: its area, the removal, its effect, the shot gone.
+  void landSpecialBall(Bubble* shot, PlateIdx cell);
+
   // --- Turn steps built with their own features (least forms until then) ---------------------
   void flyWingedBubbles();
-  // The defeat creature takes a hit after the delay, from the left (0), the right (1) or straight (2).
+  // The defeat creature takes a hit after the delay: 0 and 1 by the side of the
+  // removal (1 when it lies in a column right of the creature), 2 from below.
   void hitMirrorBoss(float delay, int direction);
   void hitMirrorBossBubble(Bubble* bubble, float delay);
   void markMissileTargets(PlateIdx cell, float delay);
   void refreshShooterColours(int rows);
+  void updateShooterColours();
+  void refreshAimHelpers();
+  void markKind65Area(PlateIdx cell, float delay);
+  // The landing specials: counters tick, cannons fire, continue bubbles, pushes,
+  // the black hole and the man-eater (-3 swallowed, -4 eaten, 1 a full man-eater burst).
+  int tickCounterBubbles();
+  void fireCannons();
+  bool checkContinueBubbles();
+  void pushNeighboursAway(PlateIdx cell);
+  int checkBlackHoleOrManEater(Bubble* shot, PlateIdx cell, bool fromShot);
+  void villainAddBubbles();
+  bool touchesMatchingObject(PlateIdx cell, BubbleColors colour);
+  void refillAfterPlus5();
+  // What the least forms of the landing checks answer until their features come;
+  // tests set them to drive every road of the landing.
+  struct LandingCheckAnswers {
+    int contacts = 0;
+    int blackHoleOrManEater = 0;
+    int counters = 0;
+    bool continueBubbles = false;
+    bool matchingObject = false;
+  };
+  LandingCheckAnswers landingCheckAnswers;
 
   // --- Shot and removal state ---------------------------------------------------------------------
   // Shots counted in the defeat-creature mode, and the goal count kept at the landing.

@@ -1,5 +1,10 @@
-// Temporary form of the shooter colours' refresh for the rows in play; it goes
-// when the shooter's colour feature brings its own.
+// Temporary forms of the shooter's colour refreshes and the aim helpers' refresh,
+// which the aim feature of the board builds. Each does nothing yet and goes when
+// its feature arrives.
 #include "game/board/layer_gameplay.h"
 
 void LayerGameplay::refreshShooterColours(int /*rows*/) {}
+
+void LayerGameplay::updateShooterColours() {}
+
+void LayerGameplay::refreshAimHelpers() {}

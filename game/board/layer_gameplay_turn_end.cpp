@@ -9,6 +9,7 @@
 
 #include "engine/actions/actions.h"
 #include "engine/skeleton/skeleton_animation.h"
+#include "engine/system/log.h"
 #include "engine/system/random.h"
 #include "game/board/board_marks.h"
 #include "game/board/layer_gameplay.h"
@@ -116,10 +117,12 @@ void LayerGameplay::runTurnEnd() {
   if (levelMode == kModeVillainStart && pendingElves.empty() && hasBrokenBossRoute())
     if (auto* boss = dynamic_cast<BossBubble*>(bubbleAt(cellOf(LevelStore::defeatData.bossPos)))) boss->playThrow();
   if (!pendingElves.empty()) {
+    ENGINE_LOG_INFO("board: the glowworms fly first");
     after(*this, std::max(d, kShortestElfWait), [this] { launchElves(); });
     return;
   }
   if (levelMode == kModeVillainStart && hasBrokenBossRoute()) {
+    ENGINE_LOG_INFO("board: the boss routes close their gaps first");
     advanceBossRoutes(kBossRouteStep, true);
     return;
   }
@@ -140,6 +143,7 @@ void LayerGameplay::runTurnEnd() {
   flyFairiesToShooter(f);
   if (!LayerCannonSpecialBall::isArmed() && !goalReached)
     refillShooterQueue(fairiesFly ? std::max(t, f + kRefillAfterFairies) : std::max(t, 0.0f));
+  ENGINE_LOG_INFO("board: next turn in %.2f s (rows moved for %.2f s)", static_cast<double>(e), static_cast<double>(d));
   after(*this, e, [this] { onMovesUsedUp(true); });
 }
 
@@ -158,6 +162,7 @@ void LayerGameplay::onMovesUsedUp(bool checkPark) {
   engine::Node* parent = getParent();
   const std::string name = getNameById(kSlotContinueOfferName);
   if (parent == nullptr || parent->getChildByName(name) != nullptr) return;
+  ENGINE_LOG_INFO("board: no shots left, the continue offer opens");
   parent->addChild(LayerContinueOffer::create(), 0, name);
 }
 

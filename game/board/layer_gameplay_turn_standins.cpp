@@ -55,3 +55,27 @@ void LayerGameplay::hitMirrorBoss(float delay, int direction) {
 void LayerGameplay::hitMirrorBossBubble(Bubble* /*bubble*/, float /*delay*/) {}
 
 void LayerGameplay::markMissileTargets(PlateIdx /*cell*/, float /*delay*/) {}
+
+void LayerGameplay::markKind65Area(PlateIdx /*cell*/, float /*delay*/) {}
+
+int LayerGameplay::tickCounterBubbles() { return landingCheckAnswers.counters; }
+
+void LayerGameplay::fireCannons() {}
+
+bool LayerGameplay::checkContinueBubbles() { return landingCheckAnswers.continueBubbles; }
+
+void LayerGameplay::pushNeighboursAway(PlateIdx /*cell*/) {}
+
+int LayerGameplay::checkBlackHoleOrManEater(Bubble* /*shot*/, PlateIdx /*cell*/, bool /*fromShot*/) {
+  return landingCheckAnswers.blackHoleOrManEater;
+}
+
+void LayerGameplay::villainAddBubbles() {}
+
+bool LayerGameplay::touchesMatchingObject(PlateIdx /*cell*/, BubbleColors /*colour*/) {
+  return landingCheckAnswers.matchingObject;
+}
+
+void LayerGameplay::refillAfterPlus5() {
+  createTempNode()->runAction(engine::RemoveSelf::create());
+}
