@@ -12,6 +12,8 @@
 #include "engine/core/geometry.h"
 #include "engine/core/layer.h"
 #include "engine/core/ref.h"
+#include "engine/layout/timeline.h"
+#include "engine/skeleton/skeleton_animation.h"
 #include "engine/sprites/sprite.h"
 #include "game/board/board_state.h"
 #include "game/bubbles/bubble_types.h"
@@ -19,8 +21,6 @@
 
 namespace engine {
 class EventListenerTouchOneByOne;
-class SkeletonAnimation;
-class Timeline;
 class Touch;
 class Event;
 class FiniteTimeAction;
