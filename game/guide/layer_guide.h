@@ -17,4 +17,6 @@ class LayerGuide final : public engine::Layer {
   static void tryShowBubbleGuide(engine::Node* ring, engine::Node* current, engine::Node* next);
   // The level-4 guide over the given elf bubbles; until the tutorial steps come it only writes a log line.
   static void showLevel4Guide(const std::vector<engine::Node*>& bubbles);
+  // Points at a booster button whose free introduction runs. Until the tutorial steps come it does nothing.
+  static void showBoosterButtonHint(engine::Node* button);
 };

@@ -1,5 +1,6 @@
 #include "game/home/layer_settings_panel.h"
 
+#include "engine/core/ref.h"
 #include "engine/system/audio.h"
 #include "game/core/settings.h"
 
@@ -23,3 +24,6 @@ void LayerSettingsPanel::playMenuMusic() {
   if (musicId != -1 && audio->isPlaying(musicId)) return;
   musicId = audio->playEffect(kMenuMusic, true, 1.0f);
 }
+int LayerSettingsPanel::openingMode = 0;
+
+LayerSettingsPanel* LayerSettingsPanel::create() { return engine::createAutoreleased<LayerSettingsPanel>(); }

@@ -1,10 +1,14 @@
-// The continue offer shown when the shots run out. For now it holds the
-// per-level state that the play scene resets; the offer comes with the loss road's own work.
+// The offer to continue a level whose shots are used up. For now a plain layer
+// that the board adds to the play scene under its name, so the scene shows it
+// once, and the per-level state that the play scene resets.
 #pragma once
 
-class LayerContinueOffer final {
+#include "engine/core/layer.h"
+
+class LayerContinueOffer final : public engine::Layer {
  public:
-  LayerContinueOffer() = delete;
+  static LayerContinueOffer* create();
+  const char* getTypeName() const override { return "LayerContinueOffer"; }
 
   // The price step of the offer in the running level.
   static inline int index = 0;

@@ -18,6 +18,7 @@
 #include "engine/system/audio.h"
 #include "engine/system/clock.h"
 #include "engine/system/key_value_store.h"
+#include "game/board/layer_gameplay.h"
 #include "platform/application.h"
 #include "platform/game_entry_points.h"
 #include "platform/java_bridge.h"
@@ -106,6 +107,8 @@ class HostTest : public ::testing::Test {
   // Plays a script on the game, or on the plain shell app when asked.
   int play(const std::string& script, bool shellOnly = false, const std::string& clock = "2026-03-10 12:00:00") {
     data.write("session.txt", script);
+    // Each play is a new launch: the board's random pool starts empty, as in a new process.
+    LayerGameplay::rands.clear();
     HostOptions options;
     options.assets = QUILLOW_DEFAULT_ASSETS;
     options.data = data.file("store");
@@ -260,14 +263,20 @@ TEST_F(HostTest, BoardSessionPlaysThrough) {
 // bubble and refill the cannon, each board pinned as a picture.
 TEST_F(HostTest, ShotSessionPlaysThrough) {
   EXPECT_EQ(play(session("shot")), 0) << err.str();
-  EXPECT_NE(out.str().find("shooter g y, 17 shots left, score 550"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("shooter y y, 17 shots left, score 550"), std::string::npos) << out.str();
 }
 
-// The level-win session: level 1 won from the launch with five shots, its
+// The level-win session: level 1 won from the launch with three shots, its
 // bonus pops, the win popup's report and payment, and level 2 after the button.
 TEST_F(HostTest, LevelWinSessionPlaysThrough) {
   EXPECT_EQ(play(session("level_win")), 0) << err.str();
-  EXPECT_NE(out.str().find("java event a_win_left_bubbles0 001@15"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("java event a_win_left_bubbles0 001@17"), std::string::npos) << out.str();
+}
+
+// The aim session: touches on level 1 aim the cannon, a release on the shooter swaps.
+TEST_F(HostTest, AimSessionPlaysThrough) {
+  EXPECT_EQ(play(session("aim")), 0) << err.str();
+  EXPECT_NE(out.str().find("[62] sound sax/bd_sol_forward.ogg"), std::string::npos);
 }
 
 // The same data folder a day later is the second launch of the same install.

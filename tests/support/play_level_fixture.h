@@ -32,7 +32,7 @@ class PlayLevelFixture : public AssetFixture {
     LayerGameplay::rands.clear();
     LayerLevelHud::coinsCount = 0;
     ItemStarMeter::score = 0;
-    ItemStarMeter::stars = 0;
+    ItemStarMeter::starsCount = 0;
     scene = runScene();
   }
   void TearDown() override {

@@ -39,7 +39,7 @@ class LevelWinPopup : public AssetFixture {
     LayerLevelHud::coinsCount = 0;
     LayerGameplay::bottomLeftBubble = 0;
     ItemStarMeter::score = 0;
-    ItemStarMeter::stars = 0;
+    ItemStarMeter::starsCount = 0;
     LevelStore::starScores = {1000, 2000, 3000};
     scene = runScene();
     parent = engine::Layer::create();
