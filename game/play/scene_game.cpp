@@ -41,7 +41,7 @@ SceneGame* SceneGame::createScene() { return engine::createAutoreleased<SceneGam
 
 SceneGame::~SceneGame() {
   engine::NotificationCenter::getInstance()->removeAllObservers(this);
-  unschedule(&SceneGame::deliverPendingPurchases);
+  unschedule(&SceneBase::deliverPendingPurchases);
   if (camera == getDefaultCamera()) camera = nullptr;
 }
 
@@ -76,7 +76,7 @@ bool SceneGame::init() {
   centre->addObserver(this, &SceneGame::onShowLose, kNotificationShowLose);
   addChild(NodeVideoWatcher::create());
   centre->addObserver(this, &SceneGame::onVideoWatched, kNotificationVideoWatched);
-  schedule(&SceneGame::deliverPendingPurchases, kDeliveryInterval);
+  schedule(&SceneBase::deliverPendingPurchases, kDeliveryInterval);
   camera = getDefaultCamera();
   return true;
 }
@@ -102,6 +102,3 @@ void SceneGame::onVideoWatched(engine::Ref*) {
   if (auto* offer = dynamic_cast<LayerExtraMovesVideo*>(getChildByName(getNameById(kSlotExtraMovesOffer)))) offer->close();
   if (gameplay) gameplay->addExtraBubbles(bubbles);
 }
-
-// Delivering bought products comes with the base scene's purchase work.
-void SceneGame::deliverPendingPurchases(float) {}

@@ -37,8 +37,6 @@ class SceneGame final : public SceneBase {
   void onGoHome(engine::Ref* object);
   void onShowLose(engine::Ref* object);
   void onVideoWatched(engine::Ref* object);
-  // The once-a-second delivery of bought products.
-  void deliverPendingPurchases(float elapsed);
 
   // The level's play layer; null when the level made no board.
   engine::RefPtr<LayerGameplay> gameplay;
