@@ -23,6 +23,7 @@ namespace engine {
 class EventListenerTouchOneByOne;
 class Touch;
 class Event;
+class FiniteTimeAction;
 }  // namespace engine
 namespace engine::ui {
 class Widget;
@@ -115,9 +116,6 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   void refreshReservedCells();
   void placeEventTickets();
   void applyColourHelp();
-  void markParkArea(int lastRow);
-  std::vector<PlateIdx> findParkPath(PlateIdx from, PlateIdx to, int depth);
-  void moveParkFigure(std::deque<PlateIdx> path);
   void moveDefeatCursor(float delay);
   void startLevel();
   void showShooterBubbles(float delay, bool repick);
@@ -127,8 +125,6 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   void useBooster(int index, bool bought = true);
   // Takes the special ball out of the cannon and shows the shooter bubbles again.
   void cancelSpecialBall();
-  // The shot along the recorded aim line.
-  void tryShoot();
 
   // --- Aim line ---------------------------------------------------------------------------
   // The aim vector (touch minus shooter slot 0) of a touch ends up here: no aim
@@ -157,12 +153,6 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   // Groups of three that formed where bubbles changed in the turn are removed. True when one was.
   bool popGroupsAtChangedCells();
 
-  // --- Removal (least forms until the shot's removal comes) ------------------------------
-  // Takes every marked bubble off after its delay; returns the time that takes.
-  float removeMarkedBubbles(bool finishTurn);
-  // An empty bubble takes the cell at once; the old node hides after the delay and goes.
-  void removeBubbleWithEffect(Bubble* bubble, float delay);
-
   // --- Dropping (layer_gameplay_drop.cpp) -----------------------------------------------
   // Every bubble that no longer hangs from the top falls (or flies, or stays, by its kind).
   void dropUnconnectedBubbles();
@@ -186,12 +176,61 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   // A random bubble an area effect may take; nothing is reserved.
   Bubble* pickRandomMarkableBubble(bool visibleRowsOnly);
 
-  // --- Level end and creature hits (least forms until their features come) -------------------
-  void popRemainingBubbles(int shotsLeft);
-  // The defeat creature hit after the delay, from the right (0), the left (1) or below (2).
-  void hitDefeatCreature(float delay, int direction);
+  // --- Creature hits (least forms until their features come) -------------------
   // The raccoon moves on to the next mirror boss.
   void moveBossToNext(float delay);
+
+  // --- Park figure (layer_gameplay_park.cpp) ---------------------------------------
+  // The free cells joined to the rows from startRow up or to the park tibbo, and its target.
+  void markParkArea(int startRow);
+  void spreadParkArea(PlateIdx cell);
+  // The park tibbo's path over the marked area, from its cell first; the bubbles'
+  // markDelay must be "far" (100000) before the first call.
+  std::vector<PlateIdx> findParkPath(PlateIdx from, PlateIdx to, int depth);
+  // After a move in the park: true when the tibbo starts to climb (its climb ends the move).
+  bool checkParkFigurePath();
+  // One step of the tibbo's climb; the empty path ends it, at row 0 with the win.
+  void moveParkFigure(std::deque<PlateIdx> path);
+
+  // --- Board scroll (layer_gameplay_scroll.cpp) ---------------------------------------
+  // Every bubble, the park tibbo, the defeat creature and the board frame move to
+  // where the rows now sit; the move's length in seconds.
+  float moveRowsIntoPlace();
+  // Drops what hangs loose and scrolls when the rows are off their place, then ends the move.
+  void settleRowsThenFinishMove(float delay, bool checkPark);
+
+  // Whether the bubble in cell (0, 0) sits more than 5 points off its row's place.
+  bool rowsOffPlace() const;
+
+  // --- Turn end (layer_gameplay_turn_end.cpp) -------------------------------------------
+  // The chain after a shot's removals: follow-up matches, fly bubbles, rotations, then the turn end.
+  void checkBeforeNextTurn(bool afterRemoval);
+  // The scroll, the monsters and objects, the worms, fairies and refill, then the end of the move.
+  void runTurnEnd();
+  // The end of every move: looks, praise, the park climb, the board opens, the continue offer.
+  void onMovesUsedUp(bool checkPark);
+  void refreshBoardLooks();
+  // Each fly bubble moves once to a cell by its colour; true when any was handled.
+  bool moveFlyBubbles();
+  std::vector<Bubble*> findFlyLandingCells();
+  // The worms spit a bubble towards the nearest gap of their row; true when one spat.
+  bool spitWormBubbles(float delay);
+  // Mode 4: whether a boss route has a gap behind its skull.
+  bool hasBrokenBossRoute();
+  // Moves each broken route one step on, every `step` seconds until none has a gap; the largest gap index.
+  int advanceBossRoutes(float step, bool thenEndTurn);
+
+  // Least forms until the features that own them are built.
+  bool rotateBoardObjects();
+  void runObjectTurn();
+  void launchElves();
+  void updateBeams();
+  void flyFairiesToShooter(float delay);
+
+  // The shots are used up.
+  bool outOfMoves = false;
+  // Glowworms set free during the shot, flown off by launchElves.
+  std::vector<engine::RefPtr<engine::Node>> pendingElves;
 
   // --- Shooter colours ----------------------------------------------------------------
   // A colour of the board (ascending colour order) by one draw; red, with no draw, on an empty board.
@@ -340,7 +379,137 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   std::int32_t defeatJumpRows = 0;
   bool defeatHitThisWave = false;
 
+  // --- Level end, the win popup and the in-level guides ----------------------------------
+  // The won level's remaining shots fly out as bonus bubbles for points and
+  // coins; then the piggy-bank check leads to the win popup.
+  void popRemainingBubbles(int shotsLeft);
+  // Adds the level-win popup once and starts its sequence.
+  void showLevelWin();
+  // The piggy-bank introduction first while the bank runs and takes coins, else the win popup at once.
+  void checkPiggyBankPopup();
+  // The shots the extra-bubble video pays are added to the shots counter.
+  void addExtraBubbles(int count);
+  // A bonus bubble's pop where it arrived: points, burst and the coin that flies to the HUD.
+  void popBonusBubble(const engine::Vec2& at);
+  // The coin's trail from where its flight starts to the HUD's coin icon.
+  void startCoinTrail(const engine::Vec2& from, const engine::Vec2& to);
+  // The sweeping aim cursors of level 1 and of the aim level, with the hand and the hint.
+  void showLevel1Cursor();
+  void hideLevel1Cursor();
+  void showAimLevelCursor();
+  void hideAimLevelCursor();
+  // The guide over the elf bubbles of level 4, and the first board guide over the shooter.
+  void showLevel4Guide();
+  void showFirstBoardGuide();
+  // The level of the aim cursor and of the first board guide in the level set the level was read from.
+  static int aimCursorLevel();
+  static int firstGuideLevel();
+
+  // --- Removal of marked bubbles (layer_gameplay_removal.cpp) ---------------------------------
+  // Takes every marked bubble off in waves, each after its delay; when finishing the
+  // turn, the drop and the turn's continuation follow. Returns the seconds until the
+  // last removal has played out.
+  float removeMarkedBubbles(bool finishTurn);
+  // One marked bubble: a decoration or protection comes off, a gift turns into a
+  // booster, a two-colour bubble loses its outer colour, or the bubble pops and an
+  // empty bubble takes its cell at once.
+  void removeBubbleWithEffect(Bubble* bubble, float delay);
+  // A normal bubble's charge for the colour jars; true when a fill booster filled its jar.
+  bool feedColourJar(Bubble* bubble);
+  // The shots a popped bubble carried fly to the shots counter; true when it carried any.
+  bool giveBonusShots(Bubble* bubble);
+  // A kind-65 shot grows at the position and flies into the cannon.
+  void sendIceBallShotToShooter(engine::Vec2 position);
+  // A skeletal animation played once on the effect layer at the board's scale, removed after the seconds.
+  engine::SkeletonAnimation* playSkeletonEffect(const std::string& skeleton, const std::string& atlas,
+                                                const std::string& animation, float seconds, engine::Vec2 position);
+  // A white additive trail and two particle systems at start, all running the action.
+  static void playMotionStreak(engine::Node* parent, engine::Vec2 start, engine::FiniteTimeAction* action);
+  // What a fully removed bubble does once it has hidden: goals, jars, shots, its pop and its score.
+  void playRemovalEffect(PlateIdx cell, Bubble* bubble);
+
+  // --- Shooter queue (layer_gameplay_queue.cpp) -------------------------------------------------
+  // The queue pops in after the delay; with recolour its normal bubbles take new colours first.
+  void refillShooterQueue(float delay);
+  // A bubble made during play goes into the cannon, in front of the queue, as one more shot.
+  void putBubbleInCannon(Bubble* bubble);
+  // The ends of the swap's two flights: the bubble arriving in the cannon, and the one going back.
+  void finishSwapIntoCannon();
+  void finishSwapIntoNext();
+
+  // --- Shot launch and flight (layer_gameplay_shot.cpp) ----------------------------------------
+  // Fires the shooter bubble or the armed special ball along the recorded aim path.
+  void tryShoot();
+  // One flight segment towards the next aim point, or the landing when the path is used up.
+  void moveShotBubble(Bubble* shot);
+  // Hides the aim line and clears every mark of its preview.
+  void hideAimLine();
+  // Sprites fading along one flight segment.
+  void spawnShotTrail(engine::Vec2 from, engine::Vec2 to);
+  // Leaves, fragile bubbles and colour tokens the shot passes on one segment are picked up.
+  void collectPassedBubbles(engine::Vec2 from, engine::Vec2 to, float duration);
+  // Sweeps the aim across the board and shoots at the best aim, when one pops anything.
+  void autoShoot();
+
+  // --- Shot landing (layer_gameplay_landing.cpp) -------------------------------------------------
+  // The shot has arrived: it settles into the grid, the landing checks run in
+  // order and the removal or the miss hands over to the turn end.
+  void landShotBubble(Bubble* shot);
+  // Attachment 2 comes off the six neighbours of the cell, with one sound for all.
+  void knockOffNeighbourCovers(PlateIdx cell);
+  // A special ball's row of the landing: its area, the removal, its effect, the shot gone.
+  void landSpecialBall(Bubble* shot, PlateIdx cell);
+
+  // --- Turn steps built with their own features (least forms until then) ---------------------
+  void flyWingedBubbles();
+  // The defeat creature takes a hit after the delay: 0 and 1 by the side of the
+  // removal (1 when it lies in a column right of the creature), 2 from below.
+  void hitMirrorBoss(float delay, int direction);
+  void hitMirrorBossBubble(Bubble* bubble, float delay);
+  void markMissileTargets(PlateIdx cell, float delay);
+  void refreshShooterColours(int rows);
+  void updateShooterColours();
+  void refreshAimHelpers();
+  void markKind65Area(PlateIdx cell, float delay);
+  // The landing specials: counters tick, cannons fire, continue bubbles, pushes,
+  // the black hole and the man-eater (-3 swallowed, -4 eaten, 1 a full man-eater burst).
+  int tickCounterBubbles();
+  void fireCannons();
+  bool checkContinueBubbles();
+  void pushNeighboursAway(PlateIdx cell);
+  int checkBlackHoleOrManEater(Bubble* shot, PlateIdx cell, bool fromShot);
+  void villainAddBubbles();
+  bool touchesMatchingObject(PlateIdx cell, BubbleColors colour);
+  void refillAfterPlus5();
+  // What the least forms of the landing checks answer until their features come;
+  // tests set them to drive every road of the landing.
+  struct LandingCheckAnswers {
+    int contacts = 0;
+    int blackHoleOrManEater = 0;
+    int counters = 0;
+    bool continueBubbles = false;
+    bool matchingObject = false;
+  };
+  LandingCheckAnswers landingCheckAnswers;
+
+  // --- Shot and removal state ---------------------------------------------------------------------
+  // Shots counted in the defeat-creature mode, and the goal count kept at the landing.
+  std::int32_t villainTurnCounter = 0;
+  std::int32_t goalCountCopy = 0;
+  // The rotating board's spin, worked out on the last flight segment and given at the landing.
+  float spinImpulse = 0;
+  // The shot is a kind-65 shooter bubble.
+  bool shotIsKind65 = false;
+  // The aim point the shot flies to next.
+  std::int32_t shotPathIndex = 0;
+  // Winged bubbles fly at the turn's end instead of the plain continuation.
+  bool wingsMoveFlag = false;
+  // Colour tokens a shot flew past, on their way out.
+  std::vector<engine::RefPtr<Bubble>> pendingFairies;
+
  private:
+  // A colour token carried low by the scroll: an empty bubble takes its cell and it floats off the top.
+  void floatTokenOff(PlateIdx cell, Bubble& token, const engine::Vec2& target, float d);
   void addModeExtras();
   void startDefeatCreature();
   bool levelStarted_ = false;

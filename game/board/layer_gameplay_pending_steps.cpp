@@ -1,12 +1,12 @@
 // Least forms of the board steps that the aim preview and the shooter call and
-// that come with their own features: the shot, the landing contacts, the
+// that come with their own features: the landing contacts, the
 // special balls' areas and the crown colours. The preview marks nothing through them yet.
-#include "engine/system/log.h"
 #include "game/board/layer_gameplay.h"
 
-void LayerGameplay::tryShoot() { ENGINE_LOG_INFO("board: no shot yet along %zu aim points", aimPoints.size()); }
-
-int LayerGameplay::onShotLanded(Bubble* /*shot*/, PlateIdx /*cell*/, bool /*real*/) { return 0; }
+// Tests give the real landing's answer through landingCheckAnswers; the preview gets 0.
+int LayerGameplay::onShotLanded(Bubble* /*shot*/, PlateIdx /*cell*/, bool real) {
+  return real ? landingCheckAnswers.contacts : 0;
+}
 
 std::int32_t LayerGameplay::markBlueBallLine(float /*angle*/) { return 0; }
 void LayerGameplay::markRainbowArea(PlateIdx /*cell*/, float /*delay*/) {}

@@ -2,6 +2,8 @@
 // Owned by the layer it is added to.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/layer.h"
 
 class LayerGuide final : public engine::Layer {
@@ -9,4 +11,12 @@ class LayerGuide final : public engine::Layer {
   static LayerGuide* create();
   const char* getTypeName() const override { return "LayerGuide"; }
   bool init() override;
+
+  // Offers the first board guide, pointing at the shots ring and the two shooter
+  // bubbles. Until the tutorial steps come it only writes a log line.
+  static void tryShowBubbleGuide(engine::Node* ring, engine::Node* current, engine::Node* next);
+  // The level-4 guide over the given elf bubbles; until the tutorial steps come it only writes a log line.
+  static void showLevel4Guide(const std::vector<engine::Node*>& bubbles);
+  // Points at a booster button whose free introduction runs. Until the tutorial steps come it does nothing.
+  static void showBoosterButtonHint(engine::Node* button);
 };

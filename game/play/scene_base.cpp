@@ -50,3 +50,5 @@ void SceneBase::update(float dt) {
 }
 
 float SceneBase::getRandomPoolWindowTime() { return windowTime; }
+
+void SceneBase::deliverPendingPurchases(float /*elapsed*/) {}

@@ -15,6 +15,10 @@ class SceneBase : public engine::Scene {
   // holds fewer than kRandomPoolTarget values, one value goes in at a random place.
   void update(float dt) override;
 
+  // Delivers the products bought and not yet delivered; the scenes run it once a second.
+  // For now nothing: the delivery comes with the purchases' own work.
+  void deliverPendingPurchases(float elapsed);
+
   // Seconds of base-scene frames within the current 0.2 s window of the pool step.
   static float getRandomPoolWindowTime();
 

@@ -22,6 +22,7 @@
 #include "engine/system/clock.h"
 #include "engine/system/key_value_store.h"
 #include "engine/system/log.h"
+#include "game/board/layer_gameplay.h"
 #include "platform/application.h"
 #include "platform/game_entry_points.h"
 #include "platform/java_bridge.h"
@@ -111,6 +112,8 @@ class HostTest : public ::testing::Test {
   // Plays a script on the game, or on the plain shell app when asked.
   int play(const std::string& script, bool shellOnly = false, const std::string& clock = "2026-03-10 12:00:00") {
     data.write("session.txt", script);
+    // Each play is a new launch: the board's random pool starts empty, as in a new process.
+    LayerGameplay::rands.clear();
     HostOptions options;
     options.assets = QUILLOW_DEFAULT_ASSETS;
     options.data = data.file("store");
@@ -223,6 +226,7 @@ TEST_F(HostTest, GoldenJournalOfTheGamesFirstLaunch) {
 [0] store a_test_bubble = 1
 [0] java event a_test_bubble 1
 [0] java event a_game_start start_times@000#enter_days@000#enter_mons@00#max_level@0001#lang@-1#ver@100
+[0] sound sax/bd_mak_drive.mp3 loop
 [0] sound sax/bd_ime_overhead.ogg
 [0] java event a_enter_play_times0 001@1
 [0] launch true
@@ -247,6 +251,7 @@ TEST_F(HostTest, GoldenJournalOfTheGamesFirstLaunch) {
 [61] |    r   r   y   y   y   g   g   g   g
 [61] |  .   .   .   .   .   .   .   .   .   .
 [61] |    .   .   .   .   .   .   .   .   .
+[61] shooter r r, 20 shots left, score 0
 [61] expects: 4 of 4 held
 )");
 }
@@ -263,6 +268,7 @@ TEST_F(HostTest, SecondLaunchOnTheSameDataFolder) {
 [0] store start_times = 2
 [0] java event a_game_start start_times@001#enter_days@001#enter_mons@00#max_level@0001#lang@-1#ver@100
 [0] java event a_game_day2 start_times@001#enter_days@001#enter_mons@00#max_level@0001#lang@-1#ver@100
+[0] sound sax/bd_mak_drive.mp3 loop
 [0] sound sax/bd_ime_overhead.ogg
 [0] java event a_enter_play_times0 001@1
 [0] launch true

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/scene.h"
+#include "engine/core/touch.h"
+#include "engine/system/audio.h"
 #include "engine/system/log.h"
 #include "game/board/layer_gameplay.h"
 #include "game/bubbles/kinds/normal_bubble.h"
@@ -24,6 +28,8 @@ class BoardTouches : public quillow::test::AimBoardFixture {
     for (int row = 0; row < 3; ++row)
       for (int column = 0; column < 12; ++column) place(column, row, NormalBubble::create(C::Red));
     runScene()->addChild(game_.get());
+    game.bubbleLayer = engine::Node::create();
+    game.addChild(game.bubbleLayer.get());
     game.initShooter();
     game.shotsCounter = NodeShotsCounter::create();
     game.shotsCounter->shotsLeft = 5;
@@ -48,7 +54,19 @@ class BoardTouches : public quillow::test::AimBoardFixture {
   void move(engine::Vec2 offset) { game_->onTouchMoved(at(offset.x, offset.y).get(), nullptr); }
   void end(engine::Vec2 offset) { game_->onTouchEnded(at(offset.x, offset.y).get(), nullptr); }
 
+  // The shot's launch sound was played since the log was last cleared.
+  bool shotLaunched() const {
+    const auto& played = engine::Audio::getInstance()->played();
+    return std::any_of(played.begin() + static_cast<std::ptrdiff_t>(playedAtClear_), played.end(),
+                       [](const engine::Audio::Record& r) { return r.file == "sax/bd_ven_shared.ogg"; });
+  }
+  void clearLog() {
+    log_.clear();
+    playedAtClear_ = engine::Audio::getInstance()->played().size();
+  }
+
   testing_support::LogCapture log_;
+  std::size_t playedAtClear_ = 0;
 };
 
 TEST_F(BoardTouches, ABeganTouchAimsAndHidesTheHand) {
@@ -60,9 +78,9 @@ TEST_F(BoardTouches, ABeganTouchAimsAndHidesTheHand) {
   move({-150, 300});
   EXPECT_NE(game.landingCell, (PlateIdx{5, 3}));
   // A release away from the shooter shoots.
-  log_.clear();
+  clearLog();
   end({-150, 300});
-  EXPECT_TRUE(log_.contains("no shot yet"));
+  EXPECT_TRUE(shotLaunched());
 }
 
 // A release on the shooter swaps, takes the aim away and is no shot.
@@ -70,10 +88,10 @@ TEST_F(BoardTouches, AReleaseOnTheShooterSwapsWithoutShooting) {
   LayerGameplay& game = ready();
   Bubble* red = game.shooterBubbles[0].get();
   begin({20, 20});
-  log_.clear();
+  clearLog();
   end({20, 20});
   EXPECT_EQ(game.shooterBubbles[1].get(), red);
-  EXPECT_FALSE(log_.contains("no shot yet"));
+  EXPECT_FALSE(shotLaunched());
   EXPECT_FALSE(game.aimRoot->isVisible());
   EXPECT_TRUE(game.aimPoints.empty());
 }
@@ -87,11 +105,11 @@ TEST_F(BoardTouches, NothingAnswersOnceTheGoalsAreMet) {
   EXPECT_TRUE(game.guideHand->isVisible());
   EXPECT_FALSE(game.aimRoot->isVisible());
   EXPECT_EQ(game.landingCell, kNoCell);
-  log_.clear();
+  clearLog();
   end({20, 20});
   end({0, 300});
   EXPECT_EQ(game.shooterBubbles[0].get(), red);
-  EXPECT_FALSE(log_.contains("no shot yet"));
+  EXPECT_FALSE(shotLaunched());
   game.useBooster(4);
   EXPECT_FALSE(LayerCannonSpecialBall::isArmed());
 }
