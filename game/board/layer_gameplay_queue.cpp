@@ -135,5 +135,3 @@ void LayerGameplay::finishSwapIntoCannon() {
   updateShooterDisplay();
   updateAimLineColour();
 }
-
-void LayerGameplay::finishSwapIntoNext() {}

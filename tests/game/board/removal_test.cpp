@@ -76,6 +76,18 @@ TEST_F(Removal, GroupPopsInWavesThenDropAndContinuationFollow) {
   EXPECT_EQ(played("bd_exa_canadian"), 3);
 }
 
+TEST_F(Removal, APopKnocksTheCoversOffItsNeighbours) {
+  build(kRedRow);
+  at(1, 0).setAttachment(BubbleAttachment::Cloud, true);
+  at(3, 0).setAttachment(BubbleAttachment::Cloud, true);
+  mark(0, 0, 0, MarkGroup);
+  layer_->removeMarkedBubbles(false);
+  tick(2);
+  EXPECT_FALSE(at(1, 0).hasAttachment(BubbleAttachment::Cloud));
+  EXPECT_TRUE(at(3, 0).hasAttachment(BubbleAttachment::Cloud)) << "not a neighbour";
+  EXPECT_EQ(played("bd_che_topological"), 1);
+}
+
 TEST_F(Removal, ComboCoinsOnAShotsFirstRemovalOnly) {
   build(kRedRow);
   layer_->comboCount = 2;

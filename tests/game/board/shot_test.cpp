@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/notification_center.h"
 #include "engine/ui/widget.h"
 #include "game/board/board_marks.h"
 #include "game/bubbles/kinds/colour_token_bubble.h"
@@ -183,8 +184,13 @@ TEST_F(Shot, SpecialBallPaymentTimeline) {
     if (c.unlimited) ItemStore::addUnlimitedTime(item, 600);
     aimAt(PlateIdx{4, 3}, 400);
     layer_->specialBallLayer->armSpecialBall(c.ball, c.bought);
+    int coinStoreCalls = 0;
+    engine::NotificationCenter::getInstance()->addObserver(this, "show_coins_store",
+                                                           [&coinStoreCalls](engine::Ref*) { ++coinStoreCalls; });
     layer_->tryShoot();
+    engine::NotificationCenter::getInstance()->removeObserver(this, "show_coins_store");
     EXPECT_EQ(played("bd_ven_shared"), c.fires ? 1 : 0) << c.name;
+    EXPECT_EQ(coinStoreCalls, c.fires ? 0 : 1) << c.name;
     if (!c.fires) {
       EXPECT_FALSE(Ball::isArmed()) << c.name;
       EXPECT_FALSE(LayerQuitLevelConfirm::hasPlayed) << c.name;

@@ -28,6 +28,7 @@ class BoardTouches : public quillow::test::AimBoardFixture {
     for (int row = 0; row < 3; ++row)
       for (int column = 0; column < 12; ++column) place(column, row, NormalBubble::create(C::Red));
     runScene()->addChild(game_.get());
+    // The shot flies on the layer's bubble layer.
     game.bubbleLayer = engine::Node::create();
     game.addChild(game.bubbleLayer.get());
     game.initShooter();
@@ -53,7 +54,6 @@ class BoardTouches : public quillow::test::AimBoardFixture {
   void begin(engine::Vec2 offset) { game_->onTouchBegan(at(offset.x, offset.y).get(), nullptr); }
   void move(engine::Vec2 offset) { game_->onTouchMoved(at(offset.x, offset.y).get(), nullptr); }
   void end(engine::Vec2 offset) { game_->onTouchEnded(at(offset.x, offset.y).get(), nullptr); }
-
   // The shot's launch sound was played since the log was last cleared.
   bool shotLaunched() const {
     const auto& played = engine::Audio::getInstance()->played();
