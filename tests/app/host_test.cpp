@@ -260,6 +260,12 @@ TEST_F(HostTest, AimSessionPlaysThrough) {
   EXPECT_NE(out.str().find("[62] sound sax/bd_sol_forward.ogg"), std::string::npos);
 }
 
+// The turn-end session: level 1 shot after shot, the HUD's counters, and the continue offer once the shots are gone.
+TEST_F(HostTest, TurnEndSessionPlaysThrough) {
+  EXPECT_EQ(play(session("turn_end")), 0) << err.str();
+  EXPECT_NE(out.str().find("LayerContinueOffer name=\"LayerContinueOffer\""), std::string::npos);
+}
+
 // The same data folder a day later is the second launch of the same install.
 TEST_F(HostTest, SecondLaunchOnTheSameDataFolder) {
   ASSERT_EQ(play("frames 1\n"), 0) << err.str();
