@@ -245,6 +245,7 @@ TEST_F(HostTest, GoldenJournalOfTheGamesFirstLaunch) {
 [61] |    r   r   y   y   y   g   g   g   g
 [61] |  .   .   .   .   .   .   .   .   .   .
 [61] |    .   .   .   .   .   .   .   .   .
+[61] shooter r r, 20 shots left, score 0
 )");
 }
 
@@ -258,6 +259,13 @@ TEST_F(HostTest, BoardSessionPlaysThrough) {
 TEST_F(HostTest, AimSessionPlaysThrough) {
   EXPECT_EQ(play(session("aim")), 0) << err.str();
   EXPECT_NE(out.str().find("[62] sound sax/bd_sol_forward.ogg"), std::string::npos);
+}
+
+// The shot session: three shots on level 1 pop two groups, miss once, drop a
+// bubble and refill the cannon, each board pinned as a picture.
+TEST_F(HostTest, ShotSessionPlaysThrough) {
+  EXPECT_EQ(play(session("shot")), 0) << err.str();
+  EXPECT_NE(out.str().find("shooter y y, 17 shots left, score 550"), std::string::npos) << out.str();
 }
 
 // The turn-end session: level 1 shot after shot, the HUD's counters, and the continue offer once the shots are gone.

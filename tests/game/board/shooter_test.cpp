@@ -125,7 +125,7 @@ TEST_F(Shooter, PopAssistNeighboursZeroACandidate) {
   EXPECT_TRUE(game.findBestShotColours().empty());
 }
 
-class ShooterQueueDisplay : public Shooter {
+class ShooterQueue : public Shooter {
  protected:
   LayerGameplay& queue(int shots) {
     LayerGameplay& game = split(12);
@@ -145,7 +145,7 @@ class ShooterQueueDisplay : public Shooter {
   engine::RefPtr<NodeShotsCounter> counter_;
 };
 
-TEST_F(ShooterQueueDisplay, DisplayByShotsLeft) {
+TEST_F(ShooterQueue, DisplayByShotsLeft) {
   struct Case {
     int shots;
     float current;
@@ -163,7 +163,7 @@ TEST_F(ShooterQueueDisplay, DisplayByShotsLeft) {
   }
 }
 
-TEST_F(ShooterQueueDisplay, SwapRefusalsAndTheSwap) {
+TEST_F(ShooterQueue, SwapRefusalsAndTheSwap) {
   struct Case {
     int shots;
     int ball;
@@ -172,9 +172,9 @@ TEST_F(ShooterQueueDisplay, SwapRefusalsAndTheSwap) {
     bool swaps;
   };
   const Case cases[] = {
-      {1, -1, 2, {0, 0}, false},    {5, 2, 2, {0, 0}, false},    {5, -1, 2, {100, 0}, false},
-      {5, -1, 2, {-100, 0}, false}, {5, -1, 2, {0, 30}, false},  {5, -1, 2, {0, -160}, false},
-      {5, -1, 3, {0, 0}, false},    {5, -1, 1, {0, 0}, false},   {2, -1, 2, {99, 29}, true},
+      {1, -1, 2, {0, 0}, false},     {5, 2, 2, {0, 0}, false},   {5, -1, 2, {100, 0}, false},
+      {5, -1, 2, {-100, 0}, false},  {5, -1, 2, {0, 30}, false}, {5, -1, 2, {0, -160}, false},
+      {5, -1, 3, {0, 0}, false},     {5, -1, 1, {0, 0}, false},  {2, -1, 2, {99, 29}, true},
       {5, -1, 2, {-99, -159}, true}, {5, -1, 2, {20, 20}, true},
   };
   for (const Case& c : cases) {
@@ -200,7 +200,7 @@ TEST_F(ShooterQueueDisplay, SwapRefusalsAndTheSwap) {
   }
 }
 
-TEST_F(ShooterQueueDisplay, SwapFlightsLandOnTheTwelfthFrame) {
+TEST_F(ShooterQueue, SwapFlightsLandOnTheTwelfthFrame) {
   LayerGameplay& game = queue(5);
   game.shooterBubbles.resize(2);
   engine::Node* ornament = engine::Node::create();
@@ -221,7 +221,7 @@ TEST_F(ShooterQueueDisplay, SwapFlightsLandOnTheTwelfthFrame) {
   EXPECT_TRUE(ornament->isVisible());
 }
 
-TEST_F(ShooterQueueDisplay, OnlyNormalBubblesWhoseColourLeftAreRecoloured) {
+TEST_F(ShooterQueue, OnlyNormalBubblesWhoseColourLeftAreRecoloured) {
   LayerGameplay& game = queue(5);
   game.initShooter();
   game.boardColours = {C::Green};
@@ -241,7 +241,7 @@ TEST_F(ShooterQueueDisplay, OnlyNormalBubblesWhoseColourLeftAreRecoloured) {
 
 // Every pair of confetti takes its two sprites' draws, then d, e, v, k, the
 // extra angle draw when k mod 100 is 9 or less, then six more.
-TEST_F(ShooterQueueDisplay, ConfettiTakesEveryDrawInItsOrder) {
+TEST_F(ShooterQueue, ConfettiTakesEveryDrawInItsOrder) {
   struct Case {
     int value;
     std::size_t drawsPerPair;

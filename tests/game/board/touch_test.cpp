@@ -1,7 +1,9 @@
+#include "engine/core/touch.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/scene.h"
-#include "engine/core/touch.h"
+#include "engine/system/audio.h"
 #include "engine/system/log.h"
 #include "game/board/layer_gameplay.h"
 #include "game/bubbles/kinds/normal_bubble.h"
@@ -23,6 +25,9 @@ class BoardTouches : public quillow::test::AimBoardFixture {
     for (int row = 0; row < 3; ++row)
       for (int column = 0; column < 12; ++column) place(column, row, NormalBubble::create(C::Red));
     runScene()->addChild(game_.get());
+    // The shot flies on the layer's bubble layer.
+    game.bubbleLayer = engine::Node::create();
+    game.addChild(game.bubbleLayer.get());
     game.initShooter();
     game.shotsCounter = NodeShotsCounter::create();
     game.shotsCounter->shotsLeft = 5;
@@ -46,6 +51,13 @@ class BoardTouches : public quillow::test::AimBoardFixture {
   void begin(engine::Vec2 offset) { game_->onTouchBegan(at(offset.x, offset.y).get(), nullptr); }
   void move(engine::Vec2 offset) { game_->onTouchMoved(at(offset.x, offset.y).get(), nullptr); }
   void end(engine::Vec2 offset) { game_->onTouchEnded(at(offset.x, offset.y).get(), nullptr); }
+  // Shots fired so far: each plays the launch sound once.
+  static int shots() {
+    int n = 0;
+    for (const auto& record : engine::Audio::getInstance()->played())
+      if (record.file == "sax/bd_ven_shared.ogg") ++n;
+    return n;
+  }
 
   testing_support::LogCapture log_;
 };
@@ -61,7 +73,7 @@ TEST_F(BoardTouches, ABeganTouchAimsAndHidesTheHand) {
   // A release away from the shooter shoots.
   log_.clear();
   end({-150, 300});
-  EXPECT_TRUE(log_.contains("no shot yet"));
+  EXPECT_EQ(shots(), 1);
 }
 
 // A release on the shooter swaps, takes the aim away and is no shot.
@@ -72,7 +84,7 @@ TEST_F(BoardTouches, AReleaseOnTheShooterSwapsWithoutShooting) {
   log_.clear();
   end({20, 20});
   EXPECT_EQ(game.shooterBubbles[1].get(), red);
-  EXPECT_FALSE(log_.contains("no shot yet"));
+  EXPECT_EQ(shots(), 0);
   EXPECT_FALSE(game.aimRoot->isVisible());
   EXPECT_TRUE(game.aimPoints.empty());
 }
@@ -90,7 +102,7 @@ TEST_F(BoardTouches, NothingAnswersOnceTheGoalsAreMet) {
   end({20, 20});
   end({0, 300});
   EXPECT_EQ(game.shooterBubbles[0].get(), red);
-  EXPECT_FALSE(log_.contains("no shot yet"));
+  EXPECT_EQ(shots(), 0);
   game.useBooster(4);
   EXPECT_FALSE(LayerCannonSpecialBall::isArmed());
 }
@@ -109,6 +121,32 @@ TEST_F(BoardTouches, ABoosterArmsItsBallInPlaceOfTheShooter) {
   game.cancelSpecialBall();
   EXPECT_FALSE(LayerCannonSpecialBall::isArmed());
   EXPECT_FALSE(game.specialBallLayer->isVisible());
+}
+
+// In the park mode the figure on the target cell dims while the shot would land there.
+TEST_F(BoardTouches, TheParkFigureDimsUnderTheLandingCell) {
+  LayerGameplay& game = ready();
+  game.levelMode = 1;
+  game.parkTibboNode = engine::Node::create();
+  game.parkTarget = {5, 3};
+  begin({0, 400});
+  EXPECT_EQ(game.landingCell, (PlateIdx{5, 3}));
+  EXPECT_EQ(game.parkTibboNode->getOpacity(), 100);
+  move({-150, 300});
+  EXPECT_EQ(game.parkTibboNode->getOpacity(), 255);
+  move({0, 400});
+  end({0, 400});
+  EXPECT_EQ(game.parkTibboNode->getOpacity(), 255);
+}
+
+TEST_F(BoardTouches, TheBlueBallTurnsWithTheAim) {
+  LayerGameplay& game = ready();
+  game.useBooster(0);
+  begin({100, 100});
+  // The ball turns by whole degrees (the angle comes out a hair under 45 here).
+  EXPECT_NEAR(game.cannonNode->getRotation(), 45, 1e-3);
+  EXPECT_EQ(game.specialBallLayer->holder(0)->getRotation(),
+            static_cast<float>(static_cast<int>(game.cannonNode->getRotation())));
 }
 
 }  // namespace
