@@ -75,9 +75,10 @@ void dumpNode(const Node* node, int depth, DumpGeometry geometry, std::string& o
   out += node->getName();
   out += '"';
   out += buffer;
-  if (geometry == DumpGeometry::LocalAndWorld) appendWorldGeometry(node, out);
   appendActionKinds(node, out);
   node->describe(out);
+  // The world geometry goes last, so a line's local part reads the same in both forms.
+  if (geometry == DumpGeometry::LocalAndWorld) appendWorldGeometry(node, out);
   out += '\n';
   for (const Node* child : node->getChildren()) dumpNode(child, depth + 1, geometry, out);
 }
