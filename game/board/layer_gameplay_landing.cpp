@@ -75,7 +75,7 @@ void LayerGameplay::landShotBubble(Bubble* shot) {
   if (getIntSetting(kPlayTimesKey, 0) != levelPlayTimes) setIntSetting(kPlayTimesKey, levelPlayTimes);
   updateGoals();
   shotRemovalCount = 0;
-  goalCountCopy = goalsLeft;
+  goalCountCopy = goalCount;
 
   if (aimLeftBoard && shot->kind != static_cast<int>(BubbleTypes::BirdBall)) {
     // A shooter bubble that leaves the board is spent like any other shot.

@@ -115,6 +115,9 @@ void LayerGameplay::tryShoot() {
   hideAimLine();
   // A layer without its board (its level did not build) has nothing to shoot at.
   if (aimPoints.size() < 2 || goalReached || !bubbleLayer) return;
+  // A path that found no cell to land in and does not leave the board has
+  // nowhere to put the shot: no shot, as with no path (the blue ball needs no cell).
+  if (!Ball::isBlueBall() && !aimLeftBoard && !isValidCell(landingCell)) return;
 
   const bool armed = Ball::isArmed();
   const bool free = armed && armedBallIsFree();

@@ -53,11 +53,14 @@ TEST_F(Shot, GuardsStopTheShotButHideTheAim) {
     int points;
     bool goalReached;
     bool fires;
+    bool noCell = false;
   };
   const Case cases[] = {
       {"one path point", 1, false, false},
       {"goal reached", 2, true, false},
       {"a path and goals to go", 2, false, true},
+      // A path that stays on the board without a cell to land in would leave the shot outside the grid.
+      {"no landing cell on the board", 2, false, false, true},
   };
   for (const Case& c : cases) {
     build(kTwoReds);
@@ -65,6 +68,7 @@ TEST_F(Shot, GuardsStopTheShotButHideTheAim) {
     aimAt(PlateIdx{4, 2}, 400);
     layer_->aimPoints.resize(static_cast<std::size_t>(c.points));
     layer_->goalReached = c.goalReached;
+    if (c.noCell) layer_->landingCell = kNoCell;
     layer_->aimRoot->setVisible(true);
     mark(0, 0, 0, MarkGroup);
     layer_->tryShoot();
