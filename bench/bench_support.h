@@ -2,6 +2,11 @@
 // game's 720 x 1280 design view, as every benchmark starts from.
 #pragma once
 
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+
 #include "engine/core/director.h"
 #include "engine/core/glview.h"
 #include "engine/system/file_utils.h"
@@ -23,6 +28,12 @@ inline engine::Director* startDirector() {
   view->setDesignResolutionSize(720, 1280, engine::ResolutionPolicy::EXACT_FIT);
   director->setOpenGLView(view);
   return director;
+}
+
+// A fresh folder under the system's temporary folder; empty when none can be made.
+inline std::string makeTempFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "quillow-bench-XXXXXX").string();
+  return mkdtemp(pattern.data()) ? pattern : std::string();
 }
 
 }  // namespace quillow::bench

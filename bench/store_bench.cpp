@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_support.h"
 #include "engine/system/key_value_store.h"
 #include "engine/system/log.h"
 
@@ -17,11 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
-
-std::string makeTempFolder() {
-  std::string pattern = (fs::temp_directory_path() / "quillow-bench-XXXXXX").string();
-  return mkdtemp(pattern.data()) ? pattern : std::string();
-}
 
 class BareUpsert final {
  public:
@@ -53,7 +49,7 @@ class BareUpsert final {
 
 void BM_StoreWriteAgainstBareUpsert(benchmark::State& state) {
   engine::Log::setPrintLevel(engine::LogLevel::Off);
-  const std::string folder = makeTempFolder();
+  const std::string folder = quillow::bench::makeTempFolder();
   engine::KeyValueStore& store = *engine::KeyValueStore::getInstance();
   if (folder.empty() || !store.open(folder + "/store")) {
     state.SkipWithError("cannot open the store");

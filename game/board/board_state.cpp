@@ -21,7 +21,6 @@ namespace {
 constexpr double kRowPitchFactor = 1.732050807569 * 0.5;
 // The board's own value of pi for the rotating board, kept for identical centres.
 constexpr float kRotationPi = 3.1415925f;
-constexpr float kEdgeMargin = 2.0f;
 constexpr float kTopMargin = 75.0f;
 // The park board hangs lower by up to this many rows while few rows are filled.
 constexpr int kParkDropRows = 5;
@@ -235,19 +234,6 @@ bool BoardState::advanceRotation(float dt) {
 
 int BoardState::rowPitch() const { return static_cast<int>(static_cast<double>(cellWidth) * kRowPitchFactor); }
 
-bool BoardState::isValidCell(PlateIdx cell) const {
-  if (cell.column < 0 || cell.row < startLine || cell.row >= rowCount) return false;
-  return cell.column < (isOdd(cell.row) ? columnCount - 1 : columnCount);
-}
-
-Bubble* BoardState::bubbleAt(PlateIdx cell) const {
-  if (cell.column < 0 || cell.row < 0 || cell.column >= columnCount || cell.row >= rowCount) return nullptr;
-  if (static_cast<std::size_t>(cell.row) >= grid.size()) return nullptr;
-  const BubbleRow& row = grid[static_cast<std::size_t>(cell.row)];
-  if (static_cast<std::size_t>(cell.column) >= row.size()) return nullptr;
-  return row[static_cast<std::size_t>(cell.column)].get();
-}
-
 std::vector<PlateIdx> BoardState::getNeighbours(PlateIdx cell) const {
   const std::int32_t c = cell.column;
   const std::int32_t r = cell.row;
@@ -285,21 +271,23 @@ engine::Vec2 BoardState::cellToPositionRaw(PlateIdx cell) const {
   return {x, y};
 }
 
-PlateIdx BoardState::positionToCellRaw(const engine::Vec2& point) const {
-  const float d = cellWidth;
+int BoardState::scrollOffset() const {
   const int h = rowPitch();
-  if (h <= 0 || d <= 0) return kNoCell;
-  int t = startLine * h;
-  if (lowestRowCount > visibleRowLimit)
-    t = (lowestRowCount + startLine - visibleRowLimit) * h;
-  else if (levelMode == kModePark)
-    t -= std::min(visibleRowLimit - lowestRowCount, kParkDropRows) * h;
-  const auto row = static_cast<std::int32_t>((static_cast<float>(t) + boardSize.height - kTopMargin - point.y) /
-                                             static_cast<float>(h));
-  const float offset = isOdd(row) ? d * 0.5f : 0.0f;
-  const auto column = static_cast<std::int32_t>((point.x - kEdgeMargin - offset) / d);
-  return {column, row};
+  if (lowestRowCount > visibleRowLimit) return (lowestRowCount + startLine - visibleRowLimit) * h;
+  if (levelMode == kModePark) return startLine * h - std::min(visibleRowLimit - lowestRowCount, kParkDropRows) * h;
+  return startLine * h;
 }
+
+float BoardState::lowestGridEdge() const {
+  return static_cast<float>(scrollOffset()) + boardSize.height - kTopMargin -
+         static_cast<float>(rowCount) * static_cast<float>(rowPitch());
+}
+
+BoardState::CellMapping BoardState::cellMapping() const {
+  return {static_cast<float>(scrollOffset()) + boardSize.height - kTopMargin, static_cast<float>(rowPitch()), cellWidth};
+}
+
+PlateIdx BoardState::positionToCellRaw(const engine::Vec2& point) const { return cellMapping().cellAt(point); }
 
 engine::Vec2 BoardState::cellToPosition(PlateIdx cell) const {
   if (levelMode != kModeRotating) return cellToPositionRaw(cell);

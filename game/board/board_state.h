@@ -13,12 +13,12 @@
 #include "engine/core/geometry.h"
 #include "engine/core/ref.h"
 #include "game/board/board_marks.h"
+#include "game/bubbles/bubble.h"
 #include "game/bubbles/bubble_types.h"
 
 namespace engine {
 class Node;
 }
-class Bubble;
 
 // One cell of the hexagonal grid. Rows count from the top; odd rows sit half a
 // cell to the right. Passed packed in one 64-bit word: column low, row high.
@@ -41,6 +41,8 @@ class BoardState {
  public:
   // Bubble pictures are this many points wide; a bubble's scale is the cell width over it.
   static constexpr float kBubblePictureWidth = 120.0f;
+  // Cells start 2 points in from the screen's left edge.
+  static constexpr float kEdgeMargin = 2.0f;
   // Rows that fit the screen: 11, 12 on a tall screen, 2 fewer with 10 columns.
   static constexpr int kVisibleRows = 11;
   static constexpr int kTallVisibleRows = 12;
@@ -106,9 +108,18 @@ class BoardState {
   // --- Cells -----------------------------------------------------------------
   // Vertical distance between two rows, in whole points.
   int rowPitch() const;
-  bool isValidCell(PlateIdx cell) const;
+  bool isValidCell(PlateIdx cell) const {
+    if (cell.column < 0 || cell.row < startLine || cell.row >= rowCount) return false;
+    return cell.column < ((cell.row & 1) != 0 ? columnCount - 1 : columnCount);
+  }
   // The stored bubble of a slot inside the grid, whatever the parity and the start line; else null.
-  Bubble* bubbleAt(PlateIdx cell) const;
+  Bubble* bubbleAt(PlateIdx cell) const {
+    if (cell.column < 0 || cell.row < 0 || cell.column >= columnCount || cell.row >= rowCount) return nullptr;
+    if (static_cast<std::size_t>(cell.row) >= grid.size()) return nullptr;
+    const BubbleRow& row = grid[static_cast<std::size_t>(cell.row)];
+    if (static_cast<std::size_t>(cell.column) >= row.size()) return nullptr;
+    return row[static_cast<std::size_t>(cell.column)].get();
+  }
   // The valid neighbours in their fixed order: left, right, the two above, the two below.
   std::vector<PlateIdx> getNeighbours(PlateIdx cell) const;
   std::vector<Bubble*> getNeighbourBubbles(PlateIdx cell) const;
@@ -188,6 +199,26 @@ class BoardState {
   // Below the minimum the search's marks are undone and the result is 0; else cone blasters join.
   int finishGroupSearch(Bubble* startBubble, const GroupWaves& waves, int minimum);
   Bubble* markMirrorBossInto(Bubble* part, float mark, BubbleMarkTypes type, std::vector<Bubble*>* markedParts);
+  // The unturned point-to-cell mapping with its constants worked out once, for
+  // searches that map many points; positionToCellRaw is one use of it.
+  struct CellMapping {
+    float top;    // the scroll, the screen height and the top margin, summed as the mapping sums them
+    float pitch;  // the row step
+    float width;  // the cell width
+    PlateIdx cellAt(const engine::Vec2& point) const {
+      if (pitch <= 0 || width <= 0) return kNoCell;
+      const auto row = static_cast<std::int32_t>((top - point.y) / pitch);
+      // Both columns are worked out before the row is known, so the divisions overlap.
+      const float even = (point.x - kEdgeMargin) / width;
+      const float odd = (point.x - kEdgeMargin - width * 0.5f) / width;
+      return {static_cast<std::int32_t>((row & 1) != 0 ? odd : even), row};
+    }
+  };
+  CellMapping cellMapping() const;
+  // The unturned y at and below which points lie under the last row.
+  float lowestGridEdge() const;
+  // The row offset of the scroll that positionToCellRaw adds, in points.
+  int scrollOffset() const;
   void storeBubble(PlateIdx cell, Bubble* bubble);
   void fillEmptySlots(engine::Node* parent);
 };

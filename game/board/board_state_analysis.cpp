@@ -1,6 +1,7 @@
 // The board's searches over the grid: the open-cell flood, the dominant colour,
 // the shot rays' reach, the free cells next to a colour and the connection pass.
 // They read the grid and write only the bubbles' connectState and reachState.
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -23,6 +24,19 @@ constexpr int kRaySteps = 300;
 constexpr float kRayStepHeight = 10.0f;
 constexpr float kRayWallMargin = 15.0f;
 constexpr float kRayPi = 3.1415925f;
+
+// The horizontal step of each ray for a vertical step of 10, worked out once.
+const std::array<float, kRayCount>& rayStepsX() {
+  static const std::array<float, kRayCount> steps = [] {
+    std::array<float, kRayCount> dx{};
+    for (int ray = 0; ray < kRayCount; ++ray) {
+      const float angle = kFirstRayAngle + kRayAngleStep * static_cast<float>(ray);
+      dx[static_cast<std::size_t>(ray)] = kRayStepHeight / std::tan((angle - 90.0f) / 360.0f * 2.0f * kRayPi);
+    }
+    return dx;
+  }();
+  return steps;
+}
 
 // The free-cell search goes on until it has this many cells and has scanned the visible rows.
 constexpr std::size_t kEnoughFreeCells = 6;
@@ -90,9 +104,12 @@ void BoardState::markReachableBubbles() {
       if (bubble) bubble->reachState = kNotReached;
   const float width = boardSize.width;
   const float topLimit = topLinePosition().y;
-  for (int ray = 0; ray < kRayCount; ++ray) {
-    const float angle = kFirstRayAngle + kRayAngleStep * static_cast<float>(ray);
-    const float dx = 10.0f / std::tan((angle - 90.0f) / 360.0f * 2.0f * kRayPi);
+  // Below the last row no point maps to a cell, so those steps need no look-up;
+  // a point one unit inside that zone stays clear of the rounding at its edge.
+  const bool turned = levelMode == kModeRotating;
+  const float belowGrid = turned ? -1.0e9f : lowestGridEdge() - 1.0f;
+  const CellMapping mapping = cellMapping();
+  for (const float dx : rayStepsX()) {
     float side = 1.0f;
     float offset = 0;
     float height = 0;
@@ -105,12 +122,13 @@ void BoardState::markReachableBubbles() {
         side = -side;
         continue;
       }
-      const PlateIdx cell = positionToCell(point);
+      if (point.y < belowGrid) continue;
+      const PlateIdx cell = turned ? positionToCell(point) : mapping.cellAt(point);
       if (!isValidCell(cell)) continue;
       if (point.y >= topLimit) break;
       Bubble* bubble = bubbleAt(cell);
       if (bubble == nullptr) continue;
-      if (bubble->isEmpty() || bubble->phantomState == kPhantomFaded ||
+      if (bubble->kind == static_cast<int>(BubbleTypes::Empty) || bubble->phantomState == kPhantomFaded ||
           bubble->kind == static_cast<int>(BubbleTypes::ColourToken)) {
         bubble->reachState = kReached;
         continue;

@@ -47,6 +47,7 @@ void LayerGameplay::playRemovalEffect(PlateIdx /*cell*/, Bubble* bubble) {
 }
 
 void LayerGameplay::checkBeforeNextTurn(bool /*afterShot*/) {
+  ENGINE_LOG_INFO("board: next turn");
   buildBubbleRow();
   clearAllMarks();
   updateGoals();
@@ -63,3 +64,29 @@ void LayerGameplay::hitMirrorBoss(float delay, int direction) {
 void LayerGameplay::hitMirrorBossBubble(Bubble* /*bubble*/, float /*delay*/) {}
 
 void LayerGameplay::markMissileTargets(PlateIdx /*cell*/, float /*delay*/) {}
+
+void LayerGameplay::runTurnEnd() { checkBeforeNextTurn(true); }
+
+void LayerGameplay::markKind65Area(PlateIdx /*cell*/, float /*delay*/) {}
+
+int LayerGameplay::tickCounterBubbles() { return landingCheckAnswers.counters; }
+
+void LayerGameplay::fireCannons() {}
+
+bool LayerGameplay::checkContinueBubbles() { return landingCheckAnswers.continueBubbles; }
+
+void LayerGameplay::pushNeighboursAway(PlateIdx /*cell*/) {}
+
+int LayerGameplay::checkBlackHoleOrManEater(Bubble* /*shot*/, PlateIdx /*cell*/, bool /*fromShot*/) {
+  return landingCheckAnswers.blackHoleOrManEater;
+}
+
+void LayerGameplay::villainAddBubbles() {}
+
+bool LayerGameplay::touchesMatchingObject(PlateIdx /*cell*/, BubbleColors /*colour*/) {
+  return landingCheckAnswers.matchingObject;
+}
+
+void LayerGameplay::refillAfterPlus5() {
+  createTempNode()->runAction(engine::RemoveSelf::create());
+}

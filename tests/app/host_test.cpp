@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -210,6 +212,7 @@ TEST_F(HostTest, GoldenJournalOfTheGamesFirstLaunch) {
 [0] store a_test_bubble = 1
 [0] java event a_test_bubble 1
 [0] java event a_game_start start_times@000#enter_days@000#enter_mons@00#max_level@0001#lang@-1#ver@100
+[0] sound sax/bd_ime_overhead.ogg (missing)
 [0] java event a_enter_play_times0 001@1
 [0] launch true
 [0] > frames 1
@@ -234,6 +237,15 @@ TEST_F(HostTest, GoldenJournalOfTheGamesFirstLaunch) {
 )");
 }
 
+// The board session: level 1's board, pinned as a picture, opens for touches.
+TEST_F(HostTest, BoardSessionPlaysThrough) {
+  std::ifstream in(std::string(QUILLOW_SOURCE_DIR) + "/app/sessions/board.session");
+  ASSERT_TRUE(in.good());
+  const std::string script((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(play(script), 0) << err.str();
+  EXPECT_NE(out.str().find("board 10 columns, 4 rows, start line 0, mode 0"), std::string::npos);
+}
+
 // The same data folder a day later is the second launch of the same install.
 TEST_F(HostTest, SecondLaunchOnTheSameDataFolder) {
   ASSERT_EQ(play("frames 1\n"), 0) << err.str();
@@ -246,6 +258,7 @@ TEST_F(HostTest, SecondLaunchOnTheSameDataFolder) {
 [0] store start_times = 2
 [0] java event a_game_start start_times@001#enter_days@001#enter_mons@00#max_level@0001#lang@-1#ver@100
 [0] java event a_game_day2 start_times@001#enter_days@001#enter_mons@00#max_level@0001#lang@-1#ver@100
+[0] sound sax/bd_ime_overhead.ogg (missing)
 [0] java event a_enter_play_times0 001@1
 [0] launch true
 [0] > frames 1

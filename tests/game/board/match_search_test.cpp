@@ -5,12 +5,16 @@
 
 #include "game/board/board_state.h"
 #include "game/bubbles/bubble.h"
+#include "engine/system/random.h"
+#include "game/board/layer_gameplay.h"
+#include "game/bubbles/kinds/colour_fish_bubble.h"
 #include "game/bubbles/kinds/cone_blaster_bubble.h"
 #include "game/bubbles/kinds/mirror_boss_bubble.h"
 #include "game/bubbles/kinds/mirror_boss_part_bubble.h"
 #include "game/bubbles/kinds/normal_bubble.h"
 #include "game/bubbles/kinds/rotor_bubble.h"
 #include "tests/support/board_fixture.h"
+#include "tests/support/play_board_fixture.h"
 
 namespace {
 
@@ -255,6 +259,82 @@ TEST_F(MatchSearch, ConeBlastersJoinAfterTheirNeighbour) {
   board_.kindsOnBoard[static_cast<std::size_t>(BubbleTypes::ConeBlaster)] = 1;
   EXPECT_EQ(board_.findColourGroup({0, 0}, C::Red, 3, 0, false), 3);
   EXPECT_FLOAT_EQ(cone->markDelay, 2 * 0.1f + 0.1f);
+}
+
+}  // namespace
+
+namespace {
+
+class LayerMatch : public quillow::test::PlayBoardFixture {
+ protected:
+  void SetUp() override {
+    PlayBoardFixture::SetUp();
+    buildPlayBoard(quillow::test::emptyBoardText(6));
+    play_->boardColours = {C::Red, C::Yellow, C::Green};
+  }
+  NormalBubble* normal(int column, int row, C colour) { return place(column, row, NormalBubble::create(colour)); }
+  // The value the C library generator gives next after seeding it with seed.
+  static int nextDrawAfterSeed(unsigned int seed) {
+    engine::Random::seed(seed);
+    const int value = engine::Random::next();
+    engine::Random::seed(seed);
+    return value;
+  }
+};
+
+TEST_F(LayerMatch, ChangedCellsWithoutEntriesDoNothing) {
+  normal(0, 0, C::Red);
+  normal(1, 0, C::Red);
+  normal(2, 0, C::Red);
+  EXPECT_FALSE(play_->popGroupsAtChangedCells());
+  EXPECT_EQ(cell(1, 0).markDelay, kUnmarked);
+  EXPECT_FALSE(cell(1, 0).isEmpty());
+}
+
+TEST_F(LayerMatch, ChangedCellsPopTheirGroupsOfThree) {
+  normal(0, 0, C::Red);
+  normal(1, 0, C::Red);
+  normal(2, 0, C::Red);
+  normal(6, 0, C::Blue);
+  normal(7, 0, C::Blue);
+  play_->changedCells = {{6, 0}, {1, 0}};
+  EXPECT_TRUE(play_->popGroupsAtChangedCells());
+  EXPECT_TRUE(play_->changedCells.empty());
+  for (int column = 0; column <= 2; ++column) EXPECT_TRUE(cell(column, 0).isEmpty()) << column;
+  EXPECT_FALSE(cell(6, 0).isEmpty()) << "two blue bubbles are no group";
+  EXPECT_EQ(cell(6, 0).markDelay, kUnmarked);
+}
+
+TEST_F(LayerMatch, ColourFishTakeTheShotColourAndJoinItsGroup) {
+  // The shot landed at (0, 1) beside a red bubble and a green fish.
+  normal(0, 1, C::Red);
+  normal(1, 0, C::Red);
+  ColourFishBubble* fish = place(0, 0, ColourFishBubble::create(C::Green));
+  play_->landingCell = PlateIdx{0, 1};
+  ASSERT_EQ(play_->findColourGroup({0, 1}, C::Red, 3, 0, false), 0);
+  // Find a seed whose first draw keeps the shot colour.
+  unsigned int seed = 1;
+  while (nextDrawAfterSeed(seed) % 100 > 89) ++seed;
+  nextDrawAfterSeed(seed);
+  EXPECT_TRUE(play_->recolourFishAround({0, 1}, C::Red));
+  EXPECT_EQ(fish->color(), C::Red);
+  // The second search starts afresh from wave 5.
+  EXPECT_EQ(cell(0, 1).markDelay, 5);
+  EXPECT_EQ(fish->markDelay, 6);
+}
+
+TEST_F(LayerMatch, OneFishInTenTakesARandomLevelColour) {
+  normal(0, 1, C::Red);
+  ColourFishBubble* fish = place(0, 0, ColourFishBubble::create(C::Blue));
+  play_->landingCell = PlateIdx{0, 1};
+  unsigned int seed = 1;
+  while (nextDrawAfterSeed(seed) % 100 <= 89) ++seed;
+  nextDrawAfterSeed(seed);
+  // The random colour is the board's third colour by the prepared draw.
+  setDraws({2});
+  EXPECT_FALSE(play_->recolourFishAround({0, 1}, C::Red));
+  EXPECT_EQ(fish->color(), C::Green);
+  EXPECT_EQ(fish->markDelay, kUnmarked);
 }
 
 }  // namespace

@@ -23,11 +23,11 @@
 
 namespace quillow::test {
 
-// A keyword level of twelve columns: each row's codes, filled up with empty cells, then two empty rows.
+// A keyword level of twelve columns: each row's codes, filled up with empty cells, then four empty rows.
 inline std::string boardText(const std::vector<std::string>& rows, int mode = 0) {
   std::string text = "MODE " + std::to_string(mode) + "\n";
   std::vector<std::string> all = rows;
-  all.insert(all.end(), 2, "");
+  all.insert(all.end(), 4, "");
   for (const std::string& row : all) {
     std::string line = row;
     int cells = 0;
@@ -83,6 +83,15 @@ class PlayLayerFixture : public ContentFixture {
     layer_->levelMode = mode;
     layer_->updateGoals();
     layer_->placeBubbles();
+    // The level start's waits are cut short: the shooter shows and the board is open.
+    layer_->bubbleLayer->stopAllActions();
+    for (std::size_t i = 0; i < layer_->shooterBubbles.size(); ++i) {
+      Bubble* shooter = layer_->shooterBubbles[i].get();
+      shooter->stopAllActions();
+      shooter->setVisible(true);
+      shooter->setScale(i == 0 ? layer_->bubbleScale : 0.85f * layer_->bubbleScale);
+    }
+    layer_->setBoardTouchable(true);
     tick(1);
     engine::Audio::getInstance()->clearRecord();
     return *layer_;
