@@ -176,8 +176,7 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   // A random bubble an area effect may take; nothing is reserved.
   Bubble* pickRandomMarkableBubble(bool visibleRowsOnly);
 
-  // --- Level end and creature hits (least forms until their features come) -------------------
-  void popRemainingBubbles(int shotsLeft);
+  // --- Creature hits (least forms until their features come) -------------------
   // The raccoon moves on to the next mirror boss.
   void moveBossToNext(float delay);
 
@@ -379,6 +378,32 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   std::int32_t defeatHitsLeft = 0;
   std::int32_t defeatJumpRows = 0;
   bool defeatHitThisWave = false;
+
+  // --- Level end, the win popup and the in-level guides ----------------------------------
+  // The won level's remaining shots fly out as bonus bubbles for points and
+  // coins; then the piggy-bank check leads to the win popup.
+  void popRemainingBubbles(int shotsLeft);
+  // Adds the level-win popup once and starts its sequence.
+  void showLevelWin();
+  // The piggy-bank introduction first while the bank runs and takes coins, else the win popup at once.
+  void checkPiggyBankPopup();
+  // The shots the extra-bubble video pays are added to the shots counter.
+  void addExtraBubbles(int count);
+  // A bonus bubble's pop where it arrived: points, burst and the coin that flies to the HUD.
+  void popBonusBubble(const engine::Vec2& at);
+  // The coin's trail from where its flight starts to the HUD's coin icon.
+  void startCoinTrail(const engine::Vec2& from, const engine::Vec2& to);
+  // The sweeping aim cursors of level 1 and of the aim level, with the hand and the hint.
+  void showLevel1Cursor();
+  void hideLevel1Cursor();
+  void showAimLevelCursor();
+  void hideAimLevelCursor();
+  // The guide over the elf bubbles of level 4, and the first board guide over the shooter.
+  void showLevel4Guide();
+  void showFirstBoardGuide();
+  // The level of the aim cursor and of the first board guide in the running level set.
+  static int aimCursorLevel();
+  static int firstGuideLevel();
 
   // --- Removal of marked bubbles (layer_gameplay_removal.cpp) ---------------------------------
   // Takes every marked bubble off in waves, each after its delay; when finishing the

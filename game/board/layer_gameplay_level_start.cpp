@@ -17,7 +17,12 @@ void LayerGameplay::startLevel() {
   showShooterBubbles(delay, false);
   // Waits on the bubble layer, so that a waiting start never keeps the layer alive.
   bubbleLayer->runAction(engine::Sequence::create(engine::DelayTime::create(delay + kOpenAfterShooter),
-                                     engine::CallFunc::create([this] { setBoardTouchable(true); })));
+                                     engine::CallFunc::create([this] {
+                                       showLevel1Cursor();
+                                       showLevel4Guide();
+                                       showAimLevelCursor();
+                                       setBoardTouchable(true);
+                                     })));
 }
 
 void LayerGameplay::placeEventTickets() {}

@@ -147,8 +147,8 @@ void LayerGameplay::initShooter() {
 
 bool LayerGameplay::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/) {
   if (goalReached) return true;
-  setNodeShown(levelOneHint.get(), false);
-  setNodeShown(levelSevenHint.get(), false);
+  hideLevel1Cursor();
+  hideAimLevelCursor();
   setNodeShown(guideHand.get(), false);
   markReachableBubbles();
   updateAimLineColour();
@@ -158,8 +158,8 @@ bool LayerGameplay::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/)
 
 void LayerGameplay::onTouchMoved(engine::Touch* touch, engine::Event* /*event*/) {
   if (goalReached) return;
-  setNodeShown(levelOneHint.get(), false);
-  setNodeShown(levelSevenHint.get(), false);
+  hideLevel1Cursor();
+  hideAimLevelCursor();
   updateAimLine(touch->getLocation() - shooterSlot(0));
 }
 

@@ -25,4 +25,6 @@ class LayerGuide final : public engine::Layer {
   static void showLevel20BubbleGuide(engine::Node* bubble);
   // The steps called so far, oldest first; tests clear it.
   static std::vector<std::string> recordedSteps;
+  // The level-4 guide over the given elf bubbles; until the tutorial steps come it only writes a log line.
+  static void showLevel4Guide(const std::vector<engine::Node*>& bubbles);
 };
