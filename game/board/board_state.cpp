@@ -32,7 +32,7 @@ constexpr float kTopLineBelowBubbleTop = 3;
 
 bool isOdd(std::int32_t row) { return (row & 1) != 0; }
 
-// A bubble of a kind the column count or a reader could not make stands in as an empty cell.
+// The empty bubble of a slot the level leaves open (or whose cell code makes no bubble).
 Bubble* makeEmptyBubble(int column, int row) { return Bubble::createFromCodes(0, 0, column, row); }
 
 }  // namespace

@@ -94,6 +94,8 @@ bool LayerGameplay::init() {
   if (!engine::Layer::init()) return false;
   const int currentLevel = LevelStore::getCurrentLevel();
   if (currentLevel >= kLevelStartMessageLevel) sendMessageToJava(kLevelStartMessage);
+  // A layer that cannot build its level hands the pointer back to the layer that had it.
+  LayerGameplay* const previous = instance;
   instance = this;
   startTime = getNowSecs();
   level = currentLevel;
@@ -113,7 +115,7 @@ bool LayerGameplay::init() {
   // A level whose file was missing, damaged or empty is no level: the play scene runs without a board.
   if (!LevelStore::hasLevelCells()) {
     ENGINE_LOG_WARN("play board: level %d has no cells; the board is not built", level);
-    instance = nullptr;
+    instance = previous;
     return false;
   }
   defeatThrow = LevelStore::defeatThrowData;
@@ -139,7 +141,7 @@ bool LayerGameplay::init() {
   if (!bottomBubblePoses.empty()) cannonPosition = bottomBubblePoses.front();
 
   if (!initLevelScene()) {
-    instance = nullptr;
+    instance = previous;
     return false;
   }
   initBoard();

@@ -9,6 +9,7 @@
 #include "engine/system/random.h"
 #include "game/board/layer_gameplay.h"
 #include "game/bubbles/bubble.h"
+#include "game/bubbles/kinds/linked_bubble.h"
 #include "game/bubbles/kinds/stone_bubble.h"
 #include "game/play/node_shots_counter.h"
 #include "game/core/settings.h"
@@ -139,6 +140,57 @@ TEST_F(BoardBuild, ShooterBubblesWaitInvisibleOnTheirSlots) {
   tick(91 + 21);
   EXPECT_FLOAT_EQ(layer_->shooterBubbles[0]->getScaleX(), layer_->bubbleScale);
   EXPECT_FLOAT_EQ(layer_->shooterBubbles[1]->getScaleX(), 0.0f);
+}
+
+// Which pieces of a linked bubble's outline show.
+std::vector<bool> shownPieces(const LinkedBubble& linked) {
+  std::vector<bool> shown;
+  for (const auto& piece : linked.ringPiecesA) shown.push_back(piece && piece->isVisible());
+  for (const auto& piece : linked.centrePieces) shown.push_back(piece && piece->isVisible());
+  return shown;
+}
+
+TEST_F(BoardBuild, LinkedBubblesJoinTheirLinkedNeighbours) {
+  ASSERT_NE(start(2, "MODE 0\n1 1 2 2 3 3 1 1 2 2 3 3\n0 0 0 0 0 0 0 0 0 0 0 0\n"), nullptr);
+  // On the odd row 1, cell (3, 1) touches (3, 0) up-left and (4, 0) up-right.
+  struct Case {
+    std::vector<PlateIdx> others;
+    LinkedBubble::Links links;  // left, right, up-left, up-right, down-left, down-right
+  };
+  const Case cases[] = {
+      {{}, {false, false, false, false, false, false}},
+      {{{3, 0}}, {false, false, true, false, false, false}},
+      {{{4, 0}, {4, 1}}, {false, true, false, true, false, false}},
+  };
+  engine::RefPtr<LinkedBubble> lone = LinkedBubble::create();
+  lone->updateLinks({});
+  for (const Case& c : cases) {
+    for (int column = 0; column < 12; ++column) {
+      Bubble* plain = Bubble::createFromCodes(1, 0, column, 0);
+      layer_->bubbleLayer->addChild(plain);
+      layer_->setBubbleAt(PlateIdx{column, 0}, plain, true);
+      Bubble* empty = Bubble::createFromCodes(0, 0, column, 1);
+      layer_->bubbleLayer->addChild(empty);
+      layer_->setBubbleAt(PlateIdx{column, 1}, empty, true);
+    }
+    LinkedBubble* linked = LinkedBubble::create();
+    layer_->bubbleLayer->addChild(linked);
+    layer_->setBubbleAt(PlateIdx{3, 1}, linked, true);
+    for (const PlateIdx& cell : c.others) {
+      LinkedBubble* other = LinkedBubble::create();
+      layer_->bubbleLayer->addChild(other);
+      layer_->setBubbleAt(cell, other, true);
+    }
+    layer_->refreshAllBubbles();
+    engine::RefPtr<LinkedBubble> reference = LinkedBubble::create();
+    reference->updateLinks(c.links);
+    EXPECT_EQ(shownPieces(*linked), shownPieces(*reference)) << c.others.size();
+    if (!c.others.empty()) {
+      EXPECT_NE(shownPieces(*linked), shownPieces(*lone)) << "the links show";
+    }
+    EXPECT_EQ(linked->effectNode ? linked->effectNode->getParent() : nullptr,
+              linked->effectNode ? layer_->underLayer.get() : nullptr);
+  }
 }
 
 TEST_F(BoardBuild, BossThrowTakesTheWeightedCellOrANormalBubble) {

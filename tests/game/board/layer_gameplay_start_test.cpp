@@ -7,15 +7,19 @@
 #include "engine/core/director.h"
 #include "engine/core/ref.h"
 #include "engine/core/scene.h"
+#include "engine/system/file_utils.h"
 #include "engine/layout/timeline.h"
+#include "engine/skeleton/skeleton_animation.h"
 #include "engine/ui/widget.h"
 #include "game/board/layer_gameplay.h"
 #include "game/bubbles/bubble.h"
 #include "game/bubbles/kinds/cracking_bubble.h"
+#include "game/bubbles/kinds/smoke_bubble.h"
 #include "game/core/game_flags.h"
 #include "game/core/settings.h"
 #include "game/level/level_file.h"
 #include "game/level/level_store.h"
+#include "game/play/layer_level_hud.h"
 #include "platform/java_bridge_stand_in.h"
 #include "tests/support/asset_fixture.h"
 #include "tests/support/board_fixture.h"
@@ -217,6 +221,15 @@ TEST_F(PlayLayerStart, ALevelWithoutCellsGivesNoBoard) {
     EXPECT_EQ(LayerGameplay::instance, nullptr);
   }
   tick(5);
+  // A running board keeps the pointer when another level fails to start.
+  engine::RefPtr<LayerGameplay> running = start(1);
+  ASSERT_TRUE(running);
+  EXPECT_EQ(start(8), nullptr);
+  EXPECT_EQ(LayerGameplay::instance, running.get());
+  running->removeFromParent();
+  running = nullptr;
+  tick();  // the autorelease pool lets go of it
+  EXPECT_EQ(LayerGameplay::instance, nullptr);
   // A size of no columns is the reader's to refuse: the board keeps the default width.
   writeLevel("boating/translate851", "S 0/5\nB 0/8/1/0/-1/0/-1\n");
   ASSERT_NE(start(851), nullptr);
@@ -244,6 +257,97 @@ TEST_F(PlayLayerStart, InstanceLastsAsLongAsItsLayer) {
   EXPECT_EQ(LayerGameplay::instance, nullptr);
 }
 
+// Puts a smoke bubble into a cell of the running board, its cloud attached as the layer's start does.
+SmokeBubble* putSmoke(LayerGameplay& layer, PlateIdx cell) {
+  SmokeBubble* smoke = SmokeBubble::create(SmokeBubble::kCodeOnLarge);
+  layer.bubbleLayer->addChild(smoke);
+  layer.setBubbleAt(cell, smoke, true);
+  layer.attachSmokeClouds();
+  return smoke;
+}
+
+TEST_F(PlayLayerStart, SmokeCloudsGoOnTheEffectLayerOnce) {
+  writeKeywordLevel(11, "MODE 0\n1 1 1 2 2 3 3 1 1 2 2 3\n");
+  ASSERT_NE(start(11), nullptr);
+  SmokeBubble* first = putSmoke(*layer_, PlateIdx{0, 0});
+  ASSERT_TRUE(first->cloud);
+  engine::Node* cloud = first->cloud.get();
+  SmokeBubble* second = putSmoke(*layer_, PlateIdx{11, 0});
+  EXPECT_EQ(first->cloud.get(), cloud) << "a cloud is made once";
+  ASSERT_TRUE(second->cloud);
+  EXPECT_EQ(cloud->getParent(), layer_->effectLayer.get());
+  EXPECT_EQ(second->cloud->getParent(), layer_->effectLayer.get());
+}
+
+// A replaced cracking or smoke bubble takes its node on the board's layers along.
+TEST_F(PlayLayerStart, ReplacedBubbleTakesItsOwnNodesAlong) {
+  writeKeywordLevel(11, "MODE 0\n1 1 1 2 2 3 3 1 1 2 2 3\n");
+  ASSERT_NE(start(11), nullptr);
+  putSmoke(*layer_, PlateIdx{0, 0});
+  engine::RefPtr<CrackingBubble> cracking = CrackingBubble::create();
+  ASSERT_TRUE(cracking->crackNode);
+  EXPECT_EQ(cracking->crackNode->getParent(), layer_->underLayer.get());
+  layer_->bubbleLayer->addChild(cracking.get());
+  layer_->setBubbleAt(PlateIdx{3, 0}, cracking.get(), true);
+  engine::RefPtr<engine::Node> crack = cracking->crackNode;
+  engine::RefPtr<SmokeBubble> smoke = dynamic_cast<SmokeBubble*>(layer_->bubbleAt(PlateIdx{0, 0}));
+  ASSERT_TRUE(smoke && smoke->cloud);
+  engine::RefPtr<engine::Node> cloud = smoke->cloud;
+  for (const int column : {3, 0}) {
+    Bubble* empty = Bubble::createFromCodes(0, 0, column, 0);
+    layer_->bubbleLayer->addChild(empty);
+    layer_->setBubbleAt(PlateIdx{column, 0}, empty, true);
+  }
+  EXPECT_EQ(crack->getParent(), nullptr);
+  EXPECT_FALSE(cracking->crackNode);
+  EXPECT_EQ(cracking->getParent(), nullptr);
+  EXPECT_EQ(cloud->getParent(), nullptr);
+  EXPECT_FALSE(smoke->cloud);
+  EXPECT_EQ(checkBoardInvariant(*layer_, layer_->bubbleLayer.get()), "");
+}
+
+TEST_F(PlayLayerStart, GoalCounterFollowsTheMode) {
+  writeKeywordLevel(11, "MODE 0\n1 1 1 2 2 3 3 1 1 2 2 3\n");
+  ASSERT_NE(start(11), nullptr);
+  LevelStore::defeatData.bl = 4;
+  layer_->defeatThrow.bossGoal = 6;
+  layer_->parkTarget = PlateIdx{2, 9};
+  struct Case {
+    int mode;
+    bool goalReached;
+    int count;
+  };
+  const Case cases[] = {{0, false, 12}, {1, false, 9}, {4, false, 4}, {5, false, 0},
+                        {6, false, 1},  {6, true, 0},  {7, false, 6}};
+  for (const Case& c : cases) {
+    layer_->levelMode = c.mode;
+    layer_->goalReached = c.goalReached;
+    layer_->updateGoals();
+    layer_->updateGoalCounter();
+    EXPECT_EQ(layer_->hud->targetCount, c.count) << "mode " << c.mode;
+  }
+  LevelStore::defeatData = DefeatData{};
+}
+
+// With nothing but the level files, no layout, sprite or skeleton: every mode's
+// board still builds, starts and opens.
+TEST_F(PlayLayerStart, MissingContentIsSkipped) {
+  const struct {
+    int level;
+    const char* header;
+  } cases[] = {{12, "MODE 0\n"}, {13, "MODE 1\n"}, {14, "MODE 3\n"}, {15, "MODE 4\n"}, {16, "MODE 6\n"}, {17, "MODE 7\n"}};
+  for (const auto& c : cases) writeKeywordLevel(c.level, keywordLevel(6, c.header));
+  engine::FileUtils::getInstance()->setSearchPaths({});
+  engine::FileUtils::getInstance()->setAssetRoot(assetDir());
+  for (const auto& c : cases) {
+    ASSERT_NE(start(c.level), nullptr) << c.header;
+    EXPECT_EQ(checkBoardInvariant(*layer_, layer_->bubbleLayer.get()), "") << c.header;
+    EXPECT_FALSE(layer_->touchGate);
+    tick(400);
+    layer_->removeFromParent();
+  }
+}
+
 TEST_F(PlayLayerStart, EverySampleLevelBuildsAWholeBoard) {
   struct Case {
     int group;
@@ -252,7 +356,7 @@ TEST_F(PlayLayerStart, EverySampleLevelBuildsAWholeBoard) {
   const Case cases[] = {
       {0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
       {0, {851, 852, 853, 854, 855}},
-      {0, {2001, 2002}},
+      {0, {2001, 2002, 2003, 2004, 2005}},
       {2, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}},
   };
   for (const Case& c : cases) {
