@@ -1,5 +1,6 @@
 // The level start: the shooter queue shows, the chosen and video-won pre-level
 // boosters apply one after the other, then the first guides and the board opens.
+#include <algorithm>
 #include <string>
 
 #include "engine/actions/action_instant.h"
@@ -8,10 +9,7 @@
 #include "engine/system/log.h"
 #include "game/board/layer_gameplay.h"
 #include "game/bubbles/bubble.h"
-#include "game/bubbles/kinds/big_bomb_bubble.h"
-#include "game/bubbles/kinds/booster_bubble7.h"
 #include "game/bubbles/kinds/boss_bubble.h"
-#include "game/bubbles/kinds/prop_bubble.h"
 #include "game/core/node_actions.h"
 #include "game/core/sound.h"
 #include "game/guide/layer_guide.h"
@@ -70,14 +68,6 @@ constexpr GameItem kFirstBoosterItem = 3;
 
 engine::Vec2 positionIn(engine::Node* target, engine::Node* from, const engine::Vec2& point) {
   return target->convertToNodeSpace(from->convertToWorldSpace(point));
-}
-
-Bubble* makeBoosterBubble(int index) {
-  switch (index) {
-    case 0: return BigBombBubble::create();
-    case 1: return BoosterBubble7::create();
-    default: return PropBubble::create();
-  }
 }
 
 }  // namespace
@@ -174,8 +164,13 @@ void LayerGameplay::addThreeBoosterBubbles() {
   playSound(kBoosterSound, false);
   // The picks are made at once, before any bubble changes; the layer goes after the last change.
   std::vector<Bubble*> picks;
-  for (int i = 0; i < LayerSpecialBubbleFly::kSpecialBubbles; ++i)
-    if (Bubble* bubble = pickRandomNormalBubble(true)) picks.push_back(bubble);
+  for (int i = 0; i < LayerSpecialBubbleFly::kSpecialBubbles; ++i) {
+    Bubble* bubble = pickRandomNormalBubble(true);
+    // The pick falls back on a bubble it gave before once no plain bubble is left.
+    if (!bubble || std::find(picks.begin(), picks.end(), bubble) != picks.end()) break;
+    picks.push_back(bubble);
+  }
+  ENGINE_LOG_INFO("booster: %zu bubbles turn special", picks.size());
   for (std::size_t n = 0; n < picks.size(); ++n) {
     const int i = static_cast<int>(n);
     engine::RefPtr<Bubble> target = picks[n];
@@ -187,7 +182,7 @@ void LayerGameplay::addThreeBoosterBubbles() {
         engine::CallFunc::create([fly, i, to] { fly->flySpecialBubble(i, to); }), engine::DelayTime::create(kChangeAfterFlight),
         engine::CallFunc::create([this, i, cell, target] {
           if (bubbleAt(cell) != target.get()) return;
-          Bubble* special = makeBoosterBubble(i);
+          Bubble* special = LayerSpecialBubbleFly::createSpecialBubble(i);
           if (!special) return;
           bubbleLayer->addChild(special);
           setBubbleAt(cell, special, true);

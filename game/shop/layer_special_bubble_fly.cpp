@@ -31,15 +31,15 @@ constexpr float kEndScale = 0.5f;
 constexpr const char* kChimeSound = "bd_chi_expensive";
 constexpr const char* kLaunchSound = "bd_cle_fourth";
 
-Bubble* makeSpecialBubble(int index) {
+}  // namespace
+
+Bubble* LayerSpecialBubbleFly::createSpecialBubble(int index) {
   switch (index) {
     case 0: return BigBombBubble::create();
     case 1: return BoosterBubble7::create();
     default: return PropBubble::create();
   }
 }
-
-}  // namespace
 
 LayerSpecialBubbleFly* LayerSpecialBubbleFly::create() { return engine::createAutoreleased<LayerSpecialBubbleFly>(); }
 
@@ -63,7 +63,7 @@ void LayerSpecialBubbleFly::flySpecialBubble(int index, const engine::Vec2& targ
   engine::Node* source = sources_[static_cast<std::size_t>(index)].get();
   const engine::Vec2 start = source ? source->convertToWorldSpaceAR(engine::Vec2(0, 0)) : getPosition();
 
-  Bubble* bubble = makeSpecialBubble(index);
+  Bubble* bubble = createSpecialBubble(index);
   if (bubble) {
     addChild(bubble);
     bubble->setScale(kStartScale);

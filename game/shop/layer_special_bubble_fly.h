@@ -13,6 +13,7 @@
 namespace engine {
 class Timeline;
 }
+class Bubble;
 
 class LayerSpecialBubbleFly final : public engine::Layer {
  public:
@@ -24,6 +25,9 @@ class LayerSpecialBubbleFly final : public engine::Layer {
   // Special bubble 0 (big bomb), 1 (water ball) or 2 (prop) flies to the point of
   // the layer; any other index does nothing.
   void flySpecialBubble(int index, const engine::Vec2& target);
+
+  // A new bubble of special bubble index 0 (big bomb), 1 (water ball) or 2 (prop), not added.
+  static Bubble* createSpecialBubble(int index);
 
   static constexpr int kSpecialBubbles = 3;
 
