@@ -247,6 +247,14 @@ TEST_F(HostTest, BoardSessionPlaysThrough) {
   EXPECT_NE(out.str().find("board 10 columns, 4 rows, start line 0, mode 0"), std::string::npos);
 }
 
+// The level-start session: level 1's sequence ends with the aim cursor and the board opening.
+TEST_F(HostTest, LevelStartSessionPlaysThrough) {
+  std::ifstream in(std::string(QUILLOW_SOURCE_DIR) + "/app/sessions/level_start.session");
+  ASSERT_TRUE(in.good());
+  const std::string script((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(play(script), 0) << err.str();
+}
+
 // The same data folder a day later is the second launch of the same install.
 TEST_F(HostTest, SecondLaunchOnTheSameDataFolder) {
   ASSERT_EQ(play("frames 1\n"), 0) << err.str();
