@@ -5,6 +5,7 @@
 #include "engine/system/clock.h"
 #include "game/core/game_clock.h"
 #include "game/core/settings.h"
+#include "game/home/item_store.h"
 #include "tests/support/engine_fixture.h"
 
 namespace {
@@ -83,6 +84,9 @@ TEST_F(Lives, UnlimitedTimeExtendsARunningTimerAndFillsTheLives) {
   EXPECT_FALSE(LayerLives::hasUnlimitedLives());
   LayerLives::addUnlimitedLivesTime(60);
   EXPECT_EQ(LayerLives::getUnlimitedSecondsLeft(), 60) << "an ended timer counts from now";
+  // Item 16 grants minutes of unlimited lives.
+  ItemStore::addItem(16, 2);
+  EXPECT_EQ(LayerLives::getUnlimitedSecondsLeft(), 180);
 }
 
 }  // namespace
