@@ -82,15 +82,15 @@ TEST_F(BoosterFly, TheCurveBendsToTheSideOfTheTarget) {
 TEST_F(BoosterFly, ThreeAddedShotsLeaveInTurnCountDownAndEnd) {
   build(quillow::test::boardText({"1 2 3"}));
   const int shots = layer_->shotsCounter->shotsLeft;
-  LayerAddBubblesAnimation* animation = LayerAddBubblesAnimation::create();
+  engine::RefPtr<LayerAddBubblesAnimation> animation = LayerAddBubblesAnimation::create();
   animation->playAddBubbles(3);
-  layer_->addChild(animation);
+  layer_->addChild(animation.get());
   ASSERT_NE(animation->label(), nullptr);
   EXPECT_EQ(animation->label()->getString(), "+3");
-  EXPECT_TRUE(group(animation, "Node3")->isVisible());
-  EXPECT_FALSE(group(animation, "Node5")->isVisible());
+  EXPECT_TRUE(group(animation.get(), "Node3")->isVisible());
+  EXPECT_FALSE(group(animation.get(), "Node5")->isVisible());
   tick(6);  // the 1/12 s start delay
-  EXPECT_EQ(flyingColours(container(animation, "Node3")), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(flyingColours(container(animation.get(), "Node3")), (std::vector<int>{1, 2, 3}));
   // Each leaves at (50 + 10 i) / 60 s and arrives 1/3 s later.
   std::vector<std::string> labels;
   std::vector<int> arrivals;
@@ -115,23 +115,23 @@ TEST_F(BoosterFly, ThreeAddedShotsLeaveInTurnCountDownAndEnd) {
 
 TEST_F(BoosterFly, FourShotsUseTheFiveSlotGroupAndNoneOnlyTheLabel) {
   build(quillow::test::boardText({"1 2 3"}));
-  LayerAddBubblesAnimation* four = LayerAddBubblesAnimation::create();
+  engine::RefPtr<LayerAddBubblesAnimation> four = LayerAddBubblesAnimation::create();
   four->playAddBubbles(4);
-  layer_->addChild(four);
+  layer_->addChild(four.get());
   tick(6);
-  engine::Node* slots = container(four, "Node5");
+  engine::Node* slots = container(four.get(), "Node5");
   EXPECT_EQ(flyingColours(slots), (std::vector<int>{1, 2, 3, 4}));
   for (engine::Node* child : slots->getChildren())
     if (auto* bubble = dynamic_cast<NormalBubble*>(child); bubble && bubble->colour == BubbleColors::Blue) {
       EXPECT_EQ(bubble->getPosition(), slots->getChildByName("Slot_3")->getPosition());
     }
 
-  LayerAddBubblesAnimation* none = LayerAddBubblesAnimation::create();
+  engine::RefPtr<LayerAddBubblesAnimation> none = LayerAddBubblesAnimation::create();
   none->playAddBubbles(0);
-  layer_->addChild(none);
+  layer_->addChild(none.get());
   tick(200);
   EXPECT_EQ(none->label()->getString(), "+0");
-  EXPECT_TRUE(flyingColours(container(none, "Node3")).empty());
+  EXPECT_TRUE(flyingColours(container(none.get(), "Node3")).empty());
   EXPECT_EQ(none->getParent(), layer_.get()) << "no arrival, no removal";
 }
 
