@@ -9,6 +9,7 @@
 
 #include "engine/actions/actions.h"
 #include "engine/skeleton/skeleton_animation.h"
+#include "engine/system/log.h"
 #include "engine/system/random.h"
 #include "game/board/board_marks.h"
 #include "game/board/layer_gameplay.h"
@@ -103,6 +104,7 @@ void LayerGameplay::checkBeforeNextTurn(bool afterRemoval) {
 }
 
 void LayerGameplay::runTurnEnd() {
+  ENGINE_LOG_INFO("board: next turn");
   buildBubbleRow();
   for (int r = rowCount - 1; r >= 0; --r)
     for (const engine::RefPtr<Bubble>& bubble : grid[static_cast<std::size_t>(r)])
