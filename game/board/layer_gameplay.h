@@ -114,11 +114,35 @@ class LayerGameplay final : public engine::Layer, public BoardState {
 
   // --- Steps built with their own features (least forms until then) --------------
   void refreshReservedCells();
-  void placeEventTickets();
-  void applyColourHelp();
   void moveDefeatCursor(float delay);
-  void startLevel();
   void showShooterBubbles(float delay, bool repick);
+
+  // --- Level start and board extras (layer_gameplay_level_start.cpp, layer_gameplay_extras.cpp) ---
+  // The timed start: the shooter queue shows, the chosen and the video-won
+  // pre-level boosters apply one after the other, then the first guides and the board opens.
+  void startLevel();
+  // Runs applyNextBooster once, delay + 0.1 s from now.
+  void startBoosterSequence(float delay);
+  // The next chosen booster (items 6, 5, 4, 3 in that order), then the video booster, then the end.
+  void applyNextBooster();
+  // Turns the video-won booster into its flag and restarts the sequence; false when none was won.
+  bool applyVideoBooster();
+  // Three reserved plain bubbles of the visible rows become a big bomb, a water ball and a prop.
+  void addThreeBoosterBubbles();
+  // Up to count reserved plain bubbles of the visible rows get elves.
+  void addGlowworms(int count);
+  // count extra shots fly into the shooter (the booster, the continue offer, the video rewards).
+  void addExtraBubbles(int count);
+  // Three strikes 1/3 s apart, each at a reserved plain bubble of the visible rows, pop its colour group.
+  void playLightningBooster(int strikes);
+  // Event tickets on plain bubbles while timed events run (not in mode 4).
+  void placeEventTickets();
+  // Random-colour bubbles may take their neighbours' most frequent colour on a level played again.
+  void applyColourHelp();
+  // The colour help's chance in percent.
+  static int colourHelpChance(int level, int playTimes, int difficulty);
+  // The flag index (0..3 for items 3..6) whose booster came by video: it is applied without a charge.
+  int videoBoosterFlag = -1;
 
   // --- Touch and boosters ----------------------------------------------------------------
   // Arms a special ball (index 0..6) from a booster: bought balls are paid when shot, given ones never.
@@ -387,8 +411,6 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   void showLevelWin();
   // The piggy-bank introduction first while the bank runs and takes coins, else the win popup at once.
   void checkPiggyBankPopup();
-  // The shots the extra-bubble video pays are added to the shots counter.
-  void addExtraBubbles(int count);
   // A bonus bubble's pop where it arrived: points, burst and the coin that flies to the HUD.
   void popBonusBubble(const engine::Vec2& at);
   // The coin's trail from where its flight starts to the HUD's coin icon.

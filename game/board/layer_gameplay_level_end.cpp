@@ -223,8 +223,3 @@ void LayerGameplay::showLevelWin() {
   addChild(popup, 0, name);
   popup->reportWinAnalytics();
 }
-
-// The extra-bubble video pays its shots into the counter until the level start's boosters come.
-void LayerGameplay::addExtraBubbles(int count) {
-  if (shotsCounter) shotsCounter->changeShotsLeft(count, true);
-}

@@ -8,6 +8,10 @@
 
 #include "engine/core/geometry.h"
 
+namespace engine {
+class Node;
+}
+
 // An item id shared by the whole game; -1 is no item.
 using GameItem = std::int32_t;
 
@@ -33,6 +37,8 @@ class ItemStore final {
   static int getUnlockLevel(GameItem id);
   // The coin price of one booster on the current level; 0 for items without a price.
   static int getBoosterPrice(GameItem id);
+  // The item's icon node with its amount in a child "Text" (style and flag as the screens give them).
+  static engine::Node* createItemIcon(GameItem id, int count, int style, bool flag);
 
   // One random control point of a curved flight from `from` to `to`: the
   // midpoint of the path pushed sideways, to the right of the path (Up: to the

@@ -11,6 +11,7 @@
 #include "game/core/settings.h"
 #include "game/home/item_coins.h"
 #include "game/home/item_store.h"
+#include "game/home/layer_lives.h"
 #include "game/level/level_store.h"
 
 namespace {
@@ -35,6 +36,7 @@ constexpr GameItem kTimerOffset = 4;
 constexpr GameItem kFirstTimer = 7;
 constexpr GameItem kLastTimer = 10;
 constexpr GameItem kCoinBonusTimer = 18;
+constexpr GameItem kUnlimitedLives = 16;
 constexpr GameItem kThousandsAmount = 22;
 constexpr int kSecondsPerMinute = 60;
 
@@ -109,8 +111,11 @@ void ItemStore::addItem(GameItem id, int n) {
     addUnlimitedTime(id, n * kSecondsPerMinute);
     return;
   }
-  // Unlimited lives (16) and the event dice and drops (17, 21, 23, 39) are plain
-  // counts until their owners' stores exist.
+  if (id == kUnlimitedLives) {
+    LayerLives::addUnlimitedLivesTime(n * kSecondsPerMinute);
+    return;
+  }
+  // The event dice and drops (17, 21, 23, 39) are plain counts until their owners' stores exist.
   addPlainCount(id, n);
 }
 

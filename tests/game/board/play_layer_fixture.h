@@ -84,7 +84,10 @@ class PlayLayerFixture : public ContentFixture {
     layer_->updateGoals();
     layer_->placeBubbles();
     // The level start's waits are cut short: the shooter shows and the board is open.
+    // They wait on the bubble layer and on bare timer nodes of the layer.
     layer_->bubbleLayer->stopAllActions();
+    for (engine::Node* child : layer_->getChildren())
+      if (std::string(child->getTypeName()) == "Node" && child->getChildren().empty()) child->stopAllActions();
     for (std::size_t i = 0; i < layer_->shooterBubbles.size(); ++i) {
       Bubble* shooter = layer_->shooterBubbles[i].get();
       shooter->stopAllActions();

@@ -141,12 +141,14 @@ TEST_F(PlayScene, ExtraBubbleVideosPayOnlyTheirOwnRequest) {
   for (const auto& c : cases) {
     enter(2);
     ASSERT_NE(scene->gameplay, nullptr);
+    // Held, so that a closed offer can still be asked where it is.
     engine::RefPtr<LayerExtraMovesVideo> offer = engine::createAutoreleased<LayerExtraMovesVideo>();
     if (c.offerOpen) scene->addChild(offer.get(), 0, getNameById(2957));
     const int before = scene->gameplay->shotsCounter->shotsLeft;
     NodeVideoWatcher::type = c.kind;
     NodeVideoWatcher::isWatchFinish = true;
-    tick(61);
+    // The watcher looks once a second; the shots then fly in one by one (the fifth lands by 2 s).
+    tick(61 + 120);
     EXPECT_EQ(scene->gameplay->shotsCounter->shotsLeft, before + c.extraShots) << c.kind;
     const bool paid = c.extraShots > 0;
     if (c.offerOpen) {
@@ -154,7 +156,7 @@ TEST_F(PlayScene, ExtraBubbleVideosPayOnlyTheirOwnRequest) {
     }
     // A repeated report without a new request pays nothing.
     NodeVideoWatcher::isWatchFinish = true;
-    tick(61);
+    tick(61 + 120);
     EXPECT_EQ(scene->gameplay->shotsCounter->shotsLeft, before + c.extraShots) << c.kind;
   }
 }

@@ -1,0 +1,120 @@
+#include "game/home/item_pre_level_booster.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/notification_center.h"
+#include "engine/core/scene.h"
+#include "engine/layout/layout_reader.h"
+#include "game/core/game_clock.h"
+#include "game/core/name_table.h"
+#include "game/core/settings.h"
+#include "game/home/item_coins.h"
+#include "game/home/item_store.h"
+#include "game/level/level_store.h"
+#include "engine/ui/text.h"
+#include "game/play/layer_level_start.h"
+#include "tests/support/content_fixture.h"
+
+namespace {
+
+class PreLevelBooster : public quillow::test::ContentFixture {
+ protected:
+  void SetUp() override {
+    ContentFixture::SetUp();
+    scene_ = runScene();
+    LevelStore::setCurrentLevel(30);
+    LayerLevelStart::isSelect = {};
+    engine::NotificationCenter::getInstance()->addObserver(this, kNotificationShowCoinsStore,
+                                                           [this](engine::Ref*) { ++coinStoreAsks; });
+  }
+  void TearDown() override {
+    engine::NotificationCenter::getInstance()->removeAllObservers(this);
+    LayerLevelStart::isSelect = {};
+    ContentFixture::TearDown();
+  }
+  // A booster bound to a fresh copy of the slot layout.
+  ItemPreLevelBooster* bind(GameItem item) {
+    engine::Node* holder = engine::LayoutReader::createNode(getNameById(994));
+    EXPECT_NE(holder, nullptr);
+    scene_->addChild(holder);
+    ItemPreLevelBooster* booster = ItemPreLevelBooster::create();
+    booster->item = item;
+    booster->bindNode(holder, scene_);
+    return booster;
+  }
+  static void touch(ItemPreLevelBooster* booster) {
+    booster->onTouch(booster->button(), engine::ui::TouchEventType::BEGAN);
+    booster->onTouch(booster->button(), engine::ui::TouchEventType::ENDED);
+  }
+  bool shown(ItemPreLevelBooster* booster, const char* name) {
+    return booster->holder()->getChildByName(name)->isVisible();
+  }
+  engine::Scene* scene_ = nullptr;
+  int coinStoreAsks = 0;
+};
+
+TEST_F(PreLevelBooster, BuyingSelectsThenTouchesOnlyToggle) {
+  setIntSetting("booster_count5", 0);
+  const int price = ItemStore::getBoosterPrice(5);
+  setIntSetting(kCoinsKey, price);  // exactly the price goes through
+  ItemPreLevelBooster* booster = bind(5);
+  EXPECT_TRUE(shown(booster, "Node_price"));
+  EXPECT_TRUE(shown(booster, "Icon_booster3"));
+  EXPECT_FALSE(shown(booster, "Icon_booster1"));
+  touch(booster);
+  EXPECT_TRUE(LayerLevelStart::isSelect[2]);
+  EXPECT_EQ(ItemCoins::getCoins(), 0);
+  EXPECT_EQ(ItemStore::getCount(5), 1);
+  EXPECT_TRUE(shown(booster, "Sign_selected"));
+  touch(booster);
+  EXPECT_FALSE(LayerLevelStart::isSelect[2]);
+  EXPECT_EQ(ItemStore::getCount(5), 1) << "kept when unselected";
+  touch(booster);
+  EXPECT_TRUE(LayerLevelStart::isSelect[2]);
+  EXPECT_EQ(ItemCoins::getCoins(), 0);
+}
+
+TEST_F(PreLevelBooster, ShortOfCoinsAsksForTheStoreAndChangesNothing) {
+  setIntSetting("booster_count4", 0);
+  setIntSetting(kCoinsKey, ItemStore::getBoosterPrice(4) - 1);
+  ItemPreLevelBooster* booster = bind(4);
+  touch(booster);
+  EXPECT_EQ(coinStoreAsks, 1);
+  EXPECT_FALSE(LayerLevelStart::isSelect[1]);
+  EXPECT_EQ(ItemStore::getCount(4), 0);
+}
+
+TEST_F(PreLevelBooster, AnUnlimitedBoosterIsTakenFreeAndCannotBeSwitchedOff) {
+  setIntSetting("unlimitied_booster_end_time7", getNowSecs() + 90);  // booster 3's timer
+  ItemPreLevelBooster* booster = bind(3);
+  EXPECT_TRUE(LayerLevelStart::isSelect[0]);
+  EXPECT_FALSE(booster->button()->isEnabled());
+  EXPECT_TRUE(shown(booster, "Panel_unlimited"));
+  EXPECT_EQ(dynamic_cast<engine::ui::Text*>(booster->holder()->getChildByName("Panel_unlimited")->getChildByName("Text"))
+                ->getString(),
+            "01:30");
+  const int count = ItemStore::getCount(3);
+  EXPECT_TRUE(ItemPreLevelBooster::useOne(3));
+  EXPECT_EQ(ItemStore::getCount(3), count);
+}
+
+TEST_F(PreLevelBooster, UseOneTakesOneOrRefuses) {
+  setIntSetting("booster_count6", 1);
+  EXPECT_TRUE(ItemPreLevelBooster::useOne(6));
+  EXPECT_EQ(ItemStore::getCount(6), 0);
+  EXPECT_FALSE(ItemPreLevelBooster::useOne(6));
+  EXPECT_EQ(ItemStore::getCount(6), 0);
+}
+
+TEST_F(PreLevelBooster, ALockedBoosterIsDimmedAndDisabled) {
+  LevelStore::setCurrentLevel(5);
+  ItemPreLevelBooster* booster = bind(6);
+  EXPECT_FALSE(booster->button()->isEnabled());
+  EXPECT_EQ(booster->holder()->getChildByName("Node_coins")->getOpacity(), 128);
+  EXPECT_FALSE(shown(booster, "Node_price"));
+  EXPECT_FALSE(shown(booster, "Node_count"));
+}
+
+}  // namespace
