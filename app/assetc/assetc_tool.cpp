@@ -156,6 +156,9 @@ std::optional<Failure> buildNameTable(const fs::path& in, const fs::path& out) {
   std::string text;
   if (auto failure = readAll(in, text)) return failure;
   std::vector<unsigned char> table(static_cast<std::size_t>(kNameTableSlots) * kNameTableSlotSize, 0);
+  // The line that named each slot: a slot named twice is a mistake in the table,
+  // and copying the second text over the first would keep the longer one's tail.
+  std::vector<int> namedOn(static_cast<std::size_t>(kNameTableSlots), 0);
   std::istringstream file(text);
   int lineNo = 0;
   for (std::string line; std::getline(file, line);) {
@@ -172,6 +175,11 @@ std::optional<Failure> buildNameTable(const fs::path& in, const fs::path& out) {
                      std::to_string(kNameTableSlots - 1) + ", text under " + std::to_string(kNameTableSlotSize) +
                      " bytes)"};
     }
+    int& first = namedOn[static_cast<std::size_t>(slot)];
+    if (first != 0)
+      return Failure{in.string() + ":" + std::to_string(lineNo) + ": slot " + std::to_string(slot) +
+                     " is named already on line " + std::to_string(first)};
+    first = lineNo;
     std::copy(name.begin(), name.end(), table.begin() + slot * kNameTableSlotSize);
   }
   std::ostringstream s;

@@ -72,6 +72,7 @@ TEST_F(AssetcTool, BadPathsGiveOneLineNamingThem) {
   dir.write("bad-rules/ciphers.txt", "levels/ scramble\n");
   dir.write("no-rules/x", "");
   dir.write("bad-names.txt", "0\tfine\nseven\tno slot\n");
+  dir.write("twice-names.txt", "# a table\n28\tNode_free_glow\n29\tother\n28\tSprite_free\n");
   const std::string blocker = dir.file("blocker");
   struct Case {
     std::vector<std::string> args;
@@ -99,6 +100,8 @@ TEST_F(AssetcTool, BadPathsGiveOneLineNamingThem) {
        "quillow-assetc: " + dir.file("bad-names.txt") +
            ":2: bad name-table line (SLOT<TAB>TEXT, slot 0 to " + std::to_string(kNameTableSlots - 1) + ", text under " +
            std::to_string(kNameTableSlotSize) + " bytes)"},
+      {{"name-table", dir.file("twice-names.txt"), dir.file("n.cpp")}, 1,
+       "quillow-assetc: " + dir.file("twice-names.txt") + ":4: slot 28 is named already on line 2"},
       {{"name-table", dir.file("names.txt"), dir.path()}, 1, "quillow-assetc: cannot write " + dir.path() + ": it is a folder"},
       {{"name-table", dir.file("names.txt"), blocker + "/n.cpp"}, 1,
        "quillow-assetc: cannot make the folder " + blocker + ": Not a directory"},
