@@ -104,7 +104,6 @@ class LayerGameplay final : public engine::Layer, public BoardState {
 
   // --- Steps built with their own features (least forms until then) --------------
   void updateGoals();
-  void refreshReservedCells();
   void placeEventTickets();
   void applyColourHelp();
   void markParkArea(int lastRow);
@@ -114,6 +113,21 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   void updateAimLineColour();
   void startLevel();
   void showShooterBubbles(float delay, bool repick);
+
+  // --- Per-turn kind updates -----------------------------------------------------------
+  // The beam emitters measure their beams again: at the level build and every turn end.
+  void updateBeams();
+  // The same on any board: nothing without an emitter on the board (kind flag 42);
+  // else every empty cell loses its beam mark, and every emitter in play that is on
+  // walks its direction through up to 20 empty cells in a row, counting them as
+  // its beam and marking each one that another empty cell follows.
+  static void updateBeams(BoardState& board);
+  // The shot's count on every countdown in play: a countdown that had already
+  // reached 0 turns into a normal bubble. True when one turned.
+  bool tickCountdownBubbles();
+  // Crown bubbles in the rows rows up from the lowest take the colour of the
+  // current shooter bubble, or the crown colour while a special ball is armed.
+  void updateCrownColours(int rows);
 
   // --- Shooter colours ----------------------------------------------------------------
   // A colour of the board (ascending colour order) by one draw; red, with no draw, on an empty board.
