@@ -12,6 +12,7 @@
 
 #include "engine/core/geometry.h"
 #include "engine/core/ref.h"
+#include "game/board/board_marks.h"
 #include "game/bubbles/bubble.h"
 #include "game/bubbles/bubble_types.h"
 
@@ -149,7 +150,62 @@ class BoardState {
   // empty cells become 0, or 1 next to a connected linked bubble, and stop.
   void markConnectedFrom(PlateIdx cell);
 
+  // --- Group searches and removal marks -------------------------------------------
+  // Searches only put marks (markDelay, markType); the removal takes the marked bubbles later.
+  // The same-colour group of a cell, in waves from the start depth: the start bubble
+  // joins whatever its colour, every other member must match. Returns the members
+  // marked, or 0, with this search's marks undone, when fewer than minimum.
+  int findColourGroup(PlateIdx start, BubbleColors colour, int minimum, int startDepth, bool cloudFlag);
+  // As findColourGroup, with members matching the reference bubble's colours.
+  int findGroupMatching(PlateIdx start, const Bubble* reference, int minimum, int startDepth, bool cloudFlag);
+  // The bubbles of the colour's group at the cell, marked; no minimum, the marks stay.
+  std::vector<Bubble*> collectColourGroup(PlateIdx start, BubbleColors colour);
+  // The unmarked mirror boss next to a boss part, and its unmarked parts, get the
+  // mark; the boss's tag is the side it is hit from. Null, nothing marked, when none is next to it.
+  Bubble* markMirrorBoss(Bubble* part, float mark, BubbleMarkTypes type);
+  // A rotor two cells or less away along its bar's axis shields the bubble.
+  bool isShieldedByRotor(const Bubble* bubble) const;
+  // Unmarked cone blasters next to a group member are drawn in just after it.
+  void markConeBlastersAround(Bubble* bubble);
+  // The cone blaster's own area marker, from its cell, with a start delay in seconds.
+  void markKind44Cone(PlateIdx cell, int delay);
+  void clearAllMarks();
+
+  // --- Removal timing (board_state_removal.cpp) ------------------------------------------
+  // Seconds between two waves of a group: shorter the larger the largest mark, 0.1 s with cone blasters.
+  float removalWaveStep() const;
+  // When a marked bubble goes (its delay by mark type), and when what it sets off has played out.
+  static float removalDelayOf(const Bubble& bubble, float waveStep);
+  static float removalEndOf(const Bubble& bubble, float delay);
+
+  // --- Connection to the top ---------------------------------------------------------
+  // connectState 1 for every bubble that hangs from the top line, an anchor or a
+  // holding kind, directly or through neighbours; -1 for the loose ones. Returns the
+  // number of loose non-empty bubbles.
+  int markConnectedToTop();
+
+  // --- Shot reach ----------------------------------------------------------------------
+  // The bubbles a shot from the cannon hits first (side walls bounce) that have a
+  // free cell a shot reaches next to them, in hit order. Clears every mark first;
+  // hit bubbles and reached free cells keep mark 0.
+  std::vector<Bubble*> findReachableBubbles();
+
  private:
+  // The waves of the group searches (defined beside them): from the marked bubbles
+  // of each depth, every unmarked bubble that joins and has a linking neighbour gets
+  // depth + 1. Members are appended in scan order; boss parts marked on the way too.
+  struct GroupWaves {
+    std::vector<Bubble*> members;
+    std::vector<Bubble*> bossParts;
+  };
+  template <typename Joins, typename Links>
+  void markGroupWaves(int startDepth, const Joins& joins, const Links& links, bool throughBossParts,
+                      BubbleColors tag, bool rewriteCells, GroupWaves& waves);
+  // The start bubble of a group search, marked with the start depth when it is unmarked.
+  Bubble* startGroupSearch(PlateIdx start, int startDepth, GroupWaves& waves);
+  // Below the minimum the search's marks are undone and the result is 0; else cone blasters join.
+  int finishGroupSearch(Bubble* startBubble, const GroupWaves& waves, int minimum);
+  Bubble* markMirrorBossInto(Bubble* part, float mark, BubbleMarkTypes type, std::vector<Bubble*>* markedParts);
   // The unturned point-to-cell mapping with its constants worked out once, for
   // searches that map many points; positionToCellRaw is one use of it.
   struct CellMapping {

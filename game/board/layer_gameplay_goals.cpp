@@ -1,5 +1,4 @@
-// The goals: the turn's scan of the board (lowest row, colours and kinds on the
-// board, goals left) and the HUD's goal counter by the level's mode.
+// The HUD's goal counter by the level's mode.
 #include <algorithm>
 
 #include "game/board/layer_gameplay.h"
@@ -9,31 +8,8 @@
 #include "game/play/layer_level_hud.h"
 
 namespace {
-constexpr int kModeRescue = 2;
 constexpr int kModeNoCount = 5;
 }  // namespace
-
-void LayerGameplay::updateGoals() {
-  lowestRowCount = countRowsToLowestBubble();
-  boardColours.clear();
-  kindsOnBoard.fill(0);
-  goalsLeft = 0;
-  for (int row = std::min(lowestRowCount, rowCount - 1); row >= 0; --row)
-    for (int column = 0; column < columnCount; ++column) {
-      const Bubble* bubble = bubbleAt(PlateIdx{column, row});
-      if (bubble == nullptr) continue;
-      if (isPaintColour(static_cast<int>(bubble->color()))) boardColours.insert(bubble->color());
-      if (const NormalBubble* normal = bubble->asNormalBubble();
-          normal != nullptr && isPaintColour(static_cast<int>(normal->secondColour)))
-        boardColours.insert(normal->secondColour);
-      if (bubble->kind >= 0 && bubble->kind < kBubbleTypeCount) kindsOnBoard[static_cast<std::size_t>(bubble->kind)] = 1;
-      // What counts as a goal left depends on the mode: tibbos to rescue, items, or bubbles.
-      if (levelMode == kModeRescue ? bubble->hasAttachment(BubbleAttachment::RidingTibbo)
-          : levelMode == kModeRaccoon ? bubble->hasGem()
-                                      : bubble->isSolidNormal())
-        ++goalsLeft;
-    }
-}
 
 void LayerGameplay::updateGoalCounter() {
   if (!hud) return;

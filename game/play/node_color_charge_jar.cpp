@@ -7,3 +7,7 @@ NodeColorChargeJar* NodeColorChargeJar::create() { return engine::createAutorele
 bool NodeColorChargeJar::fillBall(BubbleColors /*colour*/, const engine::Vec2& /*from*/, int /*amount*/) { return false; }
 
 bool NodeColorChargeJar::fillBallFull(BubbleColors /*colour*/, const engine::Vec2& /*from*/) { return false; }
+
+void NodeColorChargeJar::addGreenJarFill() {}
+
+void NodeColorChargeJar::fillFireJar(const engine::Vec2& /*from*/) {}

@@ -7,18 +7,20 @@
 #include <vector>
 
 #include "engine/core/ref.h"
-#include "engine/core/scene.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "game/board/layer_gameplay.h"
 #include "game/bubbles/bubble.h"
 #include "game/bubbles/kinds/countdown_bubble.h"
 #include "game/bubbles/kinds/empty_bubble.h"
 #include "game/bubbles/kinds/normal_bubble.h"
+#include "game/play/node_shots_counter.h"
 #include "game/bubbles/kinds/toggle_bubble.h"
 #include "game/bubbles/tibbo_bubble_figure.h"
 #include "game/level/level_store.h"
 #include "game/play/layer_cannon_special_ball.h"
 #include "tests/support/board_fixture.h"
+#include "tests/support/play_board_fixture.h"
+#include "tests/game/board/play_layer_fixture.h"
 
 // Cells print as (column, row) in failures.
 inline void PrintTo(const PlateIdx& cell, std::ostream* out) { *out << "(" << cell.column << ", " << cell.row << ")"; }
@@ -151,54 +153,25 @@ TEST_F(Beams, NothingHappensWithoutAnEmitterOnTheBoard) {
 
 // --- The play layer's updates ---------------------------------------------------------
 
-// A bare play layer in a running scene around a board of a level text.
-class KindUpdates : public BoardFixture {
+class KindUpdates : public quillow::test::PlayBoardFixture {
  protected:
   void SetUp() override {
-    BoardFixture::SetUp();
-    LayerGameplay::rands.clear();
-    LayerCannonSpecialBall::boosterIndex = -1;
-    play_ = engine::detail::createAndInit<LayerGameplay>([](LayerGameplay& l) { return l.engine::Layer::init(); });
-    runScene()->addChild(play_.get());
-    play_->addChild(layer_.get());
-    play_->bubbleLayer = layer_;
+    PlayBoardFixture::SetUp();
+    LayerCannonSpecialBall::boosterIndex = LayerCannonSpecialBall::kNoBall;
   }
   void TearDown() override {
-    LayerCannonSpecialBall::boosterIndex = -1;
-    LayerGameplay::rands.clear();
-    play_->removeFromParent();
-    static_cast<BoardState&>(*play_) = BoardState{};
-    play_ = nullptr;
-    BoardFixture::TearDown();
-  }
-  LayerGameplay& buildPlay(const std::string& text) {
-    buildBoard(text);
-    static_cast<BoardState&>(*play_) = std::move(board_);
-    board_ = BoardState{};
-    return *play_;
-  }
-  Bubble& cell(int column, int row) { return *play_->bubbleAt(PlateIdx{column, row}); }
-  template <typename B>
-  B* place(int column, int row, B* bubble) {
-    layer_->addChild(bubble);
-    play_->setBubbleAt(PlateIdx{column, row}, bubble, true);
-    return bubble;
+    LayerCannonSpecialBall::boosterIndex = LayerCannonSpecialBall::kNoBall;
+    PlayBoardFixture::TearDown();
   }
   CountdownBubble* countdownAt(int column, int row, int count) {
     CountdownBubble* countdown = place(column, row, CountdownBubble::create());
     countdown->count = count;
     return countdown;
   }
-  static void setDraws(std::vector<int> draws) {
-    std::reverse(draws.begin(), draws.end());
-    LayerGameplay::rands = std::move(draws);
-  }
-
-  engine::RefPtr<LayerGameplay> play_;
 };
 
 TEST_F(KindUpdates, CountdownFromTwoIsReplacedOnTheThirdShot) {
-  LayerGameplay& play = buildPlay(boardText(3, 12, {{{0, 2}, 1}}));
+  LayerGameplay& play = buildPlayBoard(boardText(3, 12, {{{0, 2}, 1}}));
   play.boardColours = {C::Yellow, C::Blue};
   CountdownBubble* countdown = countdownAt(3, 1, 2);
   const engine::Vec2 where = countdown->getPosition();
@@ -226,7 +199,7 @@ TEST_F(KindUpdates, CountdownFromTwoIsReplacedOnTheThirdShot) {
 }
 
 TEST_F(KindUpdates, CountdownsUsedUpTogetherAnswerOnceAndABrokenCountGoesOnce) {
-  LayerGameplay& play = buildPlay(boardText(3, 12, {{{0, 2}, 1}}));
+  LayerGameplay& play = buildPlayBoard(boardText(3, 12, {{{0, 2}, 1}}));
   play.boardColours = {C::Red};
   countdownAt(1, 0, 0);
   countdownAt(4, 1, -3);
@@ -243,7 +216,7 @@ TEST_F(KindUpdates, CountdownsUsedUpTogetherAnswerOnceAndABrokenCountGoesOnce) {
 }
 
 TEST_F(KindUpdates, CountdownsCountOnlyWithinTheVisibleRowsAboveTheLowest) {
-  LayerGameplay& play = buildPlay(boardText(16, 12, {{{0, 15}, 1}}));
+  LayerGameplay& play = buildPlayBoard(boardText(16, 12, {{{0, 15}, 1}}));
   play.lowestRowCount = 16;
   const int top = 16 - play.visibleRowLimit;
   CountdownBubble* inPlay = countdownAt(2, top, 3);
@@ -275,7 +248,7 @@ class Crowns : public KindUpdates {
 
 TEST_F(Crowns, CrownsTakeTheShooterColourOrTheCrownColourWhileABallIsArmed) {
   // Crowns in rows 1 and 3 of six rows; a plain red bubble beside them.
-  LayerGameplay& play = buildPlay(boardText(6, 12, {{{2, 1}, kCrownCode}, {{4, 3}, kCrownCode}, {{5, 3}, 1}, {{0, 5}, 1}}));
+  LayerGameplay& play = buildPlayBoard(boardText(6, 12, {{{2, 1}, kCrownCode}, {{4, 3}, kCrownCode}, {{5, 3}, 1}, {{0, 5}, 1}}));
   setShooter(C::Blue, C::Red);
   ASSERT_EQ(normalAt(2, 1).colour, C::Crown);
   // Three rows up from the lowest reach row 3, not row 1.
@@ -294,7 +267,7 @@ TEST_F(Crowns, CrownsTakeTheShooterColourOrTheCrownColourWhileABallIsArmed) {
   EXPECT_EQ(normalAt(2, 1).colour, C::Crown);
   EXPECT_EQ(normalAt(4, 3).colour, C::Crown);
 
-  LayerCannonSpecialBall::boosterIndex = -1;
+  LayerCannonSpecialBall::boosterIndex = LayerCannonSpecialBall::kNoBall;
   std::swap(play.shooterBubbles[0], play.shooterBubbles[1]);
   play.updateCrownColours(6);
   EXPECT_EQ(normalAt(2, 1).colour, C::Red);
@@ -305,7 +278,7 @@ TEST_F(Crowns, CrownsTakeTheShooterColourOrTheCrownColourWhileABallIsArmed) {
 TEST_F(Crowns, TibboFigureOfACrownTakesTheColourWithItsBubble) {
   LevelStore::setCurrentLevel(11);
   Bubble::bubbleSet = 1;
-  LayerGameplay& play = buildPlay(boardText(3, 12, {{{3, 1}, kCrownCode}, {{0, 2}, 1}}));
+  LayerGameplay& play = buildPlayBoard(boardText(3, 12, {{{3, 1}, kCrownCode}, {{0, 2}, 1}}));
   NormalBubble& crowned = normalAt(3, 1);
   crowned.setAttachment(BubbleAttachment::Gem, true);
   crowned.refresh();
@@ -319,9 +292,55 @@ TEST_F(Crowns, TibboFigureOfACrownTakesTheColourWithItsBubble) {
 }
 
 TEST_F(Crowns, NoShooterBubbleLeavesTheCrowns) {
-  LayerGameplay& play = buildPlay(boardText(3, 12, {{{3, 1}, kCrownCode}, {{0, 2}, 1}}));
+  LayerGameplay& play = buildPlayBoard(boardText(3, 12, {{{3, 1}, kCrownCode}, {{0, 2}, 1}}));
   play.updateCrownColours(3);
   EXPECT_EQ(normalAt(3, 1).colour, C::Crown);
+}
+
+// --- Where the board calls them -----------------------------------------------------------
+
+class KindUpdatesInPlay : public quillow::test::PlayLayerFixture {
+ protected:
+  static constexpr int kCountdownCode = 26;
+  static constexpr int kCrownCode = 59;
+};
+
+TEST_F(KindUpdatesInPlay, EveryShotThatLandsCountsOnTheCountdowns) {
+  // A countdown beside two reds; a blue shot lands apart and matches nothing.
+  LayerGameplay& play = build(quillow::test::boardText({"26 1 1 2"}));
+  auto* countdown = dynamic_cast<CountdownBubble*>(&at(0, 0));
+  ASSERT_NE(countdown, nullptr);
+  ASSERT_EQ(countdown->count, 5);
+  Bubble* shot = NormalBubble::create(C::Blue);
+  play.bubbleLayer->addChild(shot);
+  shot->setPosition(play.cellToPosition({6, 0}));
+  play.landingCell = {6, 0};
+  play.aimLeftBoard = false;
+  play.shooterBubbles[0]->setVisible(false);
+  play.landShotBubble(shot);
+  EXPECT_EQ(countdown->count, 4);
+}
+
+TEST_F(KindUpdatesInPlay, CrownsFollowTheSwapAndTheArmedBall) {
+  LayerGameplay& play = build(quillow::test::boardText({"59 1 59 2"}));
+  auto colourOf = [&](int column) { return at(column, 0).asNormalBubble()->colour; };
+  play.shotsCounter->shotsLeft = 10;
+  auto* current = play.shooterBubbles[0]->asNormalBubble();
+  auto* next = play.shooterBubbles[1]->asNormalBubble();
+  ASSERT_TRUE(current && next);
+  current->colour = C::Green;
+  next->colour = C::Purple;
+  ASSERT_TRUE(play.swapShooterBubbles({0, 0}));
+  EXPECT_EQ(colourOf(0), C::Purple);
+  EXPECT_EQ(colourOf(2), C::Purple);
+  EXPECT_EQ(colourOf(1), C::Red);
+
+  play.useBooster(4, false);
+  EXPECT_EQ(colourOf(0), C::Crown);
+  play.cancelSpecialBall();
+  tick(120);
+  EXPECT_EQ(colourOf(0), play.shooterBubbles[0]->color()) << "the shooter shows again and the crowns follow";
+  EXPECT_NE(colourOf(0), C::Crown);
 }
 
 }  // namespace

@@ -1,0 +1,234 @@
+// Dropping: the bubbles that no longer hang from the top leave the board, each
+// by its kind (falling, floating off as a balloon, flying, or staying), and score;
+// at the end of a won level the whole board falls.
+#include <algorithm>
+
+#include "engine/actions/actions.h"
+#include "engine/layout/timeline.h"
+#include "engine/skeleton/skeleton_animation.h"
+#include "engine/sprites/sprite.h"
+#include "engine/system/random.h"
+#include "game/board/layer_gameplay.h"
+#include "game/bubbles/bubble.h"
+#include "game/bubbles/bubble_nodes.h"
+#include "game/bubbles/kinds/linked_bubble.h"
+#include "game/bubbles/kinds/mechanic_villain_bubble.h"
+#include "game/bubbles/kinds/mirror_boss_bubble.h"
+#include "game/core/sound.h"
+#include "game/home/item_star_meter.h"
+#include "game/level/level_store.h"
+#include "game/play/layer_level_hud.h"
+#include "game/play/node_color_charge_jar.h"
+
+namespace {
+
+constexpr int kModeClearBoard = 0;
+constexpr int kConnected = 1;
+// A dropped bubble scores this, plus this much per removal wave in a row outside the keyword set.
+constexpr int kDropScore = 30;
+constexpr int kDropScorePerCombo = 40;
+// Below the screen, where falling bubbles end.
+constexpr float kFallEndY = -100;
+constexpr float kBounceFallSeconds = 0.8f;
+constexpr float kBounceFallHeight = 200;
+constexpr float kFallBaseSeconds = 0.8f;
+constexpr float kFallSecondsStep = 0.05f;
+constexpr int kFallSecondsSteps = 6;
+constexpr int kFallSideRange = 300;
+constexpr float kFallSideHalf = 150;
+constexpr int kFallHeightRange = 100;
+constexpr float kFallBaseHeight = 150;
+constexpr float kFallHeightPerY = 1.0f / 5;
+// The mirror boss breaks where it is instead of falling.
+constexpr float kBossMoveDelay = 0.5f;
+constexpr float kBossBreakSeconds = 1.703f;
+// The balloon that floats off: layout, its colour sprite, timeline and timing.
+constexpr int kSlotBalloon = 331;
+constexpr int kSlotBalloonBody = 96;
+constexpr int kSlotBalloonColour = 97;
+constexpr int kBalloonColourSteps = 6;
+constexpr float kBalloonDelayStep = 0.1f;
+constexpr int kBalloonFrames = 60;
+constexpr float kBalloonLinger = 1.0f;
+constexpr const char* kBalloonFrameNames[] = {
+    "begin/moscow/appe_mirror.png",   "begin/moscow/appe_both.png",     "begin/moscow/appe_subroutine.png",
+    "begin/moscow/appe_scenery.png", "begin/moscow/appe_tiger.png",    "begin/moscow/appe_skeleton.png",
+};
+constexpr const char* kLinkedBreakEffect = "begin/data_happen.csb";
+constexpr int kLinkedBreakFrames = 60;
+// The defeat creature is hit from below when the bubble under it falls.
+constexpr int kHitFromBelow = 2;
+constexpr PlateIdx kCreatureGone{-1, -2};
+
+bool is(const Bubble* bubble, BubbleTypes kind) { return bubble != nullptr && bubble->kind == static_cast<int>(kind); }
+
+bool allNeighboursEmpty(const std::vector<Bubble*>& neighbours) {
+  for (const Bubble* neighbour : neighbours)
+    if (!neighbour->isEmpty()) return false;
+  return true;
+}
+
+// One jump off the bottom of the screen, then the node goes.
+void fallOff(engine::Node* node, float seconds, float x, float height) {
+  node->runAction(engine::Sequence::create(
+      engine::JumpTo::create(seconds, engine::Vec2{x, kFallEndY}, static_cast<float>(static_cast<int>(height)), 1),
+      engine::RemoveSelf::create()));
+}
+
+void bounceOff(Bubble* bubble) {
+  const engine::Vec2 p = bubble->getPosition();
+  fallOff(bubble, kBounceFallSeconds, p.x, p.y * kFallHeightPerY + kBounceFallHeight);
+}
+
+}  // namespace
+
+void LayerGameplay::dropUnconnectedBubbles() {
+  if (colourJar) colourJar->addGreenJarFill();
+  releaseLooseAnchors();
+  markConnectedToTop();
+  looseWingedBubbles.clear();
+  for (int row = rowCount - 1; row >= 0; --row)
+    for (int column = 0; column < columnCount; ++column) {
+      const engine::RefPtr<Bubble> bubble(bubbleAt(PlateIdx{column, row}));
+      if (!bubble) continue;
+      bubble->row = row;
+      bubble->column = column;
+      if (bubble->connectState == kConnected || bubble->isEmpty()) continue;
+      if (bubble->hasAttachment(BubbleAttachment::Fly)) {
+        // The fly lifts its bubble away later, in the winged turn.
+        if (bubble->flyAnimation) bubble->flyAnimation->setAnimation(0, "up_go", true);
+      } else if (bubble->hasAttachment(BubbleAttachment::GoldenBeetles)) {
+        looseWingedBubbles.push_back(bubble);
+      } else if (!is(bubble.get(), BubbleTypes::Bee)) {
+        bubble->markDelay = 0;
+        if (colourJar) colourJar->fillFireJar(bubble->getPosition());
+        animateDroppedBubbles(bubble.get());
+      }
+    }
+}
+
+void LayerGameplay::releaseLooseAnchors() {
+  for (int row = 0; row < std::min(lowestRowCount, rowCount); ++row)
+    for (int column = 0; column < columnCount; ++column) {
+      const PlateIdx cell{column, row};
+      Bubble* bubble = bubbleAt(cell);
+      if (bubble == nullptr) continue;
+      if (bubble->hasAttachment(BubbleAttachment::Net) && allNeighboursEmpty(getNeighbourBubbles(cell))) {
+        bubble->setAttachment(BubbleAttachment::Net, false);
+        bubble->refresh();
+      } else if (is(bubble, BubbleTypes::Anchor) && allNeighboursEmpty(getNeighbourBubbles(cell))) {
+        removeBubbleWithEffect(bubble, 0);
+      }
+    }
+}
+
+void LayerGameplay::animateDroppedBubbles(Bubble* dropped) {
+  if (dropped == nullptr) return;
+  const engine::RefPtr<Bubble> bubble(dropped);
+  const PlateIdx cell{bubble->column, bubble->row};
+  ItemStarMeter::addScore(LevelStore::levelSet == kLevelSetKeyword ? kDropScore
+                                                                   : kDropScore + kDropScorePerCombo * comboCount);
+  if (levelMode == kModeClearBoard && bubble->isSolidNormal() && hud) hud->changeTargetCount(-1);
+  if (levelMode == kModeDefeatCreature && defeatCursor.column != -1 && cell == defeatCursor) {
+    hitMirrorBoss(0, kHitFromBelow);
+    defeatCursor = kCreatureGone;
+  }
+  // An empty bubble takes the cell now; the falling node stays on the layer until its fall ends.
+  if (Bubble* placeholder = Bubble::createFromCodes(0, 0, cell.column, cell.row)) {
+    if (bubbleLayer) bubbleLayer->addChild(placeholder);
+    setBubbleAt(cell, placeholder, false);
+  }
+  for (const PlateIdx& next : getNeighbours(cell)) {
+    if (!is(bubbleAt(next), BubbleTypes::MirrorBossPart)) continue;
+    if (Bubble* placeholder = Bubble::createFromCodes(0, 0, next.column, next.row)) {
+      if (bubbleLayer) bubbleLayer->addChild(placeholder);
+      setBubbleAt(next, placeholder, true);
+    }
+  }
+  if (collectGoalItem(bubble.get())) {
+    bubble->removeFromParent();
+    return;
+  }
+  const engine::Vec2 position = bubble->getPosition();
+  if (bubble->hasAttachment(BubbleAttachment::Lantern)) {
+    // The balloon floats off in its colour; other colours just vanish.
+    const int colour = static_cast<int>(bubble->color());
+    if (colour >= 1 && colour <= kBalloonColourSteps && effectLayer) {
+      if (engine::Node* balloon = createSlotLayout(kSlotBalloon)) {
+        effectLayer->addChild(balloon);
+        balloon->setPosition(position);
+        balloon->setScale(bubbleScale);
+        if (auto* picture = dynamic_cast<engine::Sprite*>(childBySlot(childBySlot(balloon, kSlotBalloonBody),
+                                                                      kSlotBalloonColour)))
+          picture->setSpriteFrame(kBalloonFrameNames[colour - 1]);
+        const engine::RefPtr<engine::Timeline> timeline(runSlotLayoutTimeline(kSlotBalloon, balloon));
+        const float wait = static_cast<float>(engine::Random::next() % kBalloonColourSteps) * kBalloonDelayStep;
+        balloon->runAction(engine::Sequence::create(engine::DelayTime::create(wait), engine::CallFunc::create([timeline] {
+                                                      playSound("bd_tha_department", false);
+                                                      if (timeline) timeline->play(0, kBalloonFrames, false);
+                                                    }),
+                                                    engine::DelayTime::create(kBalloonLinger),
+                                                    engine::RemoveSelf::create()));
+      }
+    }
+    bubble->removeFromParent();
+    return;
+  }
+  if (auto* linked = dynamic_cast<LinkedBubble*>(bubble.get())) {
+    if (effectLayer)
+      if (engine::Node* effect = playLayoutEffect(effectLayer.get(), kLinkedBreakEffect, position, kLinkedBreakFrames))
+        effect->setScale(bubbleScale);
+    if (linked->effectNode) linked->effectNode->removeFromParent();
+    linked->effectNode = nullptr;
+    linked->unscheduleUpdate();
+    linked->removeFromParent();
+    return;
+  }
+  if (is(bubble.get(), BubbleTypes::Bounce)) {
+    bounceOff(bubble.get());
+    return;
+  }
+  if (auto* boss = dynamic_cast<MirrorBossBubble*>(bubble.get())) {
+    moveBossToNext(kBossMoveDelay);
+    boss->stopAllActions();
+    if (boss->mirrorSkeleton) boss->mirrorSkeleton->setAnimation(0, "Bomb", false);
+    if (boss->elementSkeleton) {
+      boss->elementSkeleton->removeAllChildren();
+      boss->elementSkeleton->setAnimation(0, "Clear3", false);
+    }
+    boss->runAction(engine::Sequence::create(engine::DelayTime::create(kBossBreakSeconds), engine::RemoveSelf::create()));
+    return;
+  }
+  // Three draws in this order: the side, the height, the time.
+  const int side = randomInt();
+  const int lift = randomInt();
+  const int time = randomInt();
+  fallOff(bubble.get(), static_cast<float>(time % kFallSecondsSteps) * kFallSecondsStep + kFallBaseSeconds,
+          position.x + static_cast<float>(side % kFallSideRange) - kFallSideHalf,
+          position.y * kFallHeightPerY + static_cast<float>(lift % kFallHeightRange) + kFallBaseHeight);
+}
+
+void LayerGameplay::dropAllBubbles() {
+  for (int row = rowCount - 1; row >= 0; --row)
+    for (int column = 0; column < columnCount; ++column) {
+      Bubble* bubble = bubbleAt(PlateIdx{column, row});
+      if (bubble == nullptr || bubble->isEmpty() || is(bubble, BubbleTypes::Boss) || is(bubble, BubbleTypes::Skull))
+        continue;
+      if (auto* pivot = dynamic_cast<MechanicVillainBubble*>(bubble)) {
+        if (pivot->villainSkeleton) pivot->villainSkeleton->setAnimation(0, "win", false);
+        playSound("bd_lea_uml", false);
+        continue;
+      }
+      if (is(bubble, BubbleTypes::Bounce)) {
+        bounceOff(bubble);
+        continue;
+      }
+      const engine::Vec2 p = bubble->getPosition();
+      const int side = randomInt();
+      const int time = randomInt();
+      const int lift = engine::Random::next();
+      fallOff(bubble, static_cast<float>(time % kFallSecondsSteps) * kFallSecondsStep + kFallBaseSeconds,
+              p.x + static_cast<float>(side % kFallSideRange) - kFallSideHalf,
+              static_cast<float>(lift % kFallHeightRange) + kFallBaseHeight + p.y * kFallHeightPerY);
+    }
+}
