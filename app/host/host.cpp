@@ -23,6 +23,7 @@
 #include "engine/system/key_value_store.h"
 #include "game/bubbles/bubble.h"
 #include "game/core/layer_message_popup.h"
+#include "game/play/scene_base.h"
 #include "platform/application.h"
 #include "platform/game_entry_points.h"
 #include "platform/java_bridge_stand_in.h"
@@ -120,6 +121,10 @@ bool Host::setUp() {
   engine::NotificationCenter::getInstance()->reset();
   engine::Audio::getInstance()->reset();
   platform::Application::destroyInstance();
+  // Every run is a fresh launch, also when one process plays several: the
+  // processor clock and the prepared random values start afresh.
+  engine::Clock::restartProcessor();
+  SceneBase::resetRandomPool();
 
   engine::FileUtils* files = engine::FileUtils::getInstance();
   files->setSearchPaths({});

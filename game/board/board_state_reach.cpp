@@ -31,27 +31,33 @@ std::vector<Bubble*> BoardState::findReachableBubbles() {
   const float width = boardSize.width;
   const float topLimit = isTallScreen() ? kTallTopLimit : kTopLimit;
   const float firstRowY = cellToPosition(PlateIdx{0, 0}).y;
+  // Below the last row no point maps to a cell: those steps need no look-up.
+  const bool turned = levelMode == kModeRotating;
+  const float belowGrid = turned ? -1.0e9f : lowestGridEdge() - 1.0f;
+  const CellMapping mapping = cellMapping();
   for (int ray = 0; ray < kRayCount; ++ray) {
     const float angle = kFirstRayAngle + kRayAngleStep * static_cast<float>(ray);
     const float t = std::tan((angle - 90.0f) / 360.0f * 2.0f * kRayPi);
+    // Halved by the size of the sideways part, so rays to either side step alike;
+    // a bounce only turns the sign, so the halving holds for the whole ray.
+    float stepX = kRayStepHeight / t;
+    float stepY = kRayStepHeight;
+    while (std::fabs(stepX) > kRayStepWidthLimit) {
+      stepX *= 0.5f;
+      stepY *= 0.5f;
+    }
     float side = 1.0f;
     engine::Vec2 offset{0, 0};
     for (int step = 0; step < kRaySteps; ++step) {
-      float dx = kRayStepHeight / t * side;
-      float dy = kRayStepHeight;
-      // Halved by the size of the sideways part, so rays to either side step alike.
-      while (std::fabs(dx) > kRayStepWidthLimit) {
-        dx *= 0.5f;
-        dy *= 0.5f;
-      }
-      offset.x += dx;
-      offset.y += dy;
+      offset.x += stepX * side;
+      offset.y += stepY;
       const engine::Vec2 point{cannonPosition.x + offset.x, cannonPosition.y + offset.y};
       if (point.x >= width - kRayWallMargin || point.x <= kRayWallMargin) {
         side = -side;
         continue;
       }
-      const PlateIdx cell = positionToCell(point);
+      if (point.y < belowGrid) continue;
+      const PlateIdx cell = turned ? positionToCell(point) : mapping.cellAt(point);
       if (cell.column < 0 || cell.row < startLine || cell.row >= rowCount ||
           cell.column >= ((cell.row & 1) != 0 ? columnCount - 1 : columnCount))
         continue;

@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "engine/core/node.h"
+#include "engine/layout/timeline.h"
+#include "engine/skeleton/skeleton_animation.h"
 #include "engine/sprites/sprite.h"
 #include "engine/system/log.h"
 #include "game/board/layer_gameplay.h"

@@ -154,10 +154,11 @@ bool LayerGameplay::collectGoalItem(Bubble* bubble) {
   path.endPosition = end;
   const float flight = static_cast<float>(randomInt() % kFlightFrameRange + kFlightBaseFrames) / kFramesPerSecond;
 
-  const engine::RefPtr<engine::Node> held(item);
-  auto startTrail = engine::CallFunc::create([held, trail, path, flight, rescuedTibbo] {
+  // The item's own actions run only while it lives: they refer to it plainly.
+  engine::Node* const flying = item;
+  auto startTrail = engine::CallFunc::create([flying, trail, path, flight, rescuedTibbo] {
     if (rescuedTibbo)
-      if (engine::Node* star = childBySlot(held.get(), kSlotTibboGemStar)) star->removeFromParent();
+      if (engine::Node* star = childBySlot(flying, kSlotTibboGemStar)) star->removeFromParent();
     for (const engine::RefPtr<engine::Node>& node : trail) {
       node->setVisible(true);
       node->runAction(engine::Sequence::create(engine::BezierTo::create(flight, path),
@@ -177,8 +178,10 @@ bool LayerGameplay::collectGoalItem(Bubble* bubble) {
     item->runAction(engine::Sequence::create(engine::DelayTime::create(kTibboWait), startTrail, fly, arrive,
                                              engine::RemoveSelf::create()));
   } else {
-    auto loop = engine::CallFunc::create([itemTimeline] {
-      if (itemTimeline) itemTimeline->play(0, itemTimeline->getDuration(), true);
+    // The gem layout keeps the last frame of its loop in the node's tag.
+    auto loop = engine::CallFunc::create([itemTimeline, flying] {
+      if (itemTimeline)
+        itemTimeline->play(0, flying->getTag() > 0 ? flying->getTag() : itemTimeline->getDuration(), true);
     });
     item->runAction(engine::Sequence::create(
         engine::ScaleTo::create(kGemGrowSeconds, bubbleScale * kGemGrowScale),

@@ -46,15 +46,6 @@ void LayerGameplay::playRemovalEffect(PlateIdx /*cell*/, Bubble* bubble) {
     ItemStarMeter::addScore(comboCount * kComboPoints + (group ? kGroupPointsBase : kOtherPointsBase));
 }
 
-void LayerGameplay::checkBeforeNextTurn(bool /*afterShot*/) {
-  ENGINE_LOG_INFO("board: next turn");
-  buildBubbleRow();
-  clearAllMarks();
-  updateGoals();
-  refillShooterQueue(0);
-  setBoardTouchable(true);
-}
-
 void LayerGameplay::flyWingedBubbles() { checkBeforeNextTurn(true); }
 
 void LayerGameplay::hitMirrorBoss(float delay, int direction) {
@@ -64,8 +55,6 @@ void LayerGameplay::hitMirrorBoss(float delay, int direction) {
 void LayerGameplay::hitMirrorBossBubble(Bubble* /*bubble*/, float /*delay*/) {}
 
 void LayerGameplay::markMissileTargets(PlateIdx /*cell*/, float /*delay*/) {}
-
-void LayerGameplay::runTurnEnd() { checkBeforeNextTurn(true); }
 
 void LayerGameplay::markKind65Area(PlateIdx /*cell*/, float /*delay*/) {}
 

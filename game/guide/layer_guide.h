@@ -13,4 +13,6 @@ class LayerGuide final : public engine::Layer {
   // Offers the first board guide, pointing at the shots ring and the two shooter
   // bubbles. Until the tutorial steps come it only writes a log line.
   static void tryShowBubbleGuide(engine::Node* ring, engine::Node* current, engine::Node* next);
+  // Points at a booster button whose free introduction runs. Until the tutorial steps come it does nothing.
+  static void showBoosterButtonHint(engine::Node* button);
 };

@@ -50,3 +50,8 @@ void SceneBase::update(float dt) {
 }
 
 float SceneBase::getRandomPoolWindowTime() { return windowTime; }
+
+void SceneBase::resetRandomPool() {
+  windowTime = 0.0f;
+  LayerGameplay::rands.clear();
+}

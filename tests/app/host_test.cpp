@@ -124,6 +124,13 @@ class HostTest : public ::testing::Test {
     return host.run();
   }
 
+  // The script of a shipped session in app/sessions; empty (and a failure) when it is missing.
+  static std::string session(const std::string& name) {
+    std::ifstream in(std::string(QUILLOW_SOURCE_DIR) + "/app/sessions/" + name + ".session");
+    EXPECT_TRUE(in.good()) << name;
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }
+
   testing_support::TempDir data;
   testing_support::LogCapture log;
   std::ostringstream out;
@@ -249,21 +256,21 @@ TEST_F(HostTest, GoldenJournalOfTheGamesFirstLaunch) {
 
 // The board session: level 1's board, pinned as a picture, opens for touches.
 TEST_F(HostTest, BoardSessionPlaysThrough) {
-  std::ifstream in(std::string(QUILLOW_SOURCE_DIR) + "/app/sessions/board.session");
-  ASSERT_TRUE(in.good());
-  const std::string script((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(play(script), 0) << err.str();
+  EXPECT_EQ(play(session("board")), 0) << err.str();
   EXPECT_NE(out.str().find("board 10 columns, 6 rows, start line 0, mode 0"), std::string::npos);
 }
 
 // The shot session: three shots on level 1 pop two groups, miss once, drop a
 // bubble and refill the cannon, each board pinned as a picture.
 TEST_F(HostTest, ShotSessionPlaysThrough) {
-  std::ifstream in(std::string(QUILLOW_SOURCE_DIR) + "/app/sessions/shot.session");
-  ASSERT_TRUE(in.good());
-  const std::string script((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(play(script), 0) << err.str();
-  EXPECT_NE(out.str().find("shooter g y, 17 shots left, score 550"), std::string::npos) << out.str();
+  EXPECT_EQ(play(session("shot")), 0) << err.str();
+  EXPECT_NE(out.str().find("shooter y y, 17 shots left, score 550"), std::string::npos) << out.str();
+}
+
+// The aim session: touches on level 1 aim the cannon, a release on the shooter swaps.
+TEST_F(HostTest, AimSessionPlaysThrough) {
+  EXPECT_EQ(play(session("aim")), 0) << err.str();
+  EXPECT_NE(out.str().find("[62] sound sax/bd_sol_forward.ogg"), std::string::npos);
 }
 
 // The same data folder a day later is the second launch of the same install.

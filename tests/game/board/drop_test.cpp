@@ -147,6 +147,36 @@ TEST_F(Dropping, LooseBubblesFallAndTheCountMatches) {
   for (std::size_t i = 0; i + 1 < before.size(); ++i) EXPECT_EQ(before[i]->getParent(), nullptr) << i;
 }
 
+TEST_F(Dropping, BalloonFloatsOffInItsColourAfterItsDraw) {
+  const engine::RefPtr<NormalBubble> balloon(normal(3, 4, C::Yellow));
+  balloon->setAttachment(BubbleAttachment::Lantern, true);
+  settle();
+  play_->dropUnconnectedBubbles();
+  EXPECT_EQ(balloon->getParent(), nullptr);
+  ASSERT_EQ(play_->effectLayer->getChildren().size(), 1u);
+  engine::Node* effect = play_->effectLayer->getChildren()[0];
+  EXPECT_FLOAT_EQ(effect->getScaleX(), play_->bubbleScale);
+  // At most 0.5 s of wait, then 1 s until it goes.
+  tick(59);
+  EXPECT_EQ(play_->effectLayer->getChildren().size(), 1u);
+  tick(35);
+  EXPECT_TRUE(play_->effectLayer->getChildren().empty());
+}
+
+TEST_F(Dropping, LinkedBubbleBreaksWithItsLink) {
+  const engine::RefPtr<LinkedBubble> linked(place(3, 4, LinkedBubble::create()));
+  linked->attachEffectTo(play_->effectLayer.get());
+  ASSERT_NE(linked->effectNode, nullptr);
+  const engine::RefPtr<engine::Node> link(linked->effectNode);
+  settle();
+  play_->dropUnconnectedBubbles();
+  EXPECT_EQ(linked->getParent(), nullptr);
+  EXPECT_EQ(link->getParent(), nullptr);
+  ASSERT_EQ(play_->effectLayer->getChildren().size(), 1u) << "the break effect";
+  tick(62);
+  EXPECT_TRUE(play_->effectLayer->getChildren().empty());
+}
+
 TEST_F(Dropping, FlyAndBeeStayWhileBeetlesWaitForTheirFlight) {
   Bubble* fly = normal(2, 4);
   fly->setAttachment(BubbleAttachment::Fly, true);

@@ -239,8 +239,14 @@ TEST_F(GoalItems, RescuedTibboInOddDecadesDrawsItsFallFirst) {
   setDraws({100, 7});
   EXPECT_TRUE(play_->collectGoalItem(gem));
   EXPECT_TRUE(LayerGameplay::rands.empty());
+  // The tibbo's gem is the last node added to the layer; its star comes off when the flight starts.
+  const engine::RefPtr<engine::Node> item(play_->getChildren().back());
+  EXPECT_NE(item->getChildByName("Sprite_gem_star"), nullptr);
+  EXPECT_FLOAT_EQ(item->getScaleX(), play_->bubbleScale);
   // Wait 0.8333333 s, then the flight of 47 frames.
-  tick(50 + 47 - 2);
+  tick(51);
+  EXPECT_EQ(item->getChildByName("Sprite_gem_star"), nullptr);
+  tick(47 - 3);
   EXPECT_EQ(play_->hud->targetCount, 2);
   tick(4);
   EXPECT_EQ(play_->hud->targetCount, 1);

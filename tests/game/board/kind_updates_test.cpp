@@ -343,4 +343,16 @@ TEST_F(KindUpdatesInPlay, CrownsFollowTheSwapAndTheArmedBall) {
   EXPECT_NE(colourOf(0), C::Crown);
 }
 
+TEST_F(KindUpdatesInPlay, TheTurnEndMeasuresTheBeamsAgain) {
+  LayerGameplay& play = build(quillow::test::boardText({"1 1 2 2 3 3 4 4 5 5 1 1", "0 0 0 0 0 0 0 0 0 0 3"}));
+  ToggleBubble* emitter = ToggleBubble::create();
+  emitter->on = true;
+  emitter->angle = 0;
+  play.bubbleLayer->addChild(emitter);
+  play.setBubbleAt({0, 1}, emitter, true);
+  play.runTurnEnd();
+  EXPECT_EQ(emitter->beamLength, 9);
+  EXPECT_EQ(dynamic_cast<EmptyBubble&>(at(1, 1)).beamMark, 0);
+}
+
 }  // namespace

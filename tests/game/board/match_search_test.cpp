@@ -31,6 +31,19 @@ std::string emptyBoard(int rows) {
   return text;
 }
 
+TEST(RemovalMarks, GroupWavesCountStepsAreaMarksCountSeconds) {
+  struct Case {
+    std::int32_t type;
+    float seconds;
+  };
+  // A mark of 3 with a wave step of 0.1 s.
+  const Case cases[] = {{MarkNone, 0.3f},           {MarkGroup, 0.3f},          {MarkArea, 3},
+                        {MarkKind7Area, 3},         {MarkPropArea, 3},          {MarkRainbowArea, 3},
+                        {MarkSpecialBallArea, 3},   {MarkCauldronArea, 3},      {MarkIceBallShotArea, 3},
+                        {MarkBroomArea, 3}};
+  for (const Case& c : cases) EXPECT_FLOAT_EQ(markRemovalDelay(c.type, 3, 0.1f), c.seconds) << c.type;
+}
+
 class MatchSearch : public BoardFixture {
  protected:
   void SetUp() override {

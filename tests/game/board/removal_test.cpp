@@ -65,9 +65,10 @@ TEST_F(Removal, GroupPopsInWavesThenDropAndContinuationFollow) {
   EXPECT_TRUE(second->isVisible());
   // 0.17 s is 10.2 frames.
   EXPECT_EQ(tickUntil([&] { return !second->isVisible(); }, 20), 10);
-  // The continuation comes at 0.085 + 0.16666667 + 0.085 + 0.25 s = 35.2 frames after the call.
-  const int frames = tickUntil([&] { return !layer_->touchGate->isEnabled(); }, 60);
-  EXPECT_NEAR(frames + 11, 35.2, 1);
+  // The continuation comes at 0.085 + 0.16666667 + 0.085 + 0.25 s = 35.2 frames after the call,
+  // and the turn end opens the board 0.2 s (12 frames) later.
+  const int frames = tickUntil([&] { return !layer_->touchGate->isEnabled(); }, 80);
+  EXPECT_NEAR(frames + 11, 35.2 + 12, 1);
   EXPECT_EQ(ItemStarMeter::score, 3 * 20) << "level set 1: 20 per group bubble";
   EXPECT_EQ(played("bd_exa_canadian"), 3);
 }
