@@ -23,7 +23,9 @@
 #include "engine/system/key_value_store.h"
 #include "game/bubbles/bubble.h"
 #include "game/core/layer_message_popup.h"
+#include "game/level/level_store.h"
 #include "game/play/scene_base.h"
+#include "game/play/scene_game.h"
 #include "platform/application.h"
 #include "platform/game_entry_points.h"
 #include "platform/java_bridge_stand_in.h"
@@ -252,6 +254,12 @@ bool Host::execute(const ScriptCommand& c) {
     }
     case Kind::Board:
       for (const std::string& line : runningBoardLines()) note(line);
+      break;
+    case Kind::Level:
+      // The player is sent to the level, as the level map does: it becomes the
+      // current level and a new play scene starts it.
+      LevelStore::setCurrentLevel(c.number);
+      director->replaceScene(SceneGame::createScene());
       break;
     case Kind::Expect:
       return expect(c);

@@ -84,6 +84,8 @@ script lines (# starts a comment):
   item-bought ID           the Java side reports a bought product
   dump                     print the running scene's node tree
   board                    print the play board as a picture (below)
+  level N                  make N the current level and start it in a new
+                           play scene
   show FILE X Y            put an asset on the running scene at X Y: a layout
                            (.csb) playing its timeline once, a particle file
                            (.plist) or a skeleton (.skel) looping its

@@ -101,6 +101,12 @@ std::string parseLine(const std::string& line, ScriptCommand& c) {
       return "show needs a layout (.csb), particle (.plist) or skeleton (.skel) asset, not '" + w[1] + "'";
     c.kind = Kind::Show;
     c.file = w[1];
+  } else if (verb == "level") {
+    if (auto e = needArgs(1, "level N"); !e.empty()) return e;
+    const std::optional<int> n = parseInt(w[1]);
+    if (!n || *n < 1) return "level needs a level number from 1, not '" + w[1] + "'";
+    c.kind = Kind::Level;
+    c.number = *n;
   } else if (verb == "bubble") {
     if (auto e = needArgs(3, "bubble CODE X Y"); !e.empty()) return e;
     const std::optional<int> code = parseInt(w[1]);

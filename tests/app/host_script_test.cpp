@@ -45,6 +45,8 @@ TEST(HostScript, BadLinesStopTheParseWithTheirLineNumber) {
       {"show samples/sample_popup.csb 1\n", "line 1: expected 'show FILE X Y'"},
       {"bubble x 1 2\n", "line 1: bubble needs a level cell code, not 'x'"},
       {"bubble 1 2\n", "line 1: expected 'bubble CODE X Y'"},
+      {"level 0\n", "line 1: level needs a level number from 1, not '0'"},
+      {"level\n", "line 1: expected 'level N'"},
       {"message-popup a.csb 1 2 3\n", "line 1: expected 'message-popup LAYOUT TITLE TEXT BUTTON LINES'"},
       {"message-popup a.csb 1 2 three 1\n", "line 1: message-popup needs text ids and a line count, not 'three'"},
       {"show samples/sample_popup.csb 1 x\n", "line 1: show needs a point X Y in design coordinates"},

@@ -273,6 +273,14 @@ TEST_F(HostTest, AimSessionPlaysThrough) {
   EXPECT_NE(out.str().find("[62] sound sax/bd_sol_forward.ogg"), std::string::npos);
 }
 
+// The kinds session: a countdown counts the shots down and turns into a normal
+// bubble, crowns follow the shooter's colour through a swap, a beam shortens
+// as shots fill its cells and grows again when they pop.
+TEST_F(HostTest, KindsSessionPlaysThrough) {
+  EXPECT_EQ(play(session("kinds")), 0) << err.str();
+  EXPECT_NE(out.str().find("beam at (0, 3) angle 0 on, 6 cells"), std::string::npos) << out.str();
+}
+
 // The same data folder a day later is the second launch of the same install.
 TEST_F(HostTest, SecondLaunchOnTheSameDataFolder) {
   ASSERT_EQ(play("frames 1\n"), 0) << err.str();
