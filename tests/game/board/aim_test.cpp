@@ -55,6 +55,15 @@ TEST_F(AimPath, NoAimOutsideTheCone) {
   EXPECT_NE(game.landingCell, kNoCell);
 }
 
+// A level or downward aim never reaches the path trace through the aim line;
+// traced directly, a level one takes no step instead of halving for ever.
+TEST_F(AimPath, ALevelAimTakesNoStep) {
+  LayerGameplay& game = wall();
+  game.findAimPath({5, 0});
+  EXPECT_EQ(game.aimPoints.size(), 1u);
+  EXPECT_EQ(game.landingCell, kNoCell);
+}
+
 TEST_F(AimPath, LandsInTheLastFreeCellBeforeTheFirstBubble) {
   LayerGameplay& game = wall();
   game.findAimPath({0, 100});
@@ -234,9 +243,9 @@ TEST_F(BounceBubbles, EachCodeAndTurnReflectsItsWay) {
     const char* way;
   };
   const Case cases[] = {
-      {22, 0, 0, "back down"}, {23, 0, -30, "left"}, {23, 0, 0, "back down"}, {41, 0, 30, "right"},
-      {41, 0, 0, "back down"}, {29, 60, 0, "up-left"}, {42, 60, 0, "down"},   {30, -60, 0, "up-right"},
-      {34, -60, 0, "down"},
+      {22, 0, 0, "back down"}, {23, 0, -30, "left"},     {23, 0, 0, "back down"},
+      {41, 0, 30, "right"},    {41, 0, 0, "back down"},  {29, 60, 0, "up-left"},
+      {42, 60, 0, "down"},     {30, -60, 0, "up-right"}, {34, -60, 0, "down"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "code " << c.code << " from " << c.side);

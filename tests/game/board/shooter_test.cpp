@@ -172,9 +172,9 @@ TEST_F(ShooterQueueDisplay, SwapRefusalsAndTheSwap) {
     bool swaps;
   };
   const Case cases[] = {
-      {1, -1, 2, {0, 0}, false},    {5, 2, 2, {0, 0}, false},    {5, -1, 2, {100, 0}, false},
-      {5, -1, 2, {-100, 0}, false}, {5, -1, 2, {0, 30}, false},  {5, -1, 2, {0, -160}, false},
-      {5, -1, 3, {0, 0}, false},    {5, -1, 1, {0, 0}, false},   {2, -1, 2, {99, 29}, true},
+      {1, -1, 2, {0, 0}, false},     {5, 2, 2, {0, 0}, false},   {5, -1, 2, {100, 0}, false},
+      {5, -1, 2, {-100, 0}, false},  {5, -1, 2, {0, 30}, false}, {5, -1, 2, {0, -160}, false},
+      {5, -1, 3, {0, 0}, false},     {5, -1, 1, {0, 0}, false},  {2, -1, 2, {99, 29}, true},
       {5, -1, 2, {-99, -159}, true}, {5, -1, 2, {20, 20}, true},
   };
   for (const Case& c : cases) {

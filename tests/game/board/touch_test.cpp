@@ -1,7 +1,8 @@
+#include "engine/core/touch.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/scene.h"
-#include "engine/core/touch.h"
 #include "engine/system/log.h"
 #include "game/board/layer_gameplay.h"
 #include "game/bubbles/kinds/normal_bubble.h"
@@ -112,6 +113,32 @@ TEST_F(BoardTouches, ABoosterArmsItsBallInPlaceOfTheShooter) {
   game.cancelSpecialBall();
   EXPECT_FALSE(LayerCannonSpecialBall::isArmed());
   EXPECT_FALSE(game.specialBallLayer->isVisible());
+}
+
+// In the park mode the figure on the target cell dims while the shot would land there.
+TEST_F(BoardTouches, TheParkFigureDimsUnderTheLandingCell) {
+  LayerGameplay& game = ready();
+  game.levelMode = 1;
+  game.parkTibboNode = engine::Node::create();
+  game.parkTarget = {5, 3};
+  begin({0, 400});
+  EXPECT_EQ(game.landingCell, (PlateIdx{5, 3}));
+  EXPECT_EQ(game.parkTibboNode->getOpacity(), 100);
+  move({-150, 300});
+  EXPECT_EQ(game.parkTibboNode->getOpacity(), 255);
+  move({0, 400});
+  end({0, 400});
+  EXPECT_EQ(game.parkTibboNode->getOpacity(), 255);
+}
+
+TEST_F(BoardTouches, TheBlueBallTurnsWithTheAim) {
+  LayerGameplay& game = ready();
+  game.useBooster(0);
+  begin({100, 100});
+  // The ball turns by whole degrees (the angle comes out a hair under 45 here).
+  EXPECT_NEAR(game.cannonNode->getRotation(), 45, 1e-3);
+  EXPECT_EQ(game.specialBallLayer->holder(0)->getRotation(),
+            static_cast<float>(static_cast<int>(game.cannonNode->getRotation())));
 }
 
 }  // namespace

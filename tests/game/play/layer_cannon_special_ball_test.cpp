@@ -91,8 +91,8 @@ TEST_F(CannonSpecialBall, PaymentTable) {
   };
   // Level 20: the fire ball's item 12 costs 7000 coins.
   const Case cases[] = {
-      {4, true, 2, 9000, true, 1, 9000},  {4, true, 0, 9000, true, 0, 2000}, {4, true, 0, 6999, false, 0, 6999},
-      {4, false, 0, 0, true, 0, 0},       {4, false, 2, 9000, true, 2, 9000}, {-1, true, 2, 9000, true, 2, 9000},
+      {4, true, 2, 9000, true, 1, 9000}, {4, true, 0, 9000, true, 0, 2000},  {4, true, 0, 6999, false, 0, 6999},
+      {4, false, 0, 0, true, 0, 0},      {4, false, 2, 9000, true, 2, 9000}, {-1, true, 2, 9000, true, 2, 9000},
   };
   LevelStore::setCurrentLevel(20);
   for (const Case& c : cases) {

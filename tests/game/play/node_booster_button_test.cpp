@@ -32,7 +32,8 @@ class BoosterButton : public quillow::test::EngineFixture {
     game_->specialBallLayer = LayerCannonSpecialBall::create();
     game_->addChild(game_->specialBallLayer.get());
     scene_->addChild(game_.get());
-    engine::NotificationCenter::getInstance()->addObserver(this, "show_coins_store", [this](engine::Ref*) { ++storeCalls; });
+    engine::NotificationCenter::getInstance()->addObserver(this, "show_coins_store",
+                                                           [this](engine::Ref*) { ++storeCalls; });
   }
   void TearDown() override {
     engine::NotificationCenter::getInstance()->removeAllObservers(this);
@@ -68,10 +69,10 @@ TEST_F(BoosterButton, LooksByLockFreeIntroductionPriceAndCount) {
     std::string label;
   };
   const Case cases[] = {
-      {12, 3, false, false, false, ""},      // locked: no price, no count
-      {13, 0, true, false, true, "8"},       // the introducing level: free, an infinity sign
-      {14, 0, true, true, false, "3,000"},   // none owned: the price
-      {14, 2, true, false, true, "2"},       // owned: the count
+      {12, 3, false, false, false, ""},     // locked: no price, no count
+      {13, 0, true, false, true, "8"},      // the introducing level: free, an infinity sign
+      {14, 0, true, true, false, "3,000"},  // none owned: the price
+      {14, 2, true, false, true, "2"},      // owned: the count
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level);
