@@ -105,6 +105,8 @@ void LayerGameplay::updateCrownColours(int rows) {
   if (!LayerCannonSpecialBall::isArmed()) {
     if (shooterBubbles.empty() || !shooterBubbles.front()) return;
     target = shooterBubbles.front()->color();
+    // An empty placeholder in the cannon while a shot flies has no colour to give.
+    if (!isPaintColour(static_cast<int>(target))) return;
   }
   const int lowest = std::min(lowestRowCount, rowCount) - 1;
   for (int row = lowest; row >= 0 && row > lowest - rows; --row)

@@ -291,10 +291,16 @@ TEST_F(Crowns, TibboFigureOfACrownTakesTheColourWithItsBubble) {
   EXPECT_EQ(crowned.tibboFigure->getSkinSkeleton()->getAtlasFile(), "att_online/att_cold/Bubble62.atlas");
 }
 
-TEST_F(Crowns, NoShooterBubbleLeavesTheCrowns) {
+TEST_F(Crowns, NoShooterColourLeavesTheCrowns) {
   LayerGameplay& play = buildPlayBoard(boardText(3, 12, {{{3, 1}, kCrownCode}, {{0, 2}, 1}}));
   play.updateCrownColours(3);
-  EXPECT_EQ(normalAt(3, 1).colour, C::Crown);
+  EXPECT_EQ(normalAt(3, 1).colour, C::Crown) << "no shooter bubble";
+  // The cannon's placeholder while a shot flies.
+  EmptyBubble* placeholder = EmptyBubble::create();
+  play.addChild(placeholder);
+  play.shooterBubbles.emplace_back(placeholder);
+  play.updateCrownColours(3);
+  EXPECT_EQ(normalAt(3, 1).colour, C::Crown) << "an empty placeholder";
 }
 
 // --- Where the board calls them -----------------------------------------------------------
