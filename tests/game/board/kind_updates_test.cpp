@@ -173,13 +173,14 @@ class KindUpdates : public quillow::test::PlayBoardFixture {
 TEST_F(KindUpdates, CountdownFromTwoIsReplacedOnTheThirdShot) {
   LayerGameplay& play = buildPlayBoard(boardText(3, 12, {{{0, 2}, 1}}));
   play.boardColours = {C::Yellow, C::Blue};
-  CountdownBubble* countdown = countdownAt(3, 1, 2);
+  // Held here: the countdown is freed once it leaves the screen.
+  const engine::RefPtr<CountdownBubble> countdown(countdownAt(3, 1, 2));
   const engine::Vec2 where = countdown->getPosition();
   EXPECT_FALSE(play.tickCountdownBubbles());
   EXPECT_EQ(countdown->count, 1);
   EXPECT_FALSE(play.tickCountdownBubbles()) << "down to 0, it still shows its 0";
   EXPECT_EQ(countdown->count, 0);
-  EXPECT_EQ(&cell(3, 1), countdown);
+  EXPECT_EQ(&cell(3, 1), countdown.get());
 
   setDraws({1});
   EXPECT_TRUE(play.tickCountdownBubbles());
