@@ -419,9 +419,9 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   void refillShooterQueue(float delay);
   // A bubble made during play goes into the cannon, in front of the queue, as one more shot.
   void putBubbleInCannon(Bubble* bubble);
-  // The ends of the swap's two flights: the bubble arriving in the cannon, and the one going back.
+  // The end of the swap's flight into the cannon: the ornament shows again on
+  // the new cannon bubble. The flight back to slot 1 ends with nothing.
   void finishSwapIntoCannon();
-  void finishSwapIntoNext();
 
   // --- Shot launch and flight (layer_gameplay_shot.cpp) ----------------------------------------
   // Fires the shooter bubble or the armed special ball along the recorded aim path.

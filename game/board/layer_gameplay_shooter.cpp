@@ -209,11 +209,7 @@ bool LayerGameplay::swapShooterBubbles(engine::Vec2 touch) {
     incoming->runAction(engine::Sequence::create(
         engine::Spawn::create(engine::BezierTo::create(kSwapSeconds, swapFlight(next, current)),
                               engine::ScaleTo::create(kSwapSeconds, bubbleScale)),
-        engine::CallFunc::create([this] {
-          if (shooterQueueOrnament != nullptr) shooterQueueOrnament->setVisible(true);
-          updateShooterDisplay();
-          updateAimLineColour();
-        })));
+        engine::CallFunc::create([this] { finishSwapIntoCannon(); })));
   }
   Bubble* outgoing = shooterBubbles[1].get();
   if (outgoing != nullptr) {

@@ -46,8 +46,8 @@ constexpr float kBlueBallPayAt = 1.1666666f;
 constexpr float kBallPayAt = 0.016666668f;
 constexpr float kBallDisarmAt = 1.1833333f;
 constexpr float kBlueBallRemovalAfter = 0.33333334f;
-// When a shot ball is disarmed the crowns far beyond the shown rows take the shooter's colour again.
-constexpr int kCrownRowsBeyondAfterBall = 24;
+// Beyond the shown rows, this many more count for the shooter's colours.
+constexpr int kShooterColourRowsBeyond = 2;
 
 // The flight: 2000 points a second, squeezed across its way.
 constexpr float kShotSpeed = 2000;
@@ -113,7 +113,8 @@ void LayerGameplay::tryShoot() {
   if (shooterBubbles.empty()) return;
   const int cannonKind = shooterBubbles.front()->kind;
   hideAimLine();
-  if (aimPoints.size() < 2 || goalReached) return;
+  // A layer without its board (its level did not build) has nothing to shoot at.
+  if (aimPoints.size() < 2 || goalReached || !bubbleLayer) return;
 
   const bool armed = Ball::isArmed();
   const bool free = armed && armedBallIsFree();
@@ -144,7 +145,7 @@ void LayerGameplay::tryShoot() {
             specialBallLayer->armSpecialBall(Ball::kNoBall);
           else
             Ball::boosterIndex = Ball::kNoBall;
-          updateCrownColours(visibleRowLimit + kCrownRowsBeyondAfterBall);
+          updateCrownColours(visibleRowLimit + kShooterColourRowsBeyond);
         })));
   }
 

@@ -15,7 +15,6 @@
 #include "game/board/layer_gameplay.h"
 #include "game/bubbles/bubble.h"
 #include "game/bubbles/kinds/boss_bubble.h"
-#include "game/bubbles/kinds/empty_bubble.h"
 #include "game/bubbles/kinds/normal_bubble.h"
 #include "game/bubbles/kinds/skull_bubble.h"
 #include "game/bubbles/kinds/worm_bubble.h"

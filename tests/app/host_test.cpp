@@ -260,6 +260,12 @@ TEST_F(HostTest, BoardSessionPlaysThrough) {
   EXPECT_NE(out.str().find("board 10 columns, 6 rows, start line 0, mode 0"), std::string::npos);
 }
 
+// The aim session: touches on level 1 aim the cannon, a release on the shooter swaps.
+TEST_F(HostTest, AimSessionPlaysThrough) {
+  EXPECT_EQ(play(session("aim")), 0) << err.str();
+  EXPECT_NE(out.str().find("[62] sound sax/bd_sol_forward.ogg"), std::string::npos);
+}
+
 // The shot session: three shots on level 1 pop two groups, miss once, drop a
 // bubble and refill the cannon, each board pinned as a picture.
 TEST_F(HostTest, ShotSessionPlaysThrough) {
@@ -267,10 +273,10 @@ TEST_F(HostTest, ShotSessionPlaysThrough) {
   EXPECT_NE(out.str().find("shooter y y, 17 shots left, score 550"), std::string::npos) << out.str();
 }
 
-// The aim session: touches on level 1 aim the cannon, a release on the shooter swaps.
-TEST_F(HostTest, AimSessionPlaysThrough) {
-  EXPECT_EQ(play(session("aim")), 0) << err.str();
-  EXPECT_NE(out.str().find("[62] sound sax/bd_sol_forward.ogg"), std::string::npos);
+// The turn-end session: level 1 shot after shot, the HUD's counters, and the continue offer once the shots are gone.
+TEST_F(HostTest, TurnEndSessionPlaysThrough) {
+  EXPECT_EQ(play(session("turn_end")), 0) << err.str();
+  EXPECT_NE(out.str().find("LayerContinueOffer name=\"LayerContinueOffer\""), std::string::npos);
 }
 
 // The kinds session: a countdown counts the shots down and turns into a normal

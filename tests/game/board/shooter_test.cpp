@@ -125,7 +125,7 @@ TEST_F(Shooter, PopAssistNeighboursZeroACandidate) {
   EXPECT_TRUE(game.findBestShotColours().empty());
 }
 
-class ShooterQueueDisplay : public Shooter {
+class ShooterQueue : public Shooter {
  protected:
   LayerGameplay& queue(int shots) {
     LayerGameplay& game = split(12);
@@ -145,7 +145,7 @@ class ShooterQueueDisplay : public Shooter {
   engine::RefPtr<NodeShotsCounter> counter_;
 };
 
-TEST_F(ShooterQueueDisplay, DisplayByShotsLeft) {
+TEST_F(ShooterQueue, DisplayByShotsLeft) {
   struct Case {
     int shots;
     float current;
@@ -163,7 +163,7 @@ TEST_F(ShooterQueueDisplay, DisplayByShotsLeft) {
   }
 }
 
-TEST_F(ShooterQueueDisplay, SwapRefusalsAndTheSwap) {
+TEST_F(ShooterQueue, SwapRefusalsAndTheSwap) {
   struct Case {
     int shots;
     int ball;
@@ -200,7 +200,7 @@ TEST_F(ShooterQueueDisplay, SwapRefusalsAndTheSwap) {
   }
 }
 
-TEST_F(ShooterQueueDisplay, SwapFlightsLandOnTheTwelfthFrame) {
+TEST_F(ShooterQueue, SwapFlightsLandOnTheTwelfthFrame) {
   LayerGameplay& game = queue(5);
   game.shooterBubbles.resize(2);
   engine::Node* ornament = engine::Node::create();
@@ -221,7 +221,7 @@ TEST_F(ShooterQueueDisplay, SwapFlightsLandOnTheTwelfthFrame) {
   EXPECT_TRUE(ornament->isVisible());
 }
 
-TEST_F(ShooterQueueDisplay, OnlyNormalBubblesWhoseColourLeftAreRecoloured) {
+TEST_F(ShooterQueue, OnlyNormalBubblesWhoseColourLeftAreRecoloured) {
   LayerGameplay& game = queue(5);
   game.initShooter();
   game.boardColours = {C::Green};
@@ -241,7 +241,7 @@ TEST_F(ShooterQueueDisplay, OnlyNormalBubblesWhoseColourLeftAreRecoloured) {
 
 // Every pair of confetti takes its two sprites' draws, then d, e, v, k, the
 // extra angle draw when k mod 100 is 9 or less, then six more.
-TEST_F(ShooterQueueDisplay, ConfettiTakesEveryDrawInItsOrder) {
+TEST_F(ShooterQueue, ConfettiTakesEveryDrawInItsOrder) {
   struct Case {
     int value;
     std::size_t drawsPerPair;

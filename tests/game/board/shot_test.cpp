@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "engine/core/notification_center.h"
 #include "engine/ui/widget.h"
 #include "game/board/board_marks.h"
 #include "game/bubbles/kinds/colour_token_bubble.h"
@@ -9,6 +13,7 @@
 #include "game/home/item_store.h"
 #include "game/play/layer_quit_level_confirm.h"
 #include "tests/game/board/play_layer_fixture.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -182,8 +187,13 @@ TEST_F(Shot, SpecialBallPaymentTimeline) {
     if (c.unlimited) ItemStore::addUnlimitedTime(item, 600);
     aimAt(PlateIdx{4, 3}, 400);
     layer_->specialBallLayer->armSpecialBall(c.ball, c.bought);
+    int coinStoreCalls = 0;
+    engine::NotificationCenter::getInstance()->addObserver(this, "show_coins_store",
+                                                           [&coinStoreCalls](engine::Ref*) { ++coinStoreCalls; });
     layer_->tryShoot();
+    engine::NotificationCenter::getInstance()->removeObserver(this, "show_coins_store");
     EXPECT_EQ(played("bd_ven_shared"), c.fires ? 1 : 0) << c.name;
+    EXPECT_EQ(coinStoreCalls, c.fires ? 0 : 1) << c.name;
     if (!c.fires) {
       EXPECT_FALSE(Ball::isArmed()) << c.name;
       EXPECT_FALSE(LayerQuitLevelConfirm::hasPlayed) << c.name;
@@ -201,6 +211,36 @@ TEST_F(Shot, SpecialBallPaymentTimeline) {
     EXPECT_EQ(paidAt, c.paidAtFrame) << c.name;
     EXPECT_EQ(!Ball::isArmed(), c.disarmed) << c.name;
   }
+}
+
+TEST_F(Shot, DisarmRefreshesTheShooterColoursOverTwoMoreRowsThanShown) {
+  // Two crowns at the top of a column of greens 14 rows deep: rows 13 up to 1
+  // are the shown rows and two more, row 0 lies beyond them.
+  std::vector<std::string> rows = {"1 1 0 2 2 1 3 3 4 4 59", "0 0 0 0 0 0 0 0 0 0 59"};
+  for (int row = 2; row < 14; ++row) rows.emplace_back("0 0 0 0 0 0 0 0 0 0 3");
+  build(boardText(rows));
+  ASSERT_EQ(layer_->lowestRowCount - 1 - (layer_->visibleRowLimit + 2), 0);
+  auto crown = [this](int row) { return at(10, row).asNormalBubble()->colour; };
+  aimAt(PlateIdx{4, 1}, 400);
+  layer_->specialBallLayer->armSpecialBall(1, false);
+  layer_->tryShoot();
+  tick(60);
+  EXPECT_EQ(crown(1), BubbleColors::Crown) << "armed until 1.1833333 s";
+  tick(12);
+  EXPECT_EQ(crown(1), layer_->shooterBubbles[0]->color());
+  EXPECT_EQ(crown(0), BubbleColors::Crown);
+}
+
+TEST_F(Shot, AutoShootFiresOnlyWhenSomeAimPops) {
+  build(boardText({"1 1 0 2 2 3 3 4 4 5 5 1"}));
+  layer_->shooterBubbles[0]->asNormalBubble()->colour = BubbleColors::Red;
+  layer_->autoShoot();
+  EXPECT_EQ(played("bd_ven_shared"), 1);
+
+  build(boardText({"2 0 3 0 4 0 5 0 2 0 3 0"}));
+  layer_->shooterBubbles[0]->asNormalBubble()->colour = BubbleColors::Red;
+  layer_->autoShoot();
+  EXPECT_EQ(played("bd_ven_shared"), 0) << "no red on the board: no aim scores";
 }
 
 TEST_F(Shot, ShotCostsByKind) {

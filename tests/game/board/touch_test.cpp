@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/scene.h"
+#include "engine/system/audio.h"
 #include "engine/system/log.h"
 #include "game/board/layer_gameplay.h"
 #include "game/bubbles/kinds/normal_bubble.h"
@@ -24,9 +25,9 @@ class BoardTouches : public quillow::test::AimBoardFixture {
     for (int row = 0; row < 3; ++row)
       for (int column = 0; column < 12; ++column) place(column, row, NormalBubble::create(C::Red));
     runScene()->addChild(game_.get());
-    // The shot flies on the bubble layer.
-    game.addChild(layer_.get());
-    game.bubbleLayer = layer_;
+    // The shot flies on the layer's bubble layer.
+    game.bubbleLayer = engine::Node::create();
+    game.addChild(game.bubbleLayer.get());
     game.initShooter();
     game.shotsCounter = NodeShotsCounter::create();
     game.shotsCounter->shotsLeft = 5;
@@ -50,6 +51,13 @@ class BoardTouches : public quillow::test::AimBoardFixture {
   void begin(engine::Vec2 offset) { game_->onTouchBegan(at(offset.x, offset.y).get(), nullptr); }
   void move(engine::Vec2 offset) { game_->onTouchMoved(at(offset.x, offset.y).get(), nullptr); }
   void end(engine::Vec2 offset) { game_->onTouchEnded(at(offset.x, offset.y).get(), nullptr); }
+  // Shots fired so far: each plays the launch sound once.
+  static int shots() {
+    int n = 0;
+    for (const auto& record : engine::Audio::getInstance()->played())
+      if (record.file == "sax/bd_ven_shared.ogg") ++n;
+    return n;
+  }
 
   testing_support::LogCapture log_;
 };
@@ -63,9 +71,9 @@ TEST_F(BoardTouches, ABeganTouchAimsAndHidesTheHand) {
   move({-150, 300});
   EXPECT_NE(game.landingCell, (PlateIdx{5, 3}));
   // A release away from the shooter shoots.
-  const std::size_t onBoard = layer_->getChildrenCount();
+  log_.clear();
   end({-150, 300});
-  EXPECT_EQ(layer_->getChildrenCount(), onBoard + 1) << "the shot flies";
+  EXPECT_EQ(shots(), 1);
 }
 
 // A release on the shooter swaps, takes the aim away and is no shot.
@@ -73,10 +81,10 @@ TEST_F(BoardTouches, AReleaseOnTheShooterSwapsWithoutShooting) {
   LayerGameplay& game = ready();
   Bubble* red = game.shooterBubbles[0].get();
   begin({20, 20});
-  const std::size_t onBoard = layer_->getChildrenCount();
+  log_.clear();
   end({20, 20});
   EXPECT_EQ(game.shooterBubbles[1].get(), red);
-  EXPECT_EQ(layer_->getChildrenCount(), onBoard);
+  EXPECT_EQ(shots(), 0);
   EXPECT_FALSE(game.aimRoot->isVisible());
   EXPECT_TRUE(game.aimPoints.empty());
 }
@@ -90,11 +98,11 @@ TEST_F(BoardTouches, NothingAnswersOnceTheGoalsAreMet) {
   EXPECT_TRUE(game.guideHand->isVisible());
   EXPECT_FALSE(game.aimRoot->isVisible());
   EXPECT_EQ(game.landingCell, kNoCell);
-  const std::size_t onBoard = layer_->getChildrenCount();
+  log_.clear();
   end({20, 20});
   end({0, 300});
   EXPECT_EQ(game.shooterBubbles[0].get(), red);
-  EXPECT_EQ(layer_->getChildrenCount(), onBoard);
+  EXPECT_EQ(shots(), 0);
   game.useBooster(4);
   EXPECT_FALSE(LayerCannonSpecialBall::isArmed());
 }
