@@ -27,6 +27,9 @@
 #include "engine/system/log.h"
 #include "game/bubbles/bubble.h"
 #include "game/core/layer_message_popup.h"
+#include "game/level/level_store.h"
+#include "game/play/scene_base.h"
+#include "game/play/scene_game.h"
 #include "platform/application.h"
 #include "platform/game_entry_points.h"
 #include "platform/java_bridge_stand_in.h"
@@ -203,6 +206,10 @@ bool Host::setUp() {
   engine::NotificationCenter::getInstance()->reset();
   engine::Audio::getInstance()->reset();
   platform::Application::destroyInstance();
+  // Every run is a fresh launch, also when one process plays several: the
+  // processor clock and the prepared random values start afresh.
+  engine::Clock::restartProcessor();
+  SceneBase::resetRandomPool();
 
   engine::FileUtils* files = engine::FileUtils::getInstance();
   files->setSearchPaths({});
@@ -334,6 +341,12 @@ Host::Outcome Host::execute(const ScriptCommand& c) {
     }
     case Kind::Board:
       for (const std::string& line : runningBoardLines()) note(line);
+      break;
+    case Kind::Level:
+      // The player is sent to the level, as the level map does: it becomes the
+      // current level and a new play scene starts it.
+      LevelStore::setCurrentLevel(c.number);
+      director->replaceScene(SceneGame::createScene());
       break;
     case Kind::Expect:
       return expect(c);

@@ -4,7 +4,9 @@
 
 #include "game/board/layer_gameplay.h"
 #include "game/bubbles/bubble.h"
+#include "game/bubbles/kinds/countdown_bubble.h"
 #include "game/bubbles/kinds/normal_bubble.h"
+#include "game/bubbles/kinds/toggle_bubble.h"
 #include "game/home/item_star_meter.h"
 #include "game/play/node_shots_counter.h"
 
@@ -36,6 +38,9 @@ std::string cellCode(const Bubble* bubble) {
     std::snprintf(code, sizeof code, "  .%c", mark);
   else if (bubble->kind == static_cast<int>(BubbleTypes::Normal))
     std::snprintf(code, sizeof code, "  %c%c", colourLetter(bubble->color()), mark);
+  else if (const auto* countdown = dynamic_cast<const CountdownBubble*>(bubble))
+    std::snprintf(code, sizeof code, "%02d%c%c", bubble->kind % 100,
+                  countdown->count >= 0 && countdown->count <= 9 ? static_cast<char>('0' + countdown->count) : '?', mark);
   else
     std::snprintf(code, sizeof code, "%02d%c%c", bubble->kind % 100,
                   bubble->color() == BubbleColors::None ? ' ' : colourLetter(bubble->color()), mark);
@@ -76,11 +81,24 @@ std::string shooterLine(const LayerGameplay& layer) {
   return line;
 }
 
+// One line per beam emitter: its cell, direction, whether it shines and the cells its beam reaches.
+static std::vector<std::string> beamLines(const BoardState& board) {
+  std::vector<std::string> lines;
+  for (int row = 0; row < board.rowCount; ++row)
+    for (int column = 0; column < board.columnCount; ++column)
+      if (const auto* emitter = dynamic_cast<const ToggleBubble*>(board.bubbleAt(PlateIdx{column, row})))
+        lines.push_back("beam at (" + std::to_string(column) + ", " + std::to_string(row) + ") angle " +
+                        std::to_string(emitter->angle) + (emitter->on ? " on, " : " off, ") +
+                        std::to_string(emitter->beamLength) + " cells");
+  return lines;
+}
+
 std::vector<std::string> runningBoardLines() {
   const LayerGameplay* layer = LayerGameplay::instance;
   if (layer == nullptr) return {"board: no play board"};
   std::vector<std::string> lines{boardHeader(*layer)};
   for (std::string& row : boardPicture(*layer)) lines.push_back(std::move(row));
+  for (std::string& beam : beamLines(*layer)) lines.push_back(std::move(beam));
   lines.push_back(shooterLine(*layer));
   return lines;
 }
@@ -102,8 +120,9 @@ const char* boardLegend() {
 a cell (their outer slot is no cell and not shown); each cell takes four
 characters: the kind (blank for a normal bubble, "." for an empty cell, else
 its kind number), its colour (r red, y yellow, g green, b blue, p purple,
-k pink, o orange, c cyan, w crown), and "*" when it carries an attachment.
-A last line shows the shooter's bubbles in the same codes (one hidden, as
+k pink, o orange, c cyan, w crown; a countdown shows its count instead),
+and "*" when it carries an attachment. A line for each beam emitter follows
+(its cell, direction, on or off, the cells its beam reaches); a last line shows the shooter's bubbles in the same codes (one hidden, as
 after a shot, in brackets), the shots left and the level's score.
 )";
 }

@@ -134,6 +134,13 @@ std::string parseBubble(const Line& l, ScriptCommand& c) {
   return {};
 }
 
+std::string parseLevel(const Line& l, ScriptCommand& c) {
+  const std::optional<int> n = parseInt(l.w[1]);
+  if (!n || *n < 1) return "level needs a level number from 1, not '" + l.w[1] + "'";
+  c.number = *n;
+  return {};
+}
+
 std::string parseMessagePopup(const Line& l, ScriptCommand& c) {
   for (std::size_t i = 2; i < l.w.size(); ++i) {
     const std::optional<int> n = parseInt(l.w[i]);
@@ -220,6 +227,7 @@ const std::vector<std::pair<Kind, Verb>>& verbs() {
       {Kind::Board, {"board", "board", 0, parseNothing}},
       {Kind::RendererRecreated, {"renderer-recreated", "renderer-recreated", 0, parseNothing}},
       {Kind::Show, {"show", "show FILE X Y", 3, parseShow}},
+      {Kind::Level, {"level", "level N", 1, parseLevel}},
       {Kind::Bubble, {"bubble", "bubble CODE X Y", 3, parseBubble}},
       {Kind::MessagePopup,
        {"message-popup", "message-popup LAYOUT TITLE TEXT BUTTON LINES", 5, parseMessagePopup}},

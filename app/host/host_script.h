@@ -12,7 +12,7 @@ namespace quillow::host {
 struct ScriptCommand {
   enum class Kind {
     Frames, Seconds, Touch, Key, Background, Foreground, Clock,
-    VideoWatched, VideoStatus, ItemBought, Value, Dump, Board, RendererRecreated, Show, Bubble, MessagePopup, Expect,
+    VideoWatched, VideoStatus, ItemBought, Value, Dump, Board, Level, RendererRecreated, Show, Bubble, MessagePopup, Expect,
   };
   enum class TouchPhase { Down, Move, Up };
   enum class ExpectKind { Line, NoLine, Scene, Value, NoValue, Board };
@@ -20,7 +20,7 @@ struct ScriptCommand {
   Kind kind = Kind::Frames;
   int line = 0;            // 1-based line of the script
   std::string text;        // the line as written, without surrounding blanks
-  int number = 0;          // frames, video status, product id, bubble code
+  int number = 0;          // frames, video status, product id, bubble code, level
   std::vector<int> ids;    // message popup: title, text and button text ids, lines
   double seconds = 0;
   TouchPhase touch = TouchPhase::Down;

@@ -142,6 +142,12 @@ double Clock::processorSeconds() {
   return s.processor;
 }
 
+void Clock::restartProcessor() {
+  State& s = state();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  s.processor = 0;
+}
+
 void Clock::resetToSystem() {
   int micro = 0;
   std::int64_t secs = systemLocalSeconds(&micro);

@@ -41,6 +41,8 @@ class Clock final {
 
   // The processor clock: seconds since the process started, moved only by advance (headless, work is tick time).
   static double processorSeconds();
+  // The processor clock back to 0, as when the process starts.
+  static void restartProcessor();
 
   // Back to the machine's local time (and following it only through advance).
   static void resetToSystem();

@@ -171,7 +171,7 @@ bool LayerGameplay::init() {
   attachSmokeClouds();
   updateGoals();
   refreshBoardPositions();
-  refreshReservedCells();
+  updateBeams();
 
   addModeExtras();
   updateGoalCounter();

@@ -113,7 +113,6 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   void updateGoals();
 
   // --- Steps built with their own features (least forms until then) --------------
-  void refreshReservedCells();
   void moveDefeatCursor(float delay);
   void showShooterBubbles(float delay, bool repick);
 
@@ -143,6 +142,20 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   static int colourHelpChance(int level, int playTimes, int difficulty);
   // The flag index (0..3 for items 3..6) whose booster came by video: it is applied without a charge.
   int videoBoosterFlag = -1;
+  // --- Per-turn kind updates -----------------------------------------------------------
+  // The beam emitters measure their beams again: at the level build and every turn end.
+  void updateBeams();
+  // The same on any board: nothing without an emitter on the board (kind flag 42);
+  // else every empty cell loses its beam mark, and every emitter in play that is on
+  // walks its direction through up to 20 empty cells in a row, counting them as
+  // its beam and marking each one that another empty cell follows.
+  static void updateBeams(BoardState& board);
+  // The shot's count on every countdown in play: a countdown that had already
+  // reached 0 turns into a normal bubble. True when one turned.
+  bool tickCountdownBubbles();
+  // Crown bubbles in the rows rows up from the lowest take the colour of the
+  // current shooter bubble, or the crown colour while a special ball is armed.
+  void updateCrownColours(int rows);
 
   // --- Touch and boosters ----------------------------------------------------------------
   // Arms a special ball (index 0..6) from a booster: bought balls are paid when shot, given ones never.
@@ -248,7 +261,6 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   bool rotateBoardObjects();
   void runObjectTurn();
   void launchElves();
-  void updateBeams();
   void flyFairiesToShooter(float delay);
 
   // The shots are used up.
@@ -288,8 +300,6 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   void markKind4Area(PlateIdx cell, float delay);
   void markColourWave(PlateIdx cell);
   void markPropArea(PlateIdx cell, float delay);
-  // Crown bubbles in the lowest rows take the shooter's colour.
-  void updateCrownColours(int rows);
 
   // --- Level ------------------------------------------------------------------------
   std::int32_t level = 0;
@@ -489,7 +499,6 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   void hitMirrorBoss(float delay, int direction);
   void hitMirrorBossBubble(Bubble* bubble, float delay);
   void markMissileTargets(PlateIdx cell, float delay);
-  void refreshShooterColours(int rows);
   void updateShooterColours();
   void refreshAimHelpers();
   void markKind65Area(PlateIdx cell, float delay);

@@ -175,6 +175,8 @@ void LayerGameplay::landShotBubble(Bubble* shot) {
     landSpecialBall(shot, cell);
   }
 
+  // Every shot that landed on the board counts on the countdowns.
+  tickCountdownBubbles();
   refillAfterPlus5();
   if (levelMode == kModeDefeatCreature && !defeatHitThisWave) {
     ++villainTurnCounter;

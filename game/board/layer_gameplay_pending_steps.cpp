@@ -1,6 +1,6 @@
 // Least forms of the board steps that the aim preview and the shooter call and
-// that come with their own features: the landing contacts, the
-// special balls' areas and the crown colours. The preview marks nothing through them yet.
+// that come with their own features: the landing contacts and the
+// special balls' areas. The preview marks nothing through them yet.
 #include "game/board/layer_gameplay.h"
 
 // Tests give the real landing's answer through landingCheckAnswers; the preview gets 0.
@@ -15,5 +15,3 @@ void LayerGameplay::markBottomRowArea() {}
 void LayerGameplay::markKind4Area(PlateIdx /*cell*/, float /*delay*/) {}
 void LayerGameplay::markColourWave(PlateIdx /*cell*/) {}
 void LayerGameplay::markPropArea(PlateIdx /*cell*/, float /*delay*/) {}
-
-void LayerGameplay::updateCrownColours(int /*rows*/) {}

@@ -54,7 +54,7 @@ void LayerGameplay::showShooterBubbles(float delay, bool recolour) {
         engine::CallFunc::create([this, cannon] {
           if (!cannon) return;
           updateAimLineColour();
-          refreshShooterColours(visibleRowLimit + kShooterColourRowsBeyond);
+          updateCrownColours(visibleRowLimit + kShooterColourRowsBeyond);
           showFirstBoardGuide();
         })));
   }
@@ -86,7 +86,7 @@ void LayerGameplay::refillShooterQueue(float delay) {
     ornament->setPosition(0, 0);
     ornament->setVisible(false);
   }
-  refreshShooterColours(visibleRowLimit + kShooterColourRowsBeyond);
+  updateCrownColours(visibleRowLimit + kShooterColourRowsBeyond);
 
   stopNodeActions(cannonBubble);
   cannonBubble->setPosition(slot1);

@@ -148,7 +148,7 @@ void LayerGameplay::tryShoot() {
             specialBallLayer->armSpecialBall(Ball::kNoBall);
           else
             Ball::boosterIndex = Ball::kNoBall;
-          refreshShooterColours(visibleRowLimit + kShooterColourRowsBeyond);
+          updateCrownColours(visibleRowLimit + kShooterColourRowsBeyond);
         })));
   }
 

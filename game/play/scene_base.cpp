@@ -52,3 +52,8 @@ void SceneBase::update(float dt) {
 float SceneBase::getRandomPoolWindowTime() { return windowTime; }
 
 void SceneBase::deliverPendingPurchases(float /*elapsed*/) {}
+
+void SceneBase::resetRandomPool() {
+  windowTime = 0.0f;
+  LayerGameplay::rands.clear();
+}

@@ -21,6 +21,9 @@ class SceneBase : public engine::Scene {
 
   // Seconds of base-scene frames within the current 0.2 s window of the pool step.
   static float getRandomPoolWindowTime();
+  // Empties the pool and restarts its window, as at the start of the process; for a
+  // host that plays several launches in one process.
+  static void resetRandomPool();
 
   static constexpr int kRandomPoolTarget = 500;
 };

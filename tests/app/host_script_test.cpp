@@ -19,7 +19,7 @@ TEST(HostScript, BadLinesStopTheParseWithTheirLineNumber) {
   const std::vector<Case> cases = {
       {"frames 10\n\njump 3\n",
        "line 3: unknown command 'jump'; the commands are frames, seconds, touch, key, background, foreground, clock, "
-       "video-watched, video-status, item-bought, value, dump, board, renderer-recreated, show, bubble, message-popup, expect"},
+       "video-watched, video-status, item-bought, value, dump, board, renderer-recreated, show, level, bubble, message-popup, expect"},
       {"frames\n", "line 1: expected 'frames N'"},
       {"frames 1 2\n", "line 1: expected 'frames N'"},
       {"# comment\nframes -1\n", "line 2: frames needs a count from 0 to 10000000, not '-1'"},
@@ -49,6 +49,8 @@ TEST(HostScript, BadLinesStopTheParseWithTheirLineNumber) {
       {"show samples/sample_popup.csb 1\n", "line 1: expected 'show FILE X Y'"},
       {"bubble x 1 2\n", "line 1: bubble needs a level cell code, not 'x'"},
       {"bubble 1 2\n", "line 1: expected 'bubble CODE X Y'"},
+      {"level 0\n", "line 1: level needs a level number from 1, not '0'"},
+      {"level\n", "line 1: expected 'level N'"},
       {"message-popup a.csb 1 2 3\n", "line 1: expected 'message-popup LAYOUT TITLE TEXT BUTTON LINES'"},
       {"message-popup a.csb 1 2 three 1\n", "line 1: message-popup needs text ids and a line count, not 'three'"},
       {"show samples/sample_popup.csb 1 x\n", "line 1: show needs a point X Y in design coordinates"},
@@ -83,7 +85,7 @@ TEST(HostScript, ByteOrderMarkOnTheFirstLineIsSkipped) {
   EXPECT_EQ(parsed.commands[0].line, 1);
   EXPECT_EQ(parseScript("frames 2\n\xEF\xBB\xBF" "frames 3\n").error,
             "line 2: unknown command '\xEF\xBB\xBF" "frames'; the commands are frames, seconds, touch, key, background, "
-            "foreground, clock, video-watched, video-status, item-bought, value, dump, board, renderer-recreated, show, bubble, "
+            "foreground, clock, video-watched, video-status, item-bought, value, dump, board, renderer-recreated, show, level, bubble, "
             "message-popup, expect");
 }
 

@@ -63,5 +63,5 @@ bool CountdownBubble::decrementCount() {
   setNumberSprite(oldNumber, count + 1);
   setNumberSprite(newNumber, count);
   refresh();
-  return count > 0;
+  return true;
 }

@@ -1,5 +1,5 @@
 // The countdown bubble (kind 21): a number from 5 down to 0 that the board lowers
-// once per turn; popping it gives its number as extra shots, and at 0 the board
+// once per shot; popping it gives its number as extra shots, and at 0 the board
 // turns it into a normal bubble. Owned by the board node it is added to;
 // numberSprite points into its body.
 #pragma once
@@ -18,8 +18,9 @@ class CountdownBubble final : public Bubble {
   void refresh() override;
   const char* getTypeName() const override { return "CountdownBubble"; }
 
-  // Lowers the count by one, with the turning-number effect; true while the count
-  // is still above 0. A count already below 1 stays and gives false.
+  // Lowers the count by one, with the turning-number effect, and gives true; a
+  // count already below 1 stays and gives false. So a countdown shows its 0 for
+  // one shot and is used up on the next: from 2 the board replaces it on the third shot.
   bool decrementCount();
   // The number picture of n (1 to 5) on the sprite; other n and a null sprite leave it.
   static void setNumberSprite(engine::Sprite* sprite, int n);

@@ -110,6 +110,9 @@ TEST_F(ClockTest, SixtyTicksMoveOneSecondAndBackwardStepsAreIgnored) {
   Clock::advance(0.0);
   EXPECT_EQ(Clock::nowSeconds(), start + 1);
   EXPECT_NEAR(Clock::processorSeconds() - processorStart, 1.0, 1e-5);
+  Clock::restartProcessor();
+  EXPECT_EQ(Clock::processorSeconds(), 0.0);
+  EXPECT_EQ(Clock::nowSeconds(), start + 1) << "the time of day stays";
 }
 
 TEST_F(ClockTest, SetNowSecondsKeepsMicrosecondsInRange) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/notification_center.h"
 #include "engine/ui/widget.h"
 #include "game/board/board_marks.h"
@@ -215,15 +218,21 @@ TEST_F(Shot, SpecialBallPaymentTimeline) {
 }
 
 TEST_F(Shot, DisarmRefreshesTheShooterColoursOverTwoMoreRowsThanShown) {
-  testing_support::LogCapture log;
-  build(kTwoReds);
-  aimAt(PlateIdx{4, 3}, 400);
+  // Two crowns at the top of a column of greens 14 rows deep: rows 13 up to 1
+  // are the shown rows and two more, row 0 lies beyond them.
+  std::vector<std::string> rows = {"1 1 0 2 2 1 3 3 4 4 59", "0 0 0 0 0 0 0 0 0 0 59"};
+  for (int row = 2; row < 14; ++row) rows.emplace_back("0 0 0 0 0 0 0 0 0 0 3");
+  build(boardText(rows));
+  ASSERT_EQ(layer_->lowestRowCount - 1 - (layer_->visibleRowLimit + 2), 0);
+  auto crown = [this](int row) { return at(10, row).asNormalBubble()->colour; };
+  aimAt(PlateIdx{4, 1}, 400);
   layer_->specialBallLayer->armSpecialBall(1, false);
   layer_->tryShoot();
-  log.clear();
-  tick(72);
-  EXPECT_TRUE(log.contains("shooter colours over " + std::to_string(layer_->visibleRowLimit + 2) + " rows"))
-      << log.all();
+  tick(60);
+  EXPECT_EQ(crown(1), BubbleColors::Crown) << "armed until 1.1833333 s";
+  tick(12);
+  EXPECT_EQ(crown(1), layer_->shooterBubbles[0]->color());
+  EXPECT_EQ(crown(0), BubbleColors::Crown);
 }
 
 TEST_F(Shot, AutoShootFiresOnlyWhenSomeAimPops) {

@@ -346,7 +346,7 @@ TEST_F(ColourCounterKinds, MarkedMirrorBossPartNeverShowsTheMarker) {
 
 // --- Counters -----------------------------------------------------------------------
 
-TEST_F(ColourCounterKinds, CountdownStepsDownWithTheTurningNumberUntilZero) {
+TEST_F(ColourCounterKinds, CountdownStepsDownWithTheTurningNumberUntilZeroAndIsUsedUpAfter) {
   const std::vector<std::string> numbers = {
       "begin/moscow/actual/take_traffic.png", "begin/moscow/actual/take_take.png",
       "begin/moscow/actual/take_monitor.png", "begin/moscow/actual/take_close.png",
@@ -355,8 +355,8 @@ TEST_F(ColourCounterKinds, CountdownStepsDownWithTheTurningNumberUntilZero) {
   countdown->refresh();
   EXPECT_EQ(frameOf(countdown->numberSprite.get()), numbers[4]);
   for (int expected = 4; expected >= 0; --expected) {
-    const bool stillCounting = countdown->decrementCount();
-    EXPECT_EQ(stillCounting, expected > 0) << expected;
+    // Every step that lowers the count answers true, the one down to 0 too.
+    EXPECT_TRUE(countdown->decrementCount()) << expected;
     EXPECT_EQ(countdown->count, expected);
     std::vector<engine::Node*> effects = quillow::test::unnamedLayouts(countdown->overlayNode.get());
     ASSERT_EQ(effects.size(), 1u) << expected;
@@ -374,7 +374,7 @@ TEST_F(ColourCounterKinds, CountdownStepsDownWithTheTurningNumberUntilZero) {
     }
     tick(30);
   }
-  // At 0 nothing more happens.
+  // At 0 it is used up: false, and nothing more happens.
   EXPECT_FALSE(countdown->decrementCount());
   EXPECT_EQ(countdown->count, 0);
   EXPECT_EQ(effectsUnder(countdown->overlayNode.get()), 0);
