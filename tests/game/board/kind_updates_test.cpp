@@ -306,11 +306,7 @@ TEST_F(Crowns, NoShooterColourLeavesTheCrowns) {
 
 // --- Where the board calls them -----------------------------------------------------------
 
-class KindUpdatesInPlay : public quillow::test::PlayLayerFixture {
- protected:
-  static constexpr int kCountdownCode = 26;
-  static constexpr int kCrownCode = 59;
-};
+class KindUpdatesInPlay : public quillow::test::PlayLayerFixture {};
 
 TEST_F(KindUpdatesInPlay, EveryShotThatLandsCountsOnTheCountdowns) {
   // A countdown beside two reds; a blue shot lands apart and matches nothing.
