@@ -37,6 +37,14 @@ class LayerLevelHud;
 class NodeColorChargeJar;
 class NodeShotsCounter;
 
+// Where the defeat creature's search ended: the bubble it sits on and the row it
+// counts as its own (the row above the bubble, row 1 at the top); no cell when
+// the searched rows held no plain bubble.
+struct DefeatCursorSearch {
+  PlateIdx cell = kNoCell;
+  int creatureRow = 0;
+};
+
 class LayerGameplay final : public engine::Layer, public BoardState {
  public:
   LayerGameplay();
@@ -116,7 +124,6 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   void refreshReservedCells();
   void placeEventTickets();
   void applyColourHelp();
-  void moveDefeatCursor(float delay);
   void startLevel();
   void showShooterBubbles(float delay, bool repick);
 
@@ -231,6 +238,22 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   bool outOfMoves = false;
   // Glowworms set free during the shot, flown off by launchElves.
   std::vector<engine::RefPtr<engine::Node>> pendingElves;
+
+  // --- Defeat creature (layer_gameplay_defeat.cpp) ----------------------------------------------
+  // After a wave of hits the creature jumps after the delay to a bubble higher
+  // up, fills the empty cells around it and clears the rows far below it; the
+  // first call places it without a jump. No plain bubble left beats it.
+  void moveDefeatCursor(float delay);
+  // Every bubble more than five rows below the creature is removed, which ends the turn.
+  void clearRowsBelowCursor();
+  // The search from the start row upwards, row 0 left out: the last plain bubble
+  // of the first row that has one, in the inner columns from (draw + 1) on; then
+  // the last non-empty bubble of that row in the same order.
+  DefeatCursorSearch findDefeatCursorCell(int startRow, int draw) const;
+  // Every empty neighbour of the cell gets a new normal bubble of a board colour.
+  void fillEmptyCellsAround(PlateIdx cell);
+  // No bubble is left for the creature: the level is won and its end starts 1.5 s later.
+  void beatDefeatCreature();
 
   // --- Shooter colours ----------------------------------------------------------------
   // A colour of the board (ascending colour order) by one draw; red, with no draw, on an empty board.
