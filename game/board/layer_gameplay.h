@@ -32,6 +32,7 @@ class Widget;
 class Bubble;
 class LayerCannonSpecialBall;
 class LayerGuide;
+class MirrorBossBubble;
 class LayerGuideHand;
 class LayerLevelHud;
 class NodeColorChargeJar;
@@ -183,10 +184,6 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   // A random bubble an area effect may take; nothing is reserved.
   Bubble* pickRandomMarkableBubble(bool visibleRowsOnly);
 
-  // --- Creature hits (least forms until their features come) -------------------
-  // The raccoon moves on to the next mirror boss.
-  void moveBossToNext(float delay);
-
   // --- Park figure (layer_gameplay_park.cpp) ---------------------------------------
   // The free cells joined to the rows from startRow up or to the park tibbo, and its target.
   void markParkArea(int startRow);
@@ -254,6 +251,27 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   void fillEmptyCellsAround(PlateIdx cell);
   // No bubble is left for the creature: the level is won and its end starts 1.5 s later.
   void beatDefeatCreature();
+
+  // --- Boss hits (layer_gameplay_boss_hits.cpp) ----------------------------------------------------
+  // The sides a removal hits the defeat creature from: the removed cell's column
+  // left of the creature's or not, or the creature's own cell.
+  static constexpr int kHitFromLeft = 0;
+  static constexpr int kHitFromRight = 1;
+  static constexpr int kHitFromBelow = 2;
+  // The defeat creature takes a hit after the delay; at no points left the level is won.
+  void hitMirrorBoss(float delay, int direction);
+  // The win of the creature's level, once: its cheer, and 1.5 s later the board
+  // falls and the shots left pop; the creature leaves over the bottom edge at x when it leaves.
+  void winDefeatLevel(bool leaves, float x);
+  // A mirror boss (kind 46) removed takes a hit instead: it takes over a colour
+  // two cells away, cracks and, at no points left, goes and sends the raccoon on.
+  void hitMirrorBossBubble(Bubble* bubble, float delay);
+  // The bubbles of the cells about ring cell widths from the cell, in row order.
+  std::vector<Bubble*> findBubblesAround(PlateIdx cell, int ring) const;
+  // The raccoon hops to the next mirror boss after the delay, or leaves after the last one.
+  void moveBossToNext(float delay);
+  // The first mirror boss of the goal list with points left, still on the board, other than the raccoon's.
+  MirrorBossBubble* nextMirrorBoss() const;
 
   // --- Shooter colours ----------------------------------------------------------------
   // A colour of the board (ascending colour order) by one draw; red, with no draw, on an empty board.
@@ -401,6 +419,8 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   std::int32_t defeatHitsLeft = 0;
   std::int32_t defeatJumpRows = 0;
   bool defeatHitThisWave = false;
+  // The creature has dropped to the bottom after a hit from below; later ones do not count.
+  bool defeatDroppedFromBelow = false;
 
   // --- Level end, the win popup and the in-level guides ----------------------------------
   // The won level's remaining shots fly out as bonus bubbles for points and
@@ -485,10 +505,6 @@ class LayerGameplay final : public engine::Layer, public BoardState {
 
   // --- Turn steps built with their own features (least forms until then) ---------------------
   void flyWingedBubbles();
-  // The defeat creature takes a hit after the delay: 0 and 1 by the side of the
-  // removal (1 when it lies in a column right of the creature), 2 from below.
-  void hitMirrorBoss(float delay, int direction);
-  void hitMirrorBossBubble(Bubble* bubble, float delay);
   void markMissileTargets(PlateIdx cell, float delay);
   void refreshShooterColours(int rows);
   void updateShooterColours();

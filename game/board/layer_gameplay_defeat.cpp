@@ -14,7 +14,6 @@
 #include "game/bubbles/kinds/normal_bubble.h"
 #include "game/core/sound.h"
 #include "game/play/layer_level_hud.h"
-#include "game/play/node_shots_counter.h"
 
 namespace {
 // The creature sits this many rows below its start row at most.
@@ -30,8 +29,6 @@ constexpr float kJumpHeight = 350;
 constexpr float kJumpLoopAfter = 0.2333333f;
 constexpr float kSettleSeconds = 0.33333f;
 constexpr float kCarrierLinger = 1.0f;
-constexpr float kWinLoopAfter = 2.16667f;
-constexpr float kLevelEndAfter = 1.5f;
 constexpr float kClearedRowMark = 0.1f;
 constexpr int kLandingLastFrame = 20;
 constexpr int kIdleFirstFrame = 23;
@@ -135,19 +132,7 @@ void LayerGameplay::beatDefeatCreature() {
   ENGINE_LOG_INFO("defeat creature: no plain bubble left to jump to, beaten");
   defeatHitsLeft = 0;
   if (hud) hud->setTargetCount(0);
-  goalReached = true;
-  playSound("bd_ver_soso", false);
-  if (defeatCreature) {
-    defeatCreature->setAnimation(0, "win1", false);
-    defeatCreature->addAnimation(0, "win2", true, kWinLoopAfter);
-  }
-  if (defeatCreatureTimeline) defeatCreatureTimeline->gotoFrameAndPause(0);
-  createTempNode()->runAction(engine::Sequence::create(engine::DelayTime::create(kLevelEndAfter),
-                                                       engine::CallFunc::create([this] {
-                                                         dropAllBubbles();
-                                                         popRemainingBubbles(shotsCounter ? shotsCounter->shotsLeft : 0);
-                                                       }),
-                                                       engine::RemoveSelf::create()));
+  winDefeatLevel(false, 0);
 }
 
 void LayerGameplay::clearRowsBelowCursor() {
