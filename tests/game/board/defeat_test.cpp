@@ -309,3 +309,41 @@ TEST_F(DefeatCreature, NoHitsLeftMeansNoMoveAndNoDraw) {
 }
 
 }  // namespace
+
+namespace {
+
+// The road of a hit wave: a removal beside the creature hits it once, and the
+// turn end sends it on its jump instead of the next shot.
+TEST_F(DefeatCreature, HitWaveOfARemovalSendsTheCreatureOnAtTheTurnEnd) {
+  for (int r = 0; r < 3; ++r) fillRow(r);
+  fillRow(6);
+  // Columns 0 and 5 hold row 6 and the creature's bubble to the top.
+  for (int r = 3; r < 6; ++r) {
+    normal(0, r);
+    normal(5, r);
+  }
+  settle();
+  play_->defeatCursor = PlateIdx{5, 6};
+  play_->defeatCreatureNode = engine::Node::create();
+  layer_->addChild(play_->defeatCreatureNode.get());
+  testing_support::LogCapture log;
+  engine::Random::seed(11);
+  // Two bubbles beside the creature go in one wave: one hit.
+  cell(4, 6).markDelay = 0;
+  cell(4, 6).markType = MarkGroup;
+  cell(6, 6).markDelay = 0;
+  cell(6, 6).markType = MarkGroup;
+  play_->removeMarkedBubbles(true);
+  EXPECT_TRUE(play_->defeatHitThisWave);
+  tick(600);
+  EXPECT_EQ(play_->defeatHitsLeft, 2);
+  EXPECT_TRUE(log.contains("hit from side 0 (the left)")) << log.all();
+  EXPECT_FALSE(log.contains("hit from side 1")) << log.all();
+  EXPECT_TRUE(log.contains("defeat creature: jumps to")) << log.all();
+  EXPECT_LT(play_->defeatCursor.row, 6);
+  EXPECT_EQ(soundsOf("bd_dum_allocate"), 1u);
+  EXPECT_FALSE(play_->goalReached);
+  EXPECT_EQ(checkBoardInvariant(*play_, layer_.get()), "");
+}
+
+}  // namespace
