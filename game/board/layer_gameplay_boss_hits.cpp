@@ -208,9 +208,8 @@ void LayerGameplay::hitMirrorBossBubble(Bubble* bubble, float delay) {
 MirrorBossBubble* LayerGameplay::nextMirrorBoss() const {
   // The boss the raccoon sits on is the one used up; the next is the first other one still on the board.
   const MirrorBossBubble* current = nullptr;
-  for (const engine::Node* n = raccoonSkeleton ? raccoonSkeleton->getParent() : nullptr; n != nullptr && current == nullptr;
-       n = n->getParent())
-    current = dynamic_cast<const MirrorBossBubble*>(n);
+  const engine::Node* n = raccoonSkeleton ? raccoonSkeleton->getParent() : nullptr;
+  for (; n != nullptr && current == nullptr; n = n->getParent()) current = dynamic_cast<const MirrorBossBubble*>(n);
   for (const engine::RefPtr<Bubble>& bubble : mirrorBossBubbles) {
     auto* boss = dynamic_cast<MirrorBossBubble*>(bubble.get());
     if (boss == nullptr || boss == current || boss->hitPoints <= 0) continue;
@@ -223,8 +222,8 @@ MirrorBossBubble* LayerGameplay::nextMirrorBoss() const {
 void LayerGameplay::moveBossToNext(float delay) {
   if (!raccoonSkeleton) return;
   const engine::RefPtr<engine::SkeletonAnimation> raccoon(raccoonSkeleton);
-  const engine::Vec2 world =
-      raccoon->getParent() != nullptr ? raccoon->getParent()->convertToWorldSpace(raccoon->getPosition()) : engine::Vec2{};
+  const engine::Node* parent = raccoon->getParent();
+  const engine::Vec2 world = parent != nullptr ? parent->convertToWorldSpace(raccoon->getPosition()) : engine::Vec2{};
   MirrorBossBubble* next = nextMirrorBoss();
   const std::string name = getNameById(kSlotRaccoonName);
 

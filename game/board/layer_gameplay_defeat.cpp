@@ -41,7 +41,9 @@ DefeatCursorSearch LayerGameplay::findDefeatCursorCell(int startRow, int draw) c
   const auto columns = static_cast<std::int64_t>(columnCount);
   const int top = std::min(std::max(startRow - kSearchAbove, 1), rowCount - 1);
   for (int r = top; r >= 1; --r) {
-    auto cellOf = [&](int j) { return PlateIdx{static_cast<std::int32_t>((draw + j) % columns), r}; };
+    auto cellOf = [&](int j) {
+      return PlateIdx{static_cast<std::int32_t>((static_cast<std::int64_t>(draw) + j) % columns), r};
+    };
     for (int j = 1; j <= columnCount - 2; ++j) {
       const PlateIdx cell = cellOf(j);
       const Bubble* bubble = bubbleAt(cell);

@@ -32,8 +32,9 @@ std::size_t soundsOf(const std::string& name) {
   }));
 }
 std::size_t linesWith(const testing_support::LogCapture& log, const std::string& text) {
-  return static_cast<std::size_t>(std::count_if(log.lines().begin(), log.lines().end(),
-                                                [&](const std::string& l) { return l.find(text) != std::string::npos; }));
+  const std::vector<std::string>& lines = log.lines();
+  auto holds = [&](const std::string& l) { return l.find(text) != std::string::npos; };
+  return static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(), holds));
 }
 
 class DefeatCreatureHits : public quillow::test::PlayBoardFixture {
@@ -177,7 +178,9 @@ TEST_F(MirrorBossHits, RingsAroundACell) {
   std::vector<PlateIdx> ring1;
   for (const Bubble* b : play_->findBubblesAround({5, 4}, 1)) ring1.push_back({b->column, b->row});
   std::vector<PlateIdx> neighbours = play_->getNeighbours({5, 4});
-  auto byRow = [](const PlateIdx& a, const PlateIdx& b) { return a.row != b.row ? a.row < b.row : a.column < b.column; };
+  auto byRow = [](const PlateIdx& a, const PlateIdx& b) {
+    return a.row != b.row ? a.row < b.row : a.column < b.column;
+  };
   std::sort(neighbours.begin(), neighbours.end(), byRow);
   EXPECT_EQ(ring1, neighbours);
   EXPECT_TRUE(std::is_sorted(ring1.begin(), ring1.end(), byRow));

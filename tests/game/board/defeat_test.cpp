@@ -58,14 +58,15 @@ class DefeatCreature : public quillow::test::PlayBoardFixture {
   void settle() { play_->lowestRowCount = play_->countRowsToLowestBubble(); }
   std::size_t soundsOf(const std::string& name) const {
     const auto& played = engine::Audio::getInstance()->played();
-    return static_cast<std::size_t>(std::count_if(
-        played.begin(), played.end(), [&](const engine::Audio::Record& r) { return r.file == "sax/" + name + ".ogg"; }));
+    const std::string file = "sax/" + name + ".ogg";
+    return static_cast<std::size_t>(
+        std::count_if(played.begin(), played.end(), [&](const engine::Audio::Record& r) { return r.file == file; }));
   }
   // The last column of the search order that holds a bubble of the row, where columns 0 to last hold bubbles.
   int lastVisited(int draw, int last) const {
     int found = -1;
     for (int j = 1; j <= play_->columnCount - 2; ++j) {
-      const int c = (draw + j) % play_->columnCount;
+      const int c = static_cast<int>((static_cast<long long>(draw) + j) % play_->columnCount);
       if (c <= last) found = c;
     }
     return found;
