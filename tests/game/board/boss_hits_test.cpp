@@ -8,6 +8,7 @@
 
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/system/audio.h"
+#include "game/board/board_marks.h"
 #include "game/board/layer_gameplay.h"
 #include "game/bubbles/bubble.h"
 #include "game/bubbles/bubble_nodes.h"
@@ -153,6 +154,27 @@ TEST_F(DefeatCreatureHits, TwoFinalHitsOfOneWaveEndTheLevelOnce) {
   play_->moveDefeatCursor(0);
   tick(200);
   EXPECT_EQ(linesWith(log, "level end with"), 1u);
+}
+
+// The same through the board: a removal beside the creature and the fall of
+// its own bubble in one wave.
+TEST_F(DefeatCreatureHits, SideRemovalAndTheFallOfItsBubbleEndTheLevelOnce) {
+  play_->defeatHitsLeft = 1;
+  // (5, 3) hangs only from (5, 2) above it, which goes: the creature's bubble falls.
+  for (int r = 0; r < 3; ++r) place(5, r, NormalBubble::create(C::Blue));
+  play_->lowestRowCount = play_->countRowsToLowestBubble();
+  testing_support::LogCapture log;
+  cell(5, 2).markDelay = 0;
+  cell(5, 2).markType = MarkGroup;
+  play_->removeMarkedBubbles(false);
+  play_->dropUnconnectedBubbles();
+  EXPECT_EQ(play_->defeatCursor, (PlateIdx{-1, -2}));
+  tick(400);
+  EXPECT_TRUE(log.contains("hit from side 0 (the left)")) << log.all();
+  EXPECT_TRUE(log.contains("hit from side 2 (below)")) << log.all();
+  EXPECT_TRUE(play_->goalReached);
+  EXPECT_EQ(soundsOf("bd_ver_soso"), 1u);
+  EXPECT_EQ(linesWith(log, "level end with"), 1u) << log.all();
 }
 
 class MirrorBossHits : public quillow::test::PlayBoardFixture {
