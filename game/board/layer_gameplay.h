@@ -32,10 +32,19 @@ class Widget;
 class Bubble;
 class LayerCannonSpecialBall;
 class LayerGuide;
+class MirrorBossBubble;
 class LayerGuideHand;
 class LayerLevelHud;
 class NodeColorChargeJar;
 class NodeShotsCounter;
+
+// Where the defeat creature's search ended: the bubble it sits on and the row it
+// counts as its own (the row above the bubble, row 1 at the top); no cell when
+// the searched rows held no plain bubble.
+struct DefeatCursorSearch {
+  PlateIdx cell = kNoCell;
+  int creatureRow = 0;
+};
 
 class LayerGameplay final : public engine::Layer, public BoardState {
  public:
@@ -113,7 +122,6 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   void updateGoals();
 
   // --- Steps built with their own features (least forms until then) --------------
-  void moveDefeatCursor(float delay);
   void showShooterBubbles(float delay, bool repick);
 
   // --- Level start and board extras (layer_gameplay_level_start.cpp, layer_gameplay_extras.cpp) ---
@@ -213,10 +221,6 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   // A random bubble an area effect may take; nothing is reserved.
   Bubble* pickRandomMarkableBubble(bool visibleRowsOnly);
 
-  // --- Creature hits (least forms until their features come) -------------------
-  // The raccoon moves on to the next mirror boss.
-  void moveBossToNext(float delay);
-
   // --- Park figure (layer_gameplay_park.cpp) ---------------------------------------
   // The free cells joined to the rows from startRow up or to the park tibbo, and its target.
   void markParkArea(int startRow);
@@ -267,6 +271,43 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   bool outOfMoves = false;
   // Glowworms set free during the shot, flown off by launchElves.
   std::vector<engine::RefPtr<engine::Node>> pendingElves;
+
+  // --- Defeat creature (layer_gameplay_defeat.cpp) ----------------------------------------------
+  // After a wave of hits the creature jumps after the delay to a bubble higher
+  // up, fills the empty cells around it and clears the rows far below it; the
+  // first call places it without a jump. No plain bubble left beats it.
+  void moveDefeatCursor(float delay);
+  // Every bubble more than five rows below the creature is removed, which ends the turn.
+  void clearRowsBelowCursor();
+  // The search from the start row upwards, row 0 left out: the last plain bubble
+  // of the first row that has one, in the inner columns from (draw + 1) on; then
+  // the last non-empty bubble of that row in the same order.
+  DefeatCursorSearch findDefeatCursorCell(int startRow, int draw) const;
+  // Every empty neighbour of the cell gets a new normal bubble of a board colour.
+  void fillEmptyCellsAround(PlateIdx cell);
+  // No bubble is left for the creature: the level is won and its end starts 1.5 s later.
+  void beatDefeatCreature();
+
+  // --- Boss hits (layer_gameplay_boss_hits.cpp) ----------------------------------------------------
+  // The sides a removal hits the defeat creature from: the removed cell's column
+  // left of the creature's or not, or the creature's own cell.
+  static constexpr int kHitFromLeft = 0;
+  static constexpr int kHitFromRight = 1;
+  static constexpr int kHitFromBelow = 2;
+  // The defeat creature takes a hit after the delay; at no points left the level is won.
+  void hitMirrorBoss(float delay, int direction);
+  // The win of the creature's level, once: its cheer, and 1.5 s later the board
+  // falls and the shots left pop; the creature leaves over the bottom edge at x when it leaves.
+  void winDefeatLevel(bool leaves, float x);
+  // A mirror boss (kind 46) removed takes a hit instead: it takes over a colour
+  // two cells away, cracks and, at no points left, goes and sends the raccoon on.
+  void hitMirrorBossBubble(Bubble* bubble, float delay);
+  // The bubbles of the cells about ring cell widths from the cell, in row order.
+  std::vector<Bubble*> findBubblesAround(PlateIdx cell, int ring) const;
+  // The raccoon hops to the next mirror boss after the delay, or leaves after the last one.
+  void moveBossToNext(float delay);
+  // The first mirror boss of the goal list with points left, still on the board, other than the raccoon's.
+  MirrorBossBubble* nextMirrorBoss() const;
 
   // --- Shooter colours ----------------------------------------------------------------
   // A colour of the board (ascending colour order) by one draw; red, with no draw, on an empty board.
@@ -412,6 +453,8 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   std::int32_t defeatHitsLeft = 0;
   std::int32_t defeatJumpRows = 0;
   bool defeatHitThisWave = false;
+  // The creature has dropped to the bottom after a hit from below; later ones do not count.
+  bool defeatDroppedFromBelow = false;
 
   // --- Level end, the win popup and the in-level guides ----------------------------------
   // The won level's remaining shots fly out as bonus bubbles for points and
@@ -494,10 +537,6 @@ class LayerGameplay final : public engine::Layer, public BoardState {
 
   // --- Turn steps built with their own features (least forms until then) ---------------------
   void flyWingedBubbles();
-  // The defeat creature takes a hit after the delay: 0 and 1 by the side of the
-  // removal (1 when it lies in a column right of the creature), 2 from below.
-  void hitMirrorBoss(float delay, int direction);
-  void hitMirrorBossBubble(Bubble* bubble, float delay);
   void markMissileTargets(PlateIdx cell, float delay);
   void updateShooterColours();
   void refreshAimHelpers();

@@ -1,11 +1,10 @@
 // Least forms of the turn steps that later board features build in full: the
-// removal effect by kind, the turn end, the winged bubbles, the defeat hits and
-// the missiles. Each does just enough for a shot to pop, drop and come again.
+// removal effect by kind, the turn end, the winged bubbles and the missiles.
+// Each does just enough for a shot to pop, drop and come again.
 #include "engine/actions/actions.h"
 #include "engine/layout/timeline.h"
 #include "game/board/board_marks.h"
 #include "game/board/layer_gameplay.h"
-#include "engine/system/log.h"
 #include "game/bubbles/bubble.h"
 #include "game/core/sound.h"
 #include "game/home/item_star_meter.h"
@@ -48,12 +47,6 @@ void LayerGameplay::playRemovalEffect(PlateIdx cell, Bubble* bubble) {
 }
 
 void LayerGameplay::flyWingedBubbles() { checkBeforeNextTurn(true); }
-
-void LayerGameplay::hitMirrorBoss(float delay, int direction) {
-  ENGINE_LOG_INFO("defeat creature: hit from side %d after %.2f s", direction, static_cast<double>(delay));
-}
-
-void LayerGameplay::hitMirrorBossBubble(Bubble* /*bubble*/, float /*delay*/) {}
 
 void LayerGameplay::markMissileTargets(PlateIdx /*cell*/, float /*delay*/) {}
 
