@@ -10,7 +10,6 @@ namespace {
 constexpr float kFirstLevelShooterDelay = 0.5f;
 constexpr float kShooterDelay = 1.5f;
 constexpr float kOpenAfterShooter = 0.1f;
-constexpr float kNextBubbleScale = 0.85f;
 }  // namespace
 
 void LayerGameplay::startLevel() {
@@ -19,17 +18,6 @@ void LayerGameplay::startLevel() {
   // Waits on the bubble layer, so that a waiting start never keeps the layer alive.
   bubbleLayer->runAction(engine::Sequence::create(engine::DelayTime::create(delay + kOpenAfterShooter),
                                      engine::CallFunc::create([this] { setBoardTouchable(true); })));
-}
-
-void LayerGameplay::showShooterBubbles(float delay, bool /*repick*/) {
-  for (std::size_t i = 0; i < shooterBubbles.size() && i < 2; ++i) {
-    const float scale = i == 0 ? bubbleScale : kNextBubbleScale * bubbleScale;
-    shooterBubbles[i]->runAction(engine::Sequence::create(
-        engine::DelayTime::create(delay), engine::CallFunc::create([bubble = shooterBubbles[i].get(), scale] {
-          bubble->setScale(scale);
-          bubble->setVisible(true);
-        })));
-  }
 }
 
 void LayerGameplay::placeEventTickets() {}

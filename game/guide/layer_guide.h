@@ -9,4 +9,8 @@ class LayerGuide final : public engine::Layer {
   static LayerGuide* create();
   const char* getTypeName() const override { return "LayerGuide"; }
   bool init() override;
+
+  // Offers the first board guide, pointing at the shots ring and the two shooter
+  // bubbles. Until the tutorial steps come it only writes a log line.
+  static void tryShowBubbleGuide(engine::Node* ring, engine::Node* current, engine::Node* next);
 };

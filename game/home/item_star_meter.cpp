@@ -1,6 +1,10 @@
-// The running level's score.
 #include "game/home/item_star_meter.h"
+
+#include "engine/system/log.h"
 
 int ItemStarMeter::score = 0;
 
-void ItemStarMeter::addScore(int n) { score += n; }
+void ItemStarMeter::addScore(int points) {
+  score += points;
+  ENGINE_LOG_INFO("score: +%d = %d", points, score);
+}

@@ -1,10 +1,13 @@
-// The keeper of the running level's score. The star bar on the HUD that shows it
-// comes with the HUD; until then the score is a plain static.
+// The in-level score that the star meter reads. The score is a class static of
+// the running level; the meter's own node comes with the HUD.
 #pragma once
 
 class ItemStarMeter final {
  public:
+  ItemStarMeter() = delete;
+
+  // Score += points, with a log line for the journal.
+  static void addScore(int points);
   // The score of the running level.
   static int score;
-  static void addScore(int n);
 };

@@ -207,6 +207,8 @@ TEST_F(HostTest, GoldenJournalOfTheGamesFirstLaunch) {
       "|    r   r   y   y   y   g   g   g   g\n"
       "|  r   r   r   y   y   y   y   g   g   g\n"
       "|    r   r   y   y   y   g   g   g   g\n"
+      "|  .   .   .   .   .   .   .   .   .   .\n"
+      "|    .   .   .   .   .   .   .   .   .\n"
       "expect scene SceneGame\n"
       "expect value start_times 1\n"
       "expect no-value item_bought-4\n");
@@ -221,6 +223,7 @@ TEST_F(HostTest, GoldenJournalOfTheGamesFirstLaunch) {
 [0] store a_test_bubble = 1
 [0] java event a_test_bubble 1
 [0] java event a_game_start start_times@000#enter_days@000#enter_mons@00#max_level@0001#lang@-1#ver@100
+[0] sound sax/bd_ime_overhead.ogg
 [0] java event a_enter_play_times0 001@1
 [0] launch true
 [0] > frames 1
@@ -237,11 +240,14 @@ TEST_F(HostTest, GoldenJournalOfTheGamesFirstLaunch) {
 [61] > background
 [61] > foreground
 [61] > board
-[61] board 10 columns, 4 rows, start line 0, mode 0
+[61] board 10 columns, 6 rows, start line 0, mode 0
 [61] |  r   r   r   y   y   y   y   g   g   g
 [61] |    r   r   y   y   y   g   g   g   g
 [61] |  r   r   r   y   y   y   y   g   g   g
 [61] |    r   r   y   y   y   g   g   g   g
+[61] |  .   .   .   .   .   .   .   .   .   .
+[61] |    .   .   .   .   .   .   .   .   .
+[61] shooter r r, 20 shots left, score 0
 [61] expects: 4 of 4 held
 )");
 }
@@ -258,6 +264,7 @@ TEST_F(HostTest, SecondLaunchOnTheSameDataFolder) {
 [0] store start_times = 2
 [0] java event a_game_start start_times@001#enter_days@001#enter_mons@00#max_level@0001#lang@-1#ver@100
 [0] java event a_game_day2 start_times@001#enter_days@001#enter_mons@00#max_level@0001#lang@-1#ver@100
+[0] sound sax/bd_ime_overhead.ogg
 [0] java event a_enter_play_times0 001@1
 [0] launch true
 [0] > frames 1
