@@ -12,6 +12,8 @@
 #include "engine/core/geometry.h"
 #include "engine/core/layer.h"
 #include "engine/core/ref.h"
+#include "engine/layout/timeline.h"
+#include "engine/skeleton/skeleton_animation.h"
 #include "engine/sprites/sprite.h"
 #include "game/board/board_state.h"
 #include "game/bubbles/bubble_types.h"
@@ -19,8 +21,6 @@
 
 namespace engine {
 class EventListenerTouchOneByOne;
-class SkeletonAnimation;
-class Timeline;
 class Touch;
 class Event;
 class FiniteTimeAction;
@@ -367,9 +367,9 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   void refillShooterQueue(float delay);
   // A bubble made during play goes into the cannon, in front of the queue, as one more shot.
   void putBubbleInCannon(Bubble* bubble);
-  // The ends of the swap's two flights: the bubble arriving in the cannon, and the one going back.
+  // The end of the swap's flight into the cannon: the ornament shows again on
+  // the new cannon bubble. The flight back to slot 1 ends with nothing.
   void finishSwapIntoCannon();
-  void finishSwapIntoNext();
 
   // --- Shot launch and flight (layer_gameplay_shot.cpp) ----------------------------------------
   // Fires the shooter bubble or the armed special ball along the recorded aim path.

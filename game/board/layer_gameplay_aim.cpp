@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "engine/core/node.h"
+#include "engine/layout/timeline.h"
+#include "engine/skeleton/skeleton_animation.h"
 #include "engine/sprites/sprite.h"
 #include "engine/system/log.h"
 #include "game/board/layer_gameplay.h"
@@ -339,7 +341,8 @@ bool LayerGameplay::computeWallBounce(Bubble* hit, PlateIdx cell, engine::Vec2& 
     aimPoints.push_back(point);
     return true;
   }
-  const int turn = deflector->overlayNode != nullptr ? static_cast<int>(std::lround(deflector->overlayNode->getRotation())) : 0;
+  const int turn =
+      deflector->overlayNode != nullptr ? static_cast<int>(std::lround(deflector->overlayNode->getRotation())) : 0;
   // A deflector reflects once while the path stays on it.
   if (turn == lastTurn) return false;
   lastTurn = turn;
@@ -529,9 +532,10 @@ void LayerGameplay::updateAimLineColour() {
   int look = lookOfArmedBall();
   if (look == kNoLook && !shooterBubbles.empty() && shooterBubbles[0] != nullptr) {
     const Bubble& shooter = *shooterBubbles[0];
-    const int colour = shooter.kind == kIceBallShotKind ? static_cast<int>(BubbleColors::Blue)
-                                                        : static_cast<int>(shooter.color());
-    if (colour >= 0 && colour < static_cast<int>(kColourLooks.size())) look = kColourLooks[static_cast<std::size_t>(colour)];
+    const int colour =
+        shooter.kind == kIceBallShotKind ? static_cast<int>(BubbleColors::Blue) : static_cast<int>(shooter.color());
+    if (colour >= 0 && colour < static_cast<int>(kColourLooks.size()))
+      look = kColourLooks[static_cast<std::size_t>(colour)];
   }
   if (look == kNoLook) return;
   const AimLook& chosen = kLooks[static_cast<std::size_t>(look)];
@@ -539,5 +543,6 @@ void LayerGameplay::updateAimLineColour() {
   for (engine::RefPtr<engine::Sprite>& sprite : aimSpritesA) setFrame(sprite.get(), chosen.a);
   for (engine::RefPtr<engine::Sprite>& sprite : aimSpritesB) setFrame(sprite.get(), chosen.b);
   for (engine::RefPtr<engine::Sprite>& sprite : aimSpritesC) setFrame(sprite.get(), chosen.c);
-  if (chosen.glow < static_cast<int>(aimGlowNodes.size())) setNodeShown(aimGlowNodes[static_cast<std::size_t>(chosen.glow)].get(), true);
+  if (chosen.glow < static_cast<int>(aimGlowNodes.size()))
+    setNodeShown(aimGlowNodes[static_cast<std::size_t>(chosen.glow)].get(), true);
 }

@@ -142,5 +142,3 @@ void LayerGameplay::finishSwapIntoCannon() {
   updateShooterDisplay();
   updateAimLineColour();
 }
-
-void LayerGameplay::finishSwapIntoNext() {}

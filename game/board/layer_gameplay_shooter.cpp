@@ -57,12 +57,8 @@ constexpr const char* kConfettiSound = "bd_hea_fossil";
 constexpr const char* kConfettiFrame = "terrible/yipp_vertex.png";
 constexpr int kConfettiPairs = 70;
 constexpr engine::Vec2 kMirrorPosition{720, 0};
-const std::array<engine::Color3B, 6> kConfettiTints{{{158, 234, 63},
-                                                     {70, 128, 236},
-                                                     {235, 208, 67},
-                                                     {244, 68, 115},
-                                                     {236, 126, 67},
-                                                     {66, 235, 154}}};
+const std::array<engine::Color3B, 6> kConfettiTints{
+    {{158, 234, 63}, {70, 128, 236}, {235, 208, 67}, {244, 68, 115}, {236, 126, 67}, {66, 235, 154}}};
 
 engine::BezierConfig swapFlight(engine::Vec2 from, engine::Vec2 to) {
   return {getCurveControlPointRight(from, to, 0.5f, 0.3f), getCurveControlPointRight(from, to, 0.5f, 0.7f), to};
@@ -125,8 +121,7 @@ BubbleColors LayerGameplay::pickNextShooterColour() {
   if (randomInt() % kPercent >= threshold) return random;
   const std::vector<BubbleColors> helpful = findBestShotColours();
   if (helpful.empty()) return random;
-  if (randomInt() % kPercent > kBestColourShare)
-    return helpful[static_cast<std::size_t>(randomInt()) % helpful.size()];
+  if (randomInt() % kPercent > kBestColourShare) return helpful[static_cast<std::size_t>(randomInt()) % helpful.size()];
   return helpful[0];
 }
 
@@ -157,7 +152,8 @@ std::vector<BubbleColors> LayerGameplay::findBestShotColours() {
     for (int row = std::min(lowestRowCount, rowCount) - 1; row >= 0; --row)
       for (int column = 0; column < columnCount; ++column) {
         const Bubble* bubble = bubbleAt(PlateIdx{column, row});
-        if (bubble == nullptr || bubble->markDelay < 0 || !bubble->hasAttachment(BubbleAttachment::Net) || row <= netRow)
+        if (bubble == nullptr || bubble->markDelay < 0 || !bubble->hasAttachment(BubbleAttachment::Net) ||
+            row <= netRow)
           continue;
         netRow = row;
         if (value >= 1) {
@@ -213,11 +209,7 @@ bool LayerGameplay::swapShooterBubbles(engine::Vec2 touch) {
     incoming->runAction(engine::Sequence::create(
         engine::Spawn::create(engine::BezierTo::create(kSwapSeconds, swapFlight(next, current)),
                               engine::ScaleTo::create(kSwapSeconds, bubbleScale)),
-        engine::CallFunc::create([this] {
-          if (shooterQueueOrnament != nullptr) shooterQueueOrnament->setVisible(true);
-          updateShooterDisplay();
-          updateAimLineColour();
-        })));
+        engine::CallFunc::create([this] { finishSwapIntoCannon(); })));
   }
   Bubble* outgoing = shooterBubbles[1].get();
   if (outgoing != nullptr) {
@@ -297,9 +289,9 @@ void LayerGameplay::playShooterParticles() {
           engine::Spawn::create(
               engine::EaseSineIn::create(engine::MoveBy::create(
                   3.0f, engine::Vec2{distance / 250.0f * static_cast<float>(q % 500 - 250), -1000.0f})),
-              engine::RotateBy::create(3.0f, engine::Vec3{static_cast<float>(m % 3600 - 1800),
-                                                          static_cast<float>(n % 3600 - 1800),
-                                                          static_cast<float>(o % 3600 - 1800)}),
+              engine::RotateBy::create(
+                  3.0f, engine::Vec3{static_cast<float>(m % 3600 - 1800), static_cast<float>(n % 3600 - 1800),
+                                     static_cast<float>(o % 3600 - 1800)}),
               engine::FadeOut::create(3.0f)),
           engine::RemoveSelf::create()));
     }

@@ -113,7 +113,8 @@ void LayerGameplay::tryShoot() {
   if (shooterBubbles.empty()) return;
   const int cannonKind = shooterBubbles.front()->kind;
   hideAimLine();
-  if (aimPoints.size() < 2 || goalReached) return;
+  // A layer without its board (its level did not build) has nothing to shoot at.
+  if (aimPoints.size() < 2 || goalReached || !bubbleLayer) return;
 
   const bool armed = Ball::isArmed();
   const bool free = armed && armedBallIsFree();

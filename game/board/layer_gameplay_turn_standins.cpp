@@ -22,7 +22,8 @@ constexpr int kOtherPointsBase = 50;
 constexpr int kPopEffectFrames = 33;
 }  // namespace
 
-void LayerGameplay::playRemovalEffect(PlateIdx /*cell*/, Bubble* bubble) {
+void LayerGameplay::playRemovalEffect(PlateIdx cell, Bubble* bubble) {
+  knockOffNeighbourCovers(cell);
   if (LevelStore::mode == 0 && bubble->isSolidNormal() && hud) hud->changeTargetCount(-1);
   collectGoalItem(bubble);
   giveBonusShots(bubble);

@@ -42,16 +42,8 @@ struct Unlock {
   GameItem id;
   int level;
 };
-constexpr std::array<Unlock, 10> kUnlockLevels{{{0, 13},
-                                                {1, 15},
-                                                {2, 21},
-                                                {3, 11},
-                                                {4, 12},
-                                                {5, 15},
-                                                {6, 18},
-                                                {11, 23},
-                                                {12, 5},
-                                                {42, 16}}};
+constexpr std::array<Unlock, 10> kUnlockLevels{
+    {{0, 13}, {1, 15}, {2, 21}, {3, 11}, {4, 12}, {5, 15}, {6, 18}, {11, 23}, {12, 5}, {42, 16}}};
 // Boosters free on the level that introduces them.
 constexpr std::array<GameItem, 4> kFreeOnUnlockLevel{0, 2, 11, 42};
 
@@ -76,15 +68,14 @@ std::string timerKey(GameItem id) { return kTimerKey + std::to_string(id); }
 
 bool isPerk(GameItem id) { return id >= kFirstPerk && id <= kLastPerk; }
 
-GameItem timerOf(GameItem id) {
-  return id >= kFirstTimedBooster && id <= kLastTimedBooster ? id + kTimerOffset : id;
-}
+GameItem timerOf(GameItem id) { return id >= kFirstTimedBooster && id <= kLastTimedBooster ? id + kTimerOffset : id; }
 
 void post(const char* name) { engine::NotificationCenter::getInstance()->postNotification(name); }
 
 void addPlainCount(GameItem id, int n) {
   const std::int64_t sum = static_cast<std::int64_t>(ItemStore::getCount(id)) + n;
-  setIntSetting(countKey(id).c_str(), static_cast<int>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<int>::max())));
+  setIntSetting(countKey(id).c_str(),
+                static_cast<int>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<int>::max())));
   if (id == kLevelChestPerk) post(kRefreshLevelChest);
   if (id == kStarChestPerk) {
     post(kRefreshStarChest);

@@ -64,7 +64,8 @@ void loopGlow(engine::Node* layout, int childSlot) {
 
 int LayerCannonSpecialBall::boosterIndex = kNone;
 bool LayerCannonSpecialBall::boughtBall = false;
-const std::array<GameItem, LayerCannonSpecialBall::kBallKinds> LayerCannonSpecialBall::boosterTypes{2, 0, 0, 11, 12, 42, 43};
+const std::array<GameItem, LayerCannonSpecialBall::kBallKinds> LayerCannonSpecialBall::boosterTypes{2,  0,  0, 11,
+                                                                                                    12, 42, 43};
 
 LayerCannonSpecialBall* LayerCannonSpecialBall::create() {
   return engine::createAutoreleased<LayerCannonSpecialBall>();
@@ -145,7 +146,8 @@ void LayerCannonSpecialBall::armSpecialBall(int kind, bool bought) {
       figure->setAnimation(0, kShowUp, false);
       figure->addAnimation(0, kIdle, true, look.idleDelay);
     }
-    if (k == kRainbow && holderTimelines_[index] != nullptr) holderTimelines_[index]->play(0, kRainbowShowLastFrame, false);
+    if (k == kRainbow && holderTimelines_[index] != nullptr)
+      holderTimelines_[index]->play(0, kRainbowShowLastFrame, false);
   }
   if (kind == kBlue) playSound(kSoundBlueArmed, false);
   if (holders_[kBlue] != nullptr) holders_[kBlue]->setRotation(0);

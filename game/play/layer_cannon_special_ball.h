@@ -8,12 +8,9 @@
 
 #include "engine/core/layer.h"
 #include "engine/core/ref.h"
+#include "engine/layout/timeline.h"
+#include "engine/skeleton/skeleton_animation.h"
 #include "game/home/item_store.h"
-
-namespace engine {
-class SkeletonAnimation;
-class Timeline;
-}  // namespace engine
 
 class LayerCannonSpecialBall final : public engine::Layer {
  public:

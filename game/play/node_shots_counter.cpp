@@ -90,9 +90,9 @@ void NodeShotsCounter::changeShotsLeft(int delta, bool plain) {
     if (plain || countLabel == nullptr) return;
     const Pulse pulse = shotsLeft > kManyShots ? kManyShotsPulse : kSomeShotsPulse;
     countLabel->stopAllActions();
-    countLabel->runAction(engine::Sequence::create(
-        engine::ScaleTo::create(0.11f, pulse.a), engine::ScaleTo::create(0.11f, pulse.b),
-        engine::ScaleTo::create(0.11f, pulse.a), engine::ScaleTo::create(0.1f, pulse.c)));
+    countLabel->runAction(
+        engine::Sequence::create(engine::ScaleTo::create(0.11f, pulse.a), engine::ScaleTo::create(0.11f, pulse.b),
+                                 engine::ScaleTo::create(0.11f, pulse.a), engine::ScaleTo::create(0.1f, pulse.c)));
     return;
   }
   setNodeShown(countLabel.get(), false);

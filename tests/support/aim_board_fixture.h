@@ -21,8 +21,10 @@ class AimBoardFixture : public BoardFixture {
 
   void SetUp() override {
     BoardFixture::SetUp();
-    game_ = engine::createAutoreleased<LayerGameplay>();
-    LayerGameplay::bottomBubblePoses = {{kMouthX, kMouthY}, {kMouthX - 80, kMouthY - 30}, {kMouthX - 150, kMouthY - 40}};
+    // A bare layer: its own init would read and build the current level.
+    game_ = engine::detail::createAndInit<LayerGameplay>([](LayerGameplay& l) { return l.engine::Layer::init(); });
+    LayerGameplay::bottomBubblePoses = {
+        {kMouthX, kMouthY}, {kMouthX - 80, kMouthY - 30}, {kMouthX - 150, kMouthY - 40}};
     LayerCannonSpecialBall::boosterIndex = -1;
     LayerCannonSpecialBall::boughtBall = false;
   }

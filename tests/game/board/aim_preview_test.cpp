@@ -49,7 +49,7 @@ TEST_F(AimPreview, MarkersByArmedBall) {
     bool landingMarker;
     bool fireMarker;
   };
-  const Case cases[] = {{-1, true, false}, {0, false, false}, {1, true, false}, {2, false, false},
+  const Case cases[] = {{-1, true, false}, {0, false, false}, {1, true, false},  {2, false, false},
                         {3, false, false}, {4, false, true},  {5, false, false}, {6, false, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ball);

@@ -55,6 +55,15 @@ TEST_F(AimPath, NoAimOutsideTheCone) {
   EXPECT_NE(game.landingCell, kNoCell);
 }
 
+// A level or downward aim never reaches the path trace through the aim line;
+// traced directly, a level one takes no step instead of halving for ever.
+TEST_F(AimPath, ALevelAimTakesNoStep) {
+  LayerGameplay& game = wall();
+  game.findAimPath({5, 0});
+  EXPECT_EQ(game.aimPoints.size(), 1u);
+  EXPECT_EQ(game.landingCell, kNoCell);
+}
+
 TEST_F(AimPath, LandsInTheLastFreeCellBeforeTheFirstBubble) {
   LayerGameplay& game = wall();
   game.findAimPath({0, 100});
@@ -234,9 +243,9 @@ TEST_F(BounceBubbles, EachCodeAndTurnReflectsItsWay) {
     const char* way;
   };
   const Case cases[] = {
-      {22, 0, 0, "back down"}, {23, 0, -30, "left"}, {23, 0, 0, "back down"}, {41, 0, 30, "right"},
-      {41, 0, 0, "back down"}, {29, 60, 0, "up-left"}, {42, 60, 0, "down"},   {30, -60, 0, "up-right"},
-      {34, -60, 0, "down"},
+      {22, 0, 0, "back down"}, {23, 0, -30, "left"},     {23, 0, 0, "back down"},
+      {41, 0, 30, "right"},    {41, 0, 0, "back down"},  {29, 60, 0, "up-left"},
+      {42, 60, 0, "down"},     {30, -60, 0, "up-right"}, {34, -60, 0, "down"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "code " << c.code << " from " << c.side);
@@ -281,6 +290,23 @@ TEST_F(BounceBubbles, APathBesideADeflectorIsReflectedOnce) {
   const engine::Vec2 nextStep = bounce + engine::Vec2{-8.66f, 5};
   EXPECT_LT(nextStep.distance(centre()), game.cellWidth * 0.75f);
   EXPECT_EQ(game.aimPoints[2].x, 15.0f);
+  // By hand: the 166th step (y 980) is the first within 44.75 of the centre;
+  // then 40 steps of (-8.66, 5) reach the left wall.
+  EXPECT_EQ(bounce, engine::Vec2(360, 980));
+  EXPECT_FLOAT_EQ(game.aimPoints[2].y, 1180);
+}
+
+// By hand: from 30 points left of the centre the 168th step (330, 990) is in
+// reach (β 228); code 23 turns the path back to (-500, 50), whose steps halve
+// three times to (-6.25, 0.625), 51 of them to the left wall.
+TEST_F(BounceBubbles, TurnBackCodePointsByHand) {
+  LayerGameplay::bottomBubblePoses[0] = {330, kMouthY};
+  LayerGameplay& game = deflector(23);
+  game.findAimPath({0, 100});
+  ASSERT_GE(game.aimPoints.size(), 3u);
+  EXPECT_EQ(game.aimPoints[1], engine::Vec2(330, 990));
+  EXPECT_EQ(game.aimPoints[2].x, 15.0f);
+  EXPECT_FLOAT_EQ(game.aimPoints[2].y, 990 + 51 * 0.625f);
 }
 
 TEST_F(BounceBubbles, BlueAndBirdBallsEndAtTheDeflector) {

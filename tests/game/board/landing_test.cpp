@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/ui/widget.h"
 #include "game/board/board_marks.h"
+#include "game/bubbles/kinds/boss_bubble.h"
 #include "game/bubbles/kinds/ice_ball_shot_bubble.h"
 #include "game/bubbles/kinds/normal_bubble.h"
 #include "game/bubbles/kinds/pop_assist_bubble.h"
@@ -138,6 +140,31 @@ TEST_F(Landing, SpecialBallRowsSoundRemoveTheShotAndCostNothing) {
     EXPECT_EQ(turnsContinued(log), 1) << c.sound;
     layer_->specialBallLayer->armSpecialBall(-1);
   }
+}
+
+TEST_F(Landing, VillainStartBossMocksAMissOnAnOddDraw) {
+  struct Case {
+    int draw;  // std::rand() % 2 of the landing's draw
+    float bossColumn;
+    int sounds;
+  };
+  const Case cases[] = {{1, 9, 1}, {0, 9, 0}, {1, 50, 0}};
+  for (const Case& c : cases) {
+    build(kTwoReds, 4);
+    BossBubble* boss = BossBubble::create();
+    layer_->bubbleLayer->addChild(boss);
+    layer_->setBubbleAt(PlateIdx{9, 0}, boss, true);
+    LevelStore::defeatData.bossPos = GridPoint{c.bossColumn, 0};
+    unsigned int seed = 1;
+    for (;; ++seed) {
+      std::srand(seed);
+      if (std::rand() % 2 == c.draw) break;
+    }
+    std::srand(seed);
+    landRed(kPairCell);
+    EXPECT_EQ(played("bd_suc_inorder"), c.sounds) << c.draw << " " << c.bossColumn;
+  }
+  LevelStore::defeatData = DefeatData{};
 }
 
 TEST_F(Landing, RotatingBoardSpinsAFifthOfASecondLater) {

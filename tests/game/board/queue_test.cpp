@@ -17,7 +17,7 @@ using quillow::test::PlayLayerFixture;
 
 const std::string kBoard = boardText({"1 1 0 2 2 1 3 3 4 4 5 5"});
 
-class ShooterQueue : public PlayLayerFixture {
+class ShooterQueueDisplay : public PlayLayerFixture {
  protected:
   // What a shot leaves in the cannon: an invisible placeholder carrying the ornament.
   void shootCannonBubble() {
@@ -33,7 +33,7 @@ class ShooterQueue : public PlayLayerFixture {
   }
 };
 
-TEST_F(ShooterQueue, RefillJumpsTheNextBubbleIntoTheCannon) {
+TEST_F(ShooterQueueDisplay, RefillJumpsTheNextBubbleIntoTheCannon) {
   struct Case {
     const char* name;
     bool cannonVisible;
@@ -80,7 +80,7 @@ TEST_F(ShooterQueue, RefillJumpsTheNextBubbleIntoTheCannon) {
   }
 }
 
-TEST_F(ShooterQueue, BubbleMadeDuringPlayGoesFirstAsOneMoreShot) {
+TEST_F(ShooterQueueDisplay, BubbleMadeDuringPlayGoesFirstAsOneMoreShot) {
   for (bool afterShot : {false, true}) {
     build(kBoard);
     layer_->shotsCounter->shotsLeft = 5;
@@ -98,7 +98,7 @@ TEST_F(ShooterQueue, BubbleMadeDuringPlayGoesFirstAsOneMoreShot) {
   }
 }
 
-TEST_F(ShooterQueue, PopInRecoloursOnlyNormalBubblesAndSkipsTheNextWithoutShots) {
+TEST_F(ShooterQueueDisplay, PopInRecoloursOnlyNormalBubblesAndSkipsTheNextWithoutShots) {
   build(kBoard);
   layer_->shotsCounter->shotsLeft = 1;
   RainbowBubble* special = RainbowBubble::create();
@@ -123,7 +123,7 @@ TEST_F(ShooterQueue, PopInRecoloursOnlyNormalBubblesAndSkipsTheNextWithoutShots)
   }
 }
 
-TEST_F(ShooterQueue, FirstBoardGuideOnlyOnItsLevel) {
+TEST_F(ShooterQueueDisplay, FirstBoardGuideOnlyOnItsLevel) {
   struct Case {
     int level;
     int levelSet;
@@ -140,18 +140,16 @@ TEST_F(ShooterQueue, FirstBoardGuideOnlyOnItsLevel) {
   }
 }
 
-TEST_F(ShooterQueue, SwapEndShowsTheOrnamentAgain) {
+TEST_F(ShooterQueueDisplay, SwapEndShowsTheOrnamentAgain) {
   build(kBoard);
   ASSERT_TRUE(layer_->shooterQueueOrnament);
   layer_->shooterQueueOrnament->setVisible(false);
-  layer_->finishSwapIntoNext();
-  EXPECT_FALSE(layer_->shooterQueueOrnament->isVisible());
   layer_->finishSwapIntoCannon();
   EXPECT_TRUE(layer_->shooterQueueOrnament->isVisible());
 }
 
 // Aim, shoot, pop, drop, refill: the whole road of one shot on a small board.
-TEST_F(ShooterQueue, OneShotEndToEnd) {
+TEST_F(ShooterQueueDisplay, OneShotEndToEnd) {
   // Blues at (8, 0) and (9, 0); the green at (8, 2) hangs only from the cell the shot takes.
   build(boardText({"1 1 0 2 2 1 3 3 4 4 5 5", "", "0 0 0 0 0 0 0 0 3"}));
   layer_->shotsCounter->shotsLeft = 10;
