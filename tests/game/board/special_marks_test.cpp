@@ -12,7 +12,9 @@
 #include "game/bubbles/kinds/crystal_bubble.h"
 #include "game/bubbles/kinds/figure_bubbles.h"
 #include "game/bubbles/kinds/line_blaster_bubble.h"
+#include "game/bubbles/kinds/missile_bubble.h"
 #include "game/bubbles/kinds/normal_bubble.h"
+#include "game/bubbles/kinds/paint_bubble.h"
 #include "game/bubbles/kinds/prop_bubble.h"
 #include "game/bubbles/kinds/stone_bubble.h"
 #include "tests/support/play_board_fixture.h"
@@ -233,6 +235,116 @@ TEST_F(SpecialMarks, RingsCountWhatTheyMark) {
   play_->clearAllMarks();
   EXPECT_EQ(play_->markRings({4, 2}, 1, MarkArea), 7);
   EXPECT_EQ(cell(5, 2).markDelay, 1);
+}
+
+}  // namespace
+
+namespace {
+
+using C = BubbleColors;
+using quillow::test::emptyBoardText;
+
+class MoreMarks : public quillow::test::PlayBoardFixture {
+ protected:
+  NormalBubble* normal(int column, int row, C colour = C::Red) {
+    return place(column, row, NormalBubble::create(colour));
+  }
+};
+
+TEST_F(MoreMarks, MissilesStopWhenEveryPickIsASpecial) {
+  buildPlayBoard(emptyBoardText(3, 10));
+  for (int c = 0; c < 10; ++c) place(c, 0, BigBombBubble::create());
+  auto* missile = place(0, 2, MissileBubble::create());
+  play_->lowestRowCount = 3;
+  play_->markMissileTargets({0, 2}, 0);
+  EXPECT_TRUE(missile->targets.empty()) << "the redraws are bounded";
+  for (int c = 0; c < 10; ++c) EXPECT_EQ(cell(c, 0).markDelay, kUnmarked);
+  // With plain bubbles about, three targets at 1.2 s.
+  buildPlayBoard(emptyBoardText(3, 10));
+  for (int c = 0; c < 10; ++c) normal(c, 0);
+  missile = place(0, 2, MissileBubble::create());
+  play_->markMissileTargets({0, 2}, 0.5f);
+  ASSERT_EQ(missile->targets.size(), 3u);
+  for (const Bubble* target : missile->targets) EXPECT_FLOAT_EQ(target->markDelay, 1.7f);
+}
+
+TEST_F(MoreMarks, BeeScansOnlyRowsOfTheGrid) {
+  for (const int row : {0, 2}) {
+    SCOPED_TRACE(row);
+    buildPlayBoard(emptyBoardText(3, 10));
+    place(4, row, BeeBubble::create());
+    play_->lowestRowCount = 3;
+    play_->markBeeTargets({4, row}, 0);  // no target anywhere, and no row outside the grid read
+    EXPECT_EQ(cell(4, row).markDelay, 0);
+  }
+  buildPlayBoard(emptyBoardText(4, 10));
+  auto* bee = place(4, 0, BeeBubble::create());
+  NormalBubble* core = normal(2, 2);
+  core->setAttachment(BubbleAttachment::BeeCellCore, true);
+  NormalBubble* cellNext = normal(3, 2);
+  cellNext->setAttachment(BubbleAttachment::BeeCell, true);
+  play_->lowestRowCount = 3;
+  play_->markBeeTargets({4, 0}, 0);
+  EXPECT_EQ(bee->target.get(), core);
+  EXPECT_FLOAT_EQ(core->markDelay, 1.57778f);
+  EXPECT_FLOAT_EQ(cellNext->markDelay, 1.57778f + 0.06f);
+  EXPECT_TRUE(bee->spreading);
+}
+
+TEST_F(MoreMarks, BlueLineStraightUpAndTheBirdBallsRows) {
+  buildPlayBoard(emptyBoardText(8, 10));
+  for (int r = 0; r < 8; ++r)
+    for (int c = 0; c < (r % 2 != 0 ? 9 : 10); ++c) normal(c, r);
+  LayerGameplay::bottomBubblePoses = {{360, 150}};
+  const int marked = play_->markBlueBallLine(0);
+  // Two bubbles a row: the column under the cannon and its nearest neighbour.
+  int rowsSeen = 0;
+  for (int r = 0; r < 8; ++r) {
+    int inRow = 0;
+    for (int c = 0; c < 10; ++c)
+      if (play_->isValidCell({c, r}) && cell(c, r).markDelay == 0) ++inRow;
+    if (inRow > 0) {
+      EXPECT_EQ(inRow, 2) << r;
+      ++rowsSeen;
+    }
+  }
+  EXPECT_EQ(marked, 2 * rowsSeen);
+  EXPECT_GT(rowsSeen, 0);
+  LayerGameplay::bottomBubblePoses.clear();
+  // The bird ball: the lowest filled row and at most visibleRowLimit rows above it, from the middle out.
+  play_->clearAllMarks();
+  play_->lowestRowCount = 8;
+  play_->visibleRowLimit = 2;
+  play_->markBottomRowArea();
+  EXPECT_EQ(cell(0, 5).markDelay, kUnmarked);
+  EXPECT_EQ(cell(0, 6).markType, MarkSpecialBallArea);
+  const float middle = cell(4, 7).markDelay;
+  EXPECT_GT(cell(0, 7).markDelay, middle);
+  EXPECT_FLOAT_EQ(middle, std::fabs(play_->cellToPosition({4, 7}).x - 360) / play_->cellWidth * 0.25f + 1.8f);
+}
+
+TEST_F(MoreMarks, CrystalsAtTheEdgeOnlyInsideAndThePotsCellAlways) {
+  buildPlayBoard(emptyBoardText(4, 10));
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < (r % 2 != 0 ? 9 : 10); ++c) normal(c, r);
+  place(0, 0, PaintBubble::create(C::Red));
+  cell(0, 0).markDelay = 0;  // the pot goes with the shot's removal
+  play_->crystalliseAround({0, 0}, C::Red);
+  tick(60);
+  EXPECT_EQ(cell(0, 0).kind, static_cast<int>(BubbleTypes::Crystal)) << "the pot's own cell";
+  EXPECT_EQ(cell(1, 0).kind, static_cast<int>(BubbleTypes::Crystal));
+  EXPECT_EQ(cell(0, 1).kind, static_cast<int>(BubbleTypes::Crystal));
+  EXPECT_EQ(cell(8, 3).kind, static_cast<int>(BubbleTypes::Normal)) << "far away";
+  EXPECT_EQ(quillow::test::checkBoardInvariant(*play_, play_->bubbleLayer.get()), "");
+}
+
+TEST_F(MoreMarks, HelmetsOpenInThePreviewToo) {
+  buildPlayBoard(emptyBoardText(3, 10));
+  NormalBubble* helmeted = normal(3, 1);
+  helmeted->setAttachment(BubbleAttachment::Helmet, true);
+  helmeted->helmetState = 0;  // closed
+  play_->onShotLanded(nullptr, {4, 1}, false);
+  EXPECT_EQ(helmeted->helmetState, 1);
 }
 
 }  // namespace
