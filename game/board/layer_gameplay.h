@@ -116,9 +116,6 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   void refreshReservedCells();
   void placeEventTickets();
   void applyColourHelp();
-  void markParkArea(int lastRow);
-  std::vector<PlateIdx> findParkPath(PlateIdx from, PlateIdx to, int depth);
-  void moveParkFigure(std::deque<PlateIdx> path);
   void moveDefeatCursor(float delay);
   void startLevel();
   void showShooterBubbles(float delay, bool repick);
@@ -183,6 +180,58 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   void popRemainingBubbles(int shotsLeft);
   // The raccoon moves on to the next mirror boss.
   void moveBossToNext(float delay);
+
+  // --- Park figure (layer_gameplay_park.cpp) ---------------------------------------
+  // The free cells joined to the rows from startRow up or to the park tibbo, and its target.
+  void markParkArea(int startRow);
+  void spreadParkArea(PlateIdx cell);
+  // The park tibbo's path over the marked area, from its cell first; the bubbles'
+  // markDelay must be "far" (100000) before the first call.
+  std::vector<PlateIdx> findParkPath(PlateIdx from, PlateIdx to, int depth);
+  // After a move in the park: true when the tibbo starts to climb (its climb ends the move).
+  bool checkParkFigurePath();
+  // One step of the tibbo's climb; the empty path ends it, at row 0 with the win.
+  void moveParkFigure(std::deque<PlateIdx> path);
+
+  // --- Board scroll (layer_gameplay_scroll.cpp) ---------------------------------------
+  // Every bubble, the park tibbo, the defeat creature and the board frame move to
+  // where the rows now sit; the move's length in seconds.
+  float moveRowsIntoPlace();
+  // Drops what hangs loose and scrolls when the rows are off their place, then ends the move.
+  void settleRowsThenFinishMove(float delay, bool checkPark);
+
+  // Whether the bubble in cell (0, 0) sits more than 5 points off its row's place.
+  bool rowsOffPlace() const;
+
+  // --- Turn end (layer_gameplay_turn_end.cpp) -------------------------------------------
+  // The chain after a shot's removals: follow-up matches, fly bubbles, rotations, then the turn end.
+  void checkBeforeNextTurn(bool afterRemoval);
+  // The scroll, the monsters and objects, the worms, fairies and refill, then the end of the move.
+  void runTurnEnd();
+  // The end of every move: looks, praise, the park climb, the board opens, the continue offer.
+  void onMovesUsedUp(bool checkPark);
+  void refreshBoardLooks();
+  // Each fly bubble moves once to a cell by its colour; true when any was handled.
+  bool moveFlyBubbles();
+  std::vector<Bubble*> findFlyLandingCells();
+  // The worms spit a bubble towards the nearest gap of their row; true when one spat.
+  bool spitWormBubbles(float delay);
+  // Mode 4: whether a boss route has a gap behind its skull.
+  bool hasBrokenBossRoute();
+  // Moves each broken route one step on, every `step` seconds until none has a gap; the largest gap index.
+  int advanceBossRoutes(float step, bool thenEndTurn);
+
+  // Least forms until the features that own them are built.
+  bool rotateBoardObjects();
+  void runObjectTurn();
+  void launchElves();
+  void updateBeams();
+  void flyFairiesToShooter(float delay);
+
+  // The shots are used up.
+  bool outOfMoves = false;
+  // Glowworms set free during the shot, flown off by launchElves.
+  std::vector<engine::RefPtr<engine::Node>> pendingElves;
 
   // --- Shooter colours ----------------------------------------------------------------
   // A colour of the board (ascending colour order) by one draw; red, with no draw, on an empty board.
@@ -395,8 +444,6 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   void landSpecialBall(Bubble* shot, PlateIdx cell);
 
   // --- Turn steps built with their own features (least forms until then) ---------------------
-  // The turn's continuation after a shot's removals and drops.
-  void checkBeforeNextTurn(bool afterShot);
   void flyWingedBubbles();
   // The defeat creature takes a hit after the delay: 0 and 1 by the side of the
   // removal (1 when it lies in a column right of the creature), 2 from below.
@@ -405,7 +452,6 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   void refreshShooterColours(int rows);
   void updateShooterColours();
   void refreshAimHelpers();
-  void runTurnEnd();
   // The landing specials: counters tick, cannons fire, continue bubbles, pushes,
   // the black hole and the man-eater (-3 swallowed, -4 eaten, 1 a full man-eater burst).
   int tickCounterBubbles();
@@ -447,6 +493,8 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   BubbleColors drawBoardColour() override;
 
  private:
+  // A colour token carried low by the scroll: an empty bubble takes its cell and it floats off the top.
+  void floatTokenOff(PlateIdx cell, Bubble& token, const engine::Vec2& target, float d);
   void addModeExtras();
   void startDefeatCreature();
   bool levelStarted_ = false;

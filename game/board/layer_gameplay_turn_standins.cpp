@@ -47,15 +47,6 @@ void LayerGameplay::playRemovalEffect(PlateIdx cell, Bubble* bubble) {
     ItemStarMeter::addScore(comboCount * kComboPoints + (group ? kGroupPointsBase : kOtherPointsBase));
 }
 
-void LayerGameplay::checkBeforeNextTurn(bool /*afterShot*/) {
-  ENGINE_LOG_INFO("board: next turn");
-  buildBubbleRow();
-  clearAllMarks();
-  updateGoals();
-  refillShooterQueue(0);
-  setBoardTouchable(true);
-}
-
 void LayerGameplay::flyWingedBubbles() { checkBeforeNextTurn(true); }
 
 void LayerGameplay::hitMirrorBoss(float delay, int direction) {
@@ -64,7 +55,6 @@ void LayerGameplay::hitMirrorBoss(float delay, int direction) {
 
 void LayerGameplay::hitMirrorBossBubble(Bubble* /*bubble*/, float /*delay*/) {}
 
-void LayerGameplay::runTurnEnd() { checkBeforeNextTurn(true); }
 
 int LayerGameplay::tickCounterBubbles() { return landingCheckAnswers.counters; }
 

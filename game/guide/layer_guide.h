@@ -13,6 +13,8 @@ class LayerGuide final : public engine::Layer {
   // Offers the first board guide, pointing at the shots ring and the two shooter
   // bubbles. Until the tutorial steps come it only writes a log line.
   static void tryShowBubbleGuide(engine::Node* ring, engine::Node* current, engine::Node* next);
+  // Points at a booster button whose free introduction runs. Until the tutorial steps come it does nothing.
+  static void showBoosterButtonHint(engine::Node* button);
   // Offer the guide steps of a full jar: the fire jar's (step 2) and the green jar's
   // (step 4). Until the tutorial steps come they only write a log line.
   static void tryShowBubbleGuideStep2(int jar);

@@ -105,7 +105,8 @@ TEST_F(BoardBuild, ParkModeAddsSixEmptyRowsAndTheParkTibbo) {
   EXPECT_EQ(checkBoardInvariant(*layer_, layer_->bubbleLayer.get()), "");
   ASSERT_TRUE(layer_->parkTibboNode);
   EXPECT_EQ(layer_->parkTibboNode->getPosition(), (engine::Vec2{360, 450}));
-  EXPECT_EQ(layer_->parkTarget, kNoCell);
+  // The tibbo aims at the highest free row it can reach, just under the bubbles, in the middle.
+  EXPECT_EQ(layer_->parkTarget, (PlateIdx{5, 9}));
   // The marks used as the path's distance field are cleared again.
   for (const BubbleRow& row : layer_->grid)
     for (const auto& bubble : row) EXPECT_EQ(bubble->markDelay, -1.0f);

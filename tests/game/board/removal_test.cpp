@@ -68,9 +68,10 @@ TEST_F(Removal, GroupPopsInWavesThenDropAndContinuationFollow) {
   EXPECT_EQ(tickUntil([&] { return !second->isVisible(); }, 20), 10);
   // The drop comes 0.085 + 0.16666667 s = 15.1 frames after the call.
   EXPECT_NEAR(tickUntil([&] { return at(0, 1).isEmpty(); }, 20) + 11, 15.1, 1);
-  // The continuation comes at 0.085 + 0.16666667 + 0.085 + 0.25 s = 35.2 frames after the call.
-  const int frames = tickUntil([&] { return !layer_->touchGate->isEnabled(); }, 60);
-  EXPECT_NEAR(frames + 16, 35.2, 1);
+  // The continuation comes at 0.085 + 0.16666667 + 0.085 + 0.25 s = 35.2 frames after the call,
+  // and the turn end opens the board 0.2 s (12 frames) later.
+  const int frames = tickUntil([&] { return !layer_->touchGate->isEnabled(); }, 80);
+  EXPECT_NEAR(frames + 16, 35.2 + 12, 1);
   EXPECT_EQ(ItemStarMeter::score, 3 * 20 + 30) << "level set 1: 20 per group bubble, 30 for the dropped one";
   EXPECT_EQ(played("bd_exa_canadian"), 3);
 }
