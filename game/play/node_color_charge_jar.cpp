@@ -18,6 +18,7 @@
 #include "game/guide/layer_guide.h"
 #include "game/level/level_store.h"
 #include "game/play/layer_cannon_special_ball.h"
+#include "game/play/layer_level_hud.h"
 
 namespace {
 
@@ -368,7 +369,11 @@ void NodeColorChargeJar::onJarTouched(int jar, engine::ui::TouchEventType type) 
   const int ball = kLooks[static_cast<std::size_t>(jar)].ball;
   const auto arm = [this, jar, ball] {
     // A jar's ball is the level's gift: armed as given, never paid.
-    if (LayerGameplay::instance != nullptr) LayerGameplay::instance->useBooster(ball, false);
+    if (LayerGameplay* play = LayerGameplay::instance) {
+      play->useBooster(ball, false);
+      // A jar's ball cannot be taken out again.
+      if (play->hud != nullptr && play->hud->cancelButton != nullptr) play->hud->cancelButton->setVisible(false);
+    }
     jars[static_cast<std::size_t>(jar)].fill = 0;
     refresh();
   };

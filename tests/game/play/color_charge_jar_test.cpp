@@ -3,6 +3,7 @@
 #include "game/board/layer_gameplay.h"
 #include "game/level/level_store.h"
 #include "game/play/layer_cannon_special_ball.h"
+#include "game/play/layer_level_hud.h"
 #include "game/play/node_color_charge_jar.h"
 #include "tests/support/play_board_fixture.h"
 
@@ -84,6 +85,8 @@ TEST_F(ColourJars, TappingAFullJarGivesItsBallFree) {
   tick(30);
   EXPECT_EQ(LayerCannonSpecialBall::boosterIndex, 6) << "the green jar's ball";
   EXPECT_FALSE(LayerCannonSpecialBall::boughtBall) << "a jar's ball is given, never paid";
+  ASSERT_NE(play_->hud->cancelButton, nullptr);
+  EXPECT_FALSE(play_->hud->cancelButton->isVisible()) << "a jar's ball cannot be taken out";
   EXPECT_EQ(j.jars[2].fill, 0);
   EXPECT_FALSE(j.jars[2].glow->isVisible());
 }
