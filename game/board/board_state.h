@@ -216,6 +216,14 @@ class BoardState {
   virtual int drawRandom();
   virtual BubbleColors drawBoardColour();
 
+ private:
+  // The cells a running chain of specials has set off (packed), so that no
+  // special goes off twice in one chain: overlapping cones would otherwise
+  // set each other off again and again.
+  std::vector<std::uint64_t> chainSetOff_;
+  int chainDepth_ = 0;
+  void dispatchSpecialArea(PlateIdx cell, const Bubble& bubble);
+
  public:
 
   // --- Removal timing (board_state_removal.cpp) ------------------------------------------

@@ -1,6 +1,8 @@
 // The specials' dispatch and the colour-wide and line markers: the arrow's line,
 // the bottle's colour, the magic ball's wave and the crystal clusters.
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "engine/system/log.h"
@@ -38,8 +40,17 @@ BubbleColors BoardState::drawBoardColour() {
 void BoardState::markSpecialArea(PlateIdx cell) {
   Bubble* bubble = bubbleAt(cell);
   if (bubble == nullptr) return;
-  const float delay = bubble->markDelay;
-  switch (static_cast<BubbleTypes>(bubble->kind)) {
+  const std::uint64_t key = cell.pack();
+  if (std::find(chainSetOff_.begin(), chainSetOff_.end(), key) != chainSetOff_.end()) return;
+  chainSetOff_.push_back(key);
+  ++chainDepth_;
+  dispatchSpecialArea(cell, *bubble);
+  if (--chainDepth_ == 0) chainSetOff_.clear();
+}
+
+void BoardState::dispatchSpecialArea(PlateIdx cell, const Bubble& bubble) {
+  const float delay = bubble.markDelay;
+  switch (static_cast<BubbleTypes>(bubble.kind)) {
     case BubbleTypes::Bomb: markKind3Area(cell, delay); break;
     case BubbleTypes::BigBomb: markKind4Area(cell, delay); break;
     case BubbleTypes::Rainbow: markRainbowArea(cell, delay); break;

@@ -348,3 +348,20 @@ TEST_F(MoreMarks, HelmetsOpenInThePreviewToo) {
 }
 
 }  // namespace
+
+namespace {
+
+class ChainGuard : public quillow::test::PlayBoardFixture {};
+
+// A board packed with wide cone blasters: every cone lies in the cones below
+// it, and the chain sets each one off once instead of again and again.
+TEST_F(ChainGuard, OverlappingConesGoOffOnceEach) {
+  buildPlayBoard(quillow::test::emptyBoardText(16, 10));
+  for (int r = 0; r < 16; ++r)
+    for (int c = 0; c < (r % 2 != 0 ? 9 : 10); ++c) place(c, r, ConeBlasterBubble::create())->variant = 3;
+  cell(4, 15).markDelay = 0;  // set off by a shot
+  play_->markSpecialArea({4, 15});
+  for (int r = 10; r < 15; ++r) EXPECT_GE(cell(4, r).markDelay, 0) << r;
+}
+
+}  // namespace
