@@ -279,7 +279,7 @@ bool NodeColorChargeJar::fillBallFull(BubbleColors colour, const engine::Vec2& f
   j.fill = kFull;
   for (int i = 0; i < kFullParticles; ++i)
     addFlyingParticle(jar, scattered(from), target, d, kFullParticleStep * static_cast<float>(i));
-  runBar(jar, d, kFullBarRun, kFull, [this, jar] {
+  runBar(jar, d, kFullBarRun, kFull, [this] {
     playSound(kFullSound, false);
     refresh();
   });
