@@ -232,7 +232,7 @@ void LayerGameplay::markMissileTargets(PlateIdx cell, float delay) {
   for (int target = 0; target < kMissileTargets; ++target) {
     Bubble* pick = nullptr;
     for (int draw = 0; draw < kMissileDrawsPerTarget && pick == nullptr; ++draw) {
-      Bubble* drawn = pickRandomMarkableBubble(false);
+      Bubble* drawn = pickRandomMarkableBubble(true);
       if (drawn == nullptr) return;
       if (!drawn->affectsNeighbours()) pick = drawn;
     }
