@@ -8,9 +8,8 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <string>
 
-#include "bench/bench_support.h"
+#include "bench/play_board_bench_support.h"
 #include "engine/core/node.h"
 #include "engine/core/ref.h"
 #include "engine/system/log.h"
@@ -24,32 +23,12 @@ namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60;
 
-// Twelve columns: eleven rows of four colours in runs of two, the bottom rows open.
-std::string fullBoardText() {
-  std::string text = "MODE 0\n";
-  for (int r = 0; r < 14; ++r) {
-    for (int c = 0; c < 12; ++c)
-      text += std::string(c > 0 ? " " : "") + (r < 11 ? std::to_string(1 + (r + c / 2) % 4) : "0");
-    text += "\n";
-  }
-  return text;
-}
-
-// One read of every cell: the floor under any search over the grid.
-float bareGridWalk(const BoardState& board) {
-  float sum = 0;
-  for (const BubbleRow& row : board.grid)
-    for (const engine::RefPtr<Bubble>& bubble : row) sum += bubble->markDelay;
-  return sum;
-}
-
 // The landing's board work for a shot at the cell, with every mark undone at the end.
 float shotBoardWork(LayerGameplay& layer, PlateIdx cell, BubbleColors colour) {
   layer.knockOffNeighbourCovers(cell);
   layer.clearAllMarks();
   const int group = layer.findColourGroup(cell, colour, 3, 0, false);
-  float contacts = 0;
-  for (Bubble* neighbour : layer.getNeighbourBubbles(cell)) contacts += static_cast<float>(neighbour->kind);
+  const auto contacts = static_cast<float>(layer.onShotLanded(layer.bubbleAt(cell), cell, true));
   const float step = layer.removalWaveStep();
   float removalTime = 0;
   for (const BubbleRow& row : layer.grid)
@@ -63,22 +42,11 @@ float shotBoardWork(LayerGameplay& layer, PlateIdx cell, BubbleColors colour) {
 }
 
 void BM_ShotBoardWorkAgainstABareGridWalk(benchmark::State& state) {
-  quillow::bench::startDirector();
-  engine::Log::setPrintLevel(engine::LogLevel::Off);
-  LevelStore::parseKeywordLevel(1, fullBoardText());
-  LevelStore::mode = 0;
-  LevelStore::startLine = 0;
-  LevelStore::levelSet = kLevelSetKeyword;
-  // A bare layer: its own init would read and build the current level.
-  engine::RefPtr<LayerGameplay> layer =
-      engine::detail::createAndInit<LayerGameplay>([](LayerGameplay& l) { return l.engine::Layer::init(); });
-  layer->bubbleLayer = engine::Node::create();
-  layer->addChild(layer->bubbleLayer.get());
-  if (!layer->setGridSize(12, static_cast<int>(LevelStore::bubbles.size()), false)) {
+  engine::RefPtr<LayerGameplay> layer = quillow::bench::fullBoardLayer();
+  if (layer == nullptr) {
     state.SkipWithError("no board");
     return;
   }
-  layer->layLevelBubbles(kLevelSetKeyword, layer->bubbleLayer.get());
   layer->updateGoals();
   // The shot sits below the middle of the lowest row and matches the pair above it.
   const PlateIdx cell{6, 11};
@@ -93,7 +61,7 @@ void BM_ShotBoardWorkAgainstABareGridWalk(benchmark::State& state) {
     const auto t0 = std::chrono::steady_clock::now();
     benchmark::DoNotOptimize(shotBoardWork(*layer, cell, colour));
     const auto t1 = std::chrono::steady_clock::now();
-    benchmark::DoNotOptimize(bareGridWalk(*layer));
+    benchmark::DoNotOptimize(quillow::bench::bareGridWalk(*layer));
     const auto t2 = std::chrono::steady_clock::now();
     shotSeconds += std::chrono::duration<double>(t1 - t0).count();
     bareSeconds += std::chrono::duration<double>(t2 - t1).count();

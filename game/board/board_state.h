@@ -39,6 +39,13 @@ using BubbleRow = std::vector<engine::RefPtr<Bubble>>;
 
 class BoardState {
  public:
+  BoardState() = default;
+  BoardState(const BoardState&) = default;
+  BoardState(BoardState&&) = default;
+  BoardState& operator=(const BoardState&) = default;
+  BoardState& operator=(BoardState&&) = default;
+  virtual ~BoardState() = default;
+
   // Bubble pictures are this many points wide; a bubble's scale is the cell width over it.
   static constexpr float kBubblePictureWidth = 120.0f;
   // Cells start 2 points in from the screen's left edge.
@@ -167,9 +174,57 @@ class BoardState {
   bool isShieldedByRotor(const Bubble* bubble) const;
   // Unmarked cone blasters next to a group member are drawn in just after it.
   void markConeBlastersAround(Bubble* bubble);
-  // The cone blaster's own area marker, from its cell, with a start delay in seconds.
-  void markKind44Cone(PlateIdx cell, int delay);
   void clearAllMarks();
+
+  // --- Special areas (layer_gameplay_special_marks.cpp, layer_gameplay_ball_areas.cpp,
+  // layer_gameplay_kind_markers.cpp) ---------------------------------------------------
+  // Markers only put removal marks with delays in seconds; a marked special they
+  // reach goes off in turn through markSpecialArea once the marker has finished.
+  // The marker of the kind in the cell, started from that bubble's own mark.
+  void markSpecialArea(PlateIdx cell);
+  // The arrow and the line it points along, one cell every 1/16 s, up to 11 cells.
+  void markArrowLine(PlateIdx cell, float delay);
+  // The bottle and every bubble of its colour in the rows in play; a bottle without a colour draws one.
+  void markBottleBubbles(PlateIdx cell, float delay);
+  // The bubble of the cell and every bubble of its colour in the rows in play, the distance in cells as delay.
+  void markColourWave(PlateIdx cell);
+  // The connected crystals from the cell, all with the same mark.
+  void markCrystalCluster(PlateIdx cell, float mark);
+  // The special balls' areas; kinds 4, 6, 7 and 8 use them when set off.
+  // Two columns seen from the shooter along the aim, in every row up to the screen's top. Returns the bubbles marked.
+  int markBlueBallLineFrom(float angle, const engine::Vec2& shooter);
+  void markKind4Area(PlateIdx cell, float delay);
+  void markPropArea(PlateIdx cell, float delay);
+  void markRainbowArea(PlateIdx cell, float delay);
+  void markKind7Area(PlateIdx cell, float delay);
+  void markBottomRowArea();
+  // The special bubbles' own areas.
+  void markKind3Area(PlateIdx cell, float delay);
+  void markKind43Line(PlateIdx cell, float delay);
+  // The cone blaster's area, from its cell, with a start delay in whole seconds.
+  void markKind44Cone(PlateIdx cell, int delay);
+  void markBeeTargets(PlateIdx cell, float delay);
+  void markBroomSweep(PlateIdx cell, float delay);
+  void markKind65Area(PlateIdx cell, float delay);
+  // The cell (mark 0) and the rings around it (mark 1, 2, ...), all of the type. Returns the bubbles marked.
+  int markRings(PlateIdx cell, int rings, BubbleMarkTypes type);
+
+ protected:
+  // The random draws the markers need: any non-negative value, and a colour of the board.
+  // A plain board draws from the engine's generator and the lowest board colour;
+  // the play layer overrides them with its own random source.
+  virtual int drawRandom();
+  virtual BubbleColors drawBoardColour();
+
+ private:
+  // The cells a running chain of specials has set off (packed), so that no
+  // special goes off twice in one chain: overlapping cones would otherwise
+  // set each other off again and again.
+  std::vector<std::uint64_t> chainSetOff_;
+  int chainDepth_ = 0;
+  void dispatchSpecialArea(PlateIdx cell, const Bubble& bubble);
+
+ public:
 
   // --- Removal timing (board_state_removal.cpp) ------------------------------------------
   // Seconds between two waves of a group: shorter the larger the largest mark, 0.1 s with cone blasters.

@@ -331,16 +331,24 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   // The level end's confetti from both screen edges.
   void playShooterParticles();
 
-  // --- Steps of other features the aim line and the shooter call ---------------------------
-  // Contact reactions around a landing cell; the aim preview calls it without a real shot.
+  // --- Shot landing contacts and special areas (layer_gameplay_contacts.cpp) --------------
+  // The contact reactions of the six bubbles around a landing cell; the aim
+  // preview calls it without a real shot (real false), which cracks, recolours,
+  // washes and moves nothing. 0 nothing reacted, 1 something was set off or
+  // marked, -1 a thorn-like neighbour was touched, -2 a pop assist was marked.
   int onShotLanded(Bubble* shot, PlateIdx cell, bool real);
+  // The other planks of a touched cracking bubble's line take its stage.
+  void crackCrackingChain(Bubble* cracking);
+  // The alien monster on the bubble reacts to the landing next to it.
+  void moveAlienMonster(Bubble* bubble);
+  // Closed helmets on the bubbles around the cell open.
+  void openHelmetsAround(PlateIdx cell);
+  // The blue ball's line along the aim, seen from the cannon. Returns the bubbles marked.
   std::int32_t markBlueBallLine(float angle);
-  void markRainbowArea(PlateIdx cell, float delay);
-  void markKind7Area(PlateIdx cell, float delay);
-  void markBottomRowArea();
-  void markKind4Area(PlateIdx cell, float delay);
-  void markColourWave(PlateIdx cell);
-  void markPropArea(PlateIdx cell, float delay);
+  // Three random bubbles for a missile bubble's rockets (layer_gameplay_special_marks.cpp's play side).
+  void markMissileTargets(PlateIdx cell, float delay);
+  // The bubbles within two cells of a paint pot turn into crystals, ring by ring.
+  void crystalliseAround(PlateIdx cell, BubbleColors colour);
 
   // --- Level ------------------------------------------------------------------------
   std::int32_t level = 0;
@@ -537,10 +545,8 @@ class LayerGameplay final : public engine::Layer, public BoardState {
 
   // --- Turn steps built with their own features (least forms until then) ---------------------
   void flyWingedBubbles();
-  void markMissileTargets(PlateIdx cell, float delay);
   void updateShooterColours();
   void refreshAimHelpers();
-  void markKind65Area(PlateIdx cell, float delay);
   // The landing specials: counters tick, cannons fire, continue bubbles, pushes,
   // the black hole and the man-eater (-3 swallowed, -4 eaten, 1 a full man-eater burst).
   int tickCounterBubbles();
@@ -554,7 +560,6 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   // What the least forms of the landing checks answer until their features come;
   // tests set them to drive every road of the landing.
   struct LandingCheckAnswers {
-    int contacts = 0;
     int blackHoleOrManEater = 0;
     int counters = 0;
     bool continueBubbles = false;
@@ -576,6 +581,11 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   bool wingsMoveFlag = false;
   // Colour tokens a shot flew past, on their way out.
   std::vector<engine::RefPtr<Bubble>> pendingFairies;
+
+ protected:
+  // The markers draw from the board's random source and its colours.
+  int drawRandom() override;
+  BubbleColors drawBoardColour() override;
 
  private:
   // A colour token carried low by the scroll: an empty bubble takes its cell and it floats off the top.

@@ -48,9 +48,6 @@ void LayerGameplay::playRemovalEffect(PlateIdx cell, Bubble* bubble) {
 
 void LayerGameplay::flyWingedBubbles() { checkBeforeNextTurn(true); }
 
-void LayerGameplay::markMissileTargets(PlateIdx /*cell*/, float /*delay*/) {}
-
-void LayerGameplay::markKind65Area(PlateIdx /*cell*/, float /*delay*/) {}
 
 int LayerGameplay::tickCounterBubbles() { return landingCheckAnswers.counters; }
 

@@ -27,4 +27,8 @@ class LayerGuide final : public engine::Layer {
   static std::vector<std::string> recordedSteps;
   // The level-4 guide over the given elf bubbles; until the tutorial steps come it only writes a log line.
   static void showLevel4Guide(const std::vector<engine::Node*>& bubbles);
+  // Offer the guide steps of a full jar: the fire jar's (step 2) and the green jar's
+  // (step 4). Until the tutorial steps come they only write a log line.
+  static void tryShowBubbleGuideStep2(int jar);
+  static void tryShowBubbleGuideStep4(int jar);
 };

@@ -62,6 +62,8 @@ class BeeBubble final : public Bubble {
   engine::RefPtr<engine::SkeletonAnimation> skeleton;
   // The bubble the bee flies to; none until the board's bee rule chooses it.
   engine::RefPtr<Bubble> target;
+  // The bee's blast spread through bee cells to the target.
+  bool spreading = false;
 };
 
 class BroomBubble final : public Bubble {

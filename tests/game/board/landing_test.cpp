@@ -8,6 +8,8 @@
 #include "game/bubbles/kinds/boss_bubble.h"
 #include "game/bubbles/kinds/ice_ball_shot_bubble.h"
 #include "game/bubbles/kinds/normal_bubble.h"
+#include "game/bubbles/kinds/pop_assist_bubble.h"
+#include "game/bubbles/kinds/thorn_bubble.h"
 #include "game/bubbles/kinds/rainbow_bubble.h"
 #include "game/core/settings.h"
 #include "tests/game/board/play_layer_fixture.h"
@@ -64,24 +66,30 @@ TEST_F(Landing, ThreeOfAColourAreRemovedAndTheTurnGoesOnOnce) {
 TEST_F(Landing, MissTableSoundsRemovalsAndOneContinuation) {
   struct Case {
     const char* name;
-    int contacts;
+    BubbleTypes neighbour;  // put left of the landing cell; Empty leaves it free
     int blackHoleOrManEater;
     const char* sound;
     bool shotStays;  // the shot is still in its cell once the turn has gone on
     bool pairStays;
   };
   const Case cases[] = {
-      {"nothing touched", 0, 0, "bd_ass_stateless", true, true},
-      {"spiked", -1, 0, "bd_fix_both", false, true},
-      {"pops its colour", -2, 0, "bd_mir_garden", false, false},
-      {"swallowed", 0, -3, "bd_wor_candle", true, true},
-      {"eaten", 0, -4, nullptr, true, true},
+      {"nothing touched", BubbleTypes::Empty, 0, "bd_ass_stateless", true, true},
+      {"spiked", BubbleTypes::Thorn, 0, "bd_fix_both", false, true},
+      {"pops its colour", BubbleTypes::PopAssist, 0, "bd_mir_garden", false, false},
+      {"swallowed", BubbleTypes::Empty, -3, "bd_wor_candle", true, true},
+      {"eaten", BubbleTypes::Empty, -4, nullptr, true, true},
   };
   for (const Case& c : cases) {
     testing_support::LogCapture log;
     build(kTwoReds);
     layer_->comboCount = 4;
-    layer_->landingCheckAnswers.contacts = c.contacts;
+    Bubble* neighbour = c.neighbour == BubbleTypes::Thorn       ? static_cast<Bubble*>(ThornBubble::create())
+                        : c.neighbour == BubbleTypes::PopAssist ? static_cast<Bubble*>(PopAssistBubble::create())
+                                                                : nullptr;
+    if (neighbour != nullptr) {
+      layer_->bubbleLayer->addChild(neighbour);
+      layer_->setBubbleAt(PlateIdx{kPairCell.column - 1, kPairCell.row}, neighbour, true);
+    }
     layer_->landingCheckAnswers.blackHoleOrManEater = c.blackHoleOrManEater;
     landRed(kPairCell);
     if (c.sound != nullptr) {
