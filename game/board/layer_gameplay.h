@@ -12,6 +12,7 @@
 #include "engine/core/geometry.h"
 #include "engine/core/layer.h"
 #include "engine/core/ref.h"
+#include "engine/sprites/sprite.h"
 #include "game/board/board_state.h"
 #include "game/bubbles/bubble_types.h"
 #include "game/level/level_records.h"
@@ -22,6 +23,7 @@ class SkeletonAnimation;
 class Timeline;
 class Touch;
 class Event;
+class FiniteTimeAction;
 }  // namespace engine
 namespace engine::ui {
 class Widget;
@@ -82,6 +84,7 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   bool initLevelScene();
   // The park mode's extra rows, park tibbo and first walk; no tibbo in other modes.
   void initBoard();
+  // The cannon, the aim line's pieces and ends, the glow nodes and the two landing markers.
   void initShooter();
   // The shooter ring and the first two shooter bubbles, invisible until the shooter display shows them.
   void initShooterBubbles();
@@ -111,15 +114,61 @@ class LayerGameplay final : public engine::Layer, public BoardState {
 
   // --- Steps built with their own features (least forms until then) --------------
   void refreshReservedCells();
-  void placeEventTickets();
-  void applyColourHelp();
-  void markParkArea(int lastRow);
-  std::vector<PlateIdx> findParkPath(PlateIdx from, PlateIdx to, int depth);
-  void moveParkFigure(std::deque<PlateIdx> path);
   void moveDefeatCursor(float delay);
-  void updateAimLineColour();
-  void startLevel();
   void showShooterBubbles(float delay, bool repick);
+
+  // --- Level start and board extras (layer_gameplay_level_start.cpp, layer_gameplay_extras.cpp) ---
+  // The timed start: the shooter queue shows, the chosen and the video-won
+  // pre-level boosters apply one after the other, then the first guides and the board opens.
+  void startLevel();
+  // Runs applyNextBooster once, delay + 0.1 s from now.
+  void startBoosterSequence(float delay);
+  // The next chosen booster (items 6, 5, 4, 3 in that order), then the video booster, then the end.
+  void applyNextBooster();
+  // Turns the video-won booster into its flag and restarts the sequence; false when none was won.
+  bool applyVideoBooster();
+  // Three reserved plain bubbles of the visible rows become a big bomb, a water ball and a prop.
+  void addThreeBoosterBubbles();
+  // Up to count reserved plain bubbles of the visible rows get elves.
+  void addGlowworms(int count);
+  // count extra shots fly into the shooter (the booster, the continue offer, the video rewards).
+  void addExtraBubbles(int count);
+  // Three strikes 1/3 s apart, each at a reserved plain bubble of the visible rows, pop its colour group.
+  void playLightningBooster(int strikes);
+  // Event tickets on plain bubbles while timed events run (not in mode 4).
+  void placeEventTickets();
+  // Random-colour bubbles may take their neighbours' most frequent colour on a level played again.
+  void applyColourHelp();
+  // The colour help's chance in percent.
+  static int colourHelpChance(int level, int playTimes, int difficulty);
+  // The flag index (0..3 for items 3..6) whose booster came by video: it is applied without a charge.
+  int videoBoosterFlag = -1;
+
+  // --- Touch and boosters ----------------------------------------------------------------
+  // Arms a special ball (index 0..6) from a booster: bought balls are paid when shot, given ones never.
+  void useBooster(int index, bool bought = true);
+  // Takes the special ball out of the cannon and shows the shooter bubbles again.
+  void cancelSpecialBall();
+
+  // --- Aim line ---------------------------------------------------------------------------
+  // The aim vector (touch minus shooter slot 0) of a touch ends up here: no aim
+  // outside the 65-degree cone; else the cannon turns, the path is traced, the
+  // removal preview marked and the line drawn. Returns the preview score.
+  int updateAimLine(engine::Vec2 aim);
+  // Traces the path of a shot in 5-point steps, with its bounces, its landing cell and its end.
+  void findAimPath(engine::Vec2 aim);
+  // The reflection off a bounce bubble the path meets at point; true when the path ends there.
+  bool computeWallBounce(Bubble* hit, PlateIdx cell, engine::Vec2& aim, float& ySign, float& xSign,
+                         engine::Vec2 point, int& lastTurn, int& missCount, engine::Vec2 lastBounce);
+  void addAimPoint(engine::Vec2 point);
+  // The blue ball stops at the first side wall; true when point reached one.
+  bool stopAimAtWall(engine::Vec2& point);
+  // A path entering a beam cell follows the beam; true when it did (the path ends).
+  bool followBeam(Bubble* bubble, PlateIdx cell);
+  // The aim line's pictures and glow by the armed ball or the shooter's colour.
+  void updateAimLineColour();
+  // The shooter slot i; the cannon position when the ring gave no slots.
+  engine::Vec2 shooterSlot(int i) const;
 
   // --- Colour fish and changed cells (layer_gameplay_match.cpp) ------------------------
   // Colour fish next to the cell take the shot colour (one in ten a random one);
@@ -127,12 +176,6 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   bool recolourFishAround(PlateIdx cell, BubbleColors colour);
   // Groups of three that formed where bubbles changed in the turn are removed. True when one was.
   bool popGroupsAtChangedCells();
-
-  // --- Removal (least forms until the shot's removal comes) ------------------------------
-  // Takes every marked bubble off after its delay; returns the time that takes.
-  float removeMarkedBubbles(bool finishTurn);
-  // An empty bubble takes the cell at once; the old node hides after the delay and goes.
-  void removeBubbleWithEffect(Bubble* bubble, float delay);
 
   // --- Dropping (layer_gameplay_drop.cpp) -----------------------------------------------
   // Every bubble that no longer hangs from the top falls (or flies, or stays, by its kind).
@@ -157,19 +200,96 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   // A random bubble an area effect may take; nothing is reserved.
   Bubble* pickRandomMarkableBubble(bool visibleRowsOnly);
 
-  // --- Level end and creature hits (least forms until their features come) -------------------
-  void popRemainingBubbles(int shotsLeft);
-  // The defeat creature hit after the delay, from the right (0), the left (1) or below (2).
-  void hitDefeatCreature(float delay, int direction);
+  // --- Creature hits (least forms until their features come) -------------------
   // The raccoon moves on to the next mirror boss.
   void moveBossToNext(float delay);
+
+  // --- Park figure (layer_gameplay_park.cpp) ---------------------------------------
+  // The free cells joined to the rows from startRow up or to the park tibbo, and its target.
+  void markParkArea(int startRow);
+  void spreadParkArea(PlateIdx cell);
+  // The park tibbo's path over the marked area, from its cell first; the bubbles'
+  // markDelay must be "far" (100000) before the first call.
+  std::vector<PlateIdx> findParkPath(PlateIdx from, PlateIdx to, int depth);
+  // After a move in the park: true when the tibbo starts to climb (its climb ends the move).
+  bool checkParkFigurePath();
+  // One step of the tibbo's climb; the empty path ends it, at row 0 with the win.
+  void moveParkFigure(std::deque<PlateIdx> path);
+
+  // --- Board scroll (layer_gameplay_scroll.cpp) ---------------------------------------
+  // Every bubble, the park tibbo, the defeat creature and the board frame move to
+  // where the rows now sit; the move's length in seconds.
+  float moveRowsIntoPlace();
+  // Drops what hangs loose and scrolls when the rows are off their place, then ends the move.
+  void settleRowsThenFinishMove(float delay, bool checkPark);
+
+  // Whether the bubble in cell (0, 0) sits more than 5 points off its row's place.
+  bool rowsOffPlace() const;
+
+  // --- Turn end (layer_gameplay_turn_end.cpp) -------------------------------------------
+  // The chain after a shot's removals: follow-up matches, fly bubbles, rotations, then the turn end.
+  void checkBeforeNextTurn(bool afterRemoval);
+  // The scroll, the monsters and objects, the worms, fairies and refill, then the end of the move.
+  void runTurnEnd();
+  // The end of every move: looks, praise, the park climb, the board opens, the continue offer.
+  void onMovesUsedUp(bool checkPark);
+  void refreshBoardLooks();
+  // Each fly bubble moves once to a cell by its colour; true when any was handled.
+  bool moveFlyBubbles();
+  std::vector<Bubble*> findFlyLandingCells();
+  // The worms spit a bubble towards the nearest gap of their row; true when one spat.
+  bool spitWormBubbles(float delay);
+  // Mode 4: whether a boss route has a gap behind its skull.
+  bool hasBrokenBossRoute();
+  // Moves each broken route one step on, every `step` seconds until none has a gap; the largest gap index.
+  int advanceBossRoutes(float step, bool thenEndTurn);
+
+  // Least forms until the features that own them are built.
+  bool rotateBoardObjects();
+  void runObjectTurn();
+  void launchElves();
+  void updateBeams();
+  void flyFairiesToShooter(float delay);
+
+  // The shots are used up.
+  bool outOfMoves = false;
+  // Glowworms set free during the shot, flown off by launchElves.
+  std::vector<engine::RefPtr<engine::Node>> pendingElves;
 
   // --- Shooter colours ----------------------------------------------------------------
   // A colour of the board (ascending colour order) by one draw; red, with no draw, on an empty board.
   BubbleColors randomLevelColour();
-  // The colour of the next shooter bubble: the level's fixed queue first, then a
-  // random board colour. The random colour is drawn even when the queue answers.
+  // The colour of the next shooter bubble: the level's fixed queue first, then
+  // helpful or random colours by the level's help threshold. The random colour
+  // is drawn even when the queue answers.
   BubbleColors pickNextShooterColour();
+  // The help threshold in percent by level and play count.
+  static int shooterHelpThreshold(int level, int playTimes);
+  // Up to two colours whose shots pop the most, best first.
+  std::vector<BubbleColors> findBestShotColours();
+  // Shooter bubbles whose colour left the board take a board colour.
+  void replaceImpossibleColours();
+  // A release on the shooter (touch minus slot 0) swaps the two bubbles; true when it did.
+  bool swapShooterBubbles(engine::Vec2 touch);
+  // The current and next bubble on their slots, shown by the shots left.
+  void updateShooterDisplay();
+  int getShooterKind() const;
+  BubbleColors getShooterColour() const;
+  // The level end's confetti from both screen edges.
+  void playShooterParticles();
+
+  // --- Steps of other features the aim line and the shooter call ---------------------------
+  // Contact reactions around a landing cell; the aim preview calls it without a real shot.
+  int onShotLanded(Bubble* shot, PlateIdx cell, bool real);
+  std::int32_t markBlueBallLine(float angle);
+  void markRainbowArea(PlateIdx cell, float delay);
+  void markKind7Area(PlateIdx cell, float delay);
+  void markBottomRowArea();
+  void markKind4Area(PlateIdx cell, float delay);
+  void markColourWave(PlateIdx cell);
+  void markPropArea(PlateIdx cell, float delay);
+  // Crown bubbles in the lowest rows take the shooter's colour.
+  void updateCrownColours(int rows);
 
   // --- Level ------------------------------------------------------------------------
   std::int32_t level = 0;
@@ -225,10 +345,35 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   engine::RefPtr<engine::Timeline> shooterRingTimeline;
   // The glow layout on the current shooter bubble.
   engine::RefPtr<engine::Node> shooterQueueOrnament;
+  // Carries the aim line; hidden while no aim is shown.
   engine::RefPtr<engine::Node> aimRoot;
-  // Points of the current aim line, the cell the shot lands in, and whether it leaves the board.
+  // The cannon (turned with the aim) and its top layout, which holds the six glow nodes.
+  engine::RefPtr<engine::Node> cannonNode;
+  engine::RefPtr<engine::Node> cannonTopNode;
+  // Four line pieces (360 points long at scale 1) and the nodes at their ends.
+  std::vector<engine::RefPtr<engine::Node>> aimSegments;
+  std::vector<engine::RefPtr<engine::Node>> aimSegmentEnds;
+  // The pictures the aim line's look sets: the cannon's head and the pieces' and ends' pictures.
+  engine::RefPtr<engine::Sprite> aimHeadSprite;
+  std::vector<engine::RefPtr<engine::Sprite>> aimSpritesA;
+  std::vector<engine::RefPtr<engine::Sprite>> aimSpritesB;
+  std::vector<engine::RefPtr<engine::Sprite>> aimSpritesC;
+  std::vector<engine::RefPtr<engine::Node>> aimGlowNodes;
+  // On the landing cell: the normal marker, and the fire ball's ring.
+  engine::RefPtr<engine::Sprite> landingMarker;
+  engine::RefPtr<engine::Node> fireBallMarker;
+  engine::RefPtr<engine::Timeline> fireBallMarkerTimeline;
+  // The two tutorial hints a touch hides (levels 1 and 7); null when the level shows none.
+  engine::RefPtr<engine::Node> levelOneHint;
+  engine::RefPtr<engine::Node> levelSevenHint;
+  // The path: shooter slot 0, every bounce, the end; the same up to the first leaf cell crossed.
   std::vector<engine::Vec2> aimPoints;
+  std::vector<engine::Vec2> aimPointsToLeaf;
+  // Where the path ended; (-1000, -100) while no aim is shown.
+  engine::Vec2 aimEndPoint{-1000, -100};
   PlateIdx landingCell = kNoCell;
+  PlateIdx firstLeafCell = kNoCell;
+  // The path left the board at the bottom.
   bool aimLeftBoard = false;
 
   // --- Turn state -----------------------------------------------------------------------------
@@ -258,7 +403,135 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   std::int32_t defeatJumpRows = 0;
   bool defeatHitThisWave = false;
 
+  // --- Level end, the win popup and the in-level guides ----------------------------------
+  // The won level's remaining shots fly out as bonus bubbles for points and
+  // coins; then the piggy-bank check leads to the win popup.
+  void popRemainingBubbles(int shotsLeft);
+  // Adds the level-win popup once and starts its sequence.
+  void showLevelWin();
+  // The piggy-bank introduction first while the bank runs and takes coins, else the win popup at once.
+  void checkPiggyBankPopup();
+  // A bonus bubble's pop where it arrived: points, burst and the coin that flies to the HUD.
+  void popBonusBubble(const engine::Vec2& at);
+  // The coin's trail from where its flight starts to the HUD's coin icon.
+  void startCoinTrail(const engine::Vec2& from, const engine::Vec2& to);
+  // The sweeping aim cursors of level 1 and of the aim level, with the hand and the hint.
+  void showLevel1Cursor();
+  void hideLevel1Cursor();
+  void showAimLevelCursor();
+  void hideAimLevelCursor();
+  // The guide over the elf bubbles of level 4, and the first board guide over the shooter.
+  void showLevel4Guide();
+  void showFirstBoardGuide();
+  // The level of the aim cursor and of the first board guide in the running level set.
+  static int aimCursorLevel();
+  static int firstGuideLevel();
+
+  // --- Removal of marked bubbles (layer_gameplay_removal.cpp) ---------------------------------
+  // Takes every marked bubble off in waves, each after its delay; when finishing the
+  // turn, the drop and the turn's continuation follow. Returns the seconds until the
+  // last removal has played out.
+  float removeMarkedBubbles(bool finishTurn);
+  // One marked bubble: a decoration or protection comes off, a gift turns into a
+  // booster, a two-colour bubble loses its outer colour, or the bubble pops and an
+  // empty bubble takes its cell at once.
+  void removeBubbleWithEffect(Bubble* bubble, float delay);
+  // A normal bubble's charge for the colour jars; true when a fill booster filled its jar.
+  bool feedColourJar(Bubble* bubble);
+  // The shots a popped bubble carried fly to the shots counter; true when it carried any.
+  bool giveBonusShots(Bubble* bubble);
+  // A kind-65 shot grows at the position and flies into the cannon.
+  void sendIceBallShotToShooter(engine::Vec2 position);
+  // A skeletal animation played once on the effect layer at the board's scale, removed after the seconds.
+  engine::SkeletonAnimation* playSkeletonEffect(const std::string& skeleton, const std::string& atlas,
+                                                const std::string& animation, float seconds, engine::Vec2 position);
+  // A white additive trail and two particle systems at start, all running the action.
+  static void playMotionStreak(engine::Node* parent, engine::Vec2 start, engine::FiniteTimeAction* action);
+  // What a fully removed bubble does once it has hidden: goals, jars, shots, its pop and its score.
+  void playRemovalEffect(PlateIdx cell, Bubble* bubble);
+
+  // --- Shooter queue (layer_gameplay_queue.cpp) -------------------------------------------------
+  // The queue pops in after the delay; with recolour its normal bubbles take new colours first.
+  void refillShooterQueue(float delay);
+  // A bubble made during play goes into the cannon, in front of the queue, as one more shot.
+  void putBubbleInCannon(Bubble* bubble);
+  // The ends of the swap's two flights: the bubble arriving in the cannon, and the one going back.
+  void finishSwapIntoCannon();
+  void finishSwapIntoNext();
+
+  // --- Shot launch and flight (layer_gameplay_shot.cpp) ----------------------------------------
+  // Fires the shooter bubble or the armed special ball along the recorded aim path.
+  void tryShoot();
+  // One flight segment towards the next aim point, or the landing when the path is used up.
+  void moveShotBubble(Bubble* shot);
+  // Hides the aim line and clears every mark of its preview.
+  void hideAimLine();
+  // Sprites fading along one flight segment.
+  void spawnShotTrail(engine::Vec2 from, engine::Vec2 to);
+  // Leaves, fragile bubbles and colour tokens the shot passes on one segment are picked up.
+  void collectPassedBubbles(engine::Vec2 from, engine::Vec2 to, float duration);
+  // Sweeps the aim across the board and shoots at the best aim, when one pops anything.
+  void autoShoot();
+
+  // --- Shot landing (layer_gameplay_landing.cpp) -------------------------------------------------
+  // The shot has arrived: it settles into the grid, the landing checks run in
+  // order and the removal or the miss hands over to the turn end.
+  void landShotBubble(Bubble* shot);
+  // Attachment 2 comes off the six neighbours of the cell, with one sound for all.
+  void knockOffNeighbourCovers(PlateIdx cell);
+  // A special ball's row of the landing: its area, the removal, its effect, the shot gone.
+  void landSpecialBall(Bubble* shot, PlateIdx cell);
+
+  // --- Turn steps built with their own features (least forms until then) ---------------------
+  void flyWingedBubbles();
+  // The defeat creature takes a hit after the delay: 0 and 1 by the side of the
+  // removal (1 when it lies in a column right of the creature), 2 from below.
+  void hitMirrorBoss(float delay, int direction);
+  void hitMirrorBossBubble(Bubble* bubble, float delay);
+  void markMissileTargets(PlateIdx cell, float delay);
+  void refreshShooterColours(int rows);
+  void updateShooterColours();
+  void refreshAimHelpers();
+  void markKind65Area(PlateIdx cell, float delay);
+  // The landing specials: counters tick, cannons fire, continue bubbles, pushes,
+  // the black hole and the man-eater (-3 swallowed, -4 eaten, 1 a full man-eater burst).
+  int tickCounterBubbles();
+  void fireCannons();
+  bool checkContinueBubbles();
+  void pushNeighboursAway(PlateIdx cell);
+  int checkBlackHoleOrManEater(Bubble* shot, PlateIdx cell, bool fromShot);
+  void villainAddBubbles();
+  bool touchesMatchingObject(PlateIdx cell, BubbleColors colour);
+  void refillAfterPlus5();
+  // What the least forms of the landing checks answer until their features come;
+  // tests set them to drive every road of the landing.
+  struct LandingCheckAnswers {
+    int contacts = 0;
+    int blackHoleOrManEater = 0;
+    int counters = 0;
+    bool continueBubbles = false;
+    bool matchingObject = false;
+  };
+  LandingCheckAnswers landingCheckAnswers;
+
+  // --- Shot and removal state ---------------------------------------------------------------------
+  // Shots counted in the defeat-creature mode, and the goal count kept at the landing.
+  std::int32_t villainTurnCounter = 0;
+  std::int32_t goalCountCopy = 0;
+  // The rotating board's spin, worked out on the last flight segment and given at the landing.
+  float spinImpulse = 0;
+  // The shot is a kind-65 shooter bubble.
+  bool shotIsKind65 = false;
+  // The aim point the shot flies to next.
+  std::int32_t shotPathIndex = 0;
+  // Winged bubbles fly at the turn's end instead of the plain continuation.
+  bool wingsMoveFlag = false;
+  // Colour tokens a shot flew past, on their way out.
+  std::vector<engine::RefPtr<Bubble>> pendingFairies;
+
  private:
+  // A colour token carried low by the scroll: an empty bubble takes its cell and it floats off the top.
+  void floatTokenOff(PlateIdx cell, Bubble& token, const engine::Vec2& target, float d);
   void addModeExtras();
   void startDefeatCreature();
   bool levelStarted_ = false;

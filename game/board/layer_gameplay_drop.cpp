@@ -130,7 +130,7 @@ void LayerGameplay::animateDroppedBubbles(Bubble* dropped) {
                                                                    : kDropScore + kDropScorePerCombo * comboCount);
   if (levelMode == kModeClearBoard && bubble->isSolidNormal() && hud) hud->changeTargetCount(-1);
   if (levelMode == kModeDefeatCreature && defeatCursor.column != -1 && cell == defeatCursor) {
-    hitDefeatCreature(0, kHitFromBelow);
+    hitMirrorBoss(0, kHitFromBelow);
     defeatCursor = kCreatureGone;
   }
   // An empty bubble takes the cell now; the falling node stays on the layer until its fall ends.

@@ -1,12 +1,4 @@
-// The level-end bonus and the boss figures' hits come with their own features;
-// until then the level end only says that it started, and the hits do nothing.
-#include "engine/system/log.h"
+// The boss figures' hits come with their own feature; until then the raccoon stays.
 #include "game/board/layer_gameplay.h"
-
-void LayerGameplay::popRemainingBubbles(int shotsLeft) {
-  ENGINE_LOG_INFO("board: goals met, level end with %d shots left", shotsLeft);
-}
-
-void LayerGameplay::hitDefeatCreature(float /*delay*/, int /*direction*/) {}
 
 void LayerGameplay::moveBossToNext(float /*delay*/) {}

@@ -2,6 +2,9 @@
 // Owned by the layer it is added to.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/core/layer.h"
 
 class LayerGuide final : public engine::Layer {
@@ -9,4 +12,19 @@ class LayerGuide final : public engine::Layer {
   static LayerGuide* create();
   const char* getTypeName() const override { return "LayerGuide"; }
   bool init() override;
+
+  // Offers the first board guide, pointing at the shots ring and the two shooter
+  // bubbles. Until the tutorial steps come it only writes a log line.
+  static void tryShowBubbleGuide(engine::Node* ring, engine::Node* current, engine::Node* next);
+
+  // The level-start guide steps; until the tutorial steps come each only logs and records its call.
+  // The booster guide of a booster on its unlock level ("booster_guide%d"; booster 6 has its own step).
+  static void showBoosterGuide(int item, engine::Node* icon);
+  static void showBoosterButtonHint(engine::Node* button);
+  // The level-20 guide at a bubble; null when the board has no target.
+  static void showLevel20BubbleGuide(engine::Node* bubble);
+  // The steps called so far, oldest first; tests clear it.
+  static std::vector<std::string> recordedSteps;
+  // The level-4 guide over the given elf bubbles; until the tutorial steps come it only writes a log line.
+  static void showLevel4Guide(const std::vector<engine::Node*>& bubbles);
 };

@@ -20,6 +20,8 @@ class LayerLevelHud final : public engine::Layer {
   engine::Vec2 getCoinsIconWorldPosition() const;
   // The booster bar shows while no special ball is armed, the cancel button while one is.
   void refreshBoosterBar();
+  // The guides of boosters new at this level, offered when the level starts; until they come, a log line.
+  void showNewBoosterGuides();
 
   // Coins earned in the current level.
   static int coinsCount;

@@ -1,16 +1,75 @@
-// The level-win popup. For now it keeps the game-clock second of the last won
-// level, which start-up loads from "last_win_time" before the first scene
-// exists; the popup itself comes with the level popups' own work.
+// The level-win popup that closes a won level: the win animation, the level's
+// coins paid out, the won stars dropped in one by one, each running event's
+// share of the win, the win's analytics and the time of the last win. Its
+// buttons go on to the next level. The play layer adds it; it belongs to that layer.
 #pragma once
 
+#include <array>
+
+#include "engine/core/geometry.h"
 #include "engine/core/layer.h"
+#include "engine/core/ref.h"
+
+namespace engine {
+class Ref;
+class Timeline;
+namespace ui {
+class Text;
+class Widget;
+enum class TouchEventType;
+}  // namespace ui
+}  // namespace engine
 
 inline constexpr const char* kLastWinTimeKey = "last_win_time";
 
 class LayerLevelWin final : public engine::Layer {
  public:
+  static LayerLevelWin* create();
   const char* getTypeName() const override { return "LayerLevelWin"; }
 
-  // Game-clock second of the last won level; 0 before any win.
+  // Builds the popup, counts the win toward the chest and the passes and stores the time of this win.
+  bool init() override;
+  // The coin reward, the win's analytics, the house stars, then the timed coin and star steps.
+  void reportWinAnalytics();
+  // Each running event's row and share of the win, for the level's stars.
+  void grantEventWinRewards(int stars);
+  // The flying effect toward event row r.
+  void flyWinEventItem(int row);
+  // Game-clock seconds since the win before this one; 0 before any.
+  static int secondsSinceLastWin();
+  // Both buttons: the press look; a release goes on to the next level, once.
+  void onButtonTouch(engine::Ref* sender, engine::ui::TouchEventType type);
+
+  // The level reward: 100 coins and 10 more per 95 levels, raised by the bonus percent.
+  static int levelReward(int level, int bonusPercent);
+
+  // Game-clock second of the win before this one; 0 before any win.
   static int lastWinTime;
+  // Releases of the popup's buttons since start-up; they space the interstitials.
+  static int pressCount;
+
+  engine::RefPtr<engine::Node> root;
+  engine::RefPtr<engine::Timeline> rootTimeline;
+  engine::RefPtr<engine::Node> starPanel;
+  engine::RefPtr<engine::Timeline> starPanelTimeline;
+  std::array<engine::RefPtr<engine::Node>, 3> stars;
+  engine::RefPtr<engine::ui::Text> collectedLabel;
+  engine::RefPtr<engine::ui::Text> rewardLabel;
+  engine::RefPtr<engine::ui::Text> totalLabel;
+  engine::RefPtr<engine::Node> bonusMarker;
+
+ private:
+  void payCoins();
+  void dropStar(int index);
+  void landStar(int index);
+  void goOn();
+
+  int starCount_ = 0;
+  int reward_ = 0;
+  bool coinsPaid_ = false;
+  bool rowsGranted_ = false;
+  bool leaving_ = false;
+  // The doubled share of the coins while its flight has not started.
+  int doublingOwed_ = 0;
+  engine::RefPtr<engine::Node> doublingPulse_;
 };

@@ -14,6 +14,8 @@ class NodeColorChargeJar final : public engine::Node {
   // False: no jar of this level takes the ball.
   bool fillBall(BubbleColors colour, const engine::Vec2& from, int amount);
   bool fillBallFull(BubbleColors colour, const engine::Vec2& from);
+  // Empties the green jar after a missed shot.
+  void resetGreenJar() {}
   // The green jar's share of a drop, and the fire jar's share of one dropped bubble: no jar takes them yet.
   void addGreenJarFill();
   void fillFireJar(const engine::Vec2& from);

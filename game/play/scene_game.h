@@ -1,16 +1,46 @@
-// The play scene, in which a level is played: the common base scene (random
-// pool, video watcher) with the level's play layer on it. When the level makes
-// no board the scene runs without one. The level's background and the scene's
-// observers come with the play scene's own work. Owned by the director while it runs.
+// The play scene, in which a level is played: the common base scene with the
+// level's background picture and its play layer. It resets the in-level
+// popups' per-level state and answers the notifications that lead home, open
+// the lose popup and pay extra-bubble videos. When the level makes no board
+// the scene runs without one. Owned by the director while it runs.
 #pragma once
 
+#include <string>
+
+#include "engine/core/ref.h"
 #include "game/play/scene_base.h"
+
+namespace engine {
+class Camera;
+class Ref;
+}  // namespace engine
+
+class LayerGameplay;
+
+inline constexpr const char* kNotificationGoToLevel = "go_to_level";
+inline constexpr const char* kNotificationShowLose = "show_lose";
 
 class SceneGame final : public SceneBase {
  public:
   // Made for the current level and autoreleased; null when its init fails.
   static SceneGame* createScene();
+  ~SceneGame() override;
 
   bool init() override;
   const char* getTypeName() const override { return "SceneGame"; }
+
+  // The background of a level: "metadata/science" + (level / 7) mod 12 + ".jpg".
+  static std::string backgroundFile(int level);
+
+  void onGoHome(engine::Ref* object);
+  void onShowLose(engine::Ref* object);
+  void onVideoWatched(engine::Ref* object);
+  // The once-a-second delivery of bought products.
+  void deliverPendingPurchases(float elapsed);
+
+  // The level's play layer; null when the level made no board.
+  engine::RefPtr<LayerGameplay> gameplay;
+
+  // The default camera of the last play scene made.
+  static engine::Camera* camera;
 };

@@ -221,6 +221,8 @@ TEST_F(HostTest, GoldenJournalOfTheGamesFirstLaunch) {
 [0] store a_test_bubble = 1
 [0] java event a_test_bubble 1
 [0] java event a_game_start start_times@000#enter_days@000#enter_mons@00#max_level@0001#lang@-1#ver@100
+[0] sound sax/bd_mak_drive.mp3 loop
+[0] sound sax/bd_ime_overhead.ogg (missing)
 [0] java event a_enter_play_times0 001@1
 [0] launch true
 [0] > frames 1
@@ -258,6 +260,8 @@ TEST_F(HostTest, SecondLaunchOnTheSameDataFolder) {
 [0] store start_times = 2
 [0] java event a_game_start start_times@001#enter_days@001#enter_mons@00#max_level@0001#lang@-1#ver@100
 [0] java event a_game_day2 start_times@001#enter_days@001#enter_mons@00#max_level@0001#lang@-1#ver@100
+[0] sound sax/bd_mak_drive.mp3 loop
+[0] sound sax/bd_ime_overhead.ogg (missing)
 [0] java event a_enter_play_times0 001@1
 [0] launch true
 [0] > frames 1

@@ -11,6 +11,7 @@
 #include "game/bubbles/bubble.h"
 #include "game/bubbles/kinds/linked_bubble.h"
 #include "game/bubbles/kinds/stone_bubble.h"
+#include "game/play/node_shots_counter.h"
 #include "game/core/settings.h"
 #include "game/level/level_file.h"
 #include "game/level/level_store.h"
@@ -104,7 +105,8 @@ TEST_F(BoardBuild, ParkModeAddsSixEmptyRowsAndTheParkTibbo) {
   EXPECT_EQ(checkBoardInvariant(*layer_, layer_->bubbleLayer.get()), "");
   ASSERT_TRUE(layer_->parkTibboNode);
   EXPECT_EQ(layer_->parkTibboNode->getPosition(), (engine::Vec2{360, 450}));
-  EXPECT_EQ(layer_->parkTarget, kNoCell);
+  // The tibbo aims at the highest free row it can reach, just under the bubbles, in the middle.
+  EXPECT_EQ(layer_->parkTarget, (PlateIdx{5, 9}));
   // The marks used as the path's distance field are cleared again.
   for (const BubbleRow& row : layer_->grid)
     for (const auto& bubble : row) EXPECT_EQ(bubble->markDelay, -1.0f);
@@ -120,6 +122,7 @@ TEST_F(BoardBuild, OtherModesHaveNoParkTibbo) {
 }
 
 TEST_F(BoardBuild, ShooterBubblesWaitInvisibleOnTheirSlots) {
+  LevelStore::bottomBubbleCounts = 0;
   ASSERT_NE(start(2, "MODE 0\n1 1 2 2 3 3 1 1 2 2 3 3\n"), nullptr);
   ASSERT_EQ(LayerGameplay::bottomBubblePoses.size(), 3u);
   ASSERT_EQ(layer_->shooterBubbles.size(), 2u);
@@ -131,10 +134,12 @@ TEST_F(BoardBuild, ShooterBubblesWaitInvisibleOnTheirSlots) {
   EXPECT_EQ(layer_->shooterRingTimeline->getCurrentFrame(), 52);
   ASSERT_TRUE(layer_->shooterQueueOrnament);
   EXPECT_EQ(layer_->shooterQueueOrnament->getParent(), layer_->shooterBubbles[0].get());
-  // The level start shows them: the current one full size, the next one smaller.
-  tick(91);
+  // The level start pops the current one in (1/3 s after its wait); this level
+  // gives no shots, so the next one is not shown.
+  ASSERT_LT(layer_->shotsCounter->shotsLeft, 2);
+  tick(91 + 21);
   EXPECT_FLOAT_EQ(layer_->shooterBubbles[0]->getScaleX(), layer_->bubbleScale);
-  EXPECT_FLOAT_EQ(layer_->shooterBubbles[1]->getScaleX(), 0.85f * layer_->bubbleScale);
+  EXPECT_FLOAT_EQ(layer_->shooterBubbles[1]->getScaleX(), 0.0f);
 }
 
 // Which pieces of a linked bubble's outline show.

@@ -65,12 +65,13 @@ TEST_F(ShooterColours, EmptyBoardGivesRedWithoutADraw) {
 TEST_F(ShooterColours, FixedQueueComesFirstAndTheRandomColourIsDrawnAnyway) {
   layer_->boardColours = {C::Green, C::Blue};
   LevelStore::orderColors = {C::Purple, C::Red};
-  setDraws({1, 0, 1, 50});
+  setDraws({1, 0, 1, 99});
   EXPECT_EQ(layer_->pickNextShooterColour(), C::Purple);
   EXPECT_EQ(LayerGameplay::rands.size(), 3u);
   EXPECT_EQ(layer_->pickNextShooterColour(), C::Red);
   EXPECT_EQ(LayerGameplay::rands.size(), 2u);
-  // The queue used up, the board answers; the share of help takes a draw of its own.
+  // The queue used up, the board answers; the share of help takes a draw of its
+  // own, and 99 is above the first level's threshold, so no help.
   EXPECT_EQ(layer_->pickNextShooterColour(), C::Blue);
   EXPECT_TRUE(LayerGameplay::rands.empty());
   EXPECT_TRUE(LevelStore::orderColors.empty());

@@ -206,8 +206,9 @@ TEST_F(PlayLayerStart, DefeatCreatureStartsTheLevelOnceWhenItLands) {
   tick(108);  // 1.5 s wait and the 0.3 s jump
   EXPECT_TRUE(layer_->defeatCreatureNode->isVisible());
   tick(30);  // past the second step of the landing
-  // The slide-in is over; one start waits to open the board.
-  EXPECT_EQ(layer_->bubbleLayer->getNumberOfRunningActions(), 1u);
+  // The slide-in is over; the start waits to open the board.
+  EXPECT_EQ(layer_->bubbleLayer->getNumberOfRunningActions(), 0u);
+  EXPECT_TRUE(layer_->touchGate->isEnabled());
   EXPECT_EQ(framesUntilOpen(200), 108 + 96 - 138);
 }
 

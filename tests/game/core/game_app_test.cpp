@@ -308,7 +308,8 @@ TEST_F(GameAppLaunch, ContextAttributesAndTheLifeCycle) {
     EXPECT_TRUE(audio->isPlaying(loop));
     EXPECT_TRUE(platform::gameEntryPoints().onItemBought) << "the game's entry points are registered";
   }
-  EXPECT_EQ(audio->played().size(), 1u);
+  // The play scene's menu music, the first level's cannon special ball as it is set up, then the loop.
+  EXPECT_EQ(audio->played().size(), 3u);
   for (const auto& record : audio->played()) EXPECT_FALSE(audio->isPlaying(record.id)) << "destruction pauses every sound";
 }
 

@@ -4,8 +4,17 @@
 
 #include <cmath>
 #include <set>
+#include <string>
+#include <vector>
 
+#include "engine/core/notification_center.h"
+#include "engine/system/key_value_store.h"
 #include "engine/system/random.h"
+#include "game/core/game_clock.h"
+#include "game/core/settings.h"
+#include "game/home/item_coins.h"
+#include "game/level/level_store.h"
+#include "tests/support/engine_fixture.h"
 
 namespace {
 
@@ -31,6 +40,93 @@ TEST(ItemStoreCurves, ControlPointsLieBesideTheMidpoint) {
   EXPECT_NEAR(up.y, 110, 1e-3);
   EXPECT_LT(up.x, 10 - 0.5f * 0.3f * 200 + 1e-3);
   EXPECT_GT(up.x, 10 - 0.5f * 0.7f * 200 - 1e-3);
+}
+
+}  // namespace
+
+namespace {
+
+class ItemCounts : public quillow::test::EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    for (const char* name : {"booster_count_change", "refresh_level_chest", "refresh_star_chest"})
+      engine::NotificationCenter::getInstance()->addObserver(this, name,
+                                                             [this, name](engine::Ref*) { notices.emplace_back(name); });
+  }
+  void TearDown() override {
+    engine::NotificationCenter::getInstance()->removeAllObservers(this);
+    EngineFixture::TearDown();
+  }
+  std::vector<std::string> notices;
+};
+
+TEST_F(ItemCounts, CountsDefaultAndNeverGoBelowZero) {
+  EXPECT_EQ(ItemStore::getCount(3), 3);
+  EXPECT_EQ(ItemStore::getCount(33), 0);
+  EXPECT_EQ(ItemStore::getCount(21), 3);
+  EXPECT_EQ(ItemStore::getCount(14), ItemCoins::getCoins());
+
+  ItemStore::addItem(3, -5);
+  EXPECT_EQ(ItemStore::getCount(3), 0);
+  EXPECT_EQ(getIntSetting("booster_count3", -1), 0);
+  EXPECT_EQ(notices, (std::vector<std::string>{"booster_count_change"}));
+
+  notices.clear();
+  ItemStore::addItem(37, 1);
+  for (GameItem perk : {33, 34, 35, 36}) EXPECT_EQ(ItemStore::getCount(perk), 1) << perk;
+  EXPECT_EQ(ItemStore::getCount(37), 0);
+  EXPECT_EQ(notices, (std::vector<std::string>{"booster_count_change", "booster_count_change", "refresh_level_chest",
+                                               "booster_count_change", "refresh_star_chest"}));
+
+  const int coins = ItemCoins::getCoins();
+  ItemStore::addItem(14, 250);
+  EXPECT_EQ(ItemCoins::getCoins(), coins + 250);
+  ItemStore::addItem(22, 5000);
+  EXPECT_FALSE(engine::KeyValueStore::getInstance()->hasKey("booster_count22"));
+}
+
+TEST_F(ItemCounts, TimersExtendWhileRunning) {
+  const int now = getNowSecs();
+  ItemStore::addItem(7, 30);
+  EXPECT_EQ(getIntSetting("unlimitied_booster_end_time7", 0), now + 1800);
+  ItemStore::addItem(7, 30);
+  EXPECT_EQ(getIntSetting("unlimitied_booster_end_time7", 0), now + 3600);
+  EXPECT_TRUE(ItemStore::isUnlimitedActive(3));
+  EXPECT_EQ(ItemStore::getUnlimitedSecondsLeft(3), 3600);
+  EXPECT_FALSE(ItemStore::isUnlimitedActive(4));
+  EXPECT_EQ(ItemStore::getUnlimitedSecondsLeft(4), 0);
+
+  // A timer that ran out starts again from now.
+  setIntSetting("unlimitied_booster_end_time18", now - 100);
+  ItemStore::addItem(18, 1);
+  EXPECT_EQ(getIntSetting("unlimitied_booster_end_time18", 0), now + 60);
+  EXPECT_TRUE(notices.empty());
+}
+
+TEST_F(ItemCounts, UnlocksPricesAndFreeIntroductionsByLevel) {
+  struct Case {
+    int level;
+    GameItem id;
+    bool unlocked;
+    bool free;
+    int price;
+  };
+  const Case cases[] = {
+      {13, 0, true, true, 1500},   {14, 0, true, false, 3000}, {12, 0, false, false, 1500},
+      {21, 2, true, true, 3500},   {22, 2, true, false, 3500}, {20, 2, false, false, 3500},
+      {4, 12, false, false, 7000}, {5, 12, true, false, 7000}, {999, 3, true, false, 2500},
+      {1500, 1, true, false, 0},   {100, 7, false, false, 0},  {16, 42, true, true, 3500},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "level " << c.level << " item " << c.id);
+    LevelStore::setCurrentLevel(c.level);
+    EXPECT_EQ(ItemStore::isItemUnlocked(c.id), c.unlocked);
+    EXPECT_EQ(ItemStore::isUnlimitedActive(c.id), c.free);
+    EXPECT_EQ(ItemStore::getBoosterPrice(c.id), c.price);
+  }
+  EXPECT_EQ(ItemStore::getUnlockLevel(11), 23);
+  EXPECT_EQ(ItemStore::getUnlockLevel(7), 0);
 }
 
 }  // namespace

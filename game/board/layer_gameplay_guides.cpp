@@ -1,0 +1,130 @@
+// The in-level tutorial steps: the sweeping aim cursors of level 1 and of the
+// aim level with the pointing hand and a hint, and the guides over the board.
+#include <cmath>
+
+#include "engine/actions/actions.h"
+#include "engine/system/log.h"
+#include "game/board/layer_gameplay.h"
+#include "game/bubbles/bubble.h"
+#include "game/core/localized_text.h"
+#include "game/core/name_table.h"
+#include "game/guide/layer_guide.h"
+#include "game/guide/layer_guide_hand.h"
+#include "game/level/level_store.h"
+#include "game/play/node_shots_counter.h"
+
+namespace {
+
+constexpr int kSlotCursorName = 354;
+constexpr int kAimLevel = 7;
+constexpr int kAimLevelInSet4 = 2;
+constexpr int kAimLevelInSet3 = 3;
+constexpr int kFirstGuideLevel = 2;
+constexpr int kFirstGuideLevelInSet4 = 3;
+constexpr int kElfGuideLevel = 4;
+constexpr float kStepSeconds = 1.0f / 60.0f;
+// The hand points at this point of the turned cursor.
+constexpr engine::Vec2 kCursorReach{0, 300};
+constexpr int kHintLines = 1;
+constexpr float kHintY = 850;
+constexpr double kPi = 3.14159265358979323846;
+
+struct SweepingCursor {
+  int startTag;
+  float startRotation;
+  float degreesPerSecond;
+  float lowest;
+  float highest;
+  int textId;
+};
+constexpr SweepingCursor kLevel1Cursor{1, 0, 70, -60, 60, 52};
+constexpr SweepingCursor kAimLevelCursor{-1, 50, 10, 38, 52, 56};
+
+// 0 points straight up, positive to the right.
+float aimAngle(const engine::Vec2& aim) {
+  return static_cast<float>(-std::atan2(aim.y, aim.x) * 360.0 / (2 * kPi) + 90.0);
+}
+
+engine::Vec2 cannonMouth() {
+  return LayerGameplay::bottomBubblePoses.empty() ? engine::Vec2{} : LayerGameplay::bottomBubblePoses.front();
+}
+
+void sweepCursor(LayerGameplay* layer, const SweepingCursor& spec) {
+  const std::string name = getNameById(kSlotCursorName);
+  engine::Node* cursor = layer->getChildByName(name);
+  if (cursor == nullptr) {
+    cursor = engine::Node::create();
+    layer->addChild(cursor, 0, name);
+    cursor->setPosition(cannonMouth());
+    cursor->setTag(spec.startTag);
+    cursor->setRotation(spec.startRotation);
+    if (layer->guideHand) layer->guideHand->show(getStringById(spec.textId), kHintLines, kHintY);
+  }
+  const engine::Vec2 aimPoint = cursor->convertToWorldSpace(kCursorReach);
+  if (layer->guideHand) layer->guideHand->setHandPosition(aimPoint);
+  cursor->runAction(engine::Sequence::create(
+      engine::RotateBy::create(kStepSeconds, static_cast<float>(cursor->getTag()) * spec.degreesPerSecond / 60.0f),
+      engine::CallFunc::create([layer, cursor, spec] {
+        const float angle = aimAngle(cursor->convertToWorldSpace(kCursorReach) - cannonMouth());
+        if (angle > spec.highest) cursor->setTag(-1);
+        if (angle < spec.lowest) cursor->setTag(1);
+        sweepCursor(layer, spec);
+      })));
+  layer->updateAimLine(aimPoint - cannonMouth());
+}
+
+void removeCursor(LayerGameplay* layer) {
+  engine::Node* cursor = layer->getChildByName(getNameById(kSlotCursorName));
+  if (cursor == nullptr) return;
+  cursor->stopAllActions();
+  cursor->removeFromParent();
+  if (layer->guideHand) layer->guideHand->setVisible(false);
+}
+
+}  // namespace
+
+int LayerGameplay::aimCursorLevel() {
+  switch (LevelStore::selectLevelSet()) {
+    case kLevelSetXml: return kAimLevelInSet4;
+    case kLevelSetJson: return kAimLevelInSet3;
+    default: return kAimLevel;
+  }
+}
+
+int LayerGameplay::firstGuideLevel() {
+  return LevelStore::selectLevelSet() == kLevelSetXml ? kFirstGuideLevelInSet4 : kFirstGuideLevel;
+}
+
+void LayerGameplay::showLevel1Cursor() {
+  if (level == kFirstLevel) sweepCursor(this, kLevel1Cursor);
+}
+
+void LayerGameplay::hideLevel1Cursor() {
+  if (level == kFirstLevel) removeCursor(this);
+}
+
+void LayerGameplay::showAimLevelCursor() {
+  if (level == aimCursorLevel()) sweepCursor(this, kAimLevelCursor);
+}
+
+void LayerGameplay::hideAimLevelCursor() {
+  if (level == aimCursorLevel()) removeCursor(this);
+}
+
+void LayerGameplay::showLevel4Guide() {
+  if (level != kElfGuideLevel || LevelStore::selectLevelSet() == kLevelSetJson) return;
+  std::vector<engine::Node*> elfBubbles;
+  for (int row = rowCount - 1; row >= 0; --row)
+    for (int column = 0; column < columnCount; ++column)
+      if (Bubble* bubble = bubbleAt(PlateIdx{column, row}); bubble != nullptr && bubble->glowwormCount > 0)
+        elfBubbles.push_back(bubble);
+  if (!elfBubbles.empty()) LayerGuide::showLevel4Guide(elfBubbles);
+}
+
+void LayerGameplay::showFirstBoardGuide() {
+  if (level != firstGuideLevel()) return;
+  engine::Node* ring = shotsCounter ? shotsCounter->ring.get() : nullptr;
+  engine::Node* current = !shooterBubbles.empty() ? static_cast<engine::Node*>(shooterBubbles[0].get()) : nullptr;
+  engine::Node* next = shooterBubbles.size() > 1 ? static_cast<engine::Node*>(shooterBubbles[1].get()) : nullptr;
+  LayerGuide::tryShowBubbleGuide(ring, current, next);
+}

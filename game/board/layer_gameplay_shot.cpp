@@ -1,0 +1,359 @@
+// The shot: its launch from the cannon (the shooter bubble or a special ball, with
+// the ball's payment), its flight along the aim path with the trail and the
+// pick-ups it passes, and the automatic aim.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+#include "engine/actions/actions.h"
+#include "engine/core/notification_center.h"
+#include "engine/skeleton/skeleton_animation.h"
+#include "engine/sprites/sprite.h"
+#include "engine/ui/widget.h"
+#include "game/board/board_marks.h"
+#include "game/board/layer_gameplay.h"
+#include "game/bubbles/bubble.h"
+#include "game/bubbles/kinds/bird_ball_bubble.h"
+#include "game/bubbles/kinds/big_bomb_bubble.h"
+#include "game/bubbles/kinds/booster_bubble7.h"
+#include "game/bubbles/kinds/ice_ball_shot_bubble.h"
+#include "game/bubbles/kinds/magic_ball_bubble.h"
+#include "game/bubbles/kinds/normal_bubble.h"
+#include "game/bubbles/kinds/prop_bubble.h"
+#include "game/bubbles/kinds/rainbow_bubble.h"
+#include "game/core/node_actions.h"
+#include "game/core/sound.h"
+#include "game/home/item_coins.h"
+#include "game/home/item_store.h"
+#include "game/play/layer_cannon_special_ball.h"
+#include "game/play/layer_level_hud.h"
+#include "game/play/layer_quit_level_confirm.h"
+#include "game/play/node_shots_counter.h"
+
+namespace {
+
+using Ball = LayerCannonSpecialBall;
+
+// Radians to the engine's clockwise degrees, with the constant the board has always used.
+constexpr float kFullTurn = 6.283185f;
+float toNodeRotation(float radians) { return radians * -360 / kFullTurn + 90; }
+float toDegrees(float radians) { return radians * 360 / kFullTurn; }
+
+// The bought ball is paid just after the shot, the blue ball once its line has fired;
+// either way the ball is disarmed at the same moment.
+constexpr float kBlueBallPayAt = 1.1666666f;
+constexpr float kBallPayAt = 0.016666668f;
+constexpr float kBallDisarmAt = 1.1833333f;
+constexpr float kBlueBallRemovalAfter = 0.33333334f;
+// Beyond the shown rows, this many more count for the shooter's colours.
+constexpr int kShooterColourRowsBeyond = 2;
+
+// The flight: 2000 points a second, squeezed across its way.
+constexpr float kShotSpeed = 2000;
+constexpr float kFlightSqueeze = 0.8f;
+// The bird ball flies to its ribbon above the board, this far below the top.
+constexpr float kBirdBallX = 360;
+constexpr float kBirdBallBelowTop = 500;
+constexpr float kSpinWrapBelow = -200;
+
+// One trail sprite and one pick-up sample every 10 points of a segment.
+constexpr float kSampleSpacing = 10;
+// A segment is never longer than the screen's diagonal; the bound keeps a broken path cheap.
+constexpr int kMostSamples = 400;
+constexpr float kTrailNearStart = 0.3f;
+
+// The aim sweep of autoShoot: touch x across the screen, 200 above the cannon.
+constexpr int kSweepFrom = -360;
+constexpr int kSweepTo = 358;
+constexpr int kSweepStep = 2;
+constexpr float kSweepHeight = 200;
+
+// Leaves play their sound once per flight segment.
+bool leafSoundPlayed = false;
+
+int sampleCount(float length) {
+  const float n = length / kSampleSpacing;
+  if (!(n > 0)) return 0;
+  return std::min(static_cast<int>(std::ceil(n)), kMostSamples);
+}
+
+// A bought ball the player can no longer pay for is not fired.
+bool canPayForArmedBall() {
+  const GameItem item = Ball::boosterTypes[static_cast<std::size_t>(Ball::boosterIndex)];
+  return ItemStore::getCount(item) > 0 || ItemCoins::getCoins() >= ItemStore::getBoosterPrice(item);
+}
+
+bool armedBallIsFree() {
+  return (ItemStore::isUnlimitedActive(0) && Ball::isRainbowBall()) ||
+         (ItemStore::isUnlimitedActive(42) && Ball::isMagicBall()) ||
+         (ItemStore::isUnlimitedActive(2) && Ball::isBlueBall()) ||
+         (ItemStore::isUnlimitedActive(11) && Ball::isBirdBall());
+}
+
+Bubble* createSpecialBallBubble() {
+  if (Ball::isRainbowBall()) return RainbowBubble::create();
+  if (Ball::isWaterBall()) return BoosterBubble7::create();
+  if (Ball::isBirdBall()) return BirdBallBubble::create();
+  if (Ball::isFireBall()) return BigBombBubble::create();
+  if (Ball::isMagicBall()) return MagicBallBubble::create();
+  if (Ball::isGreenBall()) return PropBubble::create();
+  return nullptr;
+}
+
+}  // namespace
+
+void LayerGameplay::hideAimLine() {
+  if (aimRoot) aimRoot->setVisible(false);
+  clearAllMarks();
+  refreshAimHelpers();
+}
+
+void LayerGameplay::tryShoot() {
+  if (shooterBubbles.empty()) return;
+  const int cannonKind = shooterBubbles.front()->kind;
+  hideAimLine();
+  if (aimPoints.size() < 2 || goalReached) return;
+
+  const bool armed = Ball::isArmed();
+  const bool free = armed && armedBallIsFree();
+  if (armed && !free && Ball::boughtBall && !canPayForArmedBall()) {
+    // Neither an owned ball nor the coins for one: the ball goes back and the coin store opens.
+    cancelSpecialBall();
+    Ball::boosterIndex = Ball::kNoBall;
+    engine::NotificationCenter::getInstance()->postNotification("show_coins_store");
+    return;
+  }
+
+  LayerQuitLevelConfirm::hasPlayed = true;
+  playSound("bd_ven_shared", false);
+  const engine::Vec2 slot0 = bottomBubblePoses.empty() ? cannonPosition : bottomBubblePoses.front();
+
+  if (armed && !free && hud) {
+    const float payAt = Ball::isBlueBall() ? kBlueBallPayAt : kBallPayAt;
+    hud->runAction(engine::Sequence::create(
+        engine::DelayTime::create(payAt), engine::CallFunc::create([this] {
+          if (Ball::boughtBall) Ball::payForSpecialBall();
+          if (specialBallLayer) specialBallLayer->setVisible(false);
+          if (shotsCounter) shotsCounter->showCount(true);
+          showShooterBubbles(0, false);
+          if (hud) hud->boosterBarShown = true;
+        }),
+        engine::DelayTime::create(kBallDisarmAt - payAt), engine::CallFunc::create([this] {
+          if (specialBallLayer)
+            specialBallLayer->armSpecialBall(Ball::kNoBall);
+          else
+            Ball::boosterIndex = Ball::kNoBall;
+          refreshShooterColours(visibleRowLimit + kShooterColourRowsBeyond);
+        })));
+  }
+
+  if (Ball::isBlueBall()) {
+    const engine::Vec2 way = aimPoints[1] - aimPoints[0];
+    const float angle = toNodeRotation(std::atan2(way.y, way.x));
+    if (specialBallLayer) specialBallLayer->playFireAnimation();
+    markBlueBallLine(angle);
+    shotPathIndex = 1;
+    runAction(engine::Sequence::create(engine::DelayTime::create(kBlueBallRemovalAfter),
+                                       engine::CallFunc::create([this] {
+                                         removeMarkedBubbles(true);
+                                         clearAllMarks();
+                                       })));
+  } else if (armed) {
+    if (Bubble* ball = createSpecialBallBubble()) {
+      if (MagicBallBubble* magic = dynamic_cast<MagicBallBubble*>(ball); magic != nullptr && !aimLeftBoard)
+        if (const Bubble* target = bubbleAt(landingCell)) magic->colour = target->color();
+      ball->setScale(bubbleScale);
+      ball->setPosition(slot0);
+      bubbleLayer->addChild(ball);
+      ball->refresh();
+      shotPathIndex = 1;
+      moveShotBubble(ball);
+    }
+  } else {
+    Bubble* cannon = shooterBubbles.front().get();
+    shotIsKind65 = cannonKind == static_cast<int>(BubbleTypes::IceBallShot);
+    Bubble* shot = shotIsKind65 ? static_cast<Bubble*>(IceBallShotBubble::create())
+                                : static_cast<Bubble*>(NormalBubble::create(
+                                      cannon->asNormalBubble() ? cannon->asNormalBubble()->colour : cannon->color()));
+    if (shot != nullptr) {
+      shot->setScale(bubbleScale);
+      shot->column = landingCell.column;
+      shot->row = landingCell.row;
+      // The glowworms a shooter bubble carries fly with it.
+      shot->setAttachment(BubbleAttachment::Glowworms, cannon->hasAttachment(BubbleAttachment::Glowworms));
+      shot->glowwormCount = cannon->glowwormCount;
+      shot->refresh();
+      shot->setPosition(slot0);
+      bubbleLayer->addChild(shot);
+
+      if (Bubble* placeholder = Bubble::createFromCodes(0, 0, 0, 0)) {
+        addChild(placeholder);
+        placeholder->setScale(bubbleScale);
+        placeholder->setPosition(slot0);
+        placeholder->setVisible(false);
+        if (shooterQueueOrnament) moveToParent(shooterQueueOrnament.get(), placeholder);
+        cannon->removeFromParent();
+        shooterBubbles.front() = placeholder;
+      }
+      shotPathIndex = 1;
+      moveShotBubble(shot);
+    }
+  }
+  if (touchGate) touchGate->setEnabled(true);
+}
+
+void LayerGameplay::moveShotBubble(Bubble* shot) {
+  const int points = static_cast<int>(aimPoints.size());
+  if (shotPathIndex >= points) {
+    landShotBubble(shot);
+    return;
+  }
+  if (shotPathIndex != 1) playSound("bd_han_wide", false);
+  const engine::Vec2 from = shot->getPosition();
+  engine::Vec2 target = aimPoints[static_cast<std::size_t>(shotPathIndex)];
+  const float dir = std::atan2(target.y - from.y, target.x - from.x);
+  shot->setRotation(toNodeRotation(dir));
+  shot->setScaleX(bubbleScale * kFlightSqueeze);
+  if (shotPathIndex == points - 1) {
+    target = cellToPosition(landingCell);
+    if (levelMode == kModeRotating && shotPathIndex >= 1) {
+      const engine::Vec2 last = aimPoints[static_cast<std::size_t>(shotPathIndex)];
+      const engine::Vec2 before = aimPoints[static_cast<std::size_t>(shotPathIndex - 1)];
+      const engine::Vec2 pivot = cellToPosition(rotationPivot);
+      const float d1 = toDegrees(std::atan2(last.y - before.y, last.x - before.x));
+      const float d2 = toDegrees(std::atan2(pivot.y - last.y, pivot.x - last.x));
+      spinImpulse = d2 - d1;
+      if (spinImpulse < kSpinWrapBelow) spinImpulse += 360;
+    }
+    shot->setTag(static_cast<int>(dir * 100));
+  }
+  if (Ball::isBirdBall()) target = engine::Vec2(kBirdBallX, boardSize.height - kBirdBallBelowTop);
+  const float duration = from.distance(target) / kShotSpeed;
+  spawnShotTrail(from, target);
+  collectPassedBubbles(from, target, duration);
+  shot->runAction(engine::Sequence::create(engine::MoveTo::create(duration, target),
+                                           engine::CallFunc::create([this, shot] {
+                                             ++shotPathIndex;
+                                             moveShotBubble(shot);
+                                           })));
+}
+
+void LayerGameplay::spawnShotTrail(engine::Vec2 from, engine::Vec2 to) {
+  const float length = from.distance(to);
+  const int samples = sampleCount(length);
+  const float n = length / kSampleSpacing;
+  engine::Node* parent = rootLayout ? rootLayout.get() : this;
+  for (int i = 0; i < samples; ++i) {
+    const int r1 = randomInt();
+    const int r2 = randomInt();
+    engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName("begin/placement/appe_thirsty.png");
+    if (sprite == nullptr) sprite = engine::Sprite::create();
+    sprite->setScale(static_cast<float>(r1 % 10) * -0.005f + 0.08f);
+    sprite->setRotation(static_cast<float>(r2 % 360));
+    parent->addChild(sprite);
+    sprite->setVisible(false);
+    const float t = static_cast<float>(i) / n;
+    const float k = std::max(t, kTrailNearStart);
+    // The offsets keep the remainder's sign of the dividend: 0 or -20 across, -19 to 20 along.
+    const auto r3 = static_cast<std::int64_t>(randomInt());
+    const int r4 = randomInt();
+    sprite->setPosition(from.x + (to.x - from.x) * t + k * static_cast<float>((-20 * r3) % 40),
+                        from.y + (to.y - from.y) * t + k * static_cast<float>(20 - r4 % 40));
+    const int r5 = randomInt();
+    sprite->runAction(engine::Sequence::create(engine::DelayTime::create(length / kShotSpeed * t), engine::Show::create(),
+                                               engine::FadeOut::create(static_cast<float>(r5 % 10) * 0.02f + 0.2f),
+                                               engine::RemoveSelf::create()));
+  }
+}
+
+void LayerGameplay::collectPassedBubbles(engine::Vec2 from, engine::Vec2 to, float duration) {
+  leafSoundPlayed = false;
+  const float length = from.distance(to);
+  const int samples = sampleCount(length);
+  const float n = length / kSampleSpacing;
+  for (int i = 0; i < samples; ++i) {
+    const float t = static_cast<float>(i) / n;
+    const engine::Vec2 point = from + (to - from) * t;
+    const PlateIdx centre = positionToCell(point);
+    std::vector<PlateIdx> cells = getNeighbours(centre);
+    cells.push_back(centre);
+    for (const PlateIdx cell : cells) {
+      if (!isValidCell(cell)) continue;
+      Bubble* bubble = bubbleAt(cell);
+      if (bubble == nullptr || bubble->markDelay != kUnmarked) continue;
+      if (point.distance(bubble->getPosition()) >= cellWidth) continue;
+      const bool leaf = bubble->kind == static_cast<int>(BubbleTypes::Leaf);
+      const bool fragile = bubble->kind == static_cast<int>(BubbleTypes::Fragile);
+      const bool token = bubble->kind == static_cast<int>(BubbleTypes::ColourToken) && bubble->ropeState != kRopeStateSecond;
+      if (!leaf && !fragile && !token) continue;
+      bubble->markDelay = kReservedMark;
+      if (token && bubble->ropeState > 0) {
+        bubble->ropeState = 0;
+        bubble->refresh();
+      }
+      if (Bubble* empty = Bubble::createFromCodes(0, 0, cell.column, cell.row)) {
+        bubbleLayer->addChild(empty);
+        setBubbleAt(cell, empty, false);
+      }
+      const float at = t * duration;
+      if (token) {
+        bubble->setLocalZOrder(100);
+        bubble->runAction(engine::Sequence::create(engine::DelayTime::create(at), engine::CallFunc::create([this, bubble] {
+          playSound("bd_by_soon", false);
+          pendingFairies.emplace_back(bubble);
+          const engine::Vec2 p = bubble->getPosition();
+          bubble->runAction(engine::MoveTo::create(
+              0.2f, engine::Vec2(p.x + static_cast<float>(std::rand() % 120 - 60),
+                                 p.y + static_cast<float>(std::rand() % 120 + 60))));
+        })));
+        continue;
+      }
+      bubble->runAction(engine::Sequence::create(
+          engine::DelayTime::create(at), engine::CallFunc::create([this, bubble, leaf] {
+            const engine::Vec2 p = bubble->getPosition();
+            if (leaf) {
+              const std::string animation = std::rand() % 2 == 0 ? "blast1" : "blast2";
+              if (engine::SkeletonAnimation* effect = playSkeletonEffect(
+                      "att_online/att_micro/leaf.skel", "att_online/att_micro/leaf.atlas", animation, 1.5f, p))
+                moveToParent(effect, bubbleLayer.get())->setLocalZOrder(-1);
+              if (!leafSoundPlayed) {
+                playSound("bd_piz_mum", false);
+                leafSoundPlayed = true;
+              }
+            } else {
+              playSound("bd_ins_single_threaded", false);
+              if (engine::Node* effect = playLayoutEffect(effectLayer.get(), "begin/sql_login.csb", p, 60))
+                effect->setScale(bubbleScale);
+            }
+            if (bubble->hasAttachment(BubbleAttachment::Net)) {
+              bubble->setAttachment(BubbleAttachment::Net, false);
+              bubble->refresh();
+            }
+          }),
+          engine::RemoveSelf::create()));
+    }
+  }
+}
+
+void LayerGameplay::autoShoot() {
+  refreshAimHelpers();
+  updateAimLineColour();
+  int bestScore = -1;
+  int bestX = kSweepFrom;
+  for (int x = kSweepFrom; x <= kSweepTo; x += kSweepStep) {
+    const int score = updateAimLine(engine::Vec2(static_cast<float>(x), kSweepHeight));
+    if (score > bestScore) {
+      bestScore = score;
+      bestX = x;
+    }
+    const Bubble* end = bubbleAt(positionToCell(aimEndPoint));
+    if (end != nullptr && end->hasAttachment(BubbleAttachment::Net) && score >= 2) {
+      tryShoot();
+      return;
+    }
+  }
+  if (bestScore < 1) return;
+  updateAimLine(engine::Vec2(static_cast<float>(bestX), kSweepHeight));
+  tryShoot();
+}

@@ -1,0 +1,10 @@
+// The jigsaw event, whose dice come from won stars. For now only its clock is here, and the event does not run:
+// its seconds left read -1. The event itself comes with its own work.
+#pragma once
+
+class LayerJigsaw final {
+ public:
+  LayerJigsaw() = delete;
+  // Seconds until the event ends; -1 while it does not run.
+  static int getSecondsLeft() { return -1; }
+};

@@ -1,0 +1,18 @@
+// The daily level quest as the board sees it: the colour it asks for and the
+// bubbles of that colour collected in the running level. The quest itself comes
+// with the home screen; until then it asks for no colour and never shows.
+#pragma once
+
+#include "game/bubbles/bubble_types.h"
+
+class ItemLevelQuest final {
+ public:
+  ItemLevelQuest() = delete;
+
+  // The colour the quest counts; None while no quest asks.
+  static BubbleColors getTargetColor();
+  // The quest is running for the player.
+  static bool shouldAutoShow();
+  // Quest bubbles collected in the current level.
+  static int tempCount;
+};

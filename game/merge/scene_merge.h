@@ -1,0 +1,12 @@
+// The merge game's event. For now only its clock is here, and the event does not run:
+// its seconds left read -1. The event itself comes with its own work.
+#pragma once
+
+class SceneMerge final {
+ public:
+  SceneMerge() = delete;
+  // Seconds until the event ends; -1 while it does not run.
+  static int getSecondsLeft() { return standInSecondsLeft; }
+  // What the clock reads until the event is built; tests switch the event on through it.
+  static inline int standInSecondsLeft = -1;
+};

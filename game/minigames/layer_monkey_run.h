@@ -1,0 +1,10 @@
+// The monkey run mini game. For now only its clock is here, and the event does not run:
+// its seconds left read -1. The event itself comes with its own work.
+#pragma once
+
+class LayerMonkeyRun final {
+ public:
+  LayerMonkeyRun() = delete;
+  // Seconds until the event ends; -1 while it does not run.
+  static int getSecondsLeft() { return -1; }
+};

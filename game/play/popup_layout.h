@@ -1,0 +1,20 @@
+// The shared frame of the in-level popups: the layout lifted on a tall screen,
+// the dimmed backdrop in its child, the opening frames, and the closing frames
+// followed by the popup's removal. The popup that calls them owns the nodes.
+#pragma once
+
+#include <string>
+
+namespace engine {
+class Node;
+class Timeline;
+}  // namespace engine
+
+// Adds the layout of the file to the popup; null (logged) when it is missing.
+engine::Node* addPopupLayout(engine::Node* popup, const std::string& file, engine::Timeline** timelineOut);
+// Frames 80..100 and the popup's removal 1/3 s later, with the closing sound when asked.
+void closePopup(engine::Node* popup, engine::Timeline* timeline, bool withSound = true);
+// The child of the node by the name-table slot; null for a null node.
+engine::Node* childBySlot(engine::Node* node, int slot);
+// The panel of a popup layout (child 289 of child 288).
+engine::Node* popupPanel(engine::Node* root);

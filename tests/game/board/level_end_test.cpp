@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/system/file_utils.h"
+#include "game/board/layer_gameplay.h"
+#include "game/bubbles/bubble_nodes.h"
+#include "game/bubbles/kinds/normal_bubble.h"
+#include "game/core/name_table.h"
+#include "game/core/settings.h"
+#include "game/home/item_star_meter.h"
+#include "game/play/layer_level_hud.h"
+#include "game/play/layer_level_win.h"
+#include "game/play/node_shots_counter.h"
+#include "game/shop/layer_piggy_bank.h"
+#include "game/shop/layer_piggy_bank_intro.h"
+#include "tests/support/play_level_fixture.h"
+
+namespace {
+
+class LevelEnd : public quillow::test::PlayLevelFixture {
+ protected:
+  void TearDown() override {
+    LayerPiggyBank::secondsLeft = -1;
+    PlayLevelFixture::TearDown();
+  }
+
+  // Starts the level and ends it with `shots` left; the bonus bubbles, in the order they were made.
+  std::vector<engine::RefPtr<NormalBubble>> win(int level, int shots) {
+    EXPECT_NE(start(level), nullptr);
+    runLevelStart();
+    layer->shotsCounter->shotsLeft = shots;
+    // Every random draw answers 0: red bubbles, offsets (-50, -80), flights of 35 frames.
+    LayerGameplay::rands.assign(2000, 0);
+    std::vector<engine::Node*> before(layer->getChildren().begin(), layer->getChildren().end());
+    layer->popRemainingBubbles(shots);
+    std::vector<engine::RefPtr<NormalBubble>> bonus;
+    for (engine::Node* child : layer->getChildren())
+      if (auto* bubble = dynamic_cast<NormalBubble*>(child);
+          bubble != nullptr && std::find(before.begin(), before.end(), child) == before.end())
+        bonus.emplace_back(bubble);
+    return bonus;
+  }
+  LayerLevelWin* popup() const {
+    return dynamic_cast<LayerLevelWin*>(layer->getChildByName(getNameById(380)));
+  }
+  int popupCount() const {
+    int n = 0;
+    for (engine::Node* child : layer->getChildren()) n += dynamic_cast<LayerLevelWin*>(child) != nullptr ? 1 : 0;
+    return n;
+  }
+  std::string scoreFile(int level) const {
+    return engine::FileUtils::getInstance()->getStringFromFile(engine::FileUtils::getInstance()->getWritablePath() +
+                                                               "level_" + std::to_string(level) + ".txt");
+  }
+  static std::vector<engine::Vec2> targetPoints(int slot, bool namedOnly) {
+    std::vector<engine::Vec2> points;
+    engine::RefPtr<engine::Node> layout = createSlotLayout(slot);
+    if (!layout) return points;
+    for (int i = 0; namedOnly && i < 9; ++i) points.push_back(layout->getChildByName("Node_" + std::to_string(i))->getPosition());
+    if (!namedOnly)
+      for (engine::Node* child : layout->getChildren()) points.push_back(child->getPosition());
+    return points;
+  }
+};
+
+TEST_F(LevelEnd, NoShotLeftOpensThePopupAtOnceAndStillWritesTheScore) {
+  ItemStarMeter::score = 1234;
+  EXPECT_TRUE(win(3, 0).empty());
+  EXPECT_EQ(LayerGameplay::bottomLeftBubble, 0);
+  EXPECT_NE(popup(), nullptr) << "the popup opens without a frame passing";
+  EXPECT_EQ(scoreFile(3), "STARS 100/200/1234");
+  EXPECT_FALSE(layer->touchGate->isEnabled());
+}
+
+TEST_F(LevelEnd, ThreeShotsLaunchLastMadeFirstAndTheCheckFollowsAfterTheWait) {
+  const auto bonus = win(3, 3);
+  ASSERT_EQ(bonus.size(), 3u);
+  EXPECT_EQ(layer->shotsCounter->shotsLeft, 3);
+  // Launch i waits i x 5 frames (i x 0.0833333 s); the third bubble made (i = 0) goes on the first.
+  const struct {
+    int frame;
+    int shotsLeft;
+  } launches[] = {{1, 2}, {4, 2}, {5, 1}, {9, 1}, {10, 0}};
+  int at = 0;
+  for (const auto& step : launches) {
+    tick(step.frame - at);
+    at = step.frame;
+    EXPECT_EQ(layer->shotsCounter->shotsLeft, step.shotsLeft) << "frame " << step.frame;
+  }
+  // 3 x 0.1 + 1.1666666 s = 88 frames.
+  tick(87 - at);
+  EXPECT_EQ(popup(), nullptr);
+  tick();
+  EXPECT_NE(popup(), nullptr);
+  EXPECT_EQ(LayerGameplay::bottomLeftBubble, 3);
+}
+
+TEST_F(LevelEnd, EachShotScores500AndPays20Coins) {
+  for (const int shots : {1, 4}) {
+    LayerLevelHud::coinsCount = 0;
+    ItemStarMeter::score = 0;
+    const auto bonus = win(5, shots);
+    EXPECT_EQ(LayerLevelHud::coinsCount, 10 * shots) << "10 coins as each bubble is made";
+    tick(300);
+    EXPECT_EQ(LayerLevelHud::coinsCount, 20 * shots) << "and 10 when its coin arrives";
+    EXPECT_EQ(ItemStarMeter::score, 500 * shots);
+    EXPECT_EQ(layer->shotsCounter->shotsLeft, 0);
+    for (const auto& bubble : bonus) EXPECT_EQ(bubble->getParent(), nullptr) << "the bonus bubbles go";
+    scene->removeChild(layer.get());
+  }
+}
+
+TEST_F(LevelEnd, TargetPointsByLevelAndShots) {
+  struct Case {
+    int level;
+    int shots;
+    int slot;
+    bool named;
+  };
+  const Case cases[] = {{15, 12, 342, true}, {15, 8, 343, false}, {16, 12, 343, false}};
+  for (const Case& c : cases) {
+    const std::vector<engine::Vec2> points = targetPoints(c.slot, c.named);
+    ASSERT_FALSE(points.empty()) << c.slot;
+    const auto bonus = win(c.level, c.shots);
+    ASSERT_EQ(bonus.size(), static_cast<std::size_t>(c.shots));
+    tick(300);
+    for (int j = 0; j < c.shots; ++j) {
+      const int i = c.shots - 1 - j;
+      const engine::Vec2 expected = points[static_cast<std::size_t>(i) % points.size()] + engine::Vec2{-50, -80};
+      EXPECT_NEAR(bonus[static_cast<std::size_t>(j)]->getPositionX(), expected.x, 0.01) << c.level << " bubble " << i;
+      EXPECT_NEAR(bonus[static_cast<std::size_t>(j)]->getPositionY(), expected.y, 0.01) << c.level << " bubble " << i;
+    }
+    scene->removeChild(layer.get());
+  }
+}
+
+TEST_F(LevelEnd, TargetLayoutWithoutPointsStillScoresPaysAndFinishes) {
+  writeAsset("board/bonus_targets.csb", R"({"root": {"type": "node", "name": "root"}})");
+  const auto bonus = win(16, 2);
+  ASSERT_EQ(bonus.size(), 2u);
+  const engine::Vec2 cannon = LayerGameplay::bottomBubblePoses.front();
+  tick(300);
+  for (const auto& bubble : bonus) EXPECT_EQ(bubble->getPosition(), cannon) << "no flight";
+  EXPECT_EQ(ItemStarMeter::score, 1000);
+  EXPECT_EQ(LayerLevelHud::coinsCount, 40);
+  EXPECT_NE(popup(), nullptr);
+}
+
+TEST_F(LevelEnd, ShowLevelWinTwiceAddsOnePopup) {
+  ASSERT_NE(start(3), nullptr);
+  layer->showLevelWin();
+  layer->showLevelWin();
+  EXPECT_EQ(popupCount(), 1);
+}
+
+TEST_F(LevelEnd, PiggyBankCheck) {
+  struct Case {
+    const char* what;
+    int secondsLeft;
+    int coins;
+    int bought;
+    bool introFirst;
+  };
+  const Case cases[] = {
+      {"not running", -1, 0, 0, false},
+      {"no time left", 0, 0, 0, false},
+      {"full", 3600, 65000, 0, false},
+      {"bought", 3600, 0, 1, false},
+      {"running", 3600, 64999, 0, true},
+  };
+  for (const Case& c : cases) {
+    LayerPiggyBank::secondsLeft = c.secondsLeft;
+    setIntSetting("piggy_coins", c.coins);
+    setIntSetting("piggy_buy", c.bought);
+    ASSERT_NE(start(3), nullptr);
+    layer->checkPiggyBankPopup();
+    layer->checkPiggyBankPopup();
+    const std::string introName = getNameById(379);
+    auto* intro = dynamic_cast<LayerPiggyBankIntro*>(scene->getChildByName(introName));
+    int intros = 0;
+    for (engine::Node* child : scene->getChildren()) intros += child->getName() == introName ? 1 : 0;
+    EXPECT_EQ(intros, c.introFirst ? 1 : 0) << c.what;
+    EXPECT_EQ(popupCount(), c.introFirst ? 0 : 1) << c.what;
+    if (intro != nullptr) {
+      intro->close();
+      EXPECT_EQ(scene->getChildByName(introName), nullptr) << c.what;
+      EXPECT_EQ(popupCount(), 1) << c.what << ": the popup follows the introduction";
+    }
+    scene->removeChild(layer.get());
+  }
+}
+
+}  // namespace
