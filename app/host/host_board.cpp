@@ -5,6 +5,8 @@
 #include "game/board/layer_gameplay.h"
 #include "game/bubbles/bubble.h"
 #include "game/bubbles/kinds/normal_bubble.h"
+#include "game/home/item_star_meter.h"
+#include "game/play/node_shots_counter.h"
 
 namespace quillow::host {
 
@@ -60,11 +62,26 @@ std::vector<std::string> boardPicture(const BoardState& board) {
   return lines;
 }
 
+// The shooter queue as cell codes (an invisible bubble in brackets), the shots left and the score.
+std::string shooterLine(const LayerGameplay& layer) {
+  std::string line = "shooter";
+  for (const engine::RefPtr<Bubble>& bubble : layer.shooterBubbles) {
+    std::string code = cellCode(bubble.get());
+    while (!code.empty() && code.front() == ' ') code.erase(code.begin());
+    while (!code.empty() && code.back() == ' ') code.pop_back();
+    line += bubble->isVisible() ? " " + code : " (" + code + ")";
+  }
+  line += ", " + std::to_string(layer.shotsCounter ? layer.shotsCounter->shotsLeft : 0) + " shots left, score " +
+          std::to_string(ItemStarMeter::score);
+  return line;
+}
+
 std::vector<std::string> runningBoardLines() {
   const LayerGameplay* layer = LayerGameplay::instance;
   if (layer == nullptr) return {"board: no play board"};
   std::vector<std::string> lines{boardHeader(*layer)};
   for (std::string& row : boardPicture(*layer)) lines.push_back(std::move(row));
+  lines.push_back(shooterLine(*layer));
   return lines;
 }
 
@@ -86,6 +103,8 @@ a cell (their outer slot is no cell and not shown); each cell takes four
 characters: the kind (blank for a normal bubble, "." for an empty cell, else
 its kind number), its colour (r red, y yellow, g green, b blue, p purple,
 k pink, o orange, c cyan, w crown), and "*" when it carries an attachment.
+A last line shows the shooter's bubbles in the same codes (one hidden, as
+after a shot, in brackets), the shots left and the level's score.
 )";
 }
 

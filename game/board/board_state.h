@@ -171,6 +171,13 @@ class BoardState {
   void markKind44Cone(PlateIdx cell, int delay);
   void clearAllMarks();
 
+  // --- Removal timing (board_state_removal.cpp) ------------------------------------------
+  // Seconds between two waves of a group: shorter the larger the largest mark, 0.1 s with cone blasters.
+  float removalWaveStep() const;
+  // When a marked bubble goes (its delay by mark type), and when what it sets off has played out.
+  static float removalDelayOf(const Bubble& bubble, float waveStep);
+  static float removalEndOf(const Bubble& bubble, float delay);
+
   // --- Connection to the top ---------------------------------------------------------
   // connectState 1 for every bubble that hangs from the top line, an anchor or a
   // holding kind, directly or through neighbours; -1 for the loose ones. Returns the

@@ -423,7 +423,7 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   // The guide over the elf bubbles of level 4, and the first board guide over the shooter.
   void showLevel4Guide();
   void showFirstBoardGuide();
-  // The level of the aim cursor and of the first board guide in the running level set.
+  // The level of the aim cursor and of the first board guide in the level set the level was read from.
   static int aimCursorLevel();
   static int firstGuideLevel();
 

@@ -84,7 +84,7 @@ void removeCursor(LayerGameplay* layer) {
 }  // namespace
 
 int LayerGameplay::aimCursorLevel() {
-  switch (LevelStore::selectLevelSet()) {
+  switch (LevelStore::levelSet) {
     case kLevelSetXml: return kAimLevelInSet4;
     case kLevelSetJson: return kAimLevelInSet3;
     default: return kAimLevel;
@@ -92,7 +92,7 @@ int LayerGameplay::aimCursorLevel() {
 }
 
 int LayerGameplay::firstGuideLevel() {
-  return LevelStore::selectLevelSet() == kLevelSetXml ? kFirstGuideLevelInSet4 : kFirstGuideLevel;
+  return LevelStore::levelSet == kLevelSetXml ? kFirstGuideLevelInSet4 : kFirstGuideLevel;
 }
 
 void LayerGameplay::showLevel1Cursor() {
@@ -112,7 +112,7 @@ void LayerGameplay::hideAimLevelCursor() {
 }
 
 void LayerGameplay::showLevel4Guide() {
-  if (level != kElfGuideLevel || LevelStore::selectLevelSet() == kLevelSetJson) return;
+  if (level != kElfGuideLevel || LevelStore::levelSet == kLevelSetJson) return;
   std::vector<engine::Node*> elfBubbles;
   for (int row = rowCount - 1; row >= 0; --row)
     for (int column = 0; column < columnCount; ++column)

@@ -7,6 +7,7 @@
 #include "engine/layout/timeline.h"
 #include "engine/particles/motion_streak.h"
 #include "engine/particles/particle_system.h"
+#include "engine/skeleton/skeleton_animation.h"
 #include "engine/system/file_utils.h"
 #include "engine/system/log.h"
 #include "engine/ui/widget.h"

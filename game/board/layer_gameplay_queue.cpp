@@ -6,7 +6,6 @@
 #include "game/bubbles/bubble.h"
 #include "game/bubbles/kinds/normal_bubble.h"
 #include "game/core/node_actions.h"
-#include "game/guide/layer_guide.h"
 #include "game/level/level_store.h"
 #include "game/play/node_shots_counter.h"
 
@@ -23,9 +22,6 @@ constexpr int kShooterColourRowsBeyond = 2;
 // The refill's jump from slot 1 into the cannon.
 constexpr float kJumpSeconds = 0.2f;
 constexpr float kJumpHeight = 50;
-// The first board guide shows on this level (the next one in level set 4).
-constexpr int kBubbleGuideLevel = 2;
-constexpr int kBubbleGuideLevelSet4 = 3;
 
 bool isPlaceholder(const Bubble* bubble) { return bubble->kind == static_cast<int>(BubbleTypes::Empty); }
 
@@ -59,10 +55,7 @@ void LayerGameplay::showShooterBubbles(float delay, bool recolour) {
           if (!cannon) return;
           updateAimLineColour();
           refreshShooterColours(visibleRowLimit + kShooterColourRowsBeyond);
-          const int guideLevel = LevelStore::levelSet == kLevelSetXml ? kBubbleGuideLevelSet4 : kBubbleGuideLevel;
-          if (level == guideLevel && shooterBubbles.size() >= 2)
-            LayerGuide::tryShowBubbleGuide(shotsCounter ? shotsCounter->ring.get() : nullptr,
-                                           shooterBubbles[0].get(), shooterBubbles[1].get());
+          showFirstBoardGuide();
         })));
   }
 }

@@ -29,35 +29,11 @@
 
 namespace {
 
-// The wave step: 0.2 s less 0.03 s per wave of the largest mark, never below 0.05 s;
-// boards with cone blasters pop at a steady 0.1 s.
-constexpr float kWaveStepStart = 0.2f;
-constexpr float kWaveStepPerWave = 0.03f;
-constexpr float kWaveStepFloor = 0.05f;
-constexpr float kConeBlasterWaveStep = 0.1f;
 // The drop waits half the removal time and this much more; the continuation as much again and this.
 constexpr float kDropAfter = 0.16666667f;
 constexpr float kContinueAfter = 0.25f;
 // How long a popped node stays hidden before it goes.
 constexpr float kPoppedNodeLinger = 0.41666666f;
-constexpr float kKind7AreaExtra = 1.3333334f;
-
-struct KindExtraTime {
-  BubbleTypes kind;
-  float seconds;
-};
-// Kinds whose own effect outlasts their delay: the removal time waits for it.
-constexpr KindExtraTime kKindExtraTimes[] = {
-    {BubbleTypes::ColourBottle, 1.1666666f}, {BubbleTypes::ColourBurst, 1.1333333f},
-    {BubbleTypes::Bubblifier, 1.1333333f},   {BubbleTypes::Paint, 1.25f},
-    {BubbleTypes::PaintSplash, 0.83f},       {BubbleTypes::IceBall, 0.66f},
-};
-
-float kindExtraTime(int kind) {
-  for (const KindExtraTime& extra : kKindExtraTimes)
-    if (static_cast<int>(extra.kind) == kind) return extra.seconds;
-  return 0;
-}
 
 // Gift bands of randomInt() mod 100, a quarter each.
 constexpr int kGiftBand = 25;
@@ -113,21 +89,17 @@ engine::Node* scaled(engine::Node* node, float scale) {
 }  // namespace
 
 float LayerGameplay::removeMarkedBubbles(bool finishTurn) {
-  // First pass: the largest wave, the missiles' targets and the quest's colour.
-  int largestWave = 0;
+  // First pass: the missiles' targets and the quest's colour.
   int questCount = 0;
   const BubbleColors questColour = ItemLevelQuest::getTargetColor();
   for (int r = rowCount - 1; r >= 0; --r)
     for (int c = 0; c < columnCount; ++c) {
       Bubble* bubble = bubbleAt(PlateIdx{c, r});
-      if (bubble == nullptr) continue;
-      largestWave = std::max(largestWave, static_cast<int>(bubble->markDelay));
-      if (bubble->markDelay < 0) continue;
+      if (bubble == nullptr || bubble->markDelay < 0) continue;
       if (bubble->kind == static_cast<int>(BubbleTypes::Missile)) markMissileTargets(PlateIdx{c, r}, bubble->markDelay);
       if (questColour != BubbleColors::None && bubble->color() == questColour) ++questCount;
     }
-  float step = std::max(kWaveStepStart - kWaveStepPerWave * static_cast<float>(largestWave), kWaveStepFloor);
-  if (kindsOnBoard[static_cast<int>(BubbleTypes::ConeBlaster)] != 0) step = kConeBlasterWaveStep;
+  const float step = removalWaveStep();
   if (finishTurn) changedCells.clear();
 
   float removalTime = 0;
@@ -135,9 +107,8 @@ float LayerGameplay::removeMarkedBubbles(bool finishTurn) {
     for (int c = 0; c < columnCount; ++c) {
       Bubble* bubble = bubbleAt(PlateIdx{c, r});
       if (bubble == nullptr || bubble->markDelay < 0) continue;
-      const float delay = markRemovalDelay(bubble->markType, bubble->markDelay, step);
-      removalTime = std::max({removalTime, delay, delay + kindExtraTime(bubble->kind)});
-      if (bubble->markType == MarkKind7Area) removalTime = std::max(removalTime, delay + kKind7AreaExtra);
+      const float delay = removalDelayOf(*bubble, step);
+      removalTime = std::max(removalTime, removalEndOf(*bubble, delay));
       bubble->column = c;
       bubble->row = r;
       removeBubbleWithEffect(bubble, delay);

@@ -188,7 +188,7 @@ bool LayerLevelWin::init() {
     win->setAnimation(0, "idle", false);
     win->setPosition(tall ? kWinSkeletonAtTall : kWinSkeletonAt);
     win->setScale(kWinSkeletonScale);
-    root->addChild(win);
+    addChild(win);
     win->runAction(engine::Sequence::create(
         engine::DelayTime::create(kWinSkeletonShown),
         engine::Spawn::create(engine::ScaleTo::create(kWinSkeletonGoes, 0), engine::FadeOut::create(kWinSkeletonGoes)),

@@ -8,12 +8,14 @@
 #include "game/board/layer_gameplay.h"
 #include "game/core/name_table.h"
 #include "game/core/node_video_watcher.h"
+#include "game/home/item_coins.h"
 #include "game/home/layer_settings_panel.h"
 #include "game/home/scene_home.h"
 #include "game/level/level_store.h"
 #include "game/play/layer_continue_offer.h"
 #include "game/play/layer_level_lost_popup.h"
 #include "game/play/layer_quit_level_confirm.h"
+#include "game/shop/layer_coin_store.h"
 #include "game/shop/layer_extra_moves_video.h"
 
 namespace {
@@ -25,6 +27,8 @@ constexpr engine::Color3B kBackgroundTint{128, 128, 128};
 constexpr float kHomeFade = 0.6f;
 constexpr const char* kLosePopupName = "LayerLose";
 constexpr int kSlotExtraMovesOffer = 2957;
+constexpr int kSlotCoinStoreName = 2959;
+constexpr int kCoinStoreZ = 1;
 constexpr int kThreeMoreBubbles = 3;
 constexpr int kFiveMoreBubbles = 5;
 constexpr float kDeliveryInterval = 1.0f;
@@ -67,6 +71,7 @@ bool SceneGame::init() {
   LayerQuitLevelConfirm::hasPlayed = false;
 
   engine::NotificationCenter* centre = engine::NotificationCenter::getInstance();
+  centre->addObserver(this, &SceneGame::onShowCoinsStore, kNotificationShowCoinsStore);
   centre->addObserver(this, &SceneGame::onGoHome, kNotificationGoToLevel);
   centre->addObserver(this, &SceneGame::onShowLose, kNotificationShowLose);
   addChild(NodeVideoWatcher::create());
@@ -74,6 +79,10 @@ bool SceneGame::init() {
   schedule(&SceneGame::deliverPendingPurchases, kDeliveryInterval);
   camera = getDefaultCamera();
   return true;
+}
+
+void SceneGame::onShowCoinsStore(engine::Ref*) {
+  if (LayerCoinStore* store = LayerCoinStore::create()) addChild(store, kCoinStoreZ, getNameById(kSlotCoinStoreName));
 }
 
 void SceneGame::onGoHome(engine::Ref*) {

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/core/ref.h"
 #include "engine/system/key_value_store.h"
+
+LayerCoinStore* LayerCoinStore::create() { return engine::createAutoreleased<LayerCoinStore>(); }
 
 std::string LayerCoinStore::pendingPurchaseKey(int productId) { return "item_bought" + std::to_string(productId); }
 

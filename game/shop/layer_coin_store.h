@@ -2,15 +2,19 @@
 // and not yet delivered units, raised by the Java side's purchase report and
 // lowered by the scenes' delivery. Every purchase of the game passes through
 // them. The counters live in the key-value store and outlive the process.
-// The store's popup itself comes with the shop's own work.
+// The store's popup is for now an empty layer that the scenes open; its
+// offers come with the shop's own work. Owned by the scene it is added to.
 #pragma once
 
 #include <functional>
 #include <string>
 
-class LayerCoinStore final {
+#include "engine/core/layer.h"
+
+class LayerCoinStore final : public engine::Layer {
  public:
-  LayerCoinStore() = delete;
+  static LayerCoinStore* create();
+  const char* getTypeName() const override { return "LayerCoinStore"; }
 
   // The counter's key: "item_bought" and the product id in decimal.
   static std::string pendingPurchaseKey(int productId);

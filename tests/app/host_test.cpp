@@ -207,6 +207,8 @@ TEST_F(HostTest, GoldenJournalOfTheGamesFirstLaunch) {
       "|    r   r   y   y   y   g   g   g   g\n"
       "|  r   r   r   y   y   y   y   g   g   g\n"
       "|    r   r   y   y   y   g   g   g   g\n"
+      "|  .   .   .   .   .   .   .   .   .   .\n"
+      "|    .   .   .   .   .   .   .   .   .\n"
       "expect scene SceneGame\n"
       "expect value start_times 1\n"
       "expect no-value item_bought-4\n");
@@ -239,13 +241,35 @@ TEST_F(HostTest, GoldenJournalOfTheGamesFirstLaunch) {
 [61] > background
 [61] > foreground
 [61] > board
-[61] board 10 columns, 4 rows, start line 0, mode 0
+[61] board 10 columns, 6 rows, start line 0, mode 0
 [61] |  r   r   r   y   y   y   y   g   g   g
 [61] |    r   r   y   y   y   g   g   g   g
 [61] |  r   r   r   y   y   y   y   g   g   g
 [61] |    r   r   y   y   y   g   g   g   g
+[61] |  .   .   .   .   .   .   .   .   .   .
+[61] |    .   .   .   .   .   .   .   .   .
+[61] shooter r r, 20 shots left, score 0
 [61] expects: 4 of 4 held
 )");
+}
+
+// The board session: level 1's board, pinned as a picture, opens for touches.
+TEST_F(HostTest, BoardSessionPlaysThrough) {
+  std::ifstream in(std::string(QUILLOW_SOURCE_DIR) + "/app/sessions/board.session");
+  ASSERT_TRUE(in.good());
+  const std::string script((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(play(script), 0) << err.str();
+  EXPECT_NE(out.str().find("board 10 columns, 6 rows, start line 0, mode 0"), std::string::npos);
+}
+
+// The shot session: three shots on level 1 pop two groups, miss once, drop a
+// bubble and refill the cannon, each board pinned as a picture.
+TEST_F(HostTest, ShotSessionPlaysThrough) {
+  std::ifstream in(std::string(QUILLOW_SOURCE_DIR) + "/app/sessions/shot.session");
+  ASSERT_TRUE(in.good());
+  const std::string script((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(play(script), 0) << err.str();
+  EXPECT_NE(out.str().find("shooter g y, 17 shots left, score 550"), std::string::npos) << out.str();
 }
 
 // The same data folder a day later is the second launch of the same install.

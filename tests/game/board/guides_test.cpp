@@ -84,7 +84,6 @@ TEST_F(InLevelGuides, AimCursorByLevelSet) {
     }
     scene->removeChild(layer.get());
   }
-  EXPECT_EQ(LayerGameplay::aimCursorLevel(), 7);
 }
 
 TEST_F(InLevelGuides, TheFirstTouchRemovesTheCursorAndHidesTheHand) {
@@ -106,11 +105,17 @@ TEST_F(InLevelGuides, LevelFourWithoutElvesShowsNoGuide) {
   EXPECT_FALSE(log.contains("level-4 guide")) << log.all();
 }
 
-TEST_F(InLevelGuides, FirstGuideLevelByLevelSet) {
-  EXPECT_EQ(LayerGameplay::firstGuideLevel(), 2);
-  setIntSetting("a_test_bubble", 2);
-  LevelStore::setCurrentLevel(3);
-  EXPECT_EQ(LayerGameplay::firstGuideLevel(), 2) << "the JSON set keeps level 2";
+TEST_F(InLevelGuides, GuideLevelsByLevelSet) {
+  const struct {
+    int levelSet;
+    int aimLevel;
+    int firstGuideLevel;
+  } cases[] = {{kLevelSetKeyword, 7, 2}, {kLevelSetCompact, 7, 2}, {kLevelSetJson, 3, 2}, {kLevelSetXml, 2, 3}};
+  for (const auto& c : cases) {
+    LevelStore::levelSet = c.levelSet;
+    EXPECT_EQ(LayerGameplay::aimCursorLevel(), c.aimLevel) << c.levelSet;
+    EXPECT_EQ(LayerGameplay::firstGuideLevel(), c.firstGuideLevel) << c.levelSet;
+  }
 }
 
 }  // namespace

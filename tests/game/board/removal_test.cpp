@@ -51,7 +51,8 @@ TEST_F(Removal, ExtraTimesByKindAndKind7Area) {
 }
 
 TEST_F(Removal, GroupPopsInWavesThenDropAndContinuationFollow) {
-  build(kRedRow);
+  // The yellow at (0, 1) hangs from (0, 0) and (1, 0) only.
+  build(quillow::test::boardText({"1 1 1 1 1", "2"}));
   layer_->touchGate->setEnabled(true);
   engine::RefPtr<Bubble> first(&at(0, 0));
   engine::RefPtr<Bubble> second(&at(1, 0));
@@ -65,10 +66,12 @@ TEST_F(Removal, GroupPopsInWavesThenDropAndContinuationFollow) {
   EXPECT_TRUE(second->isVisible());
   // 0.17 s is 10.2 frames.
   EXPECT_EQ(tickUntil([&] { return !second->isVisible(); }, 20), 10);
+  // The drop comes 0.085 + 0.16666667 s = 15.1 frames after the call.
+  EXPECT_NEAR(tickUntil([&] { return at(0, 1).isEmpty(); }, 20) + 11, 15.1, 1);
   // The continuation comes at 0.085 + 0.16666667 + 0.085 + 0.25 s = 35.2 frames after the call.
   const int frames = tickUntil([&] { return !layer_->touchGate->isEnabled(); }, 60);
-  EXPECT_NEAR(frames + 11, 35.2, 1);
-  EXPECT_EQ(ItemStarMeter::score, 3 * 20) << "level set 1: 20 per group bubble";
+  EXPECT_NEAR(frames + 16, 35.2, 1);
+  EXPECT_EQ(ItemStarMeter::score, 3 * 20 + 30) << "level set 1: 20 per group bubble, 30 for the dropped one";
   EXPECT_EQ(played("bd_exa_canadian"), 3);
 }
 

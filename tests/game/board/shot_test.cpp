@@ -9,6 +9,7 @@
 #include "game/home/item_store.h"
 #include "game/play/layer_quit_level_confirm.h"
 #include "tests/game/board/play_layer_fixture.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -201,6 +202,30 @@ TEST_F(Shot, SpecialBallPaymentTimeline) {
     EXPECT_EQ(paidAt, c.paidAtFrame) << c.name;
     EXPECT_EQ(!Ball::isArmed(), c.disarmed) << c.name;
   }
+}
+
+TEST_F(Shot, DisarmRefreshesTheShooterColoursOverTwoMoreRowsThanShown) {
+  testing_support::LogCapture log;
+  build(kTwoReds);
+  aimAt(PlateIdx{4, 3}, 400);
+  layer_->specialBallLayer->armSpecialBall(1, false);
+  layer_->tryShoot();
+  log.clear();
+  tick(72);
+  EXPECT_TRUE(log.contains("shooter colours over " + std::to_string(layer_->visibleRowLimit + 2) + " rows"))
+      << log.all();
+}
+
+TEST_F(Shot, AutoShootFiresOnlyWhenSomeAimPops) {
+  build(boardText({"1 1 0 2 2 3 3 4 4 5 5 1"}));
+  layer_->shooterBubbles[0]->asNormalBubble()->colour = BubbleColors::Red;
+  layer_->autoShoot();
+  EXPECT_EQ(played("bd_ven_shared"), 1);
+
+  build(boardText({"2 0 3 0 4 0 5 0 2 0 3 0"}));
+  layer_->shooterBubbles[0]->asNormalBubble()->colour = BubbleColors::Red;
+  layer_->autoShoot();
+  EXPECT_EQ(played("bd_ven_shared"), 0) << "no red on the board: no aim scores";
 }
 
 TEST_F(Shot, ShotCostsByKind) {

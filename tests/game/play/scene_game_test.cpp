@@ -19,6 +19,8 @@
 #include "game/play/layer_quit_level_confirm.h"
 #include "game/play/node_shots_counter.h"
 #include "game/play/scene_game.h"
+#include "game/home/item_coins.h"
+#include "game/shop/layer_coin_store.h"
 #include "game/shop/layer_extra_moves_video.h"
 #include "tests/support/asset_fixture.h"
 
@@ -111,6 +113,14 @@ TEST_F(PlayScene, GoToLevelFadesHome) {
   EXPECT_FALSE(engine::Director::getInstance()->isFading()) << "0.6 s later the play scene is gone";
 }
 
+TEST_F(PlayScene, TheCoinStoreOpensUnderItsName) {
+  enter(2);
+  engine::NotificationCenter::getInstance()->postNotification(kNotificationShowCoinsStore);
+  auto* store = dynamic_cast<LayerCoinStore*>(scene->getChildByName(getNameById(2959)));
+  ASSERT_NE(store, nullptr);
+  EXPECT_EQ(store->getLocalZOrder(), 1);
+}
+
 TEST_F(PlayScene, EveryShowLoseAddsALosePopup) {
   enter(2);
   engine::NotificationCenter::getInstance()->postNotification(kNotificationShowLose);
@@ -131,8 +141,8 @@ TEST_F(PlayScene, ExtraBubbleVideosPayOnlyTheirOwnRequest) {
   for (const auto& c : cases) {
     enter(2);
     ASSERT_NE(scene->gameplay, nullptr);
-    auto* offer = engine::createAutoreleased<LayerExtraMovesVideo>();
-    if (c.offerOpen) scene->addChild(offer, 0, getNameById(2957));
+    engine::RefPtr<LayerExtraMovesVideo> offer = engine::createAutoreleased<LayerExtraMovesVideo>();
+    if (c.offerOpen) scene->addChild(offer.get(), 0, getNameById(2957));
     const int before = scene->gameplay->shotsCounter->shotsLeft;
     NodeVideoWatcher::type = c.kind;
     NodeVideoWatcher::isWatchFinish = true;
