@@ -27,11 +27,8 @@ constexpr engine::Color3B kBackgroundTint{128, 128, 128};
 constexpr float kHomeFade = 0.6f;
 constexpr const char* kLosePopupName = "LayerLose";
 constexpr int kSlotExtraMovesOffer = 2957;
-constexpr int kSlotCoinStoreName = 2959;
-constexpr int kCoinStoreZ = 1;
 constexpr int kThreeMoreBubbles = 3;
 constexpr int kFiveMoreBubbles = 5;
-constexpr float kDeliveryInterval = 1.0f;
 
 }  // namespace
 
@@ -40,8 +37,6 @@ engine::Camera* SceneGame::camera = nullptr;
 SceneGame* SceneGame::createScene() { return engine::createAutoreleased<SceneGame>(); }
 
 SceneGame::~SceneGame() {
-  engine::NotificationCenter::getInstance()->removeAllObservers(this);
-  unschedule(&SceneGame::deliverPendingPurchases);
   if (camera == getDefaultCamera()) camera = nullptr;
 }
 
@@ -71,18 +66,12 @@ bool SceneGame::init() {
   LayerQuitLevelConfirm::hasPlayed = false;
 
   engine::NotificationCenter* centre = engine::NotificationCenter::getInstance();
-  centre->addObserver(this, &SceneGame::onShowCoinsStore, kNotificationShowCoinsStore);
   centre->addObserver(this, &SceneGame::onGoHome, kNotificationGoToLevel);
   centre->addObserver(this, &SceneGame::onShowLose, kNotificationShowLose);
   addChild(NodeVideoWatcher::create());
   centre->addObserver(this, &SceneGame::onVideoWatched, kNotificationVideoWatched);
-  schedule(&SceneGame::deliverPendingPurchases, kDeliveryInterval);
   camera = getDefaultCamera();
   return true;
-}
-
-void SceneGame::onShowCoinsStore(engine::Ref*) {
-  if (LayerCoinStore* store = LayerCoinStore::create()) addChild(store, kCoinStoreZ, getNameById(kSlotCoinStoreName));
 }
 
 void SceneGame::onGoHome(engine::Ref*) {
@@ -102,6 +91,3 @@ void SceneGame::onVideoWatched(engine::Ref*) {
   if (auto* offer = dynamic_cast<LayerExtraMovesVideo*>(getChildByName(getNameById(kSlotExtraMovesOffer)))) offer->close();
   if (gameplay) gameplay->addExtraBubbles(bubbles);
 }
-
-// Delivering bought products comes with the base scene's purchase work.
-void SceneGame::deliverPendingPurchases(float) {}

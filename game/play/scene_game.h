@@ -32,13 +32,9 @@ class SceneGame final : public SceneBase {
   // The background of a level: "metadata/science" + (level / 7) mod 12 + ".jpg".
   static std::string backgroundFile(int level);
 
-  // The coin store on the scene, under its name.
-  void onShowCoinsStore(engine::Ref* object);
   void onGoHome(engine::Ref* object);
   void onShowLose(engine::Ref* object);
   void onVideoWatched(engine::Ref* object);
-  // The once-a-second delivery of bought products.
-  void deliverPendingPurchases(float elapsed);
 
   // The level's play layer; null when the level made no board.
   engine::RefPtr<LayerGameplay> gameplay;

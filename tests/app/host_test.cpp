@@ -6,7 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
