@@ -60,10 +60,7 @@ bool SceneGame::init() {
   gameplay = engine::createAutoreleased<LayerGameplay>();
   if (gameplay) addChild(gameplay.get());
 
-  LayerContinueOffer::index = 0;
-  LayerContinueOffer::showReopen = false;
-  LayerExtraMovesVideo::hasShowAdd3 = false;
-  LayerQuitLevelConfirm::hasPlayed = false;
+  resetLevelPopups();
 
   engine::NotificationCenter* centre = engine::NotificationCenter::getInstance();
   centre->addObserver(this, &SceneGame::onGoHome, kNotificationGoToLevel);
@@ -74,20 +71,36 @@ bool SceneGame::init() {
   return true;
 }
 
-void SceneGame::onGoHome(engine::Ref*) {
+void SceneGame::resetLevelPopups() {
+  LayerContinueOffer::index = 0;
+  LayerContinueOffer::showReopen = false;
+  LayerExtraMovesVideo::hasShowAdd3 = false;
+  LayerQuitLevelConfirm::hasPlayed = false;
+}
+
+void SceneGame::fadeHome() {
   if (SceneHome* home = SceneHome::createScene()) engine::Director::getInstance()->replaceSceneWithFade(home, kHomeFade);
 }
 
-void SceneGame::onShowLose(engine::Ref*) {
-  if (LayerLevelLostPopup* popup = LayerLevelLostPopup::create()) addChild(popup, 0, kLosePopupName);
+void SceneGame::openLosePopup(engine::Node* scene) {
+  if (LayerLevelLostPopup* popup = LayerLevelLostPopup::create()) scene->addChild(popup, 0, kLosePopupName);
 }
 
-void SceneGame::onVideoWatched(engine::Ref*) {
+int SceneGame::takeVideoExtraBubbles(engine::Node* scene) {
   // The watcher keeps the kind of the request being answered; other kinds are paid by their own observers.
   int bubbles = 0;
   if (NodeVideoWatcher::type == VideoRequestThreeExtraMoves) bubbles = kThreeMoreBubbles;
   else if (NodeVideoWatcher::type == VideoRequestFiveExtraMoves) bubbles = kFiveMoreBubbles;
-  else return;
-  if (auto* offer = dynamic_cast<LayerExtraMovesVideo*>(getChildByName(getNameById(kSlotExtraMovesOffer)))) offer->close();
-  if (gameplay) gameplay->addExtraBubbles(bubbles);
+  else return 0;
+  if (auto* offer = dynamic_cast<LayerExtraMovesVideo*>(scene->getChildByName(getNameById(kSlotExtraMovesOffer)))) offer->close();
+  return bubbles;
+}
+
+void SceneGame::onGoHome(engine::Ref*) { fadeHome(); }
+
+void SceneGame::onShowLose(engine::Ref*) { openLosePopup(this); }
+
+void SceneGame::onVideoWatched(engine::Ref*) {
+  const int bubbles = takeVideoExtraBubbles(this);
+  if (bubbles > 0 && gameplay) gameplay->addExtraBubbles(bubbles);
 }

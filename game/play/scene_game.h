@@ -12,6 +12,7 @@
 
 namespace engine {
 class Camera;
+class Node;
 class Ref;
 }  // namespace engine
 
@@ -35,6 +36,14 @@ class SceneGame final : public SceneBase {
   void onGoHome(engine::Ref* object);
   void onShowLose(engine::Ref* object);
   void onVideoWatched(engine::Ref* object);
+
+  // What the play scene and the editor scene share: the in-level popups'
+  // per-level state cleared, the fade home, the lose popup "LayerLose", and
+  // the shots a watched extra-moves video pays (0 for other videos; the offer closes).
+  static void resetLevelPopups();
+  static void fadeHome();
+  static void openLosePopup(engine::Node* scene);
+  static int takeVideoExtraBubbles(engine::Node* scene);
 
   // The level's play layer; null when the level made no board.
   engine::RefPtr<LayerGameplay> gameplay;
