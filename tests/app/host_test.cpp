@@ -224,7 +224,7 @@ TEST_F(HostTest, GoldenJournalOfTheGamesFirstLaunch) {
 [0] java event a_test_bubble 1
 [0] java event a_game_start start_times@000#enter_days@000#enter_mons@00#max_level@0001#lang@-1#ver@100
 [0] sound sax/bd_mak_drive.mp3 loop
-[0] sound sax/bd_ime_overhead.ogg (missing)
+[0] sound sax/bd_ime_overhead.ogg
 [0] java event a_enter_play_times0 001@1
 [0] launch true
 [0] > frames 1
@@ -238,6 +238,10 @@ TEST_F(HostTest, GoldenJournalOfTheGamesFirstLaunch) {
 [1] > video-watched
 [1] > seconds 1
 [60] notify msg_video_watched
+[60] store item_bought2 = 1
+[60] store goldCount = 55000
+[60] notify gold_count_change
+[60] sound sax/bd_ime_overhead.ogg
 [61] > background
 [61] > foreground
 [61] > board
@@ -248,7 +252,7 @@ TEST_F(HostTest, GoldenJournalOfTheGamesFirstLaunch) {
 [61] |    r   r   y   y   y   g   g   g   g
 [61] |  .   .   .   .   .   .   .   .   .   .
 [61] |    .   .   .   .   .   .   .   .   .
-[61] shooter r r, 20 shots left, score 0
+[61] shooter g g, 20 shots left, score 0
 [61] expects: 4 of 4 held
 )");
 }
@@ -285,7 +289,7 @@ TEST_F(HostTest, SecondLaunchOnTheSameDataFolder) {
 [0] java event a_game_start start_times@001#enter_days@001#enter_mons@00#max_level@0001#lang@-1#ver@100
 [0] java event a_game_day2 start_times@001#enter_days@001#enter_mons@00#max_level@0001#lang@-1#ver@100
 [0] sound sax/bd_mak_drive.mp3 loop
-[0] sound sax/bd_ime_overhead.ogg (missing)
+[0] sound sax/bd_ime_overhead.ogg
 [0] java event a_enter_play_times0 001@1
 [0] launch true
 [0] > frames 1
