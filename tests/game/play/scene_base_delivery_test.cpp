@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/notification_center.h"
+#include "engine/core/ref.h"
 #include "engine/system/key_value_store.h"
 #include "engine/ui/text.h"
 #include "game/board/layer_gameplay.h"
@@ -158,6 +159,21 @@ TEST_F(PurchaseDelivery, TheCoinStoreOpensOnRequestAndItsLabelFollowsACoinPack) 
   buy(3);
   second();
   EXPECT_EQ(store->coinLabelRefreshes, 1);
+}
+
+TEST_F(PurchaseDelivery, AReplacedSceneHearsNothingAndDeliversNothing) {
+  engine::RefPtr<SceneBase> gone = scene;
+  SceneBase* next = SceneBase::createScene();
+  runScene(next);
+  gone = nullptr;
+  scene = next;
+  // The notification reaches only the running scene's observer.
+  engine::NotificationCenter::getInstance()->postNotification(kNotificationShowCoinsStore);
+  EXPECT_NE(next->getChildByName("LayerCoinStore"), nullptr);
+  // One delivery per tick of the running scene only.
+  buy(17, 2);
+  second();
+  EXPECT_EQ(pending(17), 1);
 }
 
 TEST_F(PurchaseDelivery, AFullRandomPoolStaysAsItIs) {
