@@ -167,8 +167,8 @@ TEST_F(LevelsTool, CheckReportsEveryFormatPlainOrEnciphered) {
     std::string file;
     std::string report;
   } cases[] = {
-      {src + "holiday/topic_1.data", "  format: keyword (keyword text, levels up to 850), plain source\n  level: 1\n  grid: 10 x 4\n  cells: 38\n"},
-      {built + "holiday/topic_1.data", "  format: keyword (keyword text, levels up to 850), enciphered\n  level: 1\n  grid: 10 x 4\n  cells: 38\n"},
+      {src + "holiday/topic_1.data", "  format: keyword (keyword text, levels up to 850), plain source\n  level: 1\n  grid: 10 x 6\n  cells: 38\n"},
+      {built + "holiday/topic_1.data", "  format: keyword (keyword text, levels up to 850), enciphered\n  level: 1\n  grid: 10 x 6\n  cells: 38\n"},
       {src + "boating/translate851", "  format: compact (compact text, levels 851 to 2000), plain source\n"},
       {built + "race/put851", "  format: compact-alt (compact text of the second compact set), enciphered\n"},
       {built + "appearance/out10", "  format: json (JSON levels 1 to 19 of A/B group 2), enciphered\n  level: 10\n  grid: 11 x 12\n"},
