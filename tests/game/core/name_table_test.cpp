@@ -18,7 +18,7 @@ TEST_F(NameTable, IsStoredShiftedAndDecipheredOnce) {
   // Before any lookup the static data holds the shifted bytes.
   if (!isNameTableDeciphered()) {
     EXPECT_EQ(nameTable[289][0], static_cast<unsigned char>('P' - kNameTableShift));
-    EXPECT_EQ(nameTable[0][0], static_cast<unsigned char>(0 - kNameTableShift));
+    EXPECT_EQ(nameTable[1][0], static_cast<unsigned char>(0 - kNameTableShift));
   }
   loadLanguageTable();
   ASSERT_TRUE(isNameTableDeciphered());
@@ -29,7 +29,7 @@ TEST_F(NameTable, IsStoredShiftedAndDecipheredOnce) {
   EXPECT_FALSE(decipherNameTable());
   loadLanguageTable();
   EXPECT_EQ(getNameById(289), panel);
-  EXPECT_EQ(getNameById(0), "");
+  EXPECT_EQ(getNameById(1), "");
 }
 
 TEST_F(NameTable, SlotsOfThePopupLayoutsHaveTheirNames) {
