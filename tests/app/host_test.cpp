@@ -109,14 +109,15 @@ class HostTest : public ::testing::Test {
   void TearDown() override { platform::gameEntryPoints() = {}; }
 
   // Plays a script on the game, or on the plain shell app when asked.
-  int play(const std::string& script, bool shellOnly = false, const std::string& clock = "2026-03-10 12:00:00") {
+  int play(const std::string& script, bool shellOnly = false, const std::string& clock = "2026-03-10 12:00:00",
+           bool tallScreen = true) {
     data.write("session.txt", script);
     HostOptions options;
     options.assets = QUILLOW_DEFAULT_ASSETS;
     options.data = data.file("store");
     options.script = data.file("session.txt");
     options.clock = clock;
-    options.values = {{1, 1}};
+    if (tallScreen) options.values = {{1, 1}};
     out.str("");
     err.str("");
     Host host(options, out, err);
@@ -258,11 +259,12 @@ TEST_F(HostTest, GoldenJournalOfTheGamesFirstLaunch) {
 }
 
 // The board session: level 1's board, pinned as a picture, opens for touches.
+// It is played as the session checker plays it, on a screen of the design height.
 TEST_F(HostTest, BoardSessionPlaysThrough) {
   std::ifstream in(std::string(QUILLOW_SOURCE_DIR) + "/app/sessions/board.session");
   ASSERT_TRUE(in.good());
   const std::string script((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(play(script), 0) << err.str();
+  EXPECT_EQ(play(script, false, "2026-03-10 12:00:00", false), 0) << err.str();
   EXPECT_NE(out.str().find("board 10 columns, 6 rows, start line 0, mode 0"), std::string::npos);
 }
 
