@@ -3,6 +3,8 @@
 // with the home screen; until then it asks for no colour and never shows.
 #pragma once
 
+#include <string>
+
 #include "game/bubbles/bubble_types.h"
 
 class ItemLevelQuest final {
@@ -15,4 +17,8 @@ class ItemLevelQuest final {
   static bool shouldAutoShow();
   // Quest bubbles collected in the current level.
   static int tempCount;
+  // The quest's rewards wait to be shown; the quest reward popup clears it when it closes.
+  static bool willReward;
+  // The sprite frame of the colour the quest asks for; empty while no quest asks.
+  static std::string getTargetIconPath();
 };

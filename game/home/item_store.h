@@ -39,6 +39,12 @@ class ItemStore final {
   static int getBoosterPrice(GameItem id);
   // The item's icon node with its amount in a child "Text" (style and flag as the screens give them).
   static engine::Node* createItemIcon(GameItem id, int count, int style, bool flag);
+  // The icon of a won reward; until the reward pictures come it is the item icon.
+  static engine::Node* createRewardIcon(GameItem id, int count, int style, bool withCount, bool flag);
+  // The item-fly effect of an icon towards its HUD counter: until the counters'
+  // places come it moves the icon up off the popup and removes it. It grants nothing.
+  static void flyItemToCounter(engine::Node* icon);
+  static constexpr float kItemFlightSeconds = 0.8f;
 
   // One random control point of a curved flight from `from` to `to`: the
   // midpoint of the path pushed sideways, to the right of the path (Up: to the

@@ -7,4 +7,6 @@ class LayerMonkeyRun final {
   LayerMonkeyRun() = delete;
   // Seconds until the event ends; -1 while it does not run.
   static int getSecondsLeft() { return -1; }
+  // Tickets owned: "monkey_run_ticket" += n.
+  static void addTickets(int n);
 };

@@ -1,17 +1,40 @@
-// The offer to continue a level whose shots are used up. For now a plain layer
-// that the board adds to the play scene under its name, so the scene shows it
-// once, and the per-level state that the play scene resets.
+// The offer to continue a level whose shots are used up: five more shots for
+// an owned item 1 or for coins at a price that rises with each coin purchase in
+// the level, or giving up. A buy acts once per offer. The play layer adds it to
+// the scene, which owns it.
 #pragma once
 
 #include "engine/core/layer.h"
+#include "engine/core/ref.h"
+#include "engine/ui/widget.h"
+
+namespace engine {
+class Timeline;
+}
 
 class LayerContinueOffer final : public engine::Layer {
  public:
   static LayerContinueOffer* create();
   const char* getTypeName() const override { return "LayerContinueOffer"; }
+  bool init() override;
+  void onButtonTouch(engine::Ref* sender, engine::ui::TouchEventType type);
 
-  // The price step of the offer in the running level.
+  // The coin price of the next buy.
+  static int currentPrice();
+
+  // The price step: coin purchases made in the running level.
   static inline int index = 0;
-  // The offer may open again after its first close.
+  // The player gave up here; a cancelled confirmation opens the offer again.
   static inline bool showReopen = false;
+
+  static constexpr int kExtraShots = 5;
+  static constexpr int kContinueItem = 1;
+
+ private:
+  void buy();
+  void giveUp();
+
+  engine::RefPtr<engine::Node> root_;
+  engine::RefPtr<engine::Timeline> timeline_;
+  bool chosen_ = false;
 };

@@ -2,6 +2,7 @@
 #include "game/play/popup_layout.h"
 
 #include <cstdint>
+#include <utility>
 
 #include "engine/actions/action_instant.h"
 #include "engine/actions/action_interval.h"
@@ -10,9 +11,11 @@
 #include "engine/layout/layout_reader.h"
 #include "engine/layout/timeline.h"
 #include "engine/system/log.h"
+#include "engine/ui/text.h"
 #include "game/core/game_flags.h"
 #include "game/core/name_table.h"
 #include "game/core/sound.h"
+#include "game/core/text_setters.h"
 
 namespace {
 
@@ -57,4 +60,21 @@ void closePopup(engine::Node* popup, engine::Timeline* timeline, bool withSound)
   if (timeline) timeline->play(kCloseFirstFrame, kCloseLastFrame, false);
   popup->runAction(engine::Sequence::create(engine::DelayTime::create(kRemoveDelay), engine::RemoveSelf::create()));
   if (withSound) playSound(kCloseSound, false);
+}
+
+engine::ui::Widget* bindPopupButton(engine::Node* parent, int slot, int tag, engine::ui::Widget::TouchCallback handler) {
+  auto* button = dynamic_cast<engine::ui::Widget*>(childBySlot(parent, slot));
+  if (!button) return nullptr;
+  button->setTag(tag);
+  button->addTouchEventListener(std::move(handler));
+  return button;
+}
+
+void setSlotCaption(engine::Node* parent, int slot, int textId) {
+  if (engine::Node* holder = childBySlot(parent, slot))
+    if (auto* text = holder->getChildByName<engine::ui::Text>("Text")) setLocalizedText(text, textId);
+}
+
+void setSlotText(engine::Node* parent, int slot, int textId) {
+  if (auto* text = dynamic_cast<engine::ui::Text*>(childBySlot(parent, slot))) setLocalizedText(text, textId);
 }

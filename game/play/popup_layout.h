@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "engine/ui/widget.h"
+
 namespace engine {
 class Node;
 class Timeline;
@@ -18,3 +20,9 @@ void closePopup(engine::Node* popup, engine::Timeline* timeline, bool withSound 
 engine::Node* childBySlot(engine::Node* node, int slot);
 // The panel of a popup layout (child 289 of child 288).
 engine::Node* popupPanel(engine::Node* root);
+// The widget of the slot under parent, tagged and routed to handler; null when missing.
+engine::ui::Widget* bindPopupButton(engine::Node* parent, int slot, int tag, engine::ui::Widget::TouchCallback handler);
+// Sets the "Text" child of the slot's node under parent to the localized text id.
+void setSlotCaption(engine::Node* parent, int slot, int textId);
+// Sets the text widget of the slot under parent to the localized text id.
+void setSlotText(engine::Node* parent, int slot, int textId);

@@ -8,7 +8,11 @@
 #include "engine/system/clock.h"
 #include "engine/system/random.h"
 #include "game/board/layer_gameplay.h"
+#include "engine/core/notification_center.h"
+#include "game/core/name_table.h"
 #include "game/core/node_video_watcher.h"
+#include "game/home/item_coins.h"
+#include "game/shop/layer_coin_store.h"
 
 namespace {
 
@@ -18,6 +22,7 @@ constexpr int kWindowTwentieths = 4;
 constexpr int kActiveTwentieths = 2;
 constexpr float kWindowSeconds = kWindowTwentieths / kTwentieths;
 constexpr double kProcessorTicksPerSecond = 1000000.0;  // the C library's CLOCKS_PER_SEC
+constexpr int kSlotCoinStoreName = 2959;
 
 // The time summed over every base scene's frames, kept within one window: only
 // its place in the window matters, and a plain running float total would stop
@@ -28,12 +33,25 @@ float windowTime = 0.0f;
 
 SceneBase* SceneBase::createScene() { return engine::createAutoreleased<SceneBase>(); }
 
+SceneBase::~SceneBase() {
+  engine::NotificationCenter::getInstance()->removeAllObservers(this);
+  unschedule(&SceneBase::deliveryTick);
+}
+
 bool SceneBase::init() {
   if (!engine::Scene::init()) return false;
   addChild(NodeVideoWatcher::create());
+  engine::NotificationCenter::getInstance()->addObserver(this, &SceneBase::onShowCoinsStore, kNotificationShowCoinsStore);
   scheduleUpdate();
+  schedule(&SceneBase::deliveryTick, kDeliveryInterval);
   return true;
 }
+
+void SceneBase::onShowCoinsStore(engine::Ref*) {
+  if (LayerCoinStore* store = LayerCoinStore::create()) addChild(store, kCoinStoreZ, getNameById(kSlotCoinStoreName));
+}
+
+void SceneBase::deliveryTick(float) { deliverPendingPurchases(); }
 
 void SceneBase::update(float dt) {
   windowTime = std::fmod(windowTime + dt, kWindowSeconds);
@@ -50,8 +68,6 @@ void SceneBase::update(float dt) {
 }
 
 float SceneBase::getRandomPoolWindowTime() { return windowTime; }
-
-void SceneBase::deliverPendingPurchases(float /*elapsed*/) {}
 
 void SceneBase::resetRandomPool() {
   windowTime = 0.0f;

@@ -27,11 +27,8 @@ constexpr engine::Color3B kBackgroundTint{128, 128, 128};
 constexpr float kHomeFade = 0.6f;
 constexpr const char* kLosePopupName = "LayerLose";
 constexpr int kSlotExtraMovesOffer = 2957;
-constexpr int kSlotCoinStoreName = 2959;
-constexpr int kCoinStoreZ = 1;
 constexpr int kThreeMoreBubbles = 3;
 constexpr int kFiveMoreBubbles = 5;
-constexpr float kDeliveryInterval = 1.0f;
 
 }  // namespace
 
@@ -40,8 +37,6 @@ engine::Camera* SceneGame::camera = nullptr;
 SceneGame* SceneGame::createScene() { return engine::createAutoreleased<SceneGame>(); }
 
 SceneGame::~SceneGame() {
-  engine::NotificationCenter::getInstance()->removeAllObservers(this);
-  unschedule(&SceneBase::deliverPendingPurchases);
   if (camera == getDefaultCamera()) camera = nullptr;
 }
 
@@ -65,40 +60,47 @@ bool SceneGame::init() {
   gameplay = engine::createAutoreleased<LayerGameplay>();
   if (gameplay) addChild(gameplay.get());
 
-  LayerContinueOffer::index = 0;
-  LayerContinueOffer::showReopen = false;
-  LayerExtraMovesVideo::hasShowAdd3 = false;
-  LayerQuitLevelConfirm::hasPlayed = false;
+  resetLevelPopups();
 
   engine::NotificationCenter* centre = engine::NotificationCenter::getInstance();
-  centre->addObserver(this, &SceneGame::onShowCoinsStore, kNotificationShowCoinsStore);
   centre->addObserver(this, &SceneGame::onGoHome, kNotificationGoToLevel);
   centre->addObserver(this, &SceneGame::onShowLose, kNotificationShowLose);
   addChild(NodeVideoWatcher::create());
   centre->addObserver(this, &SceneGame::onVideoWatched, kNotificationVideoWatched);
-  schedule(&SceneBase::deliverPendingPurchases, kDeliveryInterval);
   camera = getDefaultCamera();
   return true;
 }
 
-void SceneGame::onShowCoinsStore(engine::Ref*) {
-  if (LayerCoinStore* store = LayerCoinStore::create()) addChild(store, kCoinStoreZ, getNameById(kSlotCoinStoreName));
+void SceneGame::resetLevelPopups() {
+  LayerContinueOffer::index = 0;
+  LayerContinueOffer::showReopen = false;
+  LayerExtraMovesVideo::hasShowAdd3 = false;
+  LayerQuitLevelConfirm::hasPlayed = false;
 }
 
-void SceneGame::onGoHome(engine::Ref*) {
+void SceneGame::fadeHome() {
   if (SceneHome* home = SceneHome::createScene()) engine::Director::getInstance()->replaceSceneWithFade(home, kHomeFade);
 }
 
-void SceneGame::onShowLose(engine::Ref*) {
-  if (LayerLevelLostPopup* popup = LayerLevelLostPopup::create()) addChild(popup, 0, kLosePopupName);
+void SceneGame::openLosePopup(engine::Node* scene) {
+  if (LayerLevelLostPopup* popup = LayerLevelLostPopup::create()) scene->addChild(popup, 0, kLosePopupName);
 }
 
-void SceneGame::onVideoWatched(engine::Ref*) {
+int SceneGame::takeVideoExtraBubbles(engine::Node* scene) {
   // The watcher keeps the kind of the request being answered; other kinds are paid by their own observers.
   int bubbles = 0;
   if (NodeVideoWatcher::type == VideoRequestThreeExtraMoves) bubbles = kThreeMoreBubbles;
   else if (NodeVideoWatcher::type == VideoRequestFiveExtraMoves) bubbles = kFiveMoreBubbles;
-  else return;
-  if (auto* offer = dynamic_cast<LayerExtraMovesVideo*>(getChildByName(getNameById(kSlotExtraMovesOffer)))) offer->close();
-  if (gameplay) gameplay->addExtraBubbles(bubbles);
+  else return 0;
+  if (auto* offer = dynamic_cast<LayerExtraMovesVideo*>(scene->getChildByName(getNameById(kSlotExtraMovesOffer)))) offer->close();
+  return bubbles;
+}
+
+void SceneGame::onGoHome(engine::Ref*) { fadeHome(); }
+
+void SceneGame::onShowLose(engine::Ref*) { openLosePopup(this); }
+
+void SceneGame::onVideoWatched(engine::Ref*) {
+  const int bubbles = takeVideoExtraBubbles(this);
+  if (bubbles > 0 && gameplay) gameplay->addExtraBubbles(bubbles);
 }

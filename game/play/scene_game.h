@@ -12,6 +12,7 @@
 
 namespace engine {
 class Camera;
+class Node;
 class Ref;
 }  // namespace engine
 
@@ -32,11 +33,17 @@ class SceneGame final : public SceneBase {
   // The background of a level: "metadata/science" + (level / 7) mod 12 + ".jpg".
   static std::string backgroundFile(int level);
 
-  // The coin store on the scene, under its name.
-  void onShowCoinsStore(engine::Ref* object);
   void onGoHome(engine::Ref* object);
   void onShowLose(engine::Ref* object);
   void onVideoWatched(engine::Ref* object);
+
+  // What the play scene and the editor scene share: the in-level popups'
+  // per-level state cleared, the fade home, the lose popup "LayerLose", and
+  // the shots a watched extra-moves video pays (0 for other videos; the offer closes).
+  static void resetLevelPopups();
+  static void fadeHome();
+  static void openLosePopup(engine::Node* scene);
+  static int takeVideoExtraBubbles(engine::Node* scene);
 
   // The level's play layer; null when the level made no board.
   engine::RefPtr<LayerGameplay> gameplay;

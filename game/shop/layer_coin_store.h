@@ -15,6 +15,9 @@ class LayerCoinStore final : public engine::Layer {
  public:
   static LayerCoinStore* create();
   const char* getTypeName() const override { return "LayerCoinStore"; }
+  // Redraws the store's coin label; until the store's popup comes it counts the redraws.
+  void refreshCoinLabel() { ++coinLabelRefreshes; }
+  int coinLabelRefreshes = 0;
 
   // The counter's key: "item_bought" and the product id in decimal.
   static std::string pendingPurchaseKey(int productId);

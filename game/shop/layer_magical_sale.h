@@ -3,9 +3,15 @@
 // The sale itself comes with the shop's own work.
 #pragma once
 
-class LayerMagicalSale final {
+#include "engine/core/layer.h"
+
+class LayerMagicalSale final : public engine::Layer {
  public:
-  LayerMagicalSale() = delete;
+  const char* getTypeName() const override { return "LayerMagicalSale"; }
+  // A bought pack starts the sale over; noted until the sale is built.
+  static void resetEvent();
+  // Redraws the open sale screen; noted until the sale is built.
+  void refresh();
 
   // Seconds until the sale ends; -1 while it does not run.
   static int getSecondsLeft() { return -1; }

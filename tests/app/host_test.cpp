@@ -6,7 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -110,7 +110,8 @@ class HostTest : public ::testing::Test {
   void TearDown() override { platform::gameEntryPoints() = {}; }
 
   // Plays a script on the game, or on the plain shell app when asked.
-  int play(const std::string& script, bool shellOnly = false, const std::string& clock = "2026-03-10 12:00:00") {
+  int play(const std::string& script, bool shellOnly = false, const std::string& clock = "2026-03-10 12:00:00",
+           bool tallScreen = true) {
     data.write("session.txt", script);
     // Each play is a new launch: the board's random pool starts empty, as in a new process.
     LayerGameplay::rands.clear();
@@ -119,7 +120,7 @@ class HostTest : public ::testing::Test {
     options.data = data.file("store");
     options.script = data.file("session.txt");
     options.clock = clock;
-    options.values = {{1, 1}};
+    if (tallScreen) options.values = {{1, 1}};
     out.str("");
     err.str("");
     Host host(options, out, err);
@@ -241,6 +242,10 @@ TEST_F(HostTest, GoldenJournalOfTheGamesFirstLaunch) {
 [1] > video-watched
 [1] > seconds 1
 [60] notify msg_video_watched
+[60] store item_bought2 = 1
+[60] store goldCount = 55000
+[60] notify gold_count_change
+[60] sound sax/bd_ime_overhead.ogg
 [61] > background
 [61] > foreground
 [61] > board

@@ -7,4 +7,7 @@ class GameDreamDash final {
   GameDreamDash() = delete;
   // Seconds until the event ends; -1 while it does not run.
   static int getSecondsLeft() { return -1; }
+  // Dice in hand ("dice_count", 3 for a new player).
+  static int getDreamDashDice();
+  static void setDiceCount(int n);
 };

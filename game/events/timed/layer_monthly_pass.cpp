@@ -2,11 +2,13 @@
 
 #include "game/core/settings.h"
 #include "game/level/level_store.h"
+#include "game/shop/purchase_popups.h"
 
 namespace {
 
 constexpr const char* kFinishedLevelsKey = "monthly_finished_level";
 constexpr int kFirstCountedLevel = 67;
+constexpr const char* kVipKey = "monthly_vip";
 
 }  // namespace
 
@@ -14,3 +16,9 @@ void LayerMonthlyPass::addWonLevel() {
   if (LevelStore::getCurrentLevel() < kFirstCountedLevel) return;
   setIntSetting(kFinishedLevelsKey, getIntSetting(kFinishedLevelsKey, 0) + 1);
 }
+
+void LayerMonthlyPass::setVip() { setIntSetting(kVipKey, 1); }
+
+bool LayerMonthlyPass::isVip() { return getIntSetting(kVipKey, 0) == 1; }
+
+void LayerMonthlyPass::refresh() { notePurchasePopupCall("LayerMonthlyPass::refresh"); }

@@ -147,8 +147,8 @@ TEST_F(PlayScene, ExtraBubbleVideosPayOnlyTheirOwnRequest) {
     const int before = scene->gameplay->shotsCounter->shotsLeft;
     NodeVideoWatcher::type = c.kind;
     NodeVideoWatcher::isWatchFinish = true;
-    // The watcher looks once a second; the shots then fly in one by one (the fifth lands by 2 s).
-    tick(61 + 120);
+    // The watcher looks once a second; the added shots count when their animation ends.
+    tick(300);
     EXPECT_EQ(scene->gameplay->shotsCounter->shotsLeft, before + c.extraShots) << c.kind;
     const bool paid = c.extraShots > 0;
     if (c.offerOpen) {
@@ -156,7 +156,7 @@ TEST_F(PlayScene, ExtraBubbleVideosPayOnlyTheirOwnRequest) {
     }
     // A repeated report without a new request pays nothing.
     NodeVideoWatcher::isWatchFinish = true;
-    tick(61 + 120);
+    tick(300);
     EXPECT_EQ(scene->gameplay->shotsCounter->shotsLeft, before + c.extraShots) << c.kind;
   }
 }

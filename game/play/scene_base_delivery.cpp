@@ -1,0 +1,214 @@
+// The delivery of bought products, once a second in whatever scene shows.
+#include <array>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/system/log.h"
+#include "engine/ui/text.h"
+#include "game/core/layer_message_popup.h"
+#include "game/core/name_table.h"
+#include "game/events/board/game_dream_dash.h"
+#include "game/events/board/layer_dream_dash_offer.h"
+#include "game/events/timed/layer_magic_pair.h"
+#include "game/events/timed/layer_monthly_pass.h"
+#include "game/home/item_coins.h"
+#include "game/home/item_store.h"
+#include "game/merge/item_blue_chest.h"
+#include "game/minigames/layer_monkey_run.h"
+#include "game/play/scene_base.h"
+#include "game/shop/layer_coin_store.h"
+#include "game/shop/layer_magical_sale.h"
+#include "game/shop/purchase_popups.h"
+
+namespace {
+
+using ItemGrants = std::vector<std::pair<GameItem, int>>;
+
+constexpr int kPopupZ = 10;
+constexpr int kPassPopupZ = 3;
+constexpr int kSlotCoinStore = 2959;
+constexpr int kSlotMonthlyPass = 2962;
+constexpr int kSlotMonthlyPassOffer = 2963;
+constexpr int kSlotMagicalSale = 2975;
+
+// Coin packs 1..6.
+constexpr std::array<int, 6> kCoinPacks{15000, 50000, 100000, 220000, 600000, 1500000};
+constexpr const char* kCoinPackLayout = "menu_lantern/PurpleColors_list_http.csb";
+constexpr int kCoinPackTitle = 17;
+constexpr int kCoinPackBody = 0;
+constexpr int kCoinPackButton = 3;
+
+// The mini-game packs 26..28: booster, its count, coins and tickets.
+struct MiniGamePack {
+  int product;
+  GameItem booster;
+  int boosters;
+  int coins;
+  int tickets;
+};
+constexpr std::array<MiniGamePack, 3> kMiniGamePacks{{{26, 1, 3, 20000, 75}, {27, 0, 4, 30000, 150}, {28, 0, 6, 40000, 240}}};
+constexpr GameItem kMonkeyRunTicket = 19;
+constexpr GameItem kMagicPairTicket = 20;
+
+// The merge chest packs 23..25: popup type, chest kind, coins.
+struct ChestPack {
+  int product;
+  int type;
+  int kind;
+  int coins;
+};
+constexpr std::array<ChestPack, 3> kChestPacks{{{23, 1, 1, 20000}, {24, 2, 2, 50000}, {25, 2, 2, 50000}}};
+
+constexpr int kMonthlyPassProduct = 19;
+constexpr int kMagicalSaleProduct = 30;
+constexpr int kMagicalSaleCoins = 170000;
+constexpr int kDreamDashFirstProduct = 20;
+
+// Products whose goods the confirming popup or the event's own state grants
+// (the level pass, the piggy bank, the treasure wheel, the treasure express,
+// the wish wheel, the flower sale, the jigsaw, the Asia Journey shop, the
+// wonder deals). Their grants are not there yet: taking their counters would
+// lose the purchase, so they stay pending until those popups deliver them.
+constexpr std::array<int, 19> kGrantedElsewhere{29, 18, 12, 32, 33, 31, 34, 35, 36, 37,
+                                                38, 39, 40, 41, 42, 43, 44, 45, 46};
+
+void grantItems(const ItemGrants& items) {
+  for (const auto& [item, count] : items) ItemStore::addItem(item, count);
+}
+
+template <typename T>
+T* childOf(engine::Node* scene, int slot) {
+  return dynamic_cast<T*>(scene->getChildByName(getNameById(slot)));
+}
+
+void closeChild(engine::Node* scene, int slot) {
+  if (engine::Node* child = scene->getChildByName(getNameById(slot))) child->removeFromParent();
+}
+
+void noteWaiting(int product) {
+  static std::set<int> noted;
+  if (noted.insert(product).second)
+    ENGINE_LOG_INFO("purchase: product %d stays pending until its popup can grant it", product);
+}
+
+// Bundles 17..13: the screen they close, their items, coins and popup type.
+struct Bundle {
+  int product;
+  int offerSlot;
+  ItemGrants items;
+  int coins;
+  int type;
+};
+
+}  // namespace
+
+void SceneBase::deliverPendingPurchases() {
+  // 1: one coin pack per run.
+  for (int pack = 1; pack <= static_cast<int>(kCoinPacks.size()); ++pack) {
+    const int coins = kCoinPacks[static_cast<std::size_t>(pack - 1)];
+    if (!LayerCoinStore::takePendingPurchase(pack, [coins] { ItemCoins::addCoins(coins); })) continue;
+    if (auto* store = childOf<LayerCoinStore>(this, kSlotCoinStore)) store->refreshCoinLabel();
+    if (LayerMessagePopup* popup = LayerMessagePopup::create()) {
+      addChild(popup, kPopupZ);
+      popup->init(kCoinPackLayout, kCoinPackTitle, kCoinPackBody, kCoinPackButton, 1);
+      if (engine::ui::Text* body = popup->getMessageText()) {
+        body->setString(std::to_string(coins));
+        body->setScale(1.0f);
+      }
+    }
+    break;
+  }
+
+  // 2: one mini-game pack per run; the popup is made before the grants.
+  for (const MiniGamePack& pack : kMiniGamePacks) {
+    if (!LayerCoinStore::hasPendingPurchase(pack.product)) continue;
+    const int type = LayerMiniGameBuyComplete::type;
+    engine::RefPtr<LayerMiniGameBuyComplete> popup = LayerMiniGameBuyComplete::create();
+    LayerCoinStore::takePendingPurchase(pack.product, [&pack, type] {
+      ItemStore::addItem(pack.booster, pack.boosters);
+      ItemCoins::addCoins(pack.coins);
+      if (type == 1) LayerMonkeyRun::addTickets(pack.tickets);
+      else if (type == 0) LayerMagicPair::addTickets(pack.tickets);
+    });
+    if (popup) {
+      popup->setRewardCounts(pack.boosters, pack.coins, pack.tickets);
+      popup->setRewardItems(pack.booster, ItemStore::kCoins, type == 1 ? kMonkeyRunTicket : kMagicPairTicket);
+      addChild(popup.get(), kPopupZ);
+    }
+    break;
+  }
+
+  // 3: one merge chest pack per run; the type before the popup.
+  for (const ChestPack& pack : kChestPacks) {
+    if (!LayerCoinStore::hasPendingPurchase(pack.product)) continue;
+    LayerMergeStoreComplete::type = pack.type;
+    LayerCoinStore::takePendingPurchase(pack.product, [&pack] {
+      ItemBlueChest::addChests(1, pack.kind);
+      ItemCoins::addCoins(pack.coins);
+    });
+    if (LayerMergeStoreComplete* popup = LayerMergeStoreComplete::create())
+      addChild(popup, kPassPopupZ, "LayerMergeStoreComplete");
+    break;
+  }
+
+  // 5: the monthly pass's VIP track.
+  if (LayerCoinStore::takePendingPurchase(kMonthlyPassProduct, [] { LayerMonthlyPass::setVip(); })) {
+    if (auto* pass = childOf<LayerMonthlyPass>(this, kSlotMonthlyPass)) pass->refresh();
+    closeChild(this, kSlotMonthlyPassOffer);
+    if (LayerMonthlyPassActivated* popup = LayerMonthlyPassActivated::create()) addChild(popup, kPassPopupZ);
+  }
+
+  // 7..11: the bundles.
+  const Bundle bundles[] = {
+      {17, 2965, {{1, 2}, {0, 2}, {2, 2}, {3, 2}, {5, 2}, {4, 2}, {6, 2}}, 70000, 0},
+      {16, 2966, {{3, 2}, {5, 2}, {4, 2}, {6, 2}}, 92000, 1},
+      {15, 2967, {{1, 2}, {0, 2}, {2, 2}, {3, 2}, {5, 2}, {4, 2}, {6, 2}}, 12000, 2},
+      {14, 2968, {{0, 11}}, 96000, 3},
+      {13, 2969, {}, 135000, 4},
+  };
+  for (const Bundle& bundle : bundles) {
+    if (!LayerCoinStore::takePendingPurchase(bundle.product, [&bundle] {
+          grantItems(bundle.items);
+          ItemCoins::addCoins(bundle.coins);
+        }))
+      continue;
+    closeChild(this, bundle.offerSlot);
+    LayerPurchaseComplete::type = bundle.type;
+    if (LayerPurchaseComplete* popup = LayerPurchaseComplete::create()) addChild(popup, 0, "LayerPurchaseComplete");
+  }
+
+  // 15: the magical sale; the screen is looked up first.
+  if (LayerCoinStore::hasPendingPurchase(kMagicalSaleProduct)) {
+    engine::RefPtr<LayerMagicalSale> sale = childOf<LayerMagicalSale>(this, kSlotMagicalSale);
+    LayerCoinStore::takePendingPurchase(kMagicalSaleProduct, [] {
+      grantItems({{1, 3}, {0, 3}, {5, 3}, {4, 3}, {6, 3}});
+      ItemCoins::addCoins(kMagicalSaleCoins);
+    });
+    if (LayerMagicalSaleComplete* popup = LayerMagicalSaleComplete::create())
+      addChild(popup, 0, "LayerMagicalSaleComplete");
+    LayerMagicalSale::resetEvent();
+    if (sale) sale->refresh();
+  }
+
+  // 16: the Dream Dash dice packs, each pending one; the offer popup first.
+  const ItemGrants dicePackItems[] = {{{1, 5}, {2, 9}}, {{3, 9}, {0, 9}}, {{6, 15}, {1, 11}, {0, 11}}};
+  constexpr std::array<int, 3> kDice{6, 12, 20};
+  for (int offer = 0; offer < static_cast<int>(kDice.size()); ++offer) {
+    const int product = kDreamDashFirstProduct + offer;
+    if (!LayerCoinStore::hasPendingPurchase(product)) continue;
+    engine::RefPtr<LayerDreamDashOffer> popup = LayerDreamDashOffer::create();
+    if (popup) addChild(popup.get(), kPassPopupZ);
+    const ItemGrants& items = dicePackItems[offer];
+    const int dice = kDice[static_cast<std::size_t>(offer)];
+    LayerCoinStore::takePendingPurchase(product, [&items, dice] {
+      GameDreamDash::setDiceCount(GameDreamDash::getDreamDashDice() + dice);
+      grantItems(items);
+    });
+    if (popup) popup->show(offer);
+  }
+
+  for (int product : kGrantedElsewhere)
+    if (LayerCoinStore::hasPendingPurchase(product)) noteWaiting(product);
+}

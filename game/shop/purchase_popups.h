@@ -1,0 +1,63 @@
+// The popups that confirm a delivered purchase, and the record of what the
+// delivery told them. For now each is a plain layer that keeps the values the
+// delivery sets and notes every call in the record, so the delivery's order can
+// be followed; their layouts and animations come with the shop's own work.
+// A popup is owned by the scene that shows it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/layer.h"
+#include "game/home/item_store.h"
+
+// Calls of the confirmation popups and the screens they refresh, in order
+// ("LayerPurchaseComplete::init type 0", ...); tests clear it.
+std::vector<std::string>& purchasePopupCalls();
+void notePurchasePopupCall(const std::string& call);
+
+// The mini-game pack bought: booster, coins and tickets shown in a row.
+class LayerMiniGameBuyComplete final : public engine::Layer {
+ public:
+  static LayerMiniGameBuyComplete* create();
+  const char* getTypeName() const override { return "LayerMiniGameBuyComplete"; }
+  bool init() override;
+  void setRewardCounts(int boosterCount, int coins, int tickets);
+  void setRewardItems(GameItem booster, GameItem coins, GameItem ticket);
+  // Which mini game the pack serves: 1 the monkey run, 0 the magic pair.
+  static inline int type = 0;
+};
+
+// The merge store's chest pack bought; type 1 the small pack, 2 the large ones.
+class LayerMergeStoreComplete final : public engine::Layer {
+ public:
+  static LayerMergeStoreComplete* create();
+  const char* getTypeName() const override { return "LayerMergeStoreComplete"; }
+  bool init() override;
+  static inline int type = 0;
+};
+
+// A bundle bought; type 0..4 tells which of the five bundles.
+class LayerPurchaseComplete final : public engine::Layer {
+ public:
+  static LayerPurchaseComplete* create();
+  const char* getTypeName() const override { return "LayerPurchaseComplete"; }
+  bool init() override;
+  static inline int type = 0;
+};
+
+// The magical sale's pack bought.
+class LayerMagicalSaleComplete final : public engine::Layer {
+ public:
+  static LayerMagicalSaleComplete* create();
+  const char* getTypeName() const override { return "LayerMagicalSaleComplete"; }
+  bool init() override;
+};
+
+// The monthly pass's VIP track bought.
+class LayerMonthlyPassActivated final : public engine::Layer {
+ public:
+  static LayerMonthlyPassActivated* create();
+  const char* getTypeName() const override { return "LayerMonthlyPassActivated"; }
+  bool init() override;
+};

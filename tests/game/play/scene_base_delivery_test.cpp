@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/notification_center.h"
+#include "engine/core/ref.h"
+#include "engine/system/key_value_store.h"
+#include "engine/ui/text.h"
+#include "game/board/layer_gameplay.h"
+#include "game/core/layer_message_popup.h"
+#include "game/events/board/game_dream_dash.h"
+#include "game/events/board/layer_dream_dash_offer.h"
+#include "game/home/item_coins.h"
+#include "game/home/item_store.h"
+#include "game/merge/item_blue_chest.h"
+#include "game/play/scene_base.h"
+#include "game/shop/layer_coin_store.h"
+#include "game/shop/purchase_popups.h"
+#include "tests/support/engine_fixture.h"
+
+namespace {
+
+constexpr int kTicksPerSecond = 60;
+
+class PurchaseDelivery : public quillow::test::EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    purchasePopupCalls().clear();
+    scene = SceneBase::createScene();
+    ASSERT_NE(scene, nullptr);
+    runScene(scene);
+  }
+
+  static void buy(int product, int times = 1) {
+    for (int i = 0; i < times; ++i) LayerCoinStore::addPendingPurchase(product, true);
+  }
+  static int pending(int product) {
+    return engine::KeyValueStore::getInstance()->getIntegerForKey(LayerCoinStore::pendingPurchaseKey(product), 0);
+  }
+  template <typename T>
+  int countChildren() const {
+    int n = 0;
+    for (engine::Node* child : scene->getChildren())
+      if (dynamic_cast<T*>(child)) ++n;
+    return n;
+  }
+  void second() { tick(kTicksPerSecond); }
+
+  SceneBase* scene = nullptr;
+};
+
+TEST_F(PurchaseDelivery, CoinPacksOnePerTickEachWithItsMessageShowingTheAmount) {
+  const int coins = ItemCoins::getCoins();
+  buy(1);
+  buy(2);
+  second();
+  EXPECT_EQ(ItemCoins::getCoins(), coins + 15000);
+  EXPECT_EQ(pending(1), 0);
+  EXPECT_EQ(pending(2), 1);
+  ASSERT_EQ(countChildren<LayerMessagePopup>(), 1);
+  second();
+  EXPECT_EQ(ItemCoins::getCoins(), coins + 65000);
+  EXPECT_EQ(pending(2), 0);
+  std::vector<std::string> bodies;
+  for (engine::Node* child : scene->getChildren())
+    if (auto* popup = dynamic_cast<LayerMessagePopup*>(child))
+      if (popup->getMessageText()) bodies.push_back(popup->getMessageText()->getString());
+  EXPECT_EQ(bodies, (std::vector<std::string>{"15000", "50000"}));
+}
+
+TEST_F(PurchaseDelivery, OnePerRunGroupsDeliverTheirFirstPendingProductEachTick) {
+  struct Case {
+    int first;
+    int second;
+  };
+  for (const Case c : {Case{26, 28}, Case{24, 25}}) {
+    SCOPED_TRACE(c.first);
+    buy(c.first);
+    buy(c.second);
+    second();
+    EXPECT_EQ(pending(c.first), 0);
+    EXPECT_EQ(pending(c.second), 1);
+    second();
+    EXPECT_EQ(pending(c.second), 0);
+  }
+}
+
+TEST_F(PurchaseDelivery, ChestPacksGrantAKindTwoChestAndFiftyThousandCoinsEach) {
+  const int coins = ItemCoins::getCoins();
+  buy(24);
+  buy(25);
+  second();
+  EXPECT_EQ(ItemBlueChest::getChests(2), 1);
+  EXPECT_EQ(ItemCoins::getCoins(), coins + 50000);
+  second();
+  EXPECT_EQ(ItemBlueChest::getChests(2), 2);
+  EXPECT_EQ(ItemCoins::getCoins(), coins + 100000);
+  EXPECT_EQ(ItemBlueChest::getChests(1), 0);
+  EXPECT_EQ(purchasePopupCalls(),
+            (std::vector<std::string>{"LayerMergeStoreComplete::init type 2", "LayerMergeStoreComplete::init type 2"}));
+}
+
+TEST_F(PurchaseDelivery, TheMiniGamePopupIsToldItsAmountsAndTheTicketsGoToTheMagicPair) {
+  LayerMiniGameBuyComplete::type = 0;
+  const int coins = ItemCoins::getCoins();
+  const int boosters = ItemStore::getCount(0);
+  buy(28);
+  second();
+  EXPECT_EQ(ItemCoins::getCoins(), coins + 40000);
+  EXPECT_EQ(ItemStore::getCount(0), boosters + 6);
+  EXPECT_EQ(engine::KeyValueStore::getInstance()->getIntegerForKey("magicpair_run_ticket", 0), 30 + 240);
+  EXPECT_EQ(purchasePopupCalls(), (std::vector<std::string>{"LayerMiniGameBuyComplete::init type 0",
+                                                            "LayerMiniGameBuyComplete::setRewardCounts 6 40000 240",
+                                                            "LayerMiniGameBuyComplete::setRewardItems 0 14 20"}));
+}
+
+TEST_F(PurchaseDelivery, ABundleBoughtTwiceIsDeliveredTwiceOnTwoTicks) {
+  const int coins = ItemCoins::getCoins();
+  const int boosters = ItemStore::getCount(6);
+  buy(17, 2);
+  second();
+  EXPECT_EQ(pending(17), 1);
+  second();
+  EXPECT_EQ(pending(17), 0);
+  second();
+  EXPECT_EQ(ItemCoins::getCoins(), coins + 2 * 70000);
+  EXPECT_EQ(ItemStore::getCount(6), boosters + 4);
+  EXPECT_EQ(countChildren<LayerPurchaseComplete>(), 2);
+}
+
+TEST_F(PurchaseDelivery, ADicePackWithoutItsScreenStillGrantsAndShowsItsOffer) {
+  const int dice = GameDreamDash::getDreamDashDice();
+  const int boosters = ItemStore::getCount(6);
+  buy(22);
+  second();
+  EXPECT_EQ(GameDreamDash::getDreamDashDice(), dice + 20);
+  EXPECT_EQ(ItemStore::getCount(6), boosters + 15);
+  ASSERT_EQ(countChildren<LayerDreamDashOffer>(), 1);
+  EXPECT_EQ(purchasePopupCalls(), (std::vector<std::string>{"LayerDreamDashOffer::show 2"}));
+}
+
+TEST_F(PurchaseDelivery, UnknownProductsAndThoseWhosePopupGrantsStayPending) {
+  // 99 is no product; 31 (the wish wheel) and 18 (the piggy bank) are granted by
+  // popups that are not there, so taking them would lose the purchase.
+  for (int product : {99, 31, 18, 40}) buy(product);
+  const int coins = ItemCoins::getCoins();
+  tick(3 * kTicksPerSecond);
+  for (int product : {99, 31, 18, 40}) EXPECT_EQ(pending(product), 1) << product;
+  EXPECT_EQ(ItemCoins::getCoins(), coins);
+  EXPECT_TRUE(purchasePopupCalls().empty());
+}
+
+TEST_F(PurchaseDelivery, TheCoinStoreOpensOnRequestAndItsLabelFollowsACoinPack) {
+  engine::NotificationCenter::getInstance()->postNotification(kNotificationShowCoinsStore);
+  auto* store = dynamic_cast<LayerCoinStore*>(scene->getChildByName("LayerCoinStore"));
+  ASSERT_NE(store, nullptr);
+  buy(3);
+  second();
+  EXPECT_EQ(store->coinLabelRefreshes, 1);
+}
+
+TEST_F(PurchaseDelivery, AReplacedSceneHearsNothingAndDeliversNothing) {
+  engine::RefPtr<SceneBase> gone = scene;
+  SceneBase* next = SceneBase::createScene();
+  runScene(next);
+  gone = nullptr;
+  scene = next;
+  // The notification reaches only the running scene's observer.
+  engine::NotificationCenter::getInstance()->postNotification(kNotificationShowCoinsStore);
+  EXPECT_NE(next->getChildByName("LayerCoinStore"), nullptr);
+  // One delivery per tick of the running scene only.
+  buy(17, 2);
+  second();
+  EXPECT_EQ(pending(17), 1);
+}
+
+TEST_F(PurchaseDelivery, AFullRandomPoolStaysAsItIs) {
+  LayerGameplay::rands.assign(SceneBase::kRandomPoolTarget, 7);
+  second();
+  EXPECT_EQ(LayerGameplay::rands, std::vector<int>(SceneBase::kRandomPoolTarget, 7));
+  LayerGameplay::rands.clear();
+}
+
+}  // namespace
