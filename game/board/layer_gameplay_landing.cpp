@@ -1,9 +1,9 @@
 // The shot's landing: the shot settles into its cell (or leaves the board), the
 // landing checks run in their fixed order, and the removal, the miss or the
 // special ball's area hands the turn over to the turn end.
-#include <cstdlib>
 #include <string>
 
+#include "engine/system/random.h"
 #include "engine/actions/actions.h"
 #include "engine/layout/timeline.h"
 #include "engine/ui/widget.h"
@@ -161,7 +161,7 @@ void LayerGameplay::landShotBubble(Bubble* shot) {
       }
       updateShooterColours();
       updateGoals();
-      if (levelMode == kModeVillainStart && std::rand() % 2 == 1) {
+      if (levelMode == kModeVillainStart && engine::Random::next() % 2 == 1) {
         const PlateIdx bossCell{static_cast<int>(LevelStore::defeatData.bossPos.x),
                                 static_cast<int>(LevelStore::defeatData.bossPos.y)};
         if (BossBubble* boss = isValidCell(bossCell) ? dynamic_cast<BossBubble*>(bubbleAt(bossCell)) : nullptr) {

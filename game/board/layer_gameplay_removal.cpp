@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/system/random.h"
 #include "engine/actions/actions.h"
 #include "engine/layout/layout_reader.h"
 #include "engine/particles/motion_streak.h"
@@ -317,7 +318,7 @@ bool LayerGameplay::feedColourJar(Bubble* bubble) {
       effectLayer->addChild(fly);
       const bool left = at.x < kBoardMiddleX;
       const engine::Vec2 end(left ? at.x - kFlyAwayReach : at.x + kFlyAwayReach,
-                             at.y + static_cast<float>(std::rand() % kFlyAwaySpread - kFlyAwaySpread / 2));
+                             at.y + static_cast<float>(engine::Random::next() % kFlyAwaySpread - kFlyAwaySpread / 2));
       fly->runAction(engine::Sequence::create(
           engine::DelayTime::create(kFlyAwayStart),
           engine::Spawn::create(engine::RotateTo::create(kFlyAwayStart, left ? -kFlyAwayTurn : kFlyAwayTurn),
@@ -342,8 +343,8 @@ bool LayerGameplay::giveBonusShots(Bubble* bubble) {
   }
   for (int i = 0; i < shots; ++i) {
     if (shotsCounter) shotsCounter->shotsLeft += 1;
-    const engine::Vec2 start = at + engine::Vec2(static_cast<float>(std::rand() % kShotSpriteSpread - kShotSpriteSpread / 2),
-                                                 static_cast<float>(std::rand() % kShotSpriteSpread - kShotSpriteSpread / 2));
+    const engine::Vec2 start = at + engine::Vec2(static_cast<float>(engine::Random::next() % kShotSpriteSpread - kShotSpriteSpread / 2),
+                                                 static_cast<float>(engine::Random::next() % kShotSpriteSpread - kShotSpriteSpread / 2));
     const engine::BezierConfig curve{start + (start - end) / 7, getCurveControlPointRight(start, end, 0.15f, 0.7f), end};
     const float wait = static_cast<float>(i) * kShotSpriteWaitStep + kShotSpriteWait;
     auto flight = [&curve, wait] {

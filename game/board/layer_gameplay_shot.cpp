@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 
+#include "engine/system/random.h"
 #include "engine/actions/actions.h"
 #include "engine/core/notification_center.h"
 #include "engine/skeleton/skeleton_animation.h"
@@ -308,8 +308,8 @@ void LayerGameplay::collectPassedBubbles(engine::Vec2 from, engine::Vec2 to, flo
           pendingFairies.emplace_back(bubble);
           const engine::Vec2 p = bubble->getPosition();
           bubble->runAction(engine::MoveTo::create(
-              0.2f, engine::Vec2(p.x + static_cast<float>(std::rand() % 120 - 60),
-                                 p.y + static_cast<float>(std::rand() % 120 + 60))));
+              0.2f, engine::Vec2(p.x + static_cast<float>(engine::Random::next() % 120 - 60),
+                                 p.y + static_cast<float>(engine::Random::next() % 120 + 60))));
         })));
         continue;
       }
@@ -317,7 +317,7 @@ void LayerGameplay::collectPassedBubbles(engine::Vec2 from, engine::Vec2 to, flo
           engine::DelayTime::create(at), engine::CallFunc::create([this, bubble, leaf] {
             const engine::Vec2 p = bubble->getPosition();
             if (leaf) {
-              const std::string animation = std::rand() % 2 == 0 ? "blast1" : "blast2";
+              const std::string animation = engine::Random::next() % 2 == 0 ? "blast1" : "blast2";
               if (engine::SkeletonAnimation* effect = playSkeletonEffect(
                       "att_online/att_micro/leaf.skel", "att_online/att_micro/leaf.atlas", animation, 1.5f, p))
                 moveToParent(effect, bubbleLayer.get())->setLocalZOrder(-1);
