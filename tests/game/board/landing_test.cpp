@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
 
+#include <algorithm>
+
+#include "engine/system/random.h"
 #include "engine/ui/widget.h"
 #include "game/board/board_marks.h"
 #include "game/bubbles/kinds/boss_bubble.h"
@@ -144,7 +145,7 @@ TEST_F(Landing, SpecialBallRowsSoundRemoveTheShotAndCostNothing) {
 
 TEST_F(Landing, VillainStartBossMocksAMissOnAnOddDraw) {
   struct Case {
-    int draw;  // std::rand() % 2 of the landing's draw
+    int draw;  // the landing's draw of the game's random source, % 2
     float bossColumn;
     int sounds;
   };
@@ -157,10 +158,12 @@ TEST_F(Landing, VillainStartBossMocksAMissOnAnOddDraw) {
     LevelStore::defeatData.bossPos = GridPoint{c.bossColumn, 0};
     unsigned int seed = 1;
     for (;; ++seed) {
-      std::srand(seed);
-      if (std::rand() % 2 == c.draw) break;
+      engine::Random::seed(seed);
+      if (engine::Random::next() % 2 == c.draw) break;
     }
-    std::srand(seed);
+    // A filled pool keeps the board's own draws from reseeding the random source.
+    LayerGameplay::rands.assign(64, 7);
+    engine::Random::seed(seed);
     landRed(kPairCell);
     EXPECT_EQ(played("bd_suc_inorder"), c.sounds) << c.draw << " " << c.bossColumn;
   }
