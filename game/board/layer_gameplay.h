@@ -30,6 +30,8 @@ class Widget;
 }  // namespace engine::ui
 
 class Bubble;
+class ColourBottleBubble;
+class ConeBlasterBubble;
 class LayerCannonSpecialBall;
 class LayerGuide;
 class LayerGuideHand;
@@ -427,6 +429,20 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   static void playMotionStreak(engine::Node* parent, engine::Vec2 start, engine::FiniteTimeAction* action);
   // What a fully removed bubble does once it has hidden: goals, jars, shots, its pop and its score.
   void playRemovalEffect(PlateIdx cell, Bubble* bubble);
+
+  // --- Removal effects (layer_gameplay_removal_effects.cpp, _ice_ropes.cpp, _elves_bursts.cpp) -----------
+  // The neighbours' ice melts silently; a neighbouring gift not itself being removed opens.
+  void crackNeighbourIce(PlateIdx cell);
+  // A gift opens into a random booster bubble (bomb, booster 7, prop or big bomb) that takes its cell.
+  void openGift(PlateIdx cell, Bubble* gift);
+  // A roped bubble's rope is cut, and so is every rope joined to it, one sound each.
+  void loosenNeighbourRopes(Bubble* bubble);
+  // A glowworm set free at the position hops off and waits in pendingElves for the turn end.
+  void releaseElf(engine::Vec2 position);
+  // A colour bottle's sparks fly to the bubbles it takes.
+  void burstLinkedBubbles(ColourBottleBubble* bottle);
+  // A cone blaster's shelf, its big form (variant 3) or the small one.
+  void playShelfEffect(ConeBlasterBubble* blaster);
 
   // --- Shooter queue (layer_gameplay_queue.cpp) -------------------------------------------------
   // The queue pops in after the delay; with recolour its normal bubbles take new colours first.
