@@ -428,6 +428,11 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   // What a fully removed bubble does once it has hidden: goals, jars, shots, its pop and its score.
   void playRemovalEffect(PlateIdx cell, Bubble* bubble);
 
+  // --- What a pop sets off (the removal effect calls these) ------------------------------------
+  // A solid normal bubble or a colour car popped: its neighbours react (flowers
+  // and ice take its colour, counters sleep, covers, helmets and ropes loosen).
+  void reactToNeighbourPop(Bubble* removed);
+
   // --- Shooter queue (layer_gameplay_queue.cpp) -------------------------------------------------
   // The queue pops in after the delay; with recolour its normal bubbles take new colours first.
   void refillShooterQueue(float delay);

@@ -24,6 +24,7 @@ constexpr int kPopEffectFrames = 33;
 
 void LayerGameplay::playRemovalEffect(PlateIdx cell, Bubble* bubble) {
   knockOffNeighbourCovers(cell);
+  reactToNeighbourPop(bubble);
   if (LevelStore::mode == 0 && bubble->isSolidNormal() && hud) hud->changeTargetCount(-1);
   collectGoalItem(bubble);
   giveBonusShots(bubble);
