@@ -27,6 +27,7 @@ void LayerGameplay::playRemovalEffect(PlateIdx cell, Bubble* bubble) {
   reactToNeighbourPop(bubble);
   if (LevelStore::mode == 0 && bubble->isSolidNormal() && hud) hud->changeTargetCount(-1);
   collectGoalItem(bubble);
+  releaseChainsFrom(bubble);
   giveBonusShots(bubble);
   feedColourJar(bubble);
   playSound("bd_exa_canadian", false);
