@@ -444,6 +444,13 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   // A cone blaster's shelf, its big form (variant 3) or the small one.
   void playShelfEffect(ConeBlasterBubble* blaster);
 
+  // --- What a pop sets off (the removal effect calls these) ------------------------------------
+  // A solid normal bubble or a colour car popped: its neighbours react (flowers
+  // and ice take its colour, counters sleep, covers, helmets and ropes loosen).
+  void reactToNeighbourPop(Bubble* removed);
+  // A popped normal anchor frees its chain's and its vine's links, 0.2 s apart along each line.
+  void releaseChainsFrom(Bubble* removed);
+
   // --- Shooter queue (layer_gameplay_queue.cpp) -------------------------------------------------
   // The queue pops in after the delay; with recolour its normal bubbles take new colours first.
   void refillShooterQueue(float delay);

@@ -24,8 +24,10 @@ constexpr int kPopEffectFrames = 33;
 
 void LayerGameplay::playRemovalEffect(PlateIdx cell, Bubble* bubble) {
   knockOffNeighbourCovers(cell);
+  reactToNeighbourPop(bubble);
   if (LevelStore::mode == 0 && bubble->isSolidNormal() && hud) hud->changeTargetCount(-1);
   collectGoalItem(bubble);
+  releaseChainsFrom(bubble);
   giveBonusShots(bubble);
   feedColourJar(bubble);
   playSound("bd_exa_canadian", false);
