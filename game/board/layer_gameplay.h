@@ -30,7 +30,9 @@ class Widget;
 }  // namespace engine::ui
 
 class Bubble;
+class BeeBubble;
 class ColourBottleBubble;
+class LineBlasterBubble;
 class ConeBlasterBubble;
 class LayerCannonSpecialBall;
 class LayerGuide;
@@ -439,10 +441,40 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   void loosenNeighbourRopes(Bubble* bubble);
   // A glowworm set free at the position hops off and waits in pendingElves for the turn end.
   void releaseElf(engine::Vec2 position);
+  // A glowworm on parent at the position playing its hit at double speed, and its random hop (two draws).
+  engine::SkeletonAnimation* createHoppingElf(engine::Node* parent, engine::Vec2 position, engine::Vec2& hop);
+  // After its hop the glowworm flies at its own speed.
+  static void settleElf(engine::SkeletonAnimation* elf);
   // A colour bottle's sparks fly to the bubbles it takes.
   void burstLinkedBubbles(ColourBottleBubble* bottle);
   // A cone blaster's shelf, its big form (variant 3) or the small one.
   void playShelfEffect(ConeBlasterBubble* blaster);
+  // "bd_sci_associative" for shots taken by a pop, at most once in 2 s of the game clock over the whole run.
+  void playShotsTakenSound();
+  static std::int32_t lastShotsTakenSound;
+  static bool shotsTakenSoundPlayed;
+  // The removed bubble's kind: its sound, its effect and what its going sets off; the plain pop for the others.
+  void playKindRemoval(PlateIdx cell, Bubble* bubble);
+  // The plain pop by mark type: a cauldron's blast before it, an ice ball's change instead of it.
+  void playDefaultPop(Bubble* bubble);
+  // A layout effect on effectLayer at the point, at the scale.
+  engine::Node* playRemovalLayout(const std::string& path, engine::Vec2 at, int frames, float scale);
+  // The layout of a name-table slot with its timeline played to lastFrame once, removed after the seconds.
+  engine::Node* playTimelineEffect(int slot, int lastFrame, float seconds, engine::Vec2 at);
+  // Where sprites flying to the shots counter end: its count label's world position.
+  engine::Vec2 shotsCounterTarget(engine::Vec2 fallback) const;
+  // A move's sprite flies to the shots counter (after the wait, from a point spread
+  // around from, when the wait is above 0) and lands with the landing layout.
+  void flyMoveToShotsCounter(engine::Vec2 from, const std::string& frame, float spriteScale, float wait,
+                             const std::string& landing, float landingScale);
+  // A bottle's glowworm hops and flies onto the next shooter bubble.
+  void flyBottleElfToShooter(engine::Vec2 from);
+  // A line blaster's slider runs along its blast.
+  void playRotatedSlider(LineBlasterBubble* blaster);
+  // A bee flies out, on to its target when it has one.
+  void playBeeFlight(BeeBubble* bee);
+  // A broom sweeps across the board from the middle.
+  void playBroomSweep(engine::Vec2 at);
 
   // --- What a pop sets off (the removal effect calls these) ------------------------------------
   // A solid normal bubble or a colour car popped: its neighbours react (flowers

@@ -49,24 +49,36 @@ constexpr const char* kShelfLayout = "begin/sql_represent.csb";
 
 }  // namespace
 
-void LayerGameplay::releaseElf(engine::Vec2 position) {
-  playSound("bd_doo_ski", false);
+engine::SkeletonAnimation* LayerGameplay::createHoppingElf(engine::Node* parent, engine::Vec2 position,
+                                                           engine::Vec2& hop) {
   engine::SkeletonAnimation* elf = engine::SkeletonAnimation::createWithFile(
       "att_online/att_software/elves.skel", "att_online/att_software/elves.atlas", 1.0f);
-  if (elf == nullptr || !effectLayer) return;
-  effectLayer->addChild(elf);
-  pendingElves.emplace_back(elf);
+  if (elf == nullptr || parent == nullptr) return nullptr;
+  parent->addChild(elf);
   elf->setTimeScale(kElfHopTimeScale);
   elf->setPosition(position);
   elf->setScale(kElfScale * bubbleScale);
   elf->setAnimation(0, "3_hit", false);
   const int a = randomInt();
   const int b = randomInt();
-  const engine::Vec2 hop(static_cast<float>(kElfHopSpread / 2 - a % kElfHopSpread),
-                         static_cast<float>(kElfHopSpread / 2 - b % kElfHopSpread));
+  hop = engine::Vec2(static_cast<float>(kElfHopSpread / 2 - a % kElfHopSpread),
+                     static_cast<float>(kElfHopSpread / 2 - b % kElfHopSpread));
+  return elf;
+}
+
+void LayerGameplay::settleElf(engine::SkeletonAnimation* elf) {
+  elf->setTimeScale(1);
+  elf->setAnimation(0, "animation", true);
+}
+
+void LayerGameplay::releaseElf(engine::Vec2 position) {
+  playSound("bd_doo_ski", false);
+  engine::Vec2 hop;
+  engine::SkeletonAnimation* elf = createHoppingElf(effectLayer.get(), position, hop);
+  if (elf == nullptr) return;
+  pendingElves.emplace_back(elf);
   elf->runAction(engine::Sequence::create(engine::MoveBy::create(kElfHopSeconds, hop), engine::CallFunc::create([this, elf] {
-                                            elf->setTimeScale(1);
-                                            elf->setAnimation(0, "animation", true);
+                                            settleElf(elf);
                                             if (LevelStore::mode != kModeBoss) return;
                                             const GridPoint at = LevelStore::defeatData.bossPos;
                                             const PlateIdx cell{static_cast<int>(at.x), static_cast<int>(at.y)};

@@ -313,11 +313,7 @@ bool LayerGameplay::giveBonusShots(Bubble* bubble) {
   const engine::Vec2 at = bubble->getPosition();
   scaled(playLayoutEffect(effectLayer.get(), "begin/sql_candidate.csb", at, 60), bubbleScale);
   const int shots = bubble->plusTwo ? std::max(bubble->movesChange, 0) + kPlusTwoShots : bubble->movesChange;
-  engine::Vec2 end = at;
-  if (shotsCounter) {
-    engine::Node* label = shotsCounter->countLabel ? shotsCounter->countLabel.get() : shotsCounter.get();
-    end = label->convertToWorldSpace(engine::Vec2());
-  }
+  const engine::Vec2 end = shotsCounterTarget(at);
   for (int i = 0; i < shots; ++i) {
     if (shotsCounter) shotsCounter->shotsLeft += 1;
     const engine::Vec2 start = at + engine::Vec2(static_cast<float>(std::rand() % kShotSpriteSpread - kShotSpriteSpread / 2),
