@@ -434,6 +434,11 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   void reactToNeighbourPop(Bubble* removed);
   // A popped normal anchor frees its chain's and its vine's links, 0.2 s apart along each line.
   void releaseChainsFrom(Bubble* removed);
+  // A minus-two marker and a negative shots value take shots: the counter drops at
+  // once, a token per shot flies into it. False when the bubble takes none.
+  bool takeShotsForBubble(Bubble* bubble);
+  // When the shot takers' sound last played (processor seconds); it plays at most every 2 s.
+  double shotTakerSoundAt = -1e9;
 
   // --- Shooter queue (layer_gameplay_queue.cpp) -------------------------------------------------
   // The queue pops in after the delay; with recolour its normal bubbles take new colours first.

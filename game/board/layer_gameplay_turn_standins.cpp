@@ -5,6 +5,7 @@
 #include "engine/layout/timeline.h"
 #include "game/board/board_marks.h"
 #include "game/board/layer_gameplay.h"
+#include "engine/system/clock.h"
 #include "engine/system/log.h"
 #include "game/bubbles/bubble.h"
 #include "game/core/sound.h"
@@ -28,6 +29,10 @@ void LayerGameplay::playRemovalEffect(PlateIdx cell, Bubble* bubble) {
   if (LevelStore::mode == 0 && bubble->isSolidNormal() && hud) hud->changeTargetCount(-1);
   collectGoalItem(bubble);
   releaseChainsFrom(bubble);
+  if (takeShotsForBubble(bubble) && engine::Clock::processorSeconds() - shotTakerSoundAt >= 2.0) {
+    shotTakerSoundAt = engine::Clock::processorSeconds();
+    playSound("bd_sci_associative", false);
+  }
   giveBonusShots(bubble);
   feedColourJar(bubble);
   playSound("bd_exa_canadian", false);
