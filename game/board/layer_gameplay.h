@@ -225,7 +225,6 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   void runObjectTurn();
   void launchElves();
   void updateBeams();
-  void flyFairiesToShooter(float delay);
 
   // The shots are used up.
   bool outOfMoves = false;
@@ -439,6 +438,8 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   bool takeShotsForBubble(Bubble* bubble);
   // When the shot takers' sound last played (processor seconds); it plays at most every 2 s.
   double shotTakerSoundAt = -1e9;
+  // Every pending fairy flies into the cannon after the delay; a normal shooter bubble takes the colour of the last.
+  void flyFairiesToShooter(float delay);
 
   // --- Shooter queue (layer_gameplay_queue.cpp) -------------------------------------------------
   // The queue pops in after the delay; with recolour its normal bubbles take new colours first.
