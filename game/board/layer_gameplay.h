@@ -6,6 +6,7 @@
 
 #include <array>
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -390,8 +391,8 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   void addExtraBubbles(int count);
   // A bonus bubble's pop where it arrived: points, burst and the coin that flies to the HUD.
   void popBonusBubble(const engine::Vec2& at);
-  // The coin's trail from where its flight starts to the HUD's coin icon.
-  void startCoinTrail(const engine::Vec2& from, const engine::Vec2& to);
+  // The coin's trail from where its flight of the seconds starts to the HUD's coin icon.
+  void startCoinTrail(const engine::Vec2& from, const engine::Vec2& to, float seconds);
   // The sweeping aim cursors of level 1 and of the aim level, with the hand and the hint.
   void showLevel1Cursor();
   void hideLevel1Cursor();
@@ -440,6 +441,18 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   double shotTakerSoundAt = -1e9;
   // Every pending fairy flies into the cannon after the delay; a normal shooter bubble takes the colour of the last.
   void flyFairiesToShooter(float delay);
+  // An egg gives a booster ball (one in four, none while a ball is armed) or ten coins.
+  void openEgg(engine::Vec2 position);
+  // Ten coins fly to the HUD's coin icon and count on arrival.
+  void flyCoinsToHud(engine::Vec2 position);
+  // A paint splash bursts and gives a rainbow ball, flying into the cannon.
+  void openPaintSplash(engine::Vec2 position);
+  // The egg's booster bubble grows, flies into the cannon and arms its ball there, when its kind has one.
+  void sendEggBallToCannon(Bubble* booster, engine::Vec2 position);
+  // The special ball an egg's booster bubble of the kind arms; none for other kinds.
+  static std::optional<int> eggBallIndex(int kind);
+  // A ball the board gives is armed unpaid, and cannot be cancelled.
+  void grantGivenBall(int index);
 
   // --- Shooter queue (layer_gameplay_queue.cpp) -------------------------------------------------
   // The queue pops in after the delay; with recolour its normal bubbles take new colours first.

@@ -47,6 +47,8 @@ void LayerGameplay::playRemovalEffect(PlateIdx cell, Bubble* bubble) {
     pop->runAction(engine::Sequence::create(engine::DelayTime::create(kPopEffectFrames / 60.0f), engine::RemoveSelf::create()));
   }
   if (bubble->kind == static_cast<int>(BubbleTypes::IceBall)) sendIceBallShotToShooter(bubble->getPosition());
+  if (bubble->kind == static_cast<int>(BubbleTypes::Surprise)) openEgg(bubble->getPosition());
+  if (bubble->kind == static_cast<int>(BubbleTypes::PaintSplash)) openPaintSplash(bubble->getPosition());
   const bool group = bubble->markType == MarkGroup;
   if (LevelStore::levelSet == kLevelSetKeyword)
     ItemStarMeter::addScore(group ? kKeywordGroupPoints : kKeywordOtherPoints);
