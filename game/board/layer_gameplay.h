@@ -6,6 +6,7 @@
 
 #include <array>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,6 +38,7 @@ class LayerGuideHand;
 class LayerLevelHud;
 class NodeColorChargeJar;
 class NodeShotsCounter;
+class NormalBubble;
 
 class LayerGameplay final : public engine::Layer, public BoardState {
  public:
@@ -453,6 +455,16 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   static std::optional<int> eggBallIndex(int kind);
   // A ball the board gives is armed unpaid, and cannot be cancelled.
   void grantGivenBall(int index);
+  // A bubblifier's pop: the bubbles within two cells turn plain normal, each of its own colour, after 1/3 s.
+  void bubblifyArea(PlateIdx centre);
+  // A windmill's pop: the bubbles within two cells take one colour after 0.5 s.
+  void paintAreaOneColour(PlateIdx centre);
+  // The cells within two steps of the centre, the centre too, by column and then row.
+  std::vector<PlateIdx> conversionArea(PlateIdx centre) const;
+  // Each bubble of the area that may convert does, after the wait; marked, empty and boss bubbles are left out.
+  void convertArea(PlateIdx centre, float wait, const std::function<void(Bubble*, PlateIdx)>& convert);
+  // A new normal bubble of the colour takes the cell and plays the effect on itself.
+  NormalBubble* replaceWithNormal(PlateIdx cell, BubbleColors colour, const char* effect, int frames);
 
   // --- Shooter queue (layer_gameplay_queue.cpp) -------------------------------------------------
   // The queue pops in after the delay; with recolour its normal bubbles take new colours first.

@@ -48,7 +48,9 @@ void LayerGameplay::playRemovalEffect(PlateIdx cell, Bubble* bubble) {
   }
   if (bubble->kind == static_cast<int>(BubbleTypes::IceBall)) sendIceBallShotToShooter(bubble->getPosition());
   if (bubble->kind == static_cast<int>(BubbleTypes::Surprise)) openEgg(bubble->getPosition());
+  if (bubble->kind == static_cast<int>(BubbleTypes::ColourBurst)) paintAreaOneColour(cell);
   if (bubble->kind == static_cast<int>(BubbleTypes::PaintSplash)) openPaintSplash(bubble->getPosition());
+  if (bubble->kind == static_cast<int>(BubbleTypes::Bubblifier)) bubblifyArea(cell);
   const bool group = bubble->markType == MarkGroup;
   if (LevelStore::levelSet == kLevelSetKeyword)
     ItemStarMeter::addScore(group ? kKeywordGroupPoints : kKeywordOtherPoints);
