@@ -39,6 +39,8 @@ class LayerLevelHud;
 class NodeColorChargeJar;
 class NodeShotsCounter;
 class NormalBubble;
+class MissileBubble;
+class GlowwormNestBubble;
 
 class LayerGameplay final : public engine::Layer, public BoardState {
  public:
@@ -465,6 +467,10 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   void convertArea(PlateIdx centre, float wait, const std::function<void(Bubble*, PlateIdx)>& convert);
   // A new normal bubble of the colour takes the cell and plays the effect on itself.
   NormalBubble* replaceWithNormal(PlateIdx cell, BubbleColors colour, const char* effect, int frames);
+  // A popped fireworks bubble fires a rocket at each of its targets, landing as they pop.
+  void launchFireworks(MissileBubble* fireworks);
+  // Three elves fly to random normal bubbles and turn each one's colour group into leaves.
+  void elvesChangeBubbles(GlowwormNestBubble* nest);
 
   // --- Shooter queue (layer_gameplay_queue.cpp) -------------------------------------------------
   // The queue pops in after the delay; with recolour its normal bubbles take new colours first.

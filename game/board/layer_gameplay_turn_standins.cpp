@@ -8,6 +8,7 @@
 #include "engine/system/clock.h"
 #include "engine/system/log.h"
 #include "game/bubbles/bubble.h"
+#include "game/bubbles/kinds/missile_bubble.h"
 #include "game/core/sound.h"
 #include "game/home/item_star_meter.h"
 #include "game/level/level_store.h"
@@ -50,6 +51,7 @@ void LayerGameplay::playRemovalEffect(PlateIdx cell, Bubble* bubble) {
   if (bubble->kind == static_cast<int>(BubbleTypes::Surprise)) openEgg(bubble->getPosition());
   if (bubble->kind == static_cast<int>(BubbleTypes::ColourBurst)) paintAreaOneColour(cell);
   if (bubble->kind == static_cast<int>(BubbleTypes::PaintSplash)) openPaintSplash(bubble->getPosition());
+  if (bubble->kind == static_cast<int>(BubbleTypes::Missile)) launchFireworks(dynamic_cast<MissileBubble*>(bubble));
   if (bubble->kind == static_cast<int>(BubbleTypes::Bubblifier)) bubblifyArea(cell);
   const bool group = bubble->markType == MarkGroup;
   if (LevelStore::levelSet == kLevelSetKeyword)
