@@ -6,6 +6,8 @@
 
 #include <array>
 #include <deque>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +42,9 @@ class LayerGuideHand;
 class LayerLevelHud;
 class NodeColorChargeJar;
 class NodeShotsCounter;
+class NormalBubble;
+class MissileBubble;
+class GlowwormNestBubble;
 
 class LayerGameplay final : public engine::Layer, public BoardState {
  public:
@@ -229,7 +234,6 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   void runObjectTurn();
   void launchElves();
   void updateBeams();
-  void flyFairiesToShooter(float delay);
 
   // The shots are used up.
   bool outOfMoves = false;
@@ -395,8 +399,8 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   void addExtraBubbles(int count);
   // A bonus bubble's pop where it arrived: points, burst and the coin that flies to the HUD.
   void popBonusBubble(const engine::Vec2& at);
-  // The coin's trail from where its flight starts to the HUD's coin icon.
-  void startCoinTrail(const engine::Vec2& from, const engine::Vec2& to);
+  // The coin's trail from where its flight of the seconds starts to the HUD's coin icon.
+  void startCoinTrail(const engine::Vec2& from, const engine::Vec2& to, float seconds);
   // The sweeping aim cursors of level 1 and of the aim level, with the hand and the hint.
   void showLevel1Cursor();
   void hideLevel1Cursor();
@@ -482,6 +486,37 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   void reactToNeighbourPop(Bubble* removed);
   // A popped normal anchor frees its chain's and its vine's links, 0.2 s apart along each line.
   void releaseChainsFrom(Bubble* removed);
+  // A minus-two marker and a negative shots value take shots: the counter drops at
+  // once, a token per shot flies into it. False when the bubble takes none.
+  bool takeShotsForBubble(Bubble* bubble);
+  // Every pending fairy flies into the cannon after the delay; a normal shooter bubble takes the colour of the last.
+  void flyFairiesToShooter(float delay);
+  // An egg gives a booster ball (one in four, none while a ball is armed) or ten coins.
+  void openEgg(engine::Vec2 position);
+  // Ten coins fly to the HUD's coin icon and count on arrival.
+  void flyCoinsToHud(engine::Vec2 position);
+  // A paint splash bursts and gives a rainbow ball, flying into the cannon.
+  void openPaintSplash(engine::Vec2 position);
+  // The egg's booster bubble grows, flies into the cannon and arms its ball there, when its kind has one.
+  void sendEggBallToCannon(Bubble* booster, engine::Vec2 position);
+  // The special ball an egg's booster bubble of the kind arms; none for other kinds.
+  static std::optional<int> eggBallIndex(int kind);
+  // A ball the board gives is armed unpaid, and cannot be cancelled.
+  void grantGivenBall(int index);
+  // A bubblifier's pop: the bubbles within two cells turn plain normal, each of its own colour, after 1/3 s.
+  void bubblifyArea(PlateIdx centre);
+  // A windmill's pop: the bubbles within two cells take one colour after 0.5 s.
+  void paintAreaOneColour(PlateIdx centre);
+  // The cells within two steps of the centre, the centre too, by column and then row.
+  std::vector<PlateIdx> conversionArea(PlateIdx centre) const;
+  // Each bubble of the area that may convert does, after the wait; marked, empty and boss bubbles are left out.
+  void convertArea(PlateIdx centre, float wait, const std::function<void(Bubble*, PlateIdx)>& convert);
+  // A new normal bubble of the colour takes the cell and plays the effect on itself.
+  NormalBubble* replaceWithNormal(PlateIdx cell, BubbleColors colour, const char* effect, int frames);
+  // A popped fireworks bubble fires a rocket at each of its targets, landing as they pop.
+  void launchFireworks(MissileBubble* fireworks);
+  // Three elves fly to random normal bubbles and turn each one's colour group into leaves.
+  void elvesChangeBubbles(GlowwormNestBubble* nest);
 
   // --- Shooter queue (layer_gameplay_queue.cpp) -------------------------------------------------
   // The queue pops in after the delay; with recolour its normal bubbles take new colours first.

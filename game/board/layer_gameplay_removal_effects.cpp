@@ -25,6 +25,7 @@
 #include "game/bubbles/kinds/line_blaster_bubble.h"
 #include "game/bubbles/kinds/linked_bubble.h"
 #include "game/bubbles/kinds/live_counter_bubble.h"
+#include "game/bubbles/kinds/missile_bubble.h"
 #include "game/bubbles/kinds/pop_assist_bubble.h"
 #include "game/bubbles/kinds/smoke_bubble.h"
 #include "game/core/game_clock.h"
@@ -374,6 +375,19 @@ void LayerGameplay::playKindRemoval(PlateIdx cell, Bubble* bubble) {
       break;
     case BubbleTypes::PaintSplash:
       playSound("bd_cen_air", false);
+      openPaintSplash(at);
+      break;
+    case BubbleTypes::Surprise:
+      openEgg(at);
+      break;
+    case BubbleTypes::ColourBurst:
+      paintAreaOneColour(cell);
+      break;
+    case BubbleTypes::Bubblifier:
+      bubblifyArea(cell);
+      break;
+    case BubbleTypes::Missile:
+      if (auto* fireworks = dynamic_cast<MissileBubble*>(bubble)) launchFireworks(fireworks);
       break;
     case BubbleTypes::GlowwormNest:
       for (int i = 0; i < kNestElves; ++i) releaseElf(at);
@@ -409,8 +423,6 @@ void LayerGameplay::playKindRemoval(PlateIdx cell, Bubble* bubble) {
       playBroomSweep(at);
       break;
     case BubbleTypes::Paint:
-    case BubbleTypes::ColourBurst:
-    case BubbleTypes::Bubblifier:
       break;
     default:
       if (findRow(kLayoutRows, kind) == nullptr && findRow(kTimelineRows, kind) == nullptr &&
@@ -513,6 +525,7 @@ void LayerGameplay::playRemovalEffect(PlateIdx cell, Bubble* bubble) {
   if (LevelStore::mode == 0 && bubble->isSolidNormal() && hud) hud->changeTargetCount(-1);
   collectGoalItem(bubble);
   releaseChainsFrom(bubble);
+  if (takeShotsForBubble(bubble)) playShotsTakenSound();
   giveBonusShots(bubble);
   feedColourJar(bubble);
 

@@ -1,5 +1,6 @@
 // Least forms of the turn steps that later board features build in full: the
-// winged bubbles, the defeat hits, the missiles and the landing specials. Each does just enough for a shot to pop, drop and come again.
+// winged bubbles, the defeat hits, the missiles and the landing specials. Each
+// does just enough for a shot to pop, drop and come again.
 #include "engine/actions/actions.h"
 #include "game/board/layer_gameplay.h"
 #include "engine/system/log.h"

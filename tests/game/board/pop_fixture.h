@@ -21,6 +21,14 @@ class PopFixture : public PlayLayerFixture {
     layer_->setBubbleAt(PlateIdx{column, row}, bubble, true);
     return *bubble;
   }
+  NormalBubble& normalShooter() {
+    NormalBubble* normal = layer_->shooterBubbles.front()->asNormalBubble();
+    if (normal == nullptr) {
+      ADD_FAILURE() << "the shooter bubble is no normal bubble";
+      std::abort();
+    }
+    return *normal;
+  }
   NormalBubble& normalAt(int column, int row) {
     NormalBubble* normal = at(column, row).asNormalBubble();
     if (normal == nullptr) {
