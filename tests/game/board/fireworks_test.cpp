@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/sprites/sprite.h"
 #include "game/bubbles/kinds/glowworm_nest_bubble.h"
 #include "game/bubbles/kinds/missile_bubble.h"
 #include "tests/game/board/pop_fixture.h"
@@ -96,6 +97,17 @@ TEST_F(Fireworks, APoppedFireworksBubbleFiresInPlay) {
   tick(2);
   EXPECT_EQ(rockets(), 1);
   EXPECT_EQ(played("bd_dia_kitchen"), 1);
+}
+
+TEST_F(Fireworks, TheSampleAssetsHoldThePopEffectsAndPictures) {
+  build(boardText({"1"}));
+  for (const char* layout : {"begin/sql_shepherd.csb", "begin/sql_pennypence.csb", "begin/sql_program.csb",
+                             "begin/sql_broke.csb", "begin/sql_partial.csb", "begin/sql_flexibility.csb",
+                             "begin/data_record.csb", "begin/data_composition.csb", "begin/data_russian.csb",
+                             "begin/sql_spend.csb", "begin/sql_symbol.csb", "begin/sql_map.csb"})
+    EXPECT_NE(LayerGameplay::playLayoutEffect(layer_.get(), layout, {0, 0}, 10), nullptr) << layout;
+  for (const char* frame : {"begin/moscow/poss_business.png", "begin/moscow/cake/take_computer.png"})
+    EXPECT_NE(engine::Sprite::createWithSpriteFrameName(frame), nullptr) << frame;
 }
 
 }  // namespace
