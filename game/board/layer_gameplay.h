@@ -6,6 +6,8 @@
 
 #include <array>
 #include <deque>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,10 @@ class Widget;
 }  // namespace engine::ui
 
 class Bubble;
+class BeeBubble;
+class ColourBottleBubble;
+class LineBlasterBubble;
+class ConeBlasterBubble;
 class LayerCannonSpecialBall;
 class LayerGuide;
 class MirrorBossBubble;
@@ -37,6 +43,9 @@ class LayerGuideHand;
 class LayerLevelHud;
 class NodeColorChargeJar;
 class NodeShotsCounter;
+class NormalBubble;
+class MissileBubble;
+class GlowwormNestBubble;
 
 // Where the defeat creature's search ended: the bubble it sits on and the row it
 // counts as its own (the row above the bubble, row 1 at the top); no cell when
@@ -265,7 +274,6 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   bool rotateBoardObjects();
   void runObjectTurn();
   void launchElves();
-  void flyFairiesToShooter(float delay);
 
   // The shots are used up.
   bool outOfMoves = false;
@@ -474,8 +482,8 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   void checkPiggyBankPopup();
   // A bonus bubble's pop where it arrived: points, burst and the coin that flies to the HUD.
   void popBonusBubble(const engine::Vec2& at);
-  // The coin's trail from where its flight starts to the HUD's coin icon.
-  void startCoinTrail(const engine::Vec2& from, const engine::Vec2& to);
+  // The coin's trail from where its flight of the seconds starts to the HUD's coin icon.
+  void startCoinTrail(const engine::Vec2& from, const engine::Vec2& to, float seconds);
   // The sweeping aim cursors of level 1 and of the aim level, with the hand and the hint.
   void showLevel1Cursor();
   void hideLevel1Cursor();
@@ -510,6 +518,88 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   static void playMotionStreak(engine::Node* parent, engine::Vec2 start, engine::FiniteTimeAction* action);
   // What a fully removed bubble does once it has hidden: goals, jars, shots, its pop and its score.
   void playRemovalEffect(PlateIdx cell, Bubble* bubble);
+
+  // --- Removal effects (layer_gameplay_removal_effects.cpp, _ice_ropes.cpp, _elves_bursts.cpp) -----------
+  // The neighbours' ice melts silently; a neighbouring gift not itself being removed opens.
+  void crackNeighbourIce(PlateIdx cell);
+  // A gift opens into a random booster bubble (bomb, booster 7, prop or big bomb) that takes its cell.
+  void openGift(PlateIdx cell, Bubble* gift);
+  // A roped bubble's rope is cut, and so is every rope joined to it, one sound each.
+  void loosenNeighbourRopes(Bubble* bubble);
+  // A glowworm set free at the position hops off and waits in pendingElves for the turn end.
+  void releaseElf(engine::Vec2 position);
+  // A glowworm on parent at the position playing its hit at double speed, and its random hop (two draws).
+  engine::SkeletonAnimation* createHoppingElf(engine::Node* parent, engine::Vec2 position, engine::Vec2& hop);
+  // After its hop the glowworm flies at its own speed.
+  static void settleElf(engine::SkeletonAnimation* elf);
+  // A colour bottle's sparks fly to the bubbles it takes.
+  void burstLinkedBubbles(ColourBottleBubble* bottle);
+  // A cone blaster's shelf, its big form (variant 3) or the small one.
+  void playShelfEffect(ConeBlasterBubble* blaster);
+  // "bd_sci_associative" for shots taken by a pop, at most once in 2 s of the game clock over the whole run.
+  void playShotsTakenSound();
+  static std::int32_t lastShotsTakenSound;
+  static bool shotsTakenSoundPlayed;
+  // The removed bubble's kind: its sound, its effect and what its going sets off; the plain pop for the others.
+  void playKindRemoval(PlateIdx cell, Bubble* bubble);
+  // The plain pop by mark type: a cauldron's blast before it, an ice ball's change instead of it.
+  void playDefaultPop(Bubble* bubble);
+  // A layout effect on effectLayer at the point, at the scale.
+  engine::Node* playRemovalLayout(const std::string& path, engine::Vec2 at, int frames, float scale);
+  // The layout of a name-table slot with its timeline played to lastFrame once, removed after the seconds.
+  engine::Node* playTimelineEffect(int slot, int lastFrame, float seconds, engine::Vec2 at);
+  // Where sprites flying to the shots counter end: its count label's world position.
+  engine::Vec2 shotsCounterTarget(engine::Vec2 fallback) const;
+  // A move's sprite flies to the shots counter (after the wait, from a point spread
+  // around from, when the wait is above 0) and lands with the landing layout.
+  void flyMoveToShotsCounter(engine::Vec2 from, const std::string& frame, float spriteScale, float wait,
+                             const std::string& landing, float landingScale);
+  // A bottle's glowworm hops and flies onto the next shooter bubble.
+  void flyBottleElfToShooter(engine::Vec2 from);
+  // A line blaster's slider runs along its blast.
+  void playRotatedSlider(LineBlasterBubble* blaster);
+  // A bee flies out, on to its target when it has one.
+  void playBeeFlight(BeeBubble* bee);
+  // A broom sweeps across the board from the middle.
+  void playBroomSweep(engine::Vec2 at);
+
+  // --- What a pop sets off (the removal effect calls these) ------------------------------------
+  // A solid normal bubble or a colour car popped: its neighbours react (flowers
+  // and ice take its colour, counters sleep, covers, helmets and ropes loosen).
+  void reactToNeighbourPop(Bubble* removed);
+  // A popped normal anchor frees its chain's and its vine's links, 0.2 s apart along each line.
+  void releaseChainsFrom(Bubble* removed);
+  // A minus-two marker and a negative shots value take shots: the counter drops at
+  // once, a token per shot flies into it. False when the bubble takes none.
+  bool takeShotsForBubble(Bubble* bubble);
+  // Every pending fairy flies into the cannon after the delay; a normal shooter bubble takes the colour of the last.
+  void flyFairiesToShooter(float delay);
+  // An egg gives a booster ball (one in four, none while a ball is armed) or ten coins.
+  void openEgg(engine::Vec2 position);
+  // Ten coins fly to the HUD's coin icon and count on arrival.
+  void flyCoinsToHud(engine::Vec2 position);
+  // A paint splash bursts and gives a rainbow ball, flying into the cannon.
+  void openPaintSplash(engine::Vec2 position);
+  // The egg's booster bubble grows, flies into the cannon and arms its ball there, when its kind has one.
+  void sendEggBallToCannon(Bubble* booster, engine::Vec2 position);
+  // The special ball an egg's booster bubble of the kind arms; none for other kinds.
+  static std::optional<int> eggBallIndex(int kind);
+  // A ball the board gives is armed unpaid, and cannot be cancelled.
+  void grantGivenBall(int index);
+  // A bubblifier's pop: the bubbles within two cells turn plain normal, each of its own colour, after 1/3 s.
+  void bubblifyArea(PlateIdx centre);
+  // A windmill's pop: the bubbles within two cells take one colour after 0.5 s.
+  void paintAreaOneColour(PlateIdx centre);
+  // The cells within two steps of the centre, the centre too, by column and then row.
+  std::vector<PlateIdx> conversionArea(PlateIdx centre) const;
+  // Each bubble of the area that may convert does, after the wait; marked, empty and boss bubbles are left out.
+  void convertArea(PlateIdx centre, float wait, const std::function<void(Bubble*, PlateIdx)>& convert);
+  // A new normal bubble of the colour takes the cell and plays the effect on itself.
+  NormalBubble* replaceWithNormal(PlateIdx cell, BubbleColors colour, const char* effect, int frames);
+  // A popped fireworks bubble fires a rocket at each of its targets, landing as they pop.
+  void launchFireworks(MissileBubble* fireworks);
+  // Three elves fly to random normal bubbles and turn each one's colour group into leaves.
+  void elvesChangeBubbles(GlowwormNestBubble* nest);
 
   // --- Shooter queue (layer_gameplay_queue.cpp) -------------------------------------------------
   // The queue pops in after the delay; with recolour its normal bubbles take new colours first.

@@ -181,16 +181,16 @@ void LayerGameplay::popBonusBubble(const engine::Vec2& at) {
   coin->runAction(engine::Sequence::create(
       engine::EaseSineIn::create(engine::Spawn::create(engine::ScaleTo::create(kCoinGrow, 1.0f),
                                                        engine::MoveBy::create(kCoinRise, {0, kCoinRiseBy}))),
-      engine::CallFunc::create([this, coin, icon] { startCoinTrail(coin->getPosition(), icon); }),
+      engine::CallFunc::create([this, coin, icon] { startCoinTrail(coin->getPosition(), icon, kCoinFlight); }),
       engine::EaseCubicIn::create(engine::MoveTo::create(kCoinFlight, icon)), engine::CallFunc::create(arrive),
       engine::RemoveSelf::create()));
 }
 
-void LayerGameplay::startCoinTrail(const engine::Vec2& from, const engine::Vec2& to) {
+void LayerGameplay::startCoinTrail(const engine::Vec2& from, const engine::Vec2& to, float seconds) {
   if (engine::MotionStreak* streak = engine::MotionStreak::create(0.7f, 5, 50, {255, 255, 255}, kTrailTexture)) {
     streak->setPosition(from);
     addChild(streak, kCoinZ);
-    streak->runAction(engine::Sequence::create(engine::EaseCubicIn::create(engine::MoveTo::create(kCoinFlight, to)),
+    streak->runAction(engine::Sequence::create(engine::EaseCubicIn::create(engine::MoveTo::create(seconds, to)),
                                                engine::RemoveSelf::create()));
   }
   for (const char* file : kTrailParticles) {
@@ -198,7 +198,7 @@ void LayerGameplay::startCoinTrail(const engine::Vec2& from, const engine::Vec2&
     if (particles == nullptr) continue;
     particles->setPosition(from);
     addChild(particles, kCoinZ);
-    particles->runAction(engine::Sequence::create(engine::EaseCubicIn::create(engine::MoveTo::create(kCoinFlight, to)),
+    particles->runAction(engine::Sequence::create(engine::EaseCubicIn::create(engine::MoveTo::create(seconds, to)),
                                                   engine::DelayTime::create(kTrailLinger), engine::RemoveSelf::create()));
   }
 }

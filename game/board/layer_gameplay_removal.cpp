@@ -13,12 +13,8 @@
 #include "game/board/board_marks.h"
 #include "game/board/layer_gameplay.h"
 #include "game/bubbles/bubble.h"
-#include "game/bubbles/kinds/big_bomb_bubble.h"
-#include "game/bubbles/kinds/bomb_bubble.h"
-#include "game/bubbles/kinds/booster_bubble7.h"
 #include "game/bubbles/kinds/ice_ball_shot_bubble.h"
 #include "game/bubbles/kinds/normal_bubble.h"
-#include "game/bubbles/kinds/prop_bubble.h"
 #include "game/core/layout_math.h"
 #include "game/core/name_table.h"
 #include "game/core/sound.h"
@@ -35,10 +31,6 @@ constexpr float kDropAfter = 0.16666667f;
 constexpr float kContinueAfter = 0.25f;
 // How long a popped node stays hidden before it goes.
 constexpr float kPoppedNodeLinger = 0.41666666f;
-
-// Gift bands of randomInt() mod 100, a quarter each.
-constexpr int kGiftBand = 25;
-constexpr int kPercent = 100;
 
 // Jar layout children that show the filled colour, for colours 1 to 4.
 constexpr int kJarFillChildSlots[] = {327, 330, 329, 328};
@@ -212,23 +204,9 @@ void LayerGameplay::removeBubbleWithEffect(Bubble* bubble, float delay) {
     case BubbleTypes::MirrorBoss:
       hitMirrorBossBubble(bubble, delay);
       return;
-    case BubbleTypes::Gift: {
-      playSound("bd_thi_tuple", false);
-      scaled(playLayoutEffect(effectLayer.get(), "begin/data_placement.csb", bubble->getPosition(), 40), bubbleScale);
-      const int band = randomInt() % kPercent / kGiftBand;
-      Bubble* booster = nullptr;
-      switch (band) {
-        case 0: booster = BombBubble::create(); break;
-        case 1: booster = BoosterBubble7::create(); break;
-        case 2: booster = PropBubble::create(); break;
-        default: booster = BigBombBubble::create(); break;
-      }
-      if (booster != nullptr) {
-        bubbleLayer->addChild(booster);
-        setBubbleAt(cell, booster, true);
-      }
+    case BubbleTypes::Gift:
+      openGift(cell, bubble);
       return;
-    }
     default:
       break;
   }
@@ -336,11 +314,7 @@ bool LayerGameplay::giveBonusShots(Bubble* bubble) {
   const engine::Vec2 at = bubble->getPosition();
   scaled(playLayoutEffect(effectLayer.get(), "begin/sql_candidate.csb", at, 60), bubbleScale);
   const int shots = bubble->plusTwo ? std::max(bubble->movesChange, 0) + kPlusTwoShots : bubble->movesChange;
-  engine::Vec2 end = at;
-  if (shotsCounter) {
-    engine::Node* label = shotsCounter->countLabel ? shotsCounter->countLabel.get() : shotsCounter.get();
-    end = label->convertToWorldSpace(engine::Vec2());
-  }
+  const engine::Vec2 end = shotsCounterTarget(at);
   for (int i = 0; i < shots; ++i) {
     if (shotsCounter) shotsCounter->shotsLeft += 1;
     const engine::Vec2 start = at + engine::Vec2(static_cast<float>(engine::Random::next() % kShotSpriteSpread - kShotSpriteSpread / 2),

@@ -45,6 +45,8 @@ class PlayLayerFixture : public ContentFixture {
     ContentFixture::SetUp();
     resetLevelLayout();
     LayerGameplay::rands.clear();
+    // The shots-taken sound's gate spans the run; each test starts as a fresh run.
+    LayerGameplay::shotsTakenSoundPlayed = false;
     LayerLevelHud::coinsCount = 0;
     ItemStarMeter::score = 0;
     LayerCannonSpecialBall::boosterIndex = -1;

@@ -94,7 +94,7 @@ class Soak : public AssetFixture {
 };
 
 TEST_F(Soak, SeededShotsOnEverySampleLevelKeepTheBoardWhole) {
-  const std::vector<int> levels{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 851, 852, 853, 854, 855, 2001, 2002, 2003, 2004, 2005};
+  const std::vector<int> levels{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 14, 851, 852, 853, 854, 855, 2001, 2002, 2003, 2004, 2005};
   std::mt19937 seeded(20261231);
   int aimsWithoutCell = 0;
   int shotsTaken = 0;

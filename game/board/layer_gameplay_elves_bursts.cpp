@@ -1,0 +1,148 @@
+// Effects a few removed bubbles start: a glowworm set free hops off and waits for
+// the turn end, a colour bottle's sparks fly to the bubbles it takes, and a cone
+// blaster shows its shelf. None of them changes a cell.
+#include <algorithm>
+
+#include "engine/actions/actions.h"
+#include "engine/layout/layout_reader.h"
+#include "engine/particles/motion_streak.h"
+#include "engine/skeleton/skeleton_animation.h"
+#include "engine/sprites/sprite.h"
+#include "game/board/layer_gameplay.h"
+#include "game/bubbles/kinds/boss_bubble.h"
+#include "game/bubbles/kinds/colour_bottle_bubble.h"
+#include "game/bubbles/kinds/cone_blaster_bubble.h"
+#include "game/core/layout_math.h"
+#include "game/core/name_table.h"
+#include "game/core/sound.h"
+#include "game/level/level_store.h"
+
+namespace {
+
+// The glowworm plays its hit at double speed while it hops up to 120 points each way.
+constexpr float kElfScale = 0.8f;
+constexpr float kElfHopTimeScale = 2;
+constexpr int kElfHopSpread = 240;
+constexpr float kElfHopSeconds = 0.25f;
+constexpr int kModeBoss = 4;
+
+// A spark waits near the bottle, then flies a curve to its target with a white trail.
+constexpr float kSparkTrailFade = 0.7f;
+constexpr float kSparkTrailSegment = 5;
+constexpr float kSparkTrailStroke = 15;
+constexpr float kSparkScale = 0.15f;
+constexpr float kSparkCurveBend = 0.5f;
+constexpr float kSparkCurvePoint = 0.3f;
+constexpr float kSparkDropBase = 200;
+constexpr int kSparkDropSpread = 50;
+constexpr float kSparkLeftEdge = 10;
+constexpr int kSparkFlightFrames = 45;
+constexpr float kFramesPerSecond = 60;
+constexpr int kSparkWaitSpread = 100;
+constexpr float kSparkWaitSeconds = 0.41666666f;
+
+// The shelf layout's children: the big form hides the first, the small one the other two.
+constexpr int kShelfBigHiddenSlot = 253;
+constexpr int kShelfSmallHiddenSlots[] = {252, 1426};
+constexpr int kBigConeVariant = 3;
+constexpr const char* kShelfLayout = "begin/sql_represent.csb";
+
+}  // namespace
+
+engine::SkeletonAnimation* LayerGameplay::createHoppingElf(engine::Node* parent, engine::Vec2 position,
+                                                           engine::Vec2& hop) {
+  engine::SkeletonAnimation* elf = engine::SkeletonAnimation::createWithFile(
+      "att_online/att_software/elves.skel", "att_online/att_software/elves.atlas", 1.0f);
+  if (elf == nullptr || parent == nullptr) return nullptr;
+  parent->addChild(elf);
+  elf->setTimeScale(kElfHopTimeScale);
+  elf->setPosition(position);
+  elf->setScale(kElfScale * bubbleScale);
+  elf->setAnimation(0, "3_hit", false);
+  const int a = randomInt();
+  const int b = randomInt();
+  hop = engine::Vec2(static_cast<float>(kElfHopSpread / 2 - a % kElfHopSpread),
+                     static_cast<float>(kElfHopSpread / 2 - b % kElfHopSpread));
+  return elf;
+}
+
+void LayerGameplay::settleElf(engine::SkeletonAnimation* elf) {
+  elf->setTimeScale(1);
+  elf->setAnimation(0, "animation", true);
+}
+
+void LayerGameplay::releaseElf(engine::Vec2 position) {
+  playSound("bd_doo_ski", false);
+  engine::Vec2 hop;
+  engine::SkeletonAnimation* elf = createHoppingElf(effectLayer.get(), position, hop);
+  if (elf == nullptr) return;
+  pendingElves.emplace_back(elf);
+  elf->runAction(engine::Sequence::create(engine::MoveBy::create(kElfHopSeconds, hop), engine::CallFunc::create([this, elf] {
+                                            settleElf(elf);
+                                            if (LevelStore::mode != kModeBoss) return;
+                                            const GridPoint at = LevelStore::defeatData.bossPos;
+                                            const PlateIdx cell{static_cast<int>(at.x), static_cast<int>(at.y)};
+                                            if (auto* boss = dynamic_cast<BossBubble*>(bubbleAt(cell))) boss->playHit();
+                                          })));
+}
+
+void LayerGameplay::burstLinkedBubbles(ColourBottleBubble* bottle) {
+  const engine::Vec2 from = bottle->getPosition();
+  for (std::size_t i = 0; i < bottle->targets.size(); ++i) {
+    const Bubble* target = bottle->targets[i];
+    if (target == nullptr) continue;
+    const engine::Vec2 to = target->getPosition();
+
+    engine::RefPtr<engine::MotionStreak> trail(engine::MotionStreak::create(
+        kSparkTrailFade, kSparkTrailSegment, kSparkTrailStroke, engine::Color3B{255, 255, 255}, "begin/placement/appe_year.png"));
+    if (trail) {
+      trail->setBlendFunc(engine::BlendFunc::ADDITIVE);
+      trail->setPosition(from);
+      trail->setVisible(false);
+      addChild(trail.get());
+    }
+    engine::Sprite* spark = engine::Sprite::createWithSpriteFrameName("begin/dirty/appe_past.png");
+    if (spark == nullptr) spark = engine::Sprite::create();
+    spark->setScale(kSparkScale);
+    spark->setPosition(from);
+    addChild(spark, 1);
+
+    // Odd targets curve to the right, even ones to the left.
+    const engine::Vec2 bend = i % 2 == 1 ? getCurveControlPointRight(from, to, kSparkCurveBend, kSparkCurvePoint)
+                                         : getCurveControlPointLeft(from, to, kSparkCurveBend, kSparkCurvePoint);
+    engine::BezierConfig path{bend - engine::Vec2(0, kSparkDropBase - static_cast<float>(randomInt() % kSparkDropSpread)),
+                              bend, to};
+    path.controlPoint1.x = std::max(path.controlPoint1.x, kSparkLeftEdge);
+    path.controlPoint2.x = std::max(path.controlPoint2.x, kSparkLeftEdge);
+    const float flight = static_cast<float>(target->getTag() + kSparkFlightFrames) / kFramesPerSecond;
+    const int a = randomInt();
+    const int b = randomInt();
+    const engine::Vec2 wait(static_cast<float>(a % kSparkWaitSpread - kSparkWaitSpread / 2),
+                            static_cast<float>(b % kSparkWaitSpread - kSparkWaitSpread / 2));
+    spark->runAction(engine::Sequence::create(
+        engine::MoveBy::create(kSparkWaitSeconds, wait), engine::CallFunc::create([trail, path, flight] {
+          if (trail)
+            trail->runAction(engine::Sequence::create(engine::Show::create(), engine::BezierTo::create(flight, path),
+                                                      engine::RemoveSelf::create()));
+        }),
+        engine::BezierTo::create(flight, path), engine::RemoveSelf::create()));
+  }
+}
+
+void LayerGameplay::playShelfEffect(ConeBlasterBubble* blaster) {
+  playSound("bd_aus_late", false);
+  // The shelf plays its timeline's whole length.
+  const engine::Timeline* timeline = engine::LayoutReader::createTimeline(kShelfLayout);
+  const int frames = timeline != nullptr ? timeline->getDuration() : 0;
+  engine::Node* shelf = playLayoutEffect(effectLayer.get(), kShelfLayout, blaster->getPosition(), frames);
+  if (shelf == nullptr) return;
+  shelf->setScale(bubbleScale);
+  auto hide = [shelf](int slot) {
+    if (engine::Node* child = shelf->getChildByName(getNameById(slot))) child->setVisible(false);
+  };
+  if (blaster->variant == kBigConeVariant) {
+    hide(kShelfBigHiddenSlot);
+  } else {
+    for (const int slot : kShelfSmallHiddenSlots) hide(slot);
+  }
+}

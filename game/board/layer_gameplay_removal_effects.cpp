@@ -1,0 +1,552 @@
+// What the player sees and hears when a bubble has gone, and what its going sets
+// off: the neighbours' reactions, the goal, chains, shots and jars, the effect of
+// its kind with the kind's consequence, the tail of its mark and its score.
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+#include "engine/actions/actions.h"
+#include "engine/layout/layout_reader.h"
+#include "engine/layout/timeline.h"
+#include "engine/skeleton/skeleton_animation.h"
+#include "engine/sprites/sprite.h"
+#include "game/board/board_marks.h"
+#include "game/board/layer_gameplay.h"
+#include "game/bubbles/bubble.h"
+#include "game/bubbles/kinds/arrow_bubble.h"
+#include "game/bubbles/kinds/colour_bottle_bubble.h"
+#include "game/bubbles/kinds/cone_blaster_bubble.h"
+#include "game/bubbles/kinds/countdown_bubble.h"
+#include "game/bubbles/kinds/cracking_bubble.h"
+#include "game/bubbles/kinds/figure_bubbles.h"
+#include "game/bubbles/kinds/flip_bubble.h"
+#include "game/bubbles/kinds/jar_charge_bubble.h"
+#include "game/bubbles/kinds/jar_drain_bubble.h"
+#include "game/bubbles/kinds/line_blaster_bubble.h"
+#include "game/bubbles/kinds/linked_bubble.h"
+#include "game/bubbles/kinds/live_counter_bubble.h"
+#include "game/bubbles/kinds/missile_bubble.h"
+#include "game/bubbles/kinds/pop_assist_bubble.h"
+#include "game/bubbles/kinds/smoke_bubble.h"
+#include "game/core/game_clock.h"
+#include "game/core/layout_math.h"
+#include "game/core/name_table.h"
+#include "game/core/sound.h"
+#include "game/home/item_star_meter.h"
+#include "game/level/level_store.h"
+#include "game/play/layer_level_hud.h"
+#include "game/play/node_color_charge_jar.h"
+#include "game/play/node_shots_counter.h"
+
+namespace {
+
+// Points for a removed bubble: level set 1 pays flat, the others by the combo; group pops pay less.
+constexpr int kKeywordGroupPoints = 20;
+constexpr int kKeywordOtherPoints = 39;
+constexpr int kComboPoints = 10;
+constexpr int kGroupPointsBase = 10;
+constexpr int kOtherPointsBase = 50;
+
+// The plain pop: its timeline's first frames, the node gone after a second.
+constexpr int kPopFrames = 25;
+constexpr float kPopSeconds = 1;
+constexpr int kEffectFrames = 60;
+
+// At most one "shots taken" sound in this many seconds, over the whole run.
+constexpr int kShotsTakenSoundGap = 2;
+
+// Mark types with effects of their own.
+constexpr int kMarkTail14 = 14;
+constexpr int kMarkTail8 = 8;
+constexpr int kMarkCauldronBlast = 12;
+constexpr int kMarkIceBall = 13;
+constexpr int kMarkTail8Slot = 320;
+constexpr int kMarkTail8Frames = 70;
+constexpr float kBoardMiddleX = 360;
+
+// Moves flying to the shots counter.
+constexpr float kMoveFlight = 0.7f;
+constexpr float kMoveWaitBase = 0.3f;
+constexpr float kMoveWaitStep = 0.1f;
+constexpr int kMoveSpread = 120;
+constexpr float kCountdownSpriteScale = 0.7f;
+constexpr int kMoveLandingFrames = 29;
+constexpr float kExtraMoveLandingScale = 1.5f;
+
+// Kind 43's slider: first frame held, then its end.
+constexpr int kSliderSlot = 318;
+constexpr int kSliderEndFrom = 45;
+constexpr int kSliderEndTo = 66;
+constexpr float kSliderLinger = 0.35f;
+
+// Kind 51's jar effect.
+constexpr float kJarEffectScale = 1.5f;
+constexpr int kJarOneFillSlot = 327;
+constexpr int kJarThreeFillSlot = 329;
+constexpr BubbleColors kJarOneColour = BubbleColors::Red;
+constexpr BubbleColors kJarThreeColour = BubbleColors::Green;
+
+// Kind 60 frees one to five glowworms; kind 50 three.
+constexpr int kNestElves = 3;
+constexpr int kMostBunchElves = 5;
+
+// Kind 62's glowworms hop, then fly to the next shooter bubble.
+constexpr float kBottleElfHop = 0.15f;
+constexpr float kBottleElfWait = 0.2f;
+constexpr float kBottleElfFlight = 0.25f;
+constexpr float kBottleElfLinger = 0.46666f;
+
+// Kind 66's bee.
+constexpr float kBeeLifetime = 1.8777801f;
+constexpr float kBeeFlyAfter = 0.77778f;
+constexpr float kBeeInAfter = 1.2777801f;
+constexpr float kBeeGrow = 0.77778f;
+constexpr float kBeeFlight = 0.5f;
+constexpr float kBeeShrink = 0.5f;
+
+// Kind 67's broom sweeps across from the middle.
+constexpr float kBroomLifetime = 2.7f;
+constexpr float kBroomSweepAfter = 1.1f;
+
+// A kind whose removal is one sound and one layout effect.
+struct LayoutRow {
+  BubbleTypes kind;
+  const char* sound;   // null: none
+  const char* layout;  // null: the layout of the name-table slot
+  int slot;
+  int frames;
+  bool soundAfter;
+};
+constexpr LayoutRow kLayoutRows[] = {
+    {BubbleTypes::Rainbow, "bd_mrs_video", nullptr, 79, 33, false},
+    {BubbleTypes::Booster7, "bd_inl_expression", "begin/sql_sql.csb", 0, 136, true},
+    {BubbleTypes::Surprise, "bd_com_communication", nullptr, 314, 120, false},
+    {BubbleTypes::ColourFlower, nullptr, "begin/data_qualifier.csb", 0, 25, false},
+    {BubbleTypes::ColourBottle, "bd_wit_mistake", "begin/data_roll.csb", 0, 25, false},
+    {BubbleTypes::Fragile, "bd_ins_single_threaded", "begin/sql_login.csb", 0, 60, false},
+    {BubbleTypes::TouchPop, "bd_los_atomic", "begin/sql_museum.csb", 0, 60, false},
+    {BubbleTypes::Worm, "bd_bit_command", "begin/sql_subtype.csb", 0, 60, false},
+    {BubbleTypes::Ice, nullptr, "begin/data_heavily.csb", 0, 25, false},
+    {BubbleTypes::Thorn, "bd_fix_both", "begin/sql_could.csb", 0, 60, false},
+    {BubbleTypes::Anchor, "bd_bla_wildcard", "begin/data_frenchman.csb", 0, 35, false},
+    {BubbleTypes::JarDrain, "bd_bur_sequential", "begin/data_someone.csb", 0, 35, false},
+    {BubbleTypes::Smoke, "bd_fix_both", "begin/sql_poll.csb", 0, 60, false},
+    {BubbleTypes::Cannon, "bd_fix_both", "begin/data_wrong.csb", 0, 60, false},
+    {BubbleTypes::ThornToggle, "bd_fix_both", "begin/sql_could.csb", 0, 60, false},
+    {BubbleTypes::Counter, "bd_exa_canadian", "begin/data_sibling.csb", 0, 60, false},
+    {BubbleTypes::LiveCounter, "bd_pol_journalist", "begin/sql_built_in.csb", 0, 60, false},
+    {BubbleTypes::Linked, nullptr, "begin/data_happen.csb", 0, 60, false},
+    {BubbleTypes::Cracking, "bd_ham_monkey", "begin/data_grade.csb", 0, 60, false},
+    {BubbleTypes::Rotor, "bd_exa_canadian", "begin/sql_pane.csb", 0, 60, false},
+    {BubbleTypes::Crystal, "bd_for_manager", "begin/data_dirty.csb", 0, 35, false},
+    {BubbleTypes::Toggle, "bd_fix_both", "begin/data_classroom.csb", 0, 60, false},
+    {BubbleTypes::GlowwormNest, "bd_doo_ski", "begin/data_parent.csb", 0, 25, false},
+    {BubbleTypes::Missile, "bd_doo_ski", "begin/data_value.csb", 0, 60, false},
+    {BubbleTypes::FairyBunch, "bd_doo_ski", "begin/data_parent.csb", 0, 25, false},
+};
+
+// A kind whose removal is one sound and a timeline effect of a name-table slot.
+struct TimelineRow {
+  BubbleTypes kind;
+  const char* sound;
+  int slot;
+  int lastFrame;
+  float seconds;
+};
+constexpr TimelineRow kTimelineRows[] = {
+    {BubbleTypes::Bomb, "bd_cor_linear", 80, 19, 0.38f},
+    {BubbleTypes::BigBomb, "bd_man_divide", 306, 81, 1.62f},
+    {BubbleTypes::MagicBall, "bd_mrs_video", 308, 81, 1.35f},
+    {BubbleTypes::Prop, "bd_ouc_incremental", 312, 78, 1.3f},
+    {BubbleTypes::Arrow, "bd_cha_level", 316, 50, 0.8333333f},
+};
+
+// A kind whose removal is one sound and a skeleton effect.
+struct SkeletonRow {
+  BubbleTypes kind;
+  const char* sound;
+  const char* file;  // without ".skel" / ".atlas"
+  const char* animation;
+  float seconds;
+  float timeScale;
+};
+constexpr SkeletonRow kSkeletonRows[] = {
+    {BubbleTypes::Leaf, "bd_piz_mum", "att_online/att_micro/leaf", "blast1", 1.5f, 1},
+    {BubbleTypes::Cauldron, "bd_get_option", "att_online/att_thick/cauldron", "blast2", 2, 1},
+    {BubbleTypes::ManEater, "bd_get_option", "att_online/att_loud/ManEater", "blast", 3, 1.5f},
+    {BubbleTypes::IceBall, "BubbleTypeRemove3", "att_online/att_load/ice_ball", "blast", 2, 1},
+};
+
+template <typename Row, std::size_t N>
+const Row* findRow(const Row (&rows)[N], int kind) {
+  for (const Row& row : rows)
+    if (static_cast<int>(row.kind) == kind) return &row;
+  return nullptr;
+}
+
+void maybePlay(const char* sound) {
+  if (sound != nullptr) playSound(sound, false);
+}
+
+}  // namespace
+
+std::int32_t LayerGameplay::lastShotsTakenSound = 0;
+bool LayerGameplay::shotsTakenSoundPlayed = false;
+
+void LayerGameplay::playShotsTakenSound() {
+  const std::int32_t now = getNowSecs();
+  if (shotsTakenSoundPlayed && now - lastShotsTakenSound < kShotsTakenSoundGap) return;
+  shotsTakenSoundPlayed = true;
+  lastShotsTakenSound = now;
+  playSound("bd_sci_associative", false);
+}
+
+engine::Node* LayerGameplay::playRemovalLayout(const std::string& path, engine::Vec2 at, int frames, float scale) {
+  engine::Node* effect = playLayoutEffect(effectLayer.get(), path, at, frames);
+  if (effect != nullptr) effect->setScale(scale);
+  return effect;
+}
+
+engine::Node* LayerGameplay::playTimelineEffect(int slot, int lastFrame, float seconds, engine::Vec2 at) {
+  if (!effectLayer) return nullptr;
+  const std::string path = getNameById(slot);
+  engine::Node* effect = engine::LayoutReader::createNode(path);
+  if (effect == nullptr) return nullptr;
+  effectLayer->addChild(effect);
+  effect->setPosition(at);
+  effect->setScale(bubbleScale);
+  if (engine::Timeline* timeline = engine::LayoutReader::createTimeline(path)) {
+    timeline->runOn(effect);
+    timeline->play(0, lastFrame, false);
+  }
+  effect->runAction(engine::Sequence::create(engine::DelayTime::create(seconds), engine::RemoveSelf::create()));
+  return effect;
+}
+
+engine::Vec2 LayerGameplay::shotsCounterTarget(engine::Vec2 fallback) const {
+  if (!shotsCounter) return fallback;
+  engine::Node* label = shotsCounter->countLabel ? shotsCounter->countLabel.get() : shotsCounter.get();
+  return label->convertToWorldSpace(engine::Vec2());
+}
+
+void LayerGameplay::flyMoveToShotsCounter(engine::Vec2 from, const std::string& frame, float spriteScale, float wait,
+                                          const std::string& landing, float landingScale) {
+  const engine::Vec2 start =
+      wait > 0 ? from + engine::Vec2(static_cast<float>(std::rand() % kMoveSpread - kMoveSpread / 2),
+                                     static_cast<float>(std::rand() % kMoveSpread - kMoveSpread / 2))
+               : from;
+  const engine::Vec2 end = shotsCounterTarget(from);
+  const engine::BezierConfig curve{start + (start - end) / 7, getCurveControlPointRight(start, end, 0.15f, 0.7f), end};
+  auto flight = [&curve] { return engine::EaseCubicIn::create(engine::BezierTo::create(kMoveFlight, curve)); };
+  engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(frame);
+  if (sprite == nullptr) sprite = engine::Sprite::create();
+  if (spriteScale != 1) sprite->setScale(spriteScale);
+  sprite->setPosition(from);
+  addChild(sprite);
+  auto land = engine::CallFunc::create([this, end, landing, landingScale] {
+    playSound("bd_sub_skeleton", false);
+    if (shotsCounter) shotsCounter->changeShotsLeft(0, false);
+    updateShooterDisplay();
+    if (engine::Node* effect = playLayoutEffect(this, landing, end, kMoveLandingFrames)) effect->setScale(landingScale);
+  });
+  // A spread sprite first moves out to its start during the wait; its trail waits there.
+  std::vector<engine::FiniteTimeAction*> spriteSteps;
+  std::vector<engine::FiniteTimeAction*> trailSteps;
+  if (wait > 0) {
+    spriteSteps.push_back(engine::MoveTo::create(wait, start));
+    trailSteps.push_back(engine::DelayTime::create(wait));
+  }
+  spriteSteps.insert(spriteSteps.end(), {flight(), land, engine::RemoveSelf::create()});
+  trailSteps.insert(trailSteps.end(), {flight(), engine::RemoveSelf::create()});
+  sprite->runAction(engine::Sequence::create(spriteSteps));
+  playMotionStreak(this, start, engine::Sequence::create(trailSteps));
+}
+
+void LayerGameplay::flyBottleElfToShooter(engine::Vec2 from) {
+  engine::Vec2 hop;
+  engine::SkeletonAnimation* elf = createHoppingElf(this, from, hop);
+  if (elf == nullptr) return;
+  const engine::Vec2 slot1 = shooterSlot(1);
+  elf->runAction(engine::Sequence::create(
+      engine::MoveBy::create(kBottleElfHop, hop), engine::CallFunc::create([elf] { settleElf(elf); }),
+      engine::DelayTime::create(kBottleElfWait), engine::MoveTo::create(kBottleElfFlight, slot1),
+      engine::CallFunc::create([this, elf] {
+        if (shooterBubbles.size() > 1 && shooterBubbles[1]) {
+          Bubble* next = shooterBubbles[1].get();
+          next->setAttachment(BubbleAttachment::Glowworms, true);
+          ++next->glowwormCount;
+          next->refresh();
+        }
+        elf->setAnimation(0, "4_last", true);
+        playSound("bd_lon_icecream", false);
+      }),
+      engine::DelayTime::create(kBottleElfLinger), engine::RemoveSelf::create()));
+}
+
+void LayerGameplay::playKindRemoval(PlateIdx cell, Bubble* bubble) {
+  const engine::Vec2 at = bubble->getPosition();
+  const int kind = bubble->kind;
+  if (kind == static_cast<int>(BubbleTypes::Cracking))
+    if (auto* cracking = dynamic_cast<CrackingBubble*>(bubble); cracking != nullptr && cracking->crackNode) {
+      cracking->crackNode->removeFromParent();
+      cracking->crackNode = nullptr;
+    }
+  if (const LayoutRow* row = findRow(kLayoutRows, kind)) {
+    if (!row->soundAfter) maybePlay(row->sound);
+    playRemovalLayout(row->layout != nullptr ? row->layout : getNameById(row->slot), at, row->frames, bubbleScale);
+    if (row->soundAfter) maybePlay(row->sound);
+  } else if (const TimelineRow* timeline = findRow(kTimelineRows, kind)) {
+    playSound(timeline->sound, false);
+    engine::Node* effect = playTimelineEffect(timeline->slot, timeline->lastFrame, timeline->seconds, at);
+    if (effect != nullptr && kind == static_cast<int>(BubbleTypes::Prop) && (cell.row & 1) != 0)
+      effect->setScaleX(-bubbleScale);
+    if (effect != nullptr && kind == static_cast<int>(BubbleTypes::Arrow))
+      if (auto* arrow = dynamic_cast<ArrowBubble*>(bubble)) effect->setRotation(static_cast<float>(arrow->angle));
+  } else if (const SkeletonRow* skeleton = findRow(kSkeletonRows, kind)) {
+    playSound(skeleton->sound, false);
+    const std::string file = skeleton->file;
+    if (engine::SkeletonAnimation* effect =
+            playSkeletonEffect(file + ".skel", file + ".atlas", skeleton->animation, skeleton->seconds, at))
+      effect->setTimeScale(skeleton->timeScale);
+  }
+
+  switch (static_cast<BubbleTypes>(kind)) {
+    case BubbleTypes::ColourBottle:
+      if (auto* bottle = dynamic_cast<ColourBottleBubble*>(bubble)) burstLinkedBubbles(bottle);
+      break;
+    case BubbleTypes::Flip:
+      if (auto* flip = dynamic_cast<FlipBubble*>(bubble)) {
+        const bool plus = flip->direction > 0;
+        playSound(plus ? "bd_uni_third" : "bd_pas_suspend", false);
+        playRemovalLayout(plus ? "begin/sql_place.csb" : "begin/sql_rule.csb", at, kEffectFrames, bubbleScale);
+        if (shotsCounter) shotsCounter->shotsLeft = std::max(0, shotsCounter->shotsLeft + (plus ? 1 : -1));
+        flyMoveToShotsCounter(at, plus ? "begin/moscow/cake/take_waste.png" : "begin/moscow/cake/take_computer.png", 1,
+                              0, plus ? "begin/sql_symbol.csb" : "begin/sql_difference.csb", 1);
+      }
+      break;
+    case BubbleTypes::Countdown:
+      if (auto* countdown = dynamic_cast<CountdownBubble*>(bubble)) {
+        const int moves = std::max(0, countdown->count);
+        if (shotsCounter) shotsCounter->shotsLeft += moves;
+        if (moves > 0) playSound("bd_uni_third", false);
+        for (int i = 0; i < moves; ++i) {
+          playRemovalLayout("begin/sql_place.csb", at, kEffectFrames, bubbleScale);
+          flyMoveToShotsCounter(at, "begin/moscow/cake/take_waste.png", kCountdownSpriteScale,
+                                kMoveWaitBase + kMoveWaitStep * static_cast<float>(i), "begin/sql_difference.csb",
+                                kExtraMoveLandingScale * bubbleScale);
+        }
+      }
+      break;
+    case BubbleTypes::PopAssist:
+      if (auto* assist = dynamic_cast<PopAssistBubble*>(bubble); assist != nullptr && assist->popEffect && !outOfMoves) {
+        outOfMoves = true;
+        playSound("bd_mir_garden", false);
+        playRemovalLayout("begin/sql_borrow.csb", at, 180, bubbleScale);
+      }
+      break;
+    case BubbleTypes::Smoke:
+      if (auto* smoke = dynamic_cast<SmokeBubble*>(bubble); smoke != nullptr && smoke->cloud) {
+        smoke->cloud->removeFromParent();
+        smoke->cloud = nullptr;
+      }
+      break;
+    case BubbleTypes::LiveCounter:
+      for (Bubble* neighbour : getNeighbourBubbles(cell))
+        if (auto* counter = dynamic_cast<LiveCounterBubble*>(neighbour); counter != nullptr && counter->live > 0) {
+          counter->live = 0;
+          counter->refresh();
+        }
+      break;
+    case BubbleTypes::Linked:
+      if (auto* linked = dynamic_cast<LinkedBubble*>(bubble)) {
+        if (linked->effectNode) linked->effectNode->removeFromParent();
+        linked->effectNode = nullptr;
+        linked->unscheduleUpdate();
+      }
+      break;
+    case BubbleTypes::LineBlaster:
+      if (auto* blaster = dynamic_cast<LineBlasterBubble*>(bubble)) {
+        playSound("bd_cha_level", false);
+        playRotatedSlider(blaster);
+      }
+      break;
+    case BubbleTypes::ConeBlaster:
+      if (auto* cone = dynamic_cast<ConeBlasterBubble*>(bubble)) playShelfEffect(cone);
+      break;
+    case BubbleTypes::PaintSplash:
+      playSound("bd_cen_air", false);
+      openPaintSplash(at);
+      break;
+    case BubbleTypes::Surprise:
+      openEgg(at);
+      break;
+    case BubbleTypes::ColourBurst:
+      paintAreaOneColour(cell);
+      break;
+    case BubbleTypes::Bubblifier:
+      bubblifyArea(cell);
+      break;
+    case BubbleTypes::Missile:
+      if (auto* fireworks = dynamic_cast<MissileBubble*>(bubble)) launchFireworks(fireworks);
+      break;
+    case BubbleTypes::GlowwormNest:
+      for (int i = 0; i < kNestElves; ++i) releaseElf(at);
+      break;
+    case BubbleTypes::JarCharge:
+      if (auto* charge = dynamic_cast<JarChargeBubble*>(bubble)) {
+        const bool first = charge->variant == 0;
+        // The jar's pop shows whatever the jar's fill: a jar already full still shows the charge arriving.
+        if (colourJar) colourJar->fillBallFull(first ? kJarOneColour : kJarThreeColour, at);
+        playSound("bd_def_yourselves", false);
+        if (engine::Node* effect =
+                playRemovalLayout("begin/sql_generating.csb", at, kEffectFrames, kJarEffectScale * bubbleScale))
+          if (engine::Node* child = effect->getChildByName(getNameById(first ? kJarOneFillSlot : kJarThreeFillSlot)))
+            child->setVisible(true);
+      }
+      break;
+    case BubbleTypes::FairyBunch:
+      releaseElf(at);
+      for (int released = 0; released < kMostBunchElves - 1 && std::rand() % kMostBunchElves > released; ++released)
+        releaseElf(at);
+      break;
+    case BubbleTypes::BottleElves:
+      playSound("bd_doo_ski", false);
+      flyBottleElfToShooter(at);
+      break;
+    case BubbleTypes::IceBall:
+      sendIceBallShotToShooter(at);
+      break;
+    case BubbleTypes::Bee:
+      if (auto* bee = dynamic_cast<BeeBubble*>(bubble)) playBeeFlight(bee);
+      break;
+    case BubbleTypes::Broom:
+      playBroomSweep(at);
+      break;
+    case BubbleTypes::Paint:
+      break;
+    default:
+      if (findRow(kLayoutRows, kind) == nullptr && findRow(kTimelineRows, kind) == nullptr &&
+          findRow(kSkeletonRows, kind) == nullptr)
+        playDefaultPop(bubble);
+      break;
+  }
+}
+
+void LayerGameplay::playRotatedSlider(LineBlasterBubble* blaster) {
+  if (!effectLayer) return;
+  const std::string path = getNameById(kSliderSlot);
+  engine::Node* slider = engine::LayoutReader::createNode(path);
+  if (slider == nullptr) return;
+  effectLayer->addChild(slider);
+  slider->setPosition(blaster->getPosition());
+  slider->setScale(bubbleScale);
+  slider->setRotation(static_cast<float>(blaster->angle));
+  slider->setScaleY(bubbleScale * (blaster->overlayNode ? blaster->overlayNode->getScaleY() : 1.0f));
+  engine::RefPtr<engine::Timeline> timeline(engine::LayoutReader::createTimeline(path));
+  if (timeline) {
+    timeline->runOn(slider);
+    timeline->play(0, 0, false);
+  }
+  slider->runAction(engine::Sequence::create(
+      engine::MoveTo::create(blaster->blastEndTime, blaster->blastEndPoint), engine::CallFunc::create([timeline] {
+        if (timeline) timeline->play(kSliderEndFrom, kSliderEndTo, false);
+      }),
+      engine::DelayTime::create(kSliderLinger), engine::RemoveSelf::create()));
+}
+
+void LayerGameplay::playBeeFlight(BeeBubble* bee) {
+  engine::SkeletonAnimation* effect = playSkeletonEffect("att_online/att_cil/bee.skel", "att_online/att_cil/bee.atlas",
+                                                         "out", kBeeLifetime, bee->getPosition());
+  if (effect == nullptr) return;
+  if (bee->target) {
+    playSound("bd_eul_else", false);
+    effect->addAnimation(0, "fly", true, kBeeFlyAfter);
+    effect->addAnimation(0, "in", false, kBeeInAfter);
+    effect->runAction(engine::Sequence::create(
+        engine::ScaleTo::create(kBeeGrow, 2 * bubbleScale), engine::MoveTo::create(kBeeFlight, bee->target->getPosition()),
+        engine::CallFunc::create([] { playSound("bd_mai_classification", false); }),
+        engine::ScaleTo::create(kBeeShrink, bubbleScale),
+        engine::CallFunc::create([] { playSound("bd_bit_hat", false); })));
+  } else {
+    effect->addAnimation(0, "in", false, kBeeInAfter);
+    effect->runAction(engine::Sequence::create(engine::ScaleTo::create(kBeeGrow, 2 * bubbleScale),
+                                               engine::ScaleTo::create(kBeeShrink, bubbleScale)));
+  }
+}
+
+void LayerGameplay::playBroomSweep(engine::Vec2 at) {
+  playRemovalLayout("begin/data_assembly.csb", at, 33, bubbleScale);
+  engine::RefPtr<engine::SkeletonAnimation> broom(playSkeletonEffect(
+      "att_online/att_wait/broom.skel", "att_online/att_wait/broom.atlas", "ani_1", kBroomLifetime, at));
+  playSound("bd_cro_nurse", false);
+  engine::Node* carrier = createTempNode();
+  carrier->runAction(engine::Sequence::create(engine::DelayTime::create(kBroomSweepAfter), engine::CallFunc::create([broom] {
+                                                playSound("bd_ban_competition", false);
+                                                if (!broom) return;
+                                                broom->setPositionX(kBoardMiddleX);
+                                                broom->setAnimation(0, "ani_2", false);
+                                              }),
+                                              engine::RemoveSelf::create()));
+}
+
+void LayerGameplay::playDefaultPop(Bubble* bubble) {
+  const engine::Vec2 at = bubble->getPosition();
+  if (bubble->markType == kMarkIceBall) {
+    playSkeletonEffect("att_online/att_load/ice_ball.skel", "att_online/att_load/ice_ball.atlas", "change", 2, at);
+    playSound("bd_cli_lvalue", false);
+    return;
+  }
+  if (bubble->markType == kMarkCauldronBlast)
+    playSkeletonEffect("att_online/att_thick/cauldron.skel", "att_online/att_thick/cauldron.atlas", "blast", 2, at);
+  playSound("bd_exa_canadian", false);
+  engine::Node* pop = bubble->createRemoveEffect();
+  if (pop == nullptr || !effectLayer) return;
+  pop->setPosition(at);
+  pop->setScale(bubbleScale);
+  effectLayer->addChild(pop);
+  if (engine::Timeline* timeline = bubble->createRemoveEffectTimeline()) {
+    timeline->runOn(pop);
+    timeline->play(0, kPopFrames, false);
+  }
+  pop->runAction(engine::Sequence::create(engine::DelayTime::create(kPopSeconds), engine::RemoveSelf::create()));
+}
+
+void LayerGameplay::playRemovalEffect(PlateIdx cell, Bubble* bubble) {
+  engine::RefPtr<Bubble> keep(bubble);
+  const engine::Vec2 at = bubble->getPosition();
+
+  // The neighbours and what the bubble carried.
+  knockOffNeighbourCovers(cell);
+  crackNeighbourIce(cell);
+  loosenNeighbourRopes(bubble);
+  reactToNeighbourPop(bubble);
+  if (bubble->hasAttachment(BubbleAttachment::Glowworms))
+    for (int i = 0; i < bubble->glowwormCount; ++i) releaseElf(at);
+  if (LevelStore::mode == 0 && bubble->isSolidNormal() && hud) hud->changeTargetCount(-1);
+  collectGoalItem(bubble);
+  releaseChainsFrom(bubble);
+  if (takeShotsForBubble(bubble)) playShotsTakenSound();
+  giveBonusShots(bubble);
+  feedColourJar(bubble);
+
+  // The rotating shield's direction overlay.
+  if (bubble->shieldAngle >= 0) playRemovalLayout("begin/sql_declaration.csb", at, kEffectFrames, bubbleScale);
+
+  playKindRemoval(cell, bubble);
+
+  // The tail of the mark.
+  if (bubble->markType == kMarkTail14) playRemovalLayout("begin/data_assembly.csb", at, 33, bubbleScale);
+  if (bubble->markType == kMarkTail8)
+    if (engine::Node* tail = playRemovalLayout(getNameById(kMarkTail8Slot), at, kMarkTail8Frames, bubbleScale))
+      tail->setRotation(at.x < kBoardMiddleX ? -90.0f : 90.0f);
+  if (bubble->hasAttachment(BubbleAttachment::Net)) {
+    bubble->setAttachment(BubbleAttachment::Net, false);
+    bubble->refresh();
+  }
+
+  const bool group = bubble->markType == MarkGroup;
+  if (LevelStore::levelSet == kLevelSetKeyword)
+    ItemStarMeter::addScore(group ? kKeywordGroupPoints : kKeywordOtherPoints);
+  else
+    ItemStarMeter::addScore(comboCount * kComboPoints + (group ? kGroupPointsBase : kOtherPointsBase));
+}
