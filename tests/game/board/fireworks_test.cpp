@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/skeleton/skeleton_animation.h"
 #include "engine/sprites/sprite.h"
 #include "game/bubbles/kinds/glowworm_nest_bubble.h"
 #include "game/bubbles/kinds/missile_bubble.h"
@@ -108,6 +109,18 @@ TEST_F(Fireworks, TheSampleAssetsHoldThePopEffectsAndPictures) {
     EXPECT_NE(LayerGameplay::playLayoutEffect(layer_.get(), layout, {0, 0}, 10), nullptr) << layout;
   for (const char* frame : {"begin/moscow/poss_business.png", "begin/moscow/cake/take_computer.png"})
     EXPECT_NE(engine::Sprite::createWithSpriteFrameName(frame), nullptr) << frame;
+  struct Skeleton {
+    const char* file;
+    const char* animation;
+  };
+  for (const Skeleton& s : {Skeleton{"att_online/att_initialization/PaintEffect", "Bomb"},
+                            Skeleton{"att_online/att_worried/casque", "blast1"},
+                            Skeleton{"att_online/att_software/elves", "animation"}}) {
+    engine::SkeletonAnimation* skeleton = engine::SkeletonAnimation::createWithFile(
+        std::string(s.file) + ".skel", std::string(s.file) + ".atlas", 1.0f);
+    ASSERT_NE(skeleton, nullptr) << s.file;
+    EXPECT_NE(skeleton->findAnimation(s.animation), nullptr) << s.file << " " << s.animation;
+  }
 }
 
 }  // namespace
