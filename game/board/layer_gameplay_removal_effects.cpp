@@ -337,6 +337,11 @@ void LayerGameplay::playKindRemoval(PlateIdx cell, Bubble* bubble) {
         }
       }
       break;
+    case BubbleTypes::JarDrain:
+      // An armed drain empties every colour jar.
+      if (auto* drain = dynamic_cast<JarDrainBubble*>(bubble); drain != nullptr && drain->popEffect && colourJar)
+        colourJar->emptyAllJars();
+      break;
     case BubbleTypes::PopAssist:
       if (auto* assist = dynamic_cast<PopAssistBubble*>(bubble); assist != nullptr && assist->popEffect && !outOfMoves) {
         outOfMoves = true;

@@ -9,8 +9,11 @@
 #include "game/bubbles/kinds/figure_bubbles.h"
 #include "game/bubbles/kinds/flip_bubble.h"
 #include "game/bubbles/kinds/gift_bubble.h"
+#include "game/bubbles/kinds/jar_drain_bubble.h"
 #include "game/bubbles/kinds/pop_assist_bubble.h"
 #include "game/core/name_table.h"
+#include "game/level/level_store.h"
+#include "game/play/node_color_charge_jar.h"
 #include "tests/game/board/play_layer_fixture.h"
 
 namespace {
@@ -177,6 +180,25 @@ TEST_F(RemovalEffects, ArmedPopAssistEndsTheMovesOnce) {
   EXPECT_TRUE(layer_->outOfMoves);
   EXPECT_EQ(played("bd_mir_garden"), 1) << "the second shows nothing";
   EXPECT_EQ(effects(), shown);
+}
+
+TEST_F(RemovalEffects, ArmedJarDrainEmptiesTheJarsAndAnUnarmedOneLeavesThem) {
+  build(kTwoRows);
+  LevelStore::boosterFills = {1, 1, 1, 1};
+  layer_->colourJar = NodeColorChargeJar::create();
+  layer_->addChild(layer_->colourJar.get());
+  for (auto& jar : layer_->colourJar->jars) jar.fill = 40;
+  JarDrainBubble* unarmed = place(JarDrainBubble::create(), {1, 0});
+  unarmed->popEffect = false;
+  place(JarDrainBubble::create(), {3, 0});
+  removeAt({1, 0});
+  tick(30);
+  for (const auto& jar : layer_->colourJar->jars) EXPECT_EQ(jar.fill, 40) << "an unarmed drain leaves the jars";
+  removeAt({3, 0});
+  tick(30);
+  for (const auto& jar : layer_->colourJar->jars) EXPECT_EQ(jar.fill, 0);
+  EXPECT_EQ(played("bd_bur_sequential"), 2) << "both play their sound";
+  LevelStore::boosterFills.clear();
 }
 
 TEST_F(RemovalEffects, ShotsTakenSoundAtMostOnceInTwoSecondsOfOneClock) {
