@@ -40,6 +40,9 @@
 
 namespace {
 
+// The fill of a jar that is just full.
+constexpr float kFullJar = 100;
+
 // Points for a removed bubble: level set 1 pays flat, the others by the combo; group pops pay less.
 constexpr int kKeywordGroupPoints = 20;
 constexpr int kKeywordOtherPoints = 39;
@@ -401,7 +404,14 @@ void LayerGameplay::playKindRemoval(PlateIdx cell, Bubble* bubble) {
       if (auto* charge = dynamic_cast<JarChargeBubble*>(bubble)) {
         const bool first = charge->variant == 0;
         // The jar's pop shows whatever the jar's fill: a jar already full still shows the charge arriving.
-        if (colourJar) colourJar->fillBallFull(first ? kJarOneColour : kJarThreeColour, at);
+        if (colourJar) {
+          const BubbleColors colour = first ? kJarOneColour : kJarThreeColour;
+          // A jar filled to exactly 100 takes the charge again: it drops to 99 first.
+          const int jar = NodeColorChargeJar::jarIndex(colour);
+          if (jar >= 0 && colourJar->jars[static_cast<std::size_t>(jar)].fill == kFullJar)
+            colourJar->jars[static_cast<std::size_t>(jar)].fill = kFullJar - 1;
+          colourJar->fillBallFull(colour, at);
+        }
         playSound("bd_def_yourselves", false);
         if (engine::Node* effect =
                 playRemovalLayout("begin/sql_generating.csb", at, kEffectFrames, kJarEffectScale * bubbleScale))

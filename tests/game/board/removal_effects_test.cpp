@@ -3,12 +3,14 @@
 #include <cmath>
 
 #include "engine/skeleton/skeleton_animation.h"
+#include "engine/system/audio.h"
 #include "engine/system/clock.h"
 #include "game/board/board_marks.h"
 #include "game/bubbles/kinds/countdown_bubble.h"
 #include "game/bubbles/kinds/figure_bubbles.h"
 #include "game/bubbles/kinds/flip_bubble.h"
 #include "game/bubbles/kinds/gift_bubble.h"
+#include "game/bubbles/kinds/jar_charge_bubble.h"
 #include "game/bubbles/kinds/jar_drain_bubble.h"
 #include "game/bubbles/kinds/pop_assist_bubble.h"
 #include "game/core/name_table.h"
@@ -198,6 +200,28 @@ TEST_F(RemovalEffects, ArmedJarDrainEmptiesTheJarsAndAnUnarmedOneLeavesThem) {
   tick(30);
   for (const auto& jar : layer_->colourJar->jars) EXPECT_EQ(jar.fill, 0);
   EXPECT_EQ(played("bd_bur_sequential"), 2) << "both play their sound";
+  LevelStore::boosterFills.clear();
+}
+
+TEST_F(RemovalEffects, JarChargeRefillsAJarOfExactlyAHundredButNotAnOverfullOne) {
+  struct Case {
+    float fill;
+    bool flies;
+  };
+  for (const Case c : {Case{100, true}, Case{125, false}, Case{40, true}}) {
+    build(kTwoRows);
+    LevelStore::boosterFills = {1, 1, 1, 1};
+    layer_->colourJar = NodeColorChargeJar::create();
+    layer_->addChild(layer_->colourJar.get());
+    NodeColorChargeJar::Jar& red = layer_->colourJar->jars[0];
+    red.fill = c.fill;
+    const std::size_t before = layer_->colourJar->getChildren().size();
+    place(JarChargeBubble::create(), {1, 0});
+    removeAt({1, 0});
+    EXPECT_EQ(layer_->colourJar->getChildren().size() > before, c.flies) << c.fill << ": the charge's particles";
+    EXPECT_EQ(played("bd_def_yourselves"), 1) << c.fill << ": the sound plays whatever the fill";
+    engine::Audio::getInstance()->clearRecord();
+  }
   LevelStore::boosterFills.clear();
 }
 
