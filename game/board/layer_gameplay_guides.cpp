@@ -49,26 +49,26 @@ engine::Vec2 cannonMouth() {
   return LayerGameplay::bottomBubblePoses.empty() ? engine::Vec2{} : LayerGameplay::bottomBubblePoses.front();
 }
 
-void sweepCursor(LayerGameplay* layer, const SweepingCursor& spec) {
+void sweepCursor(LayerGameplay* layer, const SweepingCursor& sweep) {
   const std::string name = getNameById(kSlotCursorName);
   engine::Node* cursor = layer->getChildByName(name);
   if (cursor == nullptr) {
     cursor = engine::Node::create();
     layer->addChild(cursor, 0, name);
     cursor->setPosition(cannonMouth());
-    cursor->setTag(spec.startTag);
-    cursor->setRotation(spec.startRotation);
-    if (layer->guideHand) layer->guideHand->show(getStringById(spec.textId), kHintLines, kHintY);
+    cursor->setTag(sweep.startTag);
+    cursor->setRotation(sweep.startRotation);
+    if (layer->guideHand) layer->guideHand->show(getStringById(sweep.textId), kHintLines, kHintY);
   }
   const engine::Vec2 aimPoint = cursor->convertToWorldSpace(kCursorReach);
   if (layer->guideHand) layer->guideHand->setHandPosition(aimPoint);
   cursor->runAction(engine::Sequence::create(
-      engine::RotateBy::create(kStepSeconds, static_cast<float>(cursor->getTag()) * spec.degreesPerSecond / 60.0f),
-      engine::CallFunc::create([layer, cursor, spec] {
+      engine::RotateBy::create(kStepSeconds, static_cast<float>(cursor->getTag()) * sweep.degreesPerSecond / 60.0f),
+      engine::CallFunc::create([layer, cursor, sweep] {
         const float angle = aimAngle(cursor->convertToWorldSpace(kCursorReach) - cannonMouth());
-        if (angle > spec.highest) cursor->setTag(-1);
-        if (angle < spec.lowest) cursor->setTag(1);
-        sweepCursor(layer, spec);
+        if (angle > sweep.highest) cursor->setTag(-1);
+        if (angle < sweep.lowest) cursor->setTag(1);
+        sweepCursor(layer, sweep);
       })));
   layer->updateAimLine(aimPoint - cannonMouth());
 }
