@@ -6,7 +6,9 @@ class LayerMonkeyRun final {
  public:
   LayerMonkeyRun() = delete;
   // Seconds until the event ends; -1 while it does not run.
-  static int getSecondsLeft() { return -1; }
+  static int getSecondsLeft() { return standInSecondsLeft; }
+  // What the clock reads until the event is built; tests switch the event on through it.
+  static inline int standInSecondsLeft = -1;
   // Tickets owned: "monkey_run_ticket" += n.
   static void addTickets(int n);
 };

@@ -26,13 +26,20 @@
 #include "game/core/text_setters.h"
 #include "game/events/board/game_asia_journey.h"
 #include "game/events/board/game_dream_dash.h"
+#include "game/events/board/layer_asia_journey_building_upgrade.h"
+#include "game/events/board/layer_dream_dash_top.h"
 #include "game/events/board/layer_monopoly.h"
+#include "game/events/board/layer_monopoly_lap.h"
 #include "game/events/timed/layer_jigsaw.h"
+#include "game/events/timed/layer_jigsaw_win.h"
 #include "game/events/timed/layer_magic_pair.h"
+#include "game/events/timed/layer_magic_pair_win.h"
 #include "game/events/timed/layer_monthly_pass.h"
 #include "game/events/timed/layer_shell_event.h"
+#include "game/events/timed/layer_shell_win.h"
 #include "game/events/timed/layer_tournament.h"
 #include "game/events/timed/layer_wish_wheel.h"
+#include "game/events/timed/layer_wish_wheel_win.h"
 #include "game/home/item_coins.h"
 #include "game/home/item_level_chest.h"
 #include "game/home/item_star_meter.h"
@@ -40,12 +47,16 @@
 #include "game/home/scene_home.h"
 #include "game/house/game_villa.h"
 #include "game/level/level_store.h"
+#include "game/merge/layer_merge_tickets_gained.h"
 #include "game/merge/scene_merge.h"
+#include "game/minigames/layer_jackpot_tickets.h"
+#include "game/minigames/layer_mini_game_win.h"
 #include "game/minigames/layer_monkey_run.h"
 #include "game/minigames/scene_jackpot_drop.h"
 #include "game/play/layer_level_hud.h"
 #include "game/play/scene_game.h"
 #include "game/shop/layer_magical_sale.h"
+#include "game/shop/layer_treasure_express_reward.h"
 #include "game/shop/layer_treasure_express_sale.h"
 
 namespace {
@@ -122,6 +133,7 @@ constexpr float kStarParticleTimes[] = {0.5f, 3.0f};
 
 // Event rows: one under the other from the top, 160 higher on a tall screen.
 constexpr int kEventRowZ = 10;
+constexpr float kRowX = 360;
 constexpr float kFirstRowY = 1201;
 constexpr float kRowPitch = 110;
 constexpr float kTallRowLift = 160;
@@ -135,19 +147,44 @@ constexpr int kSlotRowBurst = 2845;
 constexpr int kRowBurstEndFrame = 45;
 constexpr float kRowBurstShown = 0.75f;
 
+// A row only while its bar has room: ten shell tickets start a climb, twelve
+// Dream Dash tickets fill the bar. Before its row the shell tower and the
+// jackpot count the win as one ticket; the Dream Dash row reads the stars.
+bool shellHasRoom() { return LayerShellEvent::getTickets() <= 9; }
+bool dreamDashHasRoom() { return GameDreamDash::getTickets() <= 11; }
+void addShellTicket(int) { LayerShellEvent::addTickets(1); }
+void addJackpotTicket(int) { SceneJackpotDrop::addJackpotTickets(1); }
+void setDreamDashTickets(int stars) { LayerDreamDashTop::startCount = stars; }
+
+template <typename Row>
+engine::Layer* createRow() {
+  return Row::create();
+}
+
+// The jackpot row also turns five tickets into a free drop once its flight has landed.
+constexpr int kSlotJackpotRow = 2835;
+constexpr int kJackpotTicketsForDrop = 5;
+constexpr float kJackpotConversionAfterFlight = 0.9f;
+
 struct EventRow {
   int nameSlot;
   int (*secondsLeft)();
-  // The shell tower and the jackpot count a running event from one second left, the others from any.
-  int minimumSeconds;
+  bool (*hasRoom)();           // null: room always
+  void (*beforeRow)(int);      // with the stars; null: nothing
+  engine::Layer* (*create)();  // the row layer; its init grants and shows the event's share
 };
 constexpr EventRow kEventRows[] = {
-    {2834, &LayerShellEvent::getSecondsLeft, 1},  {2835, &SceneJackpotDrop::getSecondsLeft, 1},
-    {2836, &LayerMonopoly::getSecondsLeft, 1},    {2837, &SceneMerge::getSecondsLeft, 1},
-    {2838, &LayerMagicPair::getSecondsLeft, 1},   {2839, &LayerMonkeyRun::getSecondsLeft, 1},
-    {2840, &GameDreamDash::getSecondsLeft, 1},    {2841, &LayerWishWheel::getSecondsLeft, 1},
-    {2842, &LayerTreasureExpressSale::getSecondsLeft, 1}, {2843, &LayerJigsaw::getSecondsLeft, 1},
-    {2844, &GameAsiaJourney::getSecondsLeft, 1},
+    {2834, &LayerShellEvent::getSecondsLeft, &shellHasRoom, &addShellTicket, &createRow<LayerShellWin>},
+    {kSlotJackpotRow, &SceneJackpotDrop::getSecondsLeft, nullptr, &addJackpotTicket, &createRow<LayerJackpotTickets>},
+    {2836, &LayerMonopoly::getSecondsLeft, nullptr, nullptr, &createRow<LayerMonopolyLap>},
+    {2837, &SceneMerge::getSecondsLeft, nullptr, nullptr, &createRow<LayerMergeTicketsGained>},
+    {2838, &LayerMagicPair::getSecondsLeft, nullptr, nullptr, &createRow<LayerMagicPairWin>},
+    {2839, &LayerMonkeyRun::getSecondsLeft, nullptr, nullptr, &createRow<LayerMiniGameWin>},
+    {2840, &GameDreamDash::getSecondsLeft, &dreamDashHasRoom, &setDreamDashTickets, &createRow<LayerDreamDashTop>},
+    {2841, &LayerWishWheel::getSecondsLeft, nullptr, nullptr, &createRow<LayerWishWheelWin>},
+    {2842, &LayerTreasureExpressSale::getSecondsLeft, nullptr, nullptr, &createRow<LayerTreasureExpressReward>},
+    {2843, &LayerJigsaw::getSecondsLeft, nullptr, nullptr, &createRow<LayerJigsawWin>},
+    {2844, &GameAsiaJourney::getSecondsLeft, nullptr, nullptr, &createRow<LayerAsiaJourneyBuildingUpgrade>},
 };
 
 constexpr int kInterstitialMessage = 3;
@@ -362,26 +399,43 @@ void LayerLevelWin::landStar(int index) {
 void LayerLevelWin::grantEventWinRewards(int starsWon) {
   if (rowsGranted_) return;
   rowsGranted_ = true;
-  const float rowTop = kFirstRowY + (isTallScreen() ? kTallRowLift : 0);
   int shown = 0;
   for (const EventRow& row : kEventRows) {
     const std::string name = getNameById(row.nameSlot);
     if (engine::Node* old = getChildByName(name)) old->removeFromParent();
-    if (row.secondsLeft() < row.minimumSeconds) continue;
-    // The row's own layer grants and shows the event's share; until the events
-    // come, a running one shows an empty row so that its place and flight hold.
-    engine::Layer* rowLayer = engine::Layer::create();
-    rowLayer->setPosition(360, rowTop - kRowPitch * static_cast<float>(shown));
+    // Every event counts as running from one second left.
+    if (row.secondsLeft() < 1 || (row.hasRoom != nullptr && !row.hasRoom())) continue;
+    if (row.beforeRow != nullptr) row.beforeRow(starsWon);
+    engine::Layer* rowLayer = row.create();
+    if (rowLayer == nullptr) continue;
+    rowLayer->setPosition(kRowX, rowY(shown));
     addChild(rowLayer, kEventRowZ, name);
     flyWinEventItem(shown);
+    if (row.nameSlot == kSlotJackpotRow) convertJackpotTickets(rowLayer, shown);
     ++shown;
   }
   if (LayerMagicalSale::getSecondsLeft() >= 1)
     LayerMagicalSale::setPendingProgress(starsWon + LayerMagicalSale::getPendingProgress());
 }
 
+float LayerLevelWin::rowY(int row) {
+  return kFirstRowY + (isTallScreen() ? kTallRowLift : 0) - kRowPitch * static_cast<float>(row);
+}
+
+void LayerLevelWin::convertJackpotTickets(engine::Layer* jackpotRow, int row) {
+  // After the row's flight has landed: five tickets make one free drop, the row
+  // redraws while the tickets still show five, then the tickets start again from 0.
+  const float after = static_cast<float>(row + 1) * kRowFlightStep + kRowFlightStart + kJackpotConversionAfterFlight;
+  jackpotRow->runAction(engine::Sequence::create(engine::DelayTime::create(after), engine::CallFunc::create([jackpotRow] {
+    if (SceneJackpotDrop::getTickets() < kJackpotTicketsForDrop) return;
+    SceneJackpotDrop::addJackpotFreeDrops(1);
+    jackpotRow->update(0);
+    SceneJackpotDrop::addJackpotTickets(-SceneJackpotDrop::getTickets());
+  })));
+}
+
 void LayerLevelWin::flyWinEventItem(int row) {
-  const float y = kFirstRowY + (isTallScreen() ? kTallRowLift : 0) - kRowPitch * static_cast<float>(row);
+  const float y = rowY(row);
   engine::Node* waiter = engine::Node::create();
   addChild(waiter);
   waiter->runAction(engine::Sequence::create(

@@ -63,6 +63,10 @@ class LayerLevelWin final : public engine::Layer {
   void dropStar(int index);
   void landStar(int index);
   void goOn();
+  // The y of event row r: one under the other from the top, higher on a tall screen.
+  static float rowY(int row);
+  // The jackpot row's delayed turn of five tickets into a free drop.
+  static void convertJackpotTickets(engine::Layer* jackpotRow, int row);
 
   int starCount_ = 0;
   int reward_ = 0;

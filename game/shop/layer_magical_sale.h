@@ -14,7 +14,9 @@ class LayerMagicalSale final : public engine::Layer {
   void refresh();
 
   // Seconds until the sale ends; -1 while it does not run.
-  static int getSecondsLeft() { return -1; }
+  static int getSecondsLeft() { return standInSecondsLeft; }
+  // What the clock reads until the sale is built; tests switch the sale on through it.
+  static inline int standInSecondsLeft = -1;
   // Progress earned by won levels and not yet shown.
   static int getPendingProgress() { return pendingProgress; }
   static void setPendingProgress(int n) { pendingProgress = n; }

@@ -12,3 +12,5 @@ constexpr int kStartingDice = 3;
 int GameDreamDash::getDreamDashDice() { return getIntSetting(kDiceKey, kStartingDice); }
 
 void GameDreamDash::setDiceCount(int n) { setIntSetting(kDiceKey, n); }
+
+int GameDreamDash::getTickets() { return getIntSetting("dream_ticket", 0); }

@@ -6,5 +6,7 @@ class LayerMonopoly final {
  public:
   LayerMonopoly() = delete;
   // Seconds until the event ends; -1 while it does not run.
-  static int getSecondsLeft() { return -1; }
+  static int getSecondsLeft() { return standInSecondsLeft; }
+  // What the clock reads until the event is built; tests switch the event on through it.
+  static inline int standInSecondsLeft = -1;
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -12,22 +14,69 @@
 #include "engine/ui/widget.h"
 #include "game/board/layer_gameplay.h"
 #include "game/core/game_clock.h"
+#include "game/core/game_flags.h"
+#include "game/core/name_table.h"
 #include "game/core/settings.h"
+#include "game/events/board/game_asia_journey.h"
+#include "game/events/board/game_dream_dash.h"
+#include "game/events/board/layer_dream_dash_top.h"
+#include "game/events/board/layer_monopoly.h"
+#include "game/events/timed/layer_jigsaw.h"
+#include "game/events/timed/layer_magic_pair.h"
+#include "game/events/timed/layer_shell_event.h"
+#include "game/events/timed/layer_wish_wheel.h"
 #include "game/home/item_coins.h"
 #include "game/home/item_star_meter.h"
 #include "game/home/item_store.h"
 #include "game/home/scene_home.h"
 #include "game/house/game_villa.h"
 #include "game/level/level_store.h"
+#include "game/merge/scene_merge.h"
+#include "game/minigames/layer_jackpot_tickets.h"
+#include "game/minigames/layer_monkey_run.h"
+#include "game/minigames/scene_jackpot_drop.h"
 #include "game/play/layer_level_hud.h"
 #include "game/play/layer_level_win.h"
 #include "game/play/scene_game.h"
+#include "game/shop/layer_magical_sale.h"
+#include "game/shop/layer_treasure_express_sale.h"
 #include "platform/java_bridge_stand_in.h"
 #include "tests/support/asset_fixture.h"
 
 namespace {
 
 using platform::JavaCall;
+
+// The events with a row on the popup, in the popup's order: the stand-in's clock, the row's name slot and class.
+struct EventRowInfo {
+  int* secondsLeft;
+  int nameSlot;
+  const char* rowType;
+};
+const EventRowInfo kEventRows[] = {
+    {&LayerShellEvent::standInSecondsLeft, 2834, "LayerShellWin"},
+    {&SceneJackpotDrop::standInSecondsLeft, 2835, "LayerJackpotTickets"},
+    {&LayerMonopoly::standInSecondsLeft, 2836, "LayerMonopolyLap"},
+    {&SceneMerge::standInSecondsLeft, 2837, "LayerMergeTicketsGained"},
+    {&LayerMagicPair::standInSecondsLeft, 2838, "LayerMagicPairWin"},
+    {&LayerMonkeyRun::standInSecondsLeft, 2839, "LayerMiniGameWin"},
+    {&GameDreamDash::standInSecondsLeft, 2840, "LayerDreamDashTop"},
+    {&LayerWishWheel::standInSecondsLeft, 2841, "LayerWishWheelWin"},
+    {&LayerTreasureExpressSale::standInSecondsLeft, 2842, "LayerTreasureExpressReward"},
+    {&LayerJigsaw::standInSecondsLeft, 2843, "LayerJigsawWin"},
+    {&GameAsiaJourney::standInSecondsLeft, 2844, "LayerAsiaJourneyBuildingUpgrade"},
+};
+enum Event { Shell, Jackpot, Monopoly, Merge, MagicPair, MonkeyRun, DreamDash, WishWheel, TreasureExpress, Jigsaw, AsiaJourney };
+constexpr int kEventCount = static_cast<int>(std::size(kEventRows));
+
+// Every event off, the magical sale too, and the counters the rows touch back at their start.
+void stopAllEvents() {
+  for (const EventRowInfo& event : kEventRows) *event.secondsLeft = -1;
+  LayerMagicalSale::standInSecondsLeft = -1;
+  LayerMagicalSale::setPendingProgress(0);
+  LayerDreamDashTop::startCount = 0;
+  setTallScreen(0);
+}
 
 class LevelWinPopup : public AssetFixture {
  protected:
@@ -41,6 +90,7 @@ class LevelWinPopup : public AssetFixture {
     ItemStarMeter::score = 0;
     ItemStarMeter::starsCount = 0;
     LevelStore::starScores = {1000, 2000, 3000};
+    stopAllEvents();
     scene = runScene();
     parent = engine::Layer::create();
     scene->addChild(parent.get());
@@ -51,6 +101,7 @@ class LevelWinPopup : public AssetFixture {
     engine::Director::getInstance()->reset();
     engine::NotificationCenter::getInstance()->reset();
     LevelStore::starScores.clear();
+    stopAllEvents();
     platform::JavaBridgeStandIn::installFresh();
     AssetFixture::TearDown();
   }
@@ -74,6 +125,34 @@ class LevelWinPopup : public AssetFixture {
     return out;
   }
   int interstitials() const { return static_cast<int>(calls(JavaCall::Kind::Message).size()); }
+
+  // A popup whose timed sequence has not started: the rows are granted by the test.
+  LayerLevelWin* openQuiet(int level = 3) {
+    LevelStore::setCurrentLevel(level);
+    LayerLevelWin* popup = LayerLevelWin::create();
+    parent->addChild(popup);
+    return popup;
+  }
+
+  struct ShownRow {
+    Event event;
+    float y;
+    bool operator==(const ShownRow&) const = default;
+  };
+  // The event rows on the popup in the events' order, each checked to stand at x 360, z-order 10, under its name.
+  static std::vector<ShownRow> shownRows(const LayerLevelWin* popup) {
+    std::vector<ShownRow> rows;
+    for (int e = 0; e < kEventCount; ++e) {
+      const EventRowInfo& info = kEventRows[e];
+      const engine::Node* row = popup->getChildByName(getNameById(info.nameSlot));
+      if (row == nullptr) continue;
+      EXPECT_STREQ(row->getTypeName(), info.rowType);
+      EXPECT_FLOAT_EQ(row->getPositionX(), 360);
+      EXPECT_EQ(row->getLocalZOrder(), 10);
+      rows.push_back({static_cast<Event>(e), row->getPositionY()});
+    }
+    return rows;
+  }
 
   platform::JavaBridgeStandIn* java = nullptr;
   engine::RefPtr<engine::Scene> scene;
@@ -127,6 +206,8 @@ TEST_F(LevelWinPopup, RewardGrowsEvery95LevelsAndWithTheBonus) {
 }
 
 TEST_F(LevelWinPopup, CoinsArePaidAfterTheDelayEvenWithoutStars) {
+  for (const EventRowInfo& event : kEventRows) *event.secondsLeft = 3600;
+  LayerMagicalSale::standInSecondsLeft = 3600;
   LayerLevelHud::coinsCount = 30;
   const int before = ItemCoins::getCoins();
   LayerLevelWin* popup = open(3, 0);
@@ -138,7 +219,12 @@ TEST_F(LevelWinPopup, CoinsArePaidAfterTheDelayEvenWithoutStars) {
   EXPECT_EQ(popup->totalLabel->getString(), "130");
   tick(200);
   EXPECT_EQ(GameVilla::getStarCount(), 0);
-  for (engine::Node* child : popup->getChildren()) EXPECT_NE(child->getName().rfind("Row_", 0), 0u) << "no event row";
+  EXPECT_TRUE(shownRows(popup).empty()) << "no star step, so no event row";
+  EXPECT_EQ(getIntSetting("shell_ticket", 0), 0);
+  EXPECT_EQ(getIntSetting(kJackpotTicketsKey, 0), 0);
+  EXPECT_EQ(LayerMagicalSale::getPendingProgress(), 0);
+  release(popup);
+  EXPECT_TRUE(shownRows(popup).empty()) << "nor on the release";
 }
 
 TEST_F(LevelWinPopup, StarsGoToTheHouseAndDropIn) {
@@ -237,6 +323,174 @@ TEST_F(LevelWinPopup, LastWinTimeIsReadThenTheClockStored) {
   setIntSetting(kLastWinTimeKey, getNowSecs() - 90);
   open(4);
   EXPECT_EQ(LayerLevelWin::secondsSinceLastWin(), 90);
+}
+
+TEST_F(LevelWinPopup, EachRunningEventGetsItsRowInOrder) {
+  struct Case {
+    const char* what;
+    std::vector<Event> running;
+    int clock;  // seconds left of the running events
+    int shellTickets;
+    int dreamTickets;
+    bool tall;
+    std::vector<Event> rows;  // shown, top to bottom
+  };
+  std::vector<Case> cases = {
+      {"none running", {}, 100, 0, 0, false, {}},
+      {"0 seconds left is not running", {Shell, Jackpot, Jigsaw, AsiaJourney}, 0, 0, 0, false, {}},
+      {"all running", {Shell, Jackpot, Monopoly, Merge, MagicPair, MonkeyRun, DreamDash, WishWheel, TreasureExpress, Jigsaw, AsiaJourney},
+       1, 9, 11, false,
+       {Shell, Jackpot, Monopoly, Merge, MagicPair, MonkeyRun, DreamDash, WishWheel, TreasureExpress, Jigsaw, AsiaJourney}},
+      {"a full shell tower and a full Dream Dash bar get no row", {Shell, Jackpot, DreamDash, Jigsaw}, 3600, 10, 12, false, {Jackpot, Jigsaw}},
+      {"shell tickets above 10 read as 10", {Shell, Merge}, 3600, 14, 0, false, {Merge}},
+      {"tall screen", {Jackpot, WishWheel}, 3600, 0, 0, true, {Jackpot, WishWheel}},
+  };
+  for (int e = 0; e < kEventCount; ++e)
+    cases.push_back({kEventRows[e].rowType, {static_cast<Event>(e)}, 60, 0, 0, false, {static_cast<Event>(e)}});
+
+  constexpr int kStars = 2;
+  for (const Case& c : cases) {
+    stopAllEvents();
+    for (Event e : c.running) *kEventRows[e].secondsLeft = c.clock;
+    setTallScreen(c.tall ? 1 : 0);
+    setIntSetting("shell_ticket", c.shellTickets);
+    setIntSetting(kJackpotTicketsKey, 1);
+    setIntSetting("dream_ticket", c.dreamTickets);
+    LayerDreamDashTop::startCount = -1;
+    LayerLevelWin* popup = openQuiet();
+    popup->grantEventWinRewards(kStars);
+
+    std::vector<ShownRow> expected;
+    for (std::size_t r = 0; r < c.rows.size(); ++r)
+      expected.push_back({c.rows[r], (c.tall ? 1361.0f : 1201.0f) - 110.0f * static_cast<float>(r)});
+    EXPECT_EQ(shownRows(popup), expected) << c.what;
+    const auto shows = [&c](Event e) { return std::find(c.rows.begin(), c.rows.end(), e) != c.rows.end(); };
+    // Before its row the shell tower and the jackpot count one ticket, Dream Dash takes the stars.
+    EXPECT_EQ(getIntSetting("shell_ticket", 0), shows(Shell) ? c.shellTickets + 1 : c.shellTickets) << c.what;
+    EXPECT_EQ(getIntSetting(kJackpotTicketsKey, 0), shows(Jackpot) ? 2 : 1) << c.what;
+    EXPECT_EQ(LayerDreamDashTop::startCount, shows(DreamDash) ? kStars : -1) << c.what;
+    EXPECT_EQ(getIntSetting("dream_ticket", 0), c.dreamTickets) << c.what << ": the row's own work";
+
+    // One flight per row: its burst lands on the row's left, row r 0.2 s after row r - 1.
+    std::vector<float> landed;
+    for (int frame = 0; frame < 300; ++frame) {
+      tick();
+      for (const engine::Node* child : popup->getChildren())
+        if (child->getLocalZOrder() == 11 && child->getPositionX() == 173 &&
+            std::find(landed.begin(), landed.end(), child->getPositionY()) == landed.end())
+          landed.push_back(child->getPositionY());
+    }
+    std::vector<float> rowYs;
+    for (const ShownRow& row : expected) rowYs.push_back(row.y);
+    EXPECT_EQ(landed, rowYs) << c.what;
+    popup->removeFromParent();
+  }
+}
+
+TEST_F(LevelWinPopup, EveryRowNameIsClearedWhetherOrNotItsEventRuns) {
+  *kEventRows[Shell].secondsLeft = 60;
+  LayerLevelWin* popup = openQuiet();
+  for (Event e : {Shell, Jigsaw}) popup->addChild(engine::Layer::create(), 0, getNameById(kEventRows[e].nameSlot));
+  popup->grantEventWinRewards(1);
+  EXPECT_EQ(shownRows(popup), (std::vector<ShownRow>{{Shell, 1201}}));
+  int shellRows = 0;
+  for (const engine::Node* child : popup->getChildren()) shellRows += child->getName() == getNameById(2834) ? 1 : 0;
+  EXPECT_EQ(shellRows, 1);
+}
+
+TEST_F(LevelWinPopup, JackpotRowTurnsFiveTicketsIntoAFreeDropAfterItsFlight) {
+  struct Case {
+    const char* what;
+    bool shellRow;
+    int storedTickets;  // before the win's ticket
+    int freeDrops;
+    int convertsAtFrame;  // 0: never
+  };
+  const Case cases[] = {
+      {"row 0: 1.8833 s", false, 4, 0, 113},
+      {"row 1 under the shell tower: 2.0833 s", true, 4, 2, 125},
+      {"stored tickets above 5 count as 5", false, 9, 0, 113},
+      {"four tickets wait", false, 3, 0, 0},
+  };
+  for (const Case& c : cases) {
+    stopAllEvents();
+    *kEventRows[Jackpot].secondsLeft = 3600;
+    if (c.shellRow) *kEventRows[Shell].secondsLeft = 3600;
+    setIntSetting(kJackpotTicketsKey, c.storedTickets);
+    setIntSetting(kJackpotFreeDropsKey, c.freeDrops);
+    LayerLevelWin* popup = openQuiet();
+    popup->grantEventWinRewards(3);
+    auto* row = dynamic_cast<LayerJackpotTickets*>(popup->getChildByName(getNameById(2835)));
+    ASSERT_NE(row, nullptr) << c.what;
+    EXPECT_FLOAT_EQ(row->getPositionY(), c.shellRow ? 1091 : 1201) << c.what;
+    const int ticketsAfterWin = std::min(c.storedTickets, 5) + 1;
+    const int before = c.convertsAtFrame > 0 ? c.convertsAtFrame - 2 : 400;
+    tick(before);
+    EXPECT_EQ(getIntSetting(kJackpotTicketsKey, 0), ticketsAfterWin) << c.what << ": not yet";
+    EXPECT_EQ(getIntSetting(kJackpotFreeDropsKey, 0), c.freeDrops) << c.what;
+    tick(4);
+    if (c.convertsAtFrame > 0) {
+      EXPECT_EQ(SceneJackpotDrop::getTickets(), 0) << c.what;
+      EXPECT_EQ(getIntSetting(kJackpotFreeDropsKey, 0), c.freeDrops + 1) << c.what;
+      // The row redrew with the new free drop while the tickets still stood at the full bar.
+      EXPECT_EQ(row->shownFreeDrops, c.freeDrops + 1) << c.what;
+      EXPECT_EQ(row->shownTickets, ticketsAfterWin) << c.what;
+    } else {
+      EXPECT_EQ(getIntSetting(kJackpotTicketsKey, 0), ticketsAfterWin) << c.what;
+      EXPECT_EQ(row->shownTickets, -1) << c.what << ": no redraw";
+    }
+    tick(300);
+    EXPECT_EQ(getIntSetting(kJackpotFreeDropsKey, 0), c.freeDrops + (c.convertsAtFrame > 0 ? 1 : 0)) << c.what << ": once";
+    popup->removeFromParent();
+  }
+}
+
+TEST_F(LevelWinPopup, MagicalSaleGainsTheStarsOnlyWhileItRuns) {
+  struct Case {
+    int secondsLeft;
+    int stars;
+    int progress;
+  };
+  const Case cases[] = {{-1, 3, 4}, {0, 3, 4}, {1, 3, 7}, {3600, 0, 4}};
+  for (const Case& c : cases) {
+    LayerMagicalSale::standInSecondsLeft = c.secondsLeft;
+    LayerMagicalSale::setPendingProgress(4);
+    LayerLevelWin* popup = openQuiet();
+    popup->grantEventWinRewards(c.stars);
+    EXPECT_EQ(LayerMagicalSale::getPendingProgress(), c.progress) << c.secondsLeft;
+    EXPECT_TRUE(shownRows(popup).empty());
+    popup->removeFromParent();
+  }
+}
+
+TEST_F(LevelWinPopup, RowsComeWithTheFirstStarAndOnlyOnce) {
+  for (const EventRowInfo& event : kEventRows) *event.secondsLeft = 3600;
+  LayerMagicalSale::standInSecondsLeft = 3600;
+  LayerMagicalSale::setPendingProgress(0);
+  LayerLevelWin* popup = open(7, 3500);
+  ASSERT_EQ(ItemStarMeter::getStars(), 3);
+  tick(185);  // the coin step at 2.6667 s, the first star 0.5 s later
+  EXPECT_TRUE(shownRows(popup).empty());
+  tick(6);
+  EXPECT_EQ(shownRows(popup).size(), std::size(kEventRows));
+  EXPECT_EQ(getIntSetting("shell_ticket", 0), 1);
+  EXPECT_EQ(LayerDreamDashTop::startCount, 3);
+  EXPECT_EQ(LayerMagicalSale::getPendingProgress(), 3);
+  tick(120);
+  release(popup);
+  EXPECT_EQ(getIntSetting("shell_ticket", 0), 1) << "a release after the rows grants nothing again";
+  EXPECT_EQ(LayerMagicalSale::getPendingProgress(), 3);
+
+  // A release before the first star grants the rows at once, and only then.
+  LayerLevelWin* early = open(8, 3500);
+  tick(30);
+  release(early);
+  EXPECT_EQ(shownRows(early).size(), std::size(kEventRows));
+  EXPECT_EQ(getIntSetting("shell_ticket", 0), 2);
+  EXPECT_EQ(LayerMagicalSale::getPendingProgress(), 6);
+  tick(600);
+  EXPECT_EQ(getIntSetting("shell_ticket", 0), 2);
+  EXPECT_EQ(LayerMagicalSale::getPendingProgress(), 6);
 }
 
 }  // namespace

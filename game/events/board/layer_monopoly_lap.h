@@ -1,0 +1,13 @@
+// The twelve-square board's row on the level-win popup.
+// For now an empty layer: the share of the win and its look come with the event's own work.
+// Owned by the popup it is added to.
+#pragma once
+
+#include "engine/core/layer.h"
+#include "engine/core/ref.h"
+
+class LayerMonopolyLap final : public engine::Layer {
+ public:
+  static LayerMonopolyLap* create() { return engine::createAutoreleased<LayerMonopolyLap>(); }
+  const char* getTypeName() const override { return "LayerMonopolyLap"; }
+};

@@ -1,0 +1,13 @@
+// The treasure express sale's row on the level-win popup.
+// For now an empty layer: the share of the win and its look come with the event's own work.
+// Owned by the popup it is added to.
+#pragma once
+
+#include "engine/core/layer.h"
+#include "engine/core/ref.h"
+
+class LayerTreasureExpressReward final : public engine::Layer {
+ public:
+  static LayerTreasureExpressReward* create() { return engine::createAutoreleased<LayerTreasureExpressReward>(); }
+  const char* getTypeName() const override { return "LayerTreasureExpressReward"; }
+};
