@@ -264,7 +264,6 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   // Least forms until the features that own them are built.
   bool rotateBoardObjects();
   void runObjectTurn();
-  void launchElves();
   void flyFairiesToShooter(float delay);
 
   // The shots are used up.
@@ -535,8 +534,21 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   // A special ball's row of the landing: its area, the removal, its effect, the shot gone.
   void landSpecialBall(Bubble* shot, PlateIdx cell);
 
+  // --- Winged bubbles and glowworms (layer_gameplay_winged.cpp) -----------------------------------
+  // Reach marks (connectState) over rows `rows` up to 0: 1 for the free and winged
+  // cells of row `rows` and the free or winged cells joined to a free one, 0 for
+  // blocked, marked and invalid cells, -1 for the rest.
+  void markFlyReach(int rows);
+  // Every winged bubble that reaches a higher free cell flies into the highest
+  // one, movers in turn; then the drop and the turn end. Returns their delay.
+  float flyWingedBubbles();
+  // The bubble takes the route's last cell at once and flies cell by cell to it.
+  void moveAlongPath(Bubble* bubble, const std::vector<PlateIdx>& route);
+  // The glowworms set free fly to their targets (the boss in mode 4, else the
+  // lowest visible kind-7 booster or a reserved plain bubble) and hit them.
+  void launchElves();
+
   // --- Turn steps built with their own features (least forms until then) ---------------------
-  void flyWingedBubbles();
   void markMissileTargets(PlateIdx cell, float delay);
   void updateShooterColours();
   void refreshAimHelpers();

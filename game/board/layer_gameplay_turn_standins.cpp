@@ -1,5 +1,5 @@
 // Least forms of the turn steps that later board features build in full: the
-// removal effect by kind, the turn end, the winged bubbles and the missiles.
+// removal effect by kind, the turn end and the missiles.
 // Each does just enough for a shot to pop, drop and come again.
 #include "engine/actions/actions.h"
 #include "engine/layout/timeline.h"
@@ -45,8 +45,6 @@ void LayerGameplay::playRemovalEffect(PlateIdx cell, Bubble* bubble) {
   else
     ItemStarMeter::addScore(comboCount * kComboPoints + (group ? kGroupPointsBase : kOtherPointsBase));
 }
-
-void LayerGameplay::flyWingedBubbles() { checkBeforeNextTurn(true); }
 
 void LayerGameplay::markMissileTargets(PlateIdx /*cell*/, float /*delay*/) {}
 
