@@ -261,9 +261,23 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   // Moves each broken route one step on, every `step` seconds until none has a gap; the largest gap index.
   int advanceBossRoutes(float step, bool thenEndTurn);
 
-  // Least forms until the features that own them are built.
-  bool rotateBoardObjects();
+  // --- Per-turn board objects (layer_gameplay_objects.cpp) ---------------------------------
+  // Every object in the rows from the lowest bubbles up acts once: arrows, flips,
+  // colour cars, thorns, phantoms, toggles, riders, move tags and spreading
+  // counters near the bottom, smoke, riding tibbos and monster heads everywhere;
+  // then their sounds, once each, and the heads' spit.
   void runObjectTurn();
+  // Rings and rudders turn their six cells, rotors and shields turn, walkers hop;
+  // true when a ring turned.
+  bool rotateBoardObjects();
+  // The rider on the cell's bubble jumps onto a neighbour, leaving its mark
+  // (ice, ink) behind; unmarked neighbours first.
+  void moveSnowMonster(PlateIdx cell);
+  void moveOctopus(PlateIdx cell);
+  // Up to three new bubbles fly from the head into free cells near the board's centre.
+  void spitMonsterHeadBubbles(Bubble* head);
+
+  // Least forms until the features that own them are built.
   void flyFairiesToShooter(float delay);
 
   // The shots are used up.

@@ -2,7 +2,6 @@
 // carrying golden beetles fly up into the highest free cell they reach, and the
 // glowworms set free fly to a target and hit it. Both hand on to the turn end.
 #include <algorithm>
-#include <cstdlib>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -216,7 +215,7 @@ void LayerGameplay::launchElves() {
     engine::Vec2 goal = target->getPosition();
     if (target->getParent() && elf->getParent())
       goal = elf->getParent()->convertToNodeSpace(target->getParent()->convertToWorldSpace(goal));
-    const float flight = static_cast<float>(kElfFlightFrames + std::rand() % kElfFlightSpread) / 60.0f;
+    const float flight = static_cast<float>(kElfFlightFrames + randomInt() % kElfFlightSpread) / 60.0f;
     engine::RefPtr<engine::Node> node = elf;
     elf->runAction(engine::Sequence::create(
         engine::MoveTo::create(flight, goal), engine::CallFunc::create([this, node, bossLevel, bossCell] {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -20,15 +19,6 @@ namespace {
 
 using C = BubbleColors;
 using quillow::test::checkBoardInvariant;
-
-std::size_t soundsOf(const std::string& name) {
-  const auto& played = engine::Audio::getInstance()->played();
-  return static_cast<std::size_t>(std::count_if(played.begin(), played.end(), [&](const engine::Audio::Record& r) {
-    return r.file == "sax/" + name + ".ogg";
-  }));
-}
-
-int frames(float seconds) { return static_cast<int>(seconds * 60.0f + 0.999f); }
 
 // Twelve columns of rows of codes: "1" a red bubble, "0" an empty cell; each row filled up with red.
 std::string rowsText(const std::vector<std::string>& rows, int emptyRows) {
@@ -127,10 +117,6 @@ TEST_F(WingedFlight, MoversTakeTheirCellsInMoverOrder) {
 
 class Elves : public WingedFlight {
  protected:
-  void SetUp() override {
-    WingedFlight::SetUp();
-    std::srand(7);
-  }
   void TearDown() override {
     LevelStore::defeatData = DefeatData{};
     WingedFlight::TearDown();
