@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/skeleton/skeleton_animation.h"
 #include "engine/system/audio.h"
 #include "game/board/layer_gameplay.h"
 #include "game/bubbles/bubble.h"
@@ -105,7 +106,13 @@ TEST_F(Riders, SnowMonsterJumpsOntoIceWhenEveryNeighbourCarriesIt) {
   for (Bubble* around : play_->getNeighbourBubbles(PlateIdx{5, 2})) around->setAttachment(BubbleAttachment::Ice, true);
   setDraws({0});
   play_->runObjectTurn();
-  tick(frames(0.1f + 0.25f) + 2);
+  tick(frames(0.1f) + 1);
+  std::vector<std::string> effects;
+  for (engine::Node* child : play_->effectLayer->getChildren())
+    if (auto* figure = dynamic_cast<engine::SkeletonAnimation*>(child))
+      effects.push_back(figure->getCurrentAnimationName());
+  EXPECT_EQ(effects, (std::vector<std::string>{"blast_effect", "jump1"}));
+  tick(frames(0.25f) + 1);
   EXPECT_FALSE(rider->hasAttachment(BubbleAttachment::SnowMonster));
   EXPECT_TRUE(rider->hasAttachment(BubbleAttachment::Ice)) << "the mark left behind";
   const std::vector<Bubble*> around = play_->getNeighbourBubbles(PlateIdx{5, 2});
