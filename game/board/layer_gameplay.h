@@ -469,6 +469,9 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   engine::RefPtr<engine::Node> parkTibboNode;
   engine::RefPtr<engine::SkeletonAnimation> parkTibboAnimation;
   std::deque<PlateIdx> parkPath;
+  // Set while the tibbo flies in at the level start: that walk ends no move, so
+  // its landing leaves the touch gate and a running turn alone.
+  bool parkTibboEntering = false;
   // Raccoon mode (3).
   engine::RefPtr<engine::SkeletonAnimation> raccoonSkeleton;
   // Defeat-creature mode (7): the creature's layout, figure and timeline, its cell,
