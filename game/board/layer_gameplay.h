@@ -270,10 +270,22 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   // Moves each broken route one step on, every `step` seconds until none has a gap; the largest gap index.
   int advanceBossRoutes(float step, bool thenEndTurn);
 
-  // Least forms until the features that own them are built.
-  bool rotateBoardObjects();
+  // --- Per-turn board objects (layer_gameplay_objects.cpp) ---------------------------------
+  // Every object in the rows from the lowest bubbles up acts once: arrows, flips,
+  // colour cars, thorns, phantoms, toggles, riders, move tags and spreading
+  // counters near the bottom, smoke, riding tibbos and monster heads everywhere;
+  // then their sounds, once each, and the heads' spit.
   void runObjectTurn();
-  void launchElves();
+  // Rings and rudders turn their six cells, rotors and shields turn, walkers hop;
+  // true when a ring turned.
+  bool rotateBoardObjects();
+  // The rider on the cell's bubble jumps onto a neighbour, leaving its mark
+  // (ice, ink) behind; unmarked neighbours first.
+  void moveSnowMonster(PlateIdx cell);
+  void moveOctopus(PlateIdx cell);
+  // Up to three new bubbles fly from the head into free cells near the board's centre.
+  void spitMonsterHeadBubbles(Bubble* head);
+
 
   // The shots are used up.
   bool outOfMoves = false;
@@ -457,6 +469,9 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   engine::RefPtr<engine::Node> parkTibboNode;
   engine::RefPtr<engine::SkeletonAnimation> parkTibboAnimation;
   std::deque<PlateIdx> parkPath;
+  // Set while the tibbo flies in at the level start: that walk ends no move, so
+  // its landing leaves the touch gate and a running turn alone.
+  bool parkTibboEntering = false;
   // Raccoon mode (3).
   engine::RefPtr<engine::SkeletonAnimation> raccoonSkeleton;
   // Defeat-creature mode (7): the creature's layout, figure and timeline, its cell,
@@ -633,8 +648,21 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   // A special ball's row of the landing: its area, the removal, its effect, the shot gone.
   void landSpecialBall(Bubble* shot, PlateIdx cell);
 
+  // --- Winged bubbles and glowworms (layer_gameplay_winged.cpp) -----------------------------------
+  // Reach marks (connectState) over rows `rows` up to 0: 1 for the free and winged
+  // cells of row `rows` and the free or winged cells joined to a free one, 0 for
+  // blocked, marked and invalid cells, -1 for the rest.
+  void markFlyReach(int rows);
+  // Every winged bubble that reaches a higher free cell flies into the highest
+  // one, movers in turn; then the drop and the turn end. Returns their delay.
+  float flyWingedBubbles();
+  // The bubble takes the route's last cell at once and flies cell by cell to it.
+  void moveAlongPath(Bubble* bubble, const std::vector<PlateIdx>& route);
+  // The glowworms set free fly to their targets (the boss in mode 4, else the
+  // lowest visible kind-7 booster or a reserved plain bubble) and hit them.
+  void launchElves();
+
   // --- Turn steps built with their own features (least forms until then) ---------------------
-  void flyWingedBubbles();
   void updateShooterColours();
   void refreshAimHelpers();
   // The landing specials: counters tick, cannons fire, continue bubbles, pushes,

@@ -75,6 +75,7 @@ void LayerGameplay::initBoard() {
     bubble.markDelay = kNotMarked;
     bubble.markType = 0;
   });
+  parkTibboEntering = true;
   parkTibboNode->runAction(engine::Sequence::create(
       engine::DelayTime::create(kParkWalkWait), engine::CallFunc::create([this, walk] {
         if (parkTibboAnimation) parkTibboAnimation->setAnimation(0, "fly_sart", false);

@@ -85,6 +85,7 @@ bool LayerGameplay::checkParkFigurePath() {
     const std::vector<PlateIdx> path = findParkPath(start, parkTarget, 0);
     if (path.size() >= 2) {
       if (parkTibboAnimation) parkTibboAnimation->setAnimation(0, "fly_sart", false);
+      parkTibboEntering = false;
       moveParkFigure(std::deque<PlateIdx>(path.begin() + 1, path.end()));
       moving = true;
     }
@@ -106,6 +107,12 @@ void LayerGameplay::moveParkFigure(std::deque<PlateIdx> path) {
     }
     if (hud) hud->setTargetCount(parkTarget.row);
     if (parkTarget.row != 0) {
+      // The entrance lands while the level start or the first shot may still run;
+      // only a climb after a move ends that move.
+      if (parkTibboEntering) {
+        parkTibboEntering = false;
+        return;
+      }
       settleRowsThenFinishMove(0, false);
       return;
     }

@@ -1,11 +1,7 @@
 // Least forms of the turn steps that later board features build in full: the
-// winged bubbles and the landing specials. Each does just enough for a shot to
-// pop, drop and come again.
+// landing specials. Each does just enough for a shot to pop, drop and come again.
 #include "engine/actions/actions.h"
 #include "game/board/layer_gameplay.h"
-
-void LayerGameplay::flyWingedBubbles() { checkBeforeNextTurn(true); }
-
 
 int LayerGameplay::tickCounterBubbles() { return landingCheckAnswers.counters; }
 

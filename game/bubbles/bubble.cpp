@@ -57,6 +57,8 @@ bool Bubble::init() {
   shieldAngle = kNoDecoration;
   glowwormCount = 0;
   tibboState = kNoDecoration;
+  walkDirection = kNoDecoration;
+  inked = false;
   markDelay = kNotMarked;
   jarChargeMarker = kNoDecoration;
   coverState = kNoDecoration;

@@ -122,6 +122,11 @@ class Bubble : public engine::Node {
   std::int32_t shieldAngle = 0;
   std::int32_t glowwormCount = 0;
   std::int32_t tibboState = 0;
+  // Heading of a walker riding the bubble: 0 left, 1 right, 2 lower left, 3 upper
+  // right, 4 lower right, 5 upper left; -1 none.
+  std::int32_t walkDirection = -1;
+  // The ink an octopus leaves where it jumped off; a later jump avoids it first.
+  bool inked = false;
   std::uint8_t attachments[kBubbleAttachmentCount] = {};
   engine::RefPtr<engine::Timeline> movesChangeTimeline;
   engine::RefPtr<engine::Node> minusTwoNode;

@@ -11,6 +11,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/core/scene.h"
+#include "engine/system/audio.h"
 #include "game/board/layer_gameplay.h"
 #include "game/events/timed/node_magic_pair_tickets.h"
 #include "game/events/timed/node_wish_wheel_tickets.h"
@@ -78,6 +79,15 @@ class PlayBoardFixture : public BoardFixture {
     std::reverse(draws.begin(), draws.end());
     LayerGameplay::rands = std::move(draws);
   }
+  // How often the sound played since the audio record was last cleared.
+  static std::size_t soundsOf(const std::string& name) {
+    const auto& played = engine::Audio::getInstance()->played();
+    return static_cast<std::size_t>(std::count_if(played.begin(), played.end(), [&](const engine::Audio::Record& r) {
+      return r.file == "sax/" + name + ".ogg";
+    }));
+  }
+  // Frames of the 60 Hz tick that cover a wait in seconds.
+  static int frames(float seconds) { return static_cast<int>(seconds * 60.0f + 0.999f); }
   static void resetCounts() {
     LayerGameplay::rands.clear();
     ItemStarMeter::score = 0;

@@ -26,12 +26,6 @@ using C = BubbleColors;
 using quillow::test::checkBoardInvariant;
 using quillow::test::emptyBoardText;
 
-std::size_t soundsOf(const std::string& name) {
-  const auto& played = engine::Audio::getInstance()->played();
-  return static_cast<std::size_t>(std::count_if(played.begin(), played.end(), [&](const engine::Audio::Record& r) {
-    return r.file == "sax/" + name + ".ogg";
-  }));
-}
 std::size_t linesWith(const testing_support::LogCapture& log, const std::string& text) {
   const std::vector<std::string>& lines = log.lines();
   auto holds = [&](const std::string& l) { return l.find(text) != std::string::npos; };

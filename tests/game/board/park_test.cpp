@@ -173,4 +173,25 @@ TEST_F(ParkTibbo, ReachingRowZeroWinsWithOtherGoalsLeft) {
   EXPECT_EQ(played("bd_asy_fax"), 1);
 }
 
+// The tibbo's flight into the board at the level start may land while the first
+// shot's turn runs: its landing must not open the board in the middle of it.
+TEST_F(ParkTibbo, TheEntranceLandingEndsNoMove) {
+  const std::string full = "1 2 3 1 2 3 1 2 3 1 2 3";
+  build(quillow::test::boardText({full, full}), 1);
+  LayerGameplay& layer = *layer_;
+  layer.initBoard();
+  ASSERT_TRUE(layer.parkTibboEntering);
+  layer.touchGate->setEnabled(true);  // a shot is on its way
+  const int took = tickUntil([&] { return !layer.parkTibboEntering; }, frames(1.5f) + 600);
+  ASSERT_GT(took, 0) << "the tibbo lands";
+  EXPECT_EQ(layer.parkTibboNode->getPosition(), layer.cellToPosition(layer.parkTarget));
+  tick(60);
+  EXPECT_TRUE(layer.touchGate->isEnabled()) << "the shot's turn ends the move, not the entrance";
+
+  // The climb after a move still ends that move.
+  layer.moveParkFigure({});
+  tick(60);
+  EXPECT_FALSE(layer.touchGate->isEnabled());
+}
+
 }  // namespace

@@ -112,23 +112,20 @@ TEST_F(TurnEnd, AFlyWithNoFreeCellStaysButStillCostsTheWait) {
   EXPECT_NEAR(withFly, frames(0.85f + 0.2f), 1);
 }
 
-TEST_F(TurnEnd, RunTurnEndWaitsForElvesScrollAndWorms) {
+TEST_F(TurnEnd, RunTurnEndWaitsForScrollAndWorms) {
   struct Case {
     const char* what;
-    bool elves;
     float lift;
     bool worm;
     float endsAfter;
   };
   const Case cases[] = {
-      {"nothing moves: the shortest end", false, 0, false, 0.2f},
-      {"pending elves on a still board: at least 0.25 s first", true, 0, false, 0.25f + 0.2f},
-      {"a scroll of 1 s: the end after it", false, 390, false, 1.0f},
-      {"a worm that spat: 0.73333335 s more", false, 0, true, 0.73333335f},
+      {"nothing moves: the shortest end", 0, false, 0.2f},
+      {"a scroll of 1 s: the end after it", 390, false, 1.0f},
+      {"a worm that spat: 0.73333335 s more", 0, true, 0.73333335f},
   };
   for (const Case& c : cases) {
     start(kThreeRows);
-    if (c.elves) layer_->pendingElves.emplace_back(engine::Node::create());
     if (c.lift != 0) liftBubbles(c.lift);
     if (c.worm) {
       WormBubble* worm = WormBubble::create();
@@ -138,8 +135,16 @@ TEST_F(TurnEnd, RunTurnEndWaitsForElvesScrollAndWorms) {
     }
     const int took = framesUntilOpen([this] { layer_->runTurnEnd(); });
     EXPECT_NEAR(took, frames(c.endsAfter), 1) << c.what;
-    EXPECT_TRUE(layer_->pendingElves.empty()) << c.what;
   }
+}
+
+// Pending elves on a still board fly off no sooner than 0.25 s after the turn end starts.
+TEST_F(TurnEnd, RunTurnEndLaunchesPendingElvesAfterAQuarterSecond) {
+  start(kThreeRows);
+  layer_->pendingElves.emplace_back(engine::Node::create());
+  layer_->runTurnEnd();
+  const int took = tickUntil([this] { return layer_->pendingElves.empty(); }, 60);
+  EXPECT_NEAR(took, frames(0.25f), 1);
 }
 
 TEST_F(TurnEnd, WormSpitsTowardsTheGapAndShiftsTheBubblesBetween) {
