@@ -3,6 +3,7 @@
 // the same-colour group of a random bubble into leaves.
 #include <cstdlib>
 
+#include "engine/system/random.h"
 #include "engine/actions/actions.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/sprites/sprite.h"
@@ -39,8 +40,8 @@ engine::BezierConfig flightCurve(engine::Vec2 from, engine::Vec2 to) {
 
 // The launch point near the start, from the C library generator: replays keep the board's draws.
 engine::Vec2 launchPoint(engine::Vec2 from) {
-  const float dx = static_cast<float>(std::rand() % kLaunchSpread - kLaunchSpread / 2);
-  const float dy = static_cast<float>(std::rand() % kLaunchSpread - kLaunchSpread / 2);
+  const float dx = static_cast<float>(engine::Random::next() % kLaunchSpread - kLaunchSpread / 2);
+  const float dy = static_cast<float>(engine::Random::next() % kLaunchSpread - kLaunchSpread / 2);
   return from + engine::Vec2(dx, dy);
 }
 

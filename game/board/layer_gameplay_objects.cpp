@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/system/random.h"
 #include "engine/actions/actions.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "game/board/board_marks.h"
@@ -182,8 +183,8 @@ void redrawColourCar(LayerGameplay& board, ColourCarBubble& car) {
 
 void rerollMoveTag(LayerGameplay& board, Bubble& bubble) {
   const int old = bubble.movesChange;
-  int value = 1 + std::rand() % kTagValues;
-  if (std::rand() % 100 < kTagNegativeBelow) value = -value;
+  int value = 1 + engine::Random::next() % kTagValues;
+  if (engine::Random::next() % 100 < kTagNegativeBelow) value = -value;
   bubble.movesChange = value;
   if (bubble.movesChangeTimeline) {
     static constexpr std::array<std::array<int, 2>, 4> kPlays{{{61, 80}, {20, 40}, {0, 20}, {40, 60}}};

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "engine/system/random.h"
 #include "engine/actions/actions.h"
 #include "engine/layout/layout_reader.h"
 #include "engine/layout/timeline.h"
@@ -235,8 +236,8 @@ engine::Vec2 LayerGameplay::shotsCounterTarget(engine::Vec2 fallback) const {
 void LayerGameplay::flyMoveToShotsCounter(engine::Vec2 from, const std::string& frame, float spriteScale, float wait,
                                           const std::string& landing, float landingScale) {
   const engine::Vec2 start =
-      wait > 0 ? from + engine::Vec2(static_cast<float>(std::rand() % kMoveSpread - kMoveSpread / 2),
-                                     static_cast<float>(std::rand() % kMoveSpread - kMoveSpread / 2))
+      wait > 0 ? from + engine::Vec2(static_cast<float>(engine::Random::next() % kMoveSpread - kMoveSpread / 2),
+                                     static_cast<float>(engine::Random::next() % kMoveSpread - kMoveSpread / 2))
                : from;
   const engine::Vec2 end = shotsCounterTarget(from);
   const engine::BezierConfig curve{start + (start - end) / 7, getCurveControlPointRight(start, end, 0.15f, 0.7f), end};
@@ -421,7 +422,7 @@ void LayerGameplay::playKindRemoval(PlateIdx cell, Bubble* bubble) {
       break;
     case BubbleTypes::FairyBunch:
       releaseElf(at);
-      for (int released = 0; released < kMostBunchElves - 1 && std::rand() % kMostBunchElves > released; ++released)
+      for (int released = 0; released < kMostBunchElves - 1 && engine::Random::next() % kMostBunchElves > released; ++released)
         releaseElf(at);
       break;
     case BubbleTypes::BottleElves:

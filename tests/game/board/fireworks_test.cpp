@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/system/random.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/sprites/sprite.h"
 #include "game/bubbles/kinds/glowworm_nest_bubble.h"
@@ -46,7 +47,7 @@ TEST_F(Fireworks, ARocketPerTargetEachArrivalSoundOnceAndTheFourthSilent) {
   auto& fireworks = static_cast<MissileBubble&>(put(0, 0, BubbleTypes::Missile));
   fireworks.targets = {&at(5, 0), nullptr, &at(1, 1), &at(3, 1), &at(4, 1)};
   setDraws({7, 8, 9});
-  std::srand(5);
+  engine::Random::seed(5);
   layer_->launchFireworks(&fireworks);
   EXPECT_EQ(rockets(), 4);
   EXPECT_EQ(played("bd_dia_kitchen"), 4);
