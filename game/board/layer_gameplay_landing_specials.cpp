@@ -232,7 +232,7 @@ bool LayerGameplay::checkContinueBubbles() {
         else cells = {{k, j + l}};
         for (const PlateIdx& cell : cells) {
           Bubble* bubble = isValidCell(cell) ? bubbleAt(cell) : nullptr;
-          if (!area_marks::canTake(*this, bubble)) continue;
+          if (bubble == nullptr || bubble->isEmpty() || !area_marks::canTake(*this, bubble)) continue;
           if (isKind(bubble, BubbleTypes::MirrorBossPart)) {
             markMirrorBoss(bubble, kBossDropSecondsPerRow * static_cast<float>(l), MarkArea);
           } else {

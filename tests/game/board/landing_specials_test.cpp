@@ -7,8 +7,11 @@
 
 #include "game/board/layer_gameplay.h"
 #include "game/bubbles/kinds/black_hole_bubble.h"
+#include "game/bubbles/kinds/bounce_bubble.h"
 #include "game/bubbles/kinds/cannon_bubble.h"
+#include "game/bubbles/kinds/cauldron_bubble.h"
 #include "game/bubbles/kinds/counter_bubble.h"
+#include "game/bubbles/kinds/linked_bubble.h"
 #include "game/bubbles/kinds/man_eater_bubble.h"
 #include "game/bubbles/kinds/normal_bubble.h"
 #include "tests/game/board/play_layer_fixture.h"
@@ -58,6 +61,61 @@ TEST_F(LandingSpecials, CannonWithoutAnEmptyCellNearDoesNotFire) {
   const int before = cannon->shotCounter;
   EXPECT_FALSE(layer_->fireCannon(cannon));
   EXPECT_EQ(cannon->shotCounter, before);
+}
+
+TEST_F(LandingSpecials, CannonOfPeriodTwoFiresOnEverySecondLandingAndItsBubbleShowsLate) {
+  build(boardText({"1 1 1 1 1 1 1 1 1 1 1 1"}));
+  auto* cannon = put(CannonBubble::create(2), {5, 0});
+  cannon->shotColour = BubbleColors::Blue;
+  layer_->kindsOnBoard[static_cast<std::size_t>(BubbleTypes::Cannon)] = 1;
+  layer_->lowestRowCount = 1;
+  EXPECT_FALSE(layer_->fireCannons()) << "the first landing only arms it";
+  EXPECT_EQ(played("bd_cli_opinion"), 0);
+  setDraws({0});
+  EXPECT_TRUE(layer_->fireCannons());
+  EXPECT_EQ(played("bd_cli_opinion"), 1);
+  // Row 0's first neighbour from draw 0 that is free: (4, 1) or (5, 1), whichever the order gives.
+  Bubble* fired = nullptr;
+  for (const PlateIdx& cell : layer_->getNeighbours({5, 0}))
+    if (layer_->bubbleAt(cell)->kind == static_cast<int>(BubbleTypes::Normal) && cell.row == 1) fired = layer_->bubbleAt(cell);
+  ASSERT_NE(fired, nullptr);
+  EXPECT_EQ(fired->color(), BubbleColors::Blue);
+  EXPECT_FALSE(fired->isVisible());
+  // 0.73333335 s is frame 44 of the fixed 1/60 s step.
+  tick(43);
+  EXPECT_FALSE(fired->isVisible());
+  tick(2);
+  EXPECT_TRUE(fired->isVisible());
+  EXPECT_FALSE(layer_->fireCannons()) << "the count starts again";
+}
+
+TEST_F(LandingSpecials, PushLeavesHeavyLinkedAndChainedBubblesStill) {
+  build(boardText({"1 1 1 1 1 1 1 1 1 1 1 1", "1 1 1 1 1 1 1 1 1 1 1"}));
+  Bubble* still[] = {put(BounceBubble::create(0), {4, 1}), put(LinkedBubble::create(), {6, 1}),
+                     put(NormalBubble::create(BubbleColors::Red), {5, 0})};
+  still[2]->ironChainCode = 0;
+  std::vector<engine::Vec2> start;
+  for (Bubble* b : still) start.push_back(b->getPosition());
+  layer_->pushNeighboursAway({5, 1});
+  tick(10);
+  for (std::size_t i = 0; i < start.size(); ++i) EXPECT_EQ(still[i]->getPosition(), start[i]) << i;
+  EXPECT_NE(at(4, 0).getPosition(), layer_->cellToPosition({4, 0})) << "a plain neighbour sways";
+}
+
+TEST_F(LandingSpecials, CauldronMarksTheNearestBubblesBelowItByDistance) {
+  build(boardText({"1 1 1 1 1 1 1 1 1 1 1 1", "", "", "1 1 1 1 1 1 1 1 1 1 1 1"}));
+  auto* cauldron = put(CauldronBubble::create(), {5, 0});
+  layer_->kindsOnBoard[static_cast<std::size_t>(BubbleTypes::Cauldron)] = 1;
+  layer_->lowestRowCount = 3;
+  EXPECT_TRUE(layer_->checkContinueBubbles());
+  EXPECT_EQ(cauldron->dropRows, 3);
+  // Three rows down (odd): the two cells (k - 1 + p, j + 3) and (k + p, j + 3) with p = 0.
+  for (int c : {4, 5}) {
+    EXPECT_FLOAT_EQ(at(c, 3).markDelay, 7.0f * 3 / 60) << c;
+    EXPECT_EQ(at(c, 3).markType, MarkCauldronArea) << c;
+  }
+  EXPECT_LT(at(6, 3).markDelay, 0);
+  EXPECT_LT(at(3, 3).markDelay, 0);
 }
 
 TEST_F(LandingSpecials, PushReturnsEveryBubbleToItsStart) {
