@@ -70,7 +70,7 @@ TEST_F(Landing, MissTableSoundsRemovalsAndOneContinuation) {
   struct Case {
     const char* name;
     BubbleTypes neighbour;  // put left of the landing cell; Empty leaves it free
-    int blackHoleOrManEater;
+    int blackHoleOrManEater;  // the check's answer for the cell before the shot lands
     const char* sound;
     bool shotStays;  // the shot is still in its cell once the turn has gone on
     bool pairStays;
@@ -95,6 +95,7 @@ TEST_F(Landing, MissTableSoundsRemovalsAndOneContinuation) {
       layer_->bubbleLayer->addChild(neighbour);
       layer_->setBubbleAt(PlateIdx{kPairCell.column - 1, kPairCell.row}, neighbour, true);
     }
+    EXPECT_EQ(layer_->checkBlackHoleOrManEater(nullptr, kPairCell, false), c.blackHoleOrManEater) << c.name;
     landRed(kPairCell);
     if (c.sound != nullptr) {
       EXPECT_EQ(played(c.sound), 1) << c.name;
