@@ -55,6 +55,9 @@ struct DefeatCursorSearch {
   int creatureRow = 0;
 };
 
+// A shield lets a contact with the landing cell through only from the two sides it points to.
+bool shieldAllows(int angle, PlateIdx landing, PlateIdx neighbour);
+
 class LayerGameplay final : public engine::Layer, public BoardState {
  public:
   LayerGameplay();
@@ -665,25 +668,34 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   // --- Turn steps built with their own features (least forms until then) ---------------------
   void updateShooterColours();
   void refreshAimHelpers();
-  // The landing specials: counters tick, cannons fire, continue bubbles, pushes,
-  // the black hole and the man-eater (-3 swallowed, -4 eaten, 1 a full man-eater burst).
-  int tickCounterBubbles();
-  void fireCannons();
-  bool checkContinueBubbles();
+  // --- Landing specials (layer_gameplay_landing_specials.cpp) ------------------------------------
+  // Counters in the lowest 8 rows count down; true when one reached zero (it is gone, the jars emptied).
+  bool tickCounterBubbles();
+  // The cannons of the lowest 8 rows fire into a free cell near them; true when any fired.
+  bool fireCannons();
+  bool fireCannon(Bubble* cannon);
+  // The rings around a landed plain shot sway out and back to their cells.
   void pushNeighboursAway(PlateIdx cell);
+  // Cauldrons drop onto the nearest bubbles below them; true when any was marked.
+  bool checkContinueBubbles();
+  // A black hole or man-eater next to the cell takes the shot: -3 swallowed, -4 eaten,
+  // 1 a full man-eater's burst, 0 nothing. Without fromShot only the answer is given.
   int checkBlackHoleOrManEater(Bubble* shot, PlateIdx cell, bool fromShot);
+  // In the defeat-creature mode the creature throws its bubbles into free cells next to bubbles.
   void villainAddBubbles();
+  // The lowest, then leftmost, bubble of the kind; null when there is none.
+  Bubble* findFirstBubbleOfKind(int kind);
+  bool isCellBlocked(PlateIdx cell);
+  // Swaps the two cells' bubbles and writes their new cells.
+  void swapCells(PlateIdx a, PlateIdx b);
+  // Takes the net off the bubble; true when it carried one.
+  bool clearAttachment5(Bubble* bubble);
+  // A new empty cell in the cell; the old node removed when asked.
+  Bubble* replaceWithEmpty(PlateIdx cell, bool removeOld);
   bool touchesMatchingObject(PlateIdx cell, BubbleColors colour);
   void refillAfterPlus5();
-  // What the least forms of the landing checks answer until their features come;
-  // tests set them to drive every road of the landing.
-  struct LandingCheckAnswers {
-    int blackHoleOrManEater = 0;
-    int counters = 0;
-    bool continueBubbles = false;
-    bool matchingObject = false;
-  };
-  LandingCheckAnswers landingCheckAnswers;
+  // What the least form of the matching-object check answers until its feature comes.
+  bool matchingObjectAnswer = false;
 
   // --- Shot and removal state ---------------------------------------------------------------------
   // Shots counted in the defeat-creature mode, and the goal count kept at the landing.

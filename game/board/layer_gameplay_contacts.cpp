@@ -56,7 +56,8 @@ bool goesOnContact(int kind) {
   }
 }
 
-// A shield lets a contact through only from the two sides it points to.
+}  // namespace
+
 bool shieldAllows(int angle, PlateIdx landing, PlateIdx neighbour) {
   if (angle < 0) return true;
   const int p = landing.row & 1;
@@ -74,8 +75,6 @@ bool shieldAllows(int angle, PlateIdx landing, PlateIdx neighbour) {
     default: return true;
   }
 }
-
-}  // namespace
 
 int LayerGameplay::drawRandom() { return randomInt(); }
 

@@ -8,6 +8,8 @@
 #include "game/board/board_marks.h"
 #include "game/bubbles/kinds/boss_bubble.h"
 #include "game/bubbles/kinds/ice_ball_shot_bubble.h"
+#include "game/bubbles/kinds/black_hole_bubble.h"
+#include "game/bubbles/kinds/man_eater_bubble.h"
 #include "game/bubbles/kinds/normal_bubble.h"
 #include "game/bubbles/kinds/pop_assist_bubble.h"
 #include "game/bubbles/kinds/thorn_bubble.h"
@@ -68,7 +70,7 @@ TEST_F(Landing, MissTableSoundsRemovalsAndOneContinuation) {
   struct Case {
     const char* name;
     BubbleTypes neighbour;  // put left of the landing cell; Empty leaves it free
-    int blackHoleOrManEater;
+    int blackHoleOrManEater;  // the check's answer for the cell before the shot lands
     const char* sound;
     bool shotStays;  // the shot is still in its cell once the turn has gone on
     bool pairStays;
@@ -77,8 +79,8 @@ TEST_F(Landing, MissTableSoundsRemovalsAndOneContinuation) {
       {"nothing touched", BubbleTypes::Empty, 0, "bd_ass_stateless", true, true},
       {"spiked", BubbleTypes::Thorn, 0, "bd_fix_both", false, true},
       {"pops its colour", BubbleTypes::PopAssist, 0, "bd_mir_garden", false, false},
-      {"swallowed", BubbleTypes::Empty, -3, "bd_wor_candle", true, true},
-      {"eaten", BubbleTypes::Empty, -4, nullptr, true, true},
+      {"swallowed", BubbleTypes::BlackHole, -3, "bd_wor_candle", false, true},
+      {"eaten", BubbleTypes::ManEater, -4, nullptr, false, true},
   };
   for (const Case& c : cases) {
     testing_support::LogCapture log;
@@ -86,12 +88,14 @@ TEST_F(Landing, MissTableSoundsRemovalsAndOneContinuation) {
     layer_->comboCount = 4;
     Bubble* neighbour = c.neighbour == BubbleTypes::Thorn       ? static_cast<Bubble*>(ThornBubble::create())
                         : c.neighbour == BubbleTypes::PopAssist ? static_cast<Bubble*>(PopAssistBubble::create())
+                        : c.neighbour == BubbleTypes::BlackHole ? static_cast<Bubble*>(BlackHoleBubble::create())
+                        : c.neighbour == BubbleTypes::ManEater  ? static_cast<Bubble*>(ManEaterBubble::create())
                                                                 : nullptr;
     if (neighbour != nullptr) {
       layer_->bubbleLayer->addChild(neighbour);
       layer_->setBubbleAt(PlateIdx{kPairCell.column - 1, kPairCell.row}, neighbour, true);
     }
-    layer_->landingCheckAnswers.blackHoleOrManEater = c.blackHoleOrManEater;
+    EXPECT_EQ(layer_->checkBlackHoleOrManEater(nullptr, kPairCell, false), c.blackHoleOrManEater) << c.name;
     landRed(kPairCell);
     if (c.sound != nullptr) {
       EXPECT_EQ(played(c.sound), 1) << c.name;
@@ -109,11 +113,16 @@ TEST_F(Landing, FullManEaterBurstIsARemovalNotAMiss) {
   testing_support::LogCapture log;
   build(kTwoReds);
   layer_->comboCount = 1;
-  layer_->landingCheckAnswers.blackHoleOrManEater = 1;
+  auto* eater = ManEaterBubble::create();
+  eater->eatenCount = ManEaterBubble::kCapacity - 1;
+  layer_->bubbleLayer->addChild(eater);
+  layer_->setBubbleAt(PlateIdx{kPairCell.column - 1, kPairCell.row}, eater, true);
   landRed(kPairCell);
+  EXPECT_EQ(played("bd_bra_happily"), 1);
   EXPECT_EQ(played("bd_ass_stateless"), 0);
   EXPECT_EQ(layer_->comboCount, 2) << "the burst's removal counts on the combo";
-  tick(90);
+  // The burst goes off half a second after the bite, its area after it.
+  tick(300);
   EXPECT_EQ(turnsContinued(log), 1);
 }
 
