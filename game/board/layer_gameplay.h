@@ -692,10 +692,7 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   bool clearAttachment5(Bubble* bubble);
   // A new empty cell in the cell; the old node removed when asked.
   Bubble* replaceWithEmpty(PlateIdx cell, bool removeOld);
-  bool touchesMatchingObject(PlateIdx cell, BubbleColors colour);
   void refillAfterPlus5();
-  // What the least form of the matching-object check answers until its feature comes.
-  bool matchingObjectAnswer = false;
 
   // --- Shot and removal state ---------------------------------------------------------------------
   // Shots counted in the defeat-creature mode, and the goal count kept at the landing.

@@ -116,8 +116,7 @@ void LayerGameplay::landShotBubble(Bubble* shot) {
       contacts = onShotLanded(shot, cell, true);
       fishGroup = recolourFishAround(cell, colour);
     }
-    if (continues || counters != 0 || contacts == kTriggered || group > 2 || fishGroup ||
-        touchesMatchingObject(cell, colour)) {
+    if (continues || counters != 0 || contacts == kTriggered || group > 2 || fishGroup) {
       removeMarkedBubbles(true);
       clearAllMarks();
     } else {
