@@ -176,6 +176,8 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   // Crown bubbles in the rows rows up from the lowest take the colour of the
   // current shooter bubble, or the crown colour while a special ball is armed.
   void updateCrownColours(int rows);
+  // The crowns the shooter's changes reach: this many rows beyond the visible ones.
+  static constexpr int kCrownRowsBeyondVisible = 2;
 
   // --- Touch and boosters ----------------------------------------------------------------
   // Arms a special ball (index 0..6) from a booster: bought balls are paid when shot, given ones never.

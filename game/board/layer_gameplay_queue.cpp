@@ -17,8 +17,6 @@ constexpr float kPopInSeconds = 1.0f / 3.0f;
 constexpr float kPopInShrinkPerSlot = 0.15f;
 // The cannon's timeline plays up to its rest frame when the queue shows.
 constexpr int kCannonRestFrame = 52;
-// Beyond the shown rows, this many more count for the shooter's colours.
-constexpr int kShooterColourRowsBeyond = 2;
 // The refill's jump from slot 1 into the cannon.
 constexpr float kJumpSeconds = 0.2f;
 constexpr float kJumpHeight = 50;
@@ -54,7 +52,7 @@ void LayerGameplay::showShooterBubbles(float delay, bool recolour) {
         engine::CallFunc::create([this, cannon] {
           if (!cannon) return;
           updateAimLineColour();
-          updateCrownColours(visibleRowLimit + kShooterColourRowsBeyond);
+          updateCrownColours(visibleRowLimit + kCrownRowsBeyondVisible);
           showFirstBoardGuide();
         })));
   }
@@ -86,7 +84,7 @@ void LayerGameplay::refillShooterQueue(float delay) {
     ornament->setPosition(0, 0);
     ornament->setVisible(false);
   }
-  updateCrownColours(visibleRowLimit + kShooterColourRowsBeyond);
+  updateCrownColours(visibleRowLimit + kCrownRowsBeyondVisible);
 
   stopNodeActions(cannonBubble);
   cannonBubble->setPosition(slot1);

@@ -36,8 +36,6 @@ constexpr int kNetBest = 100;
 constexpr int kNormalKind = static_cast<int>(BubbleTypes::Normal);
 constexpr int kPopAssistKind = static_cast<int>(BubbleTypes::PopAssist);
 constexpr float kNextScale = 0.85f;
-// The crowns take the shooter's colour this many rows above the lowest visible row.
-constexpr int kCrownRowsBeyondVisible = 2;
 
 // Swap zone around the cannon mouth.
 constexpr float kSwapHalfWidth = 100;

@@ -46,8 +46,6 @@ constexpr float kBlueBallPayAt = 1.1666666f;
 constexpr float kBallPayAt = 0.016666668f;
 constexpr float kBallDisarmAt = 1.1833333f;
 constexpr float kBlueBallRemovalAfter = 0.33333334f;
-// Beyond the shown rows, this many more count for the shooter's colours.
-constexpr int kShooterColourRowsBeyond = 2;
 
 // The flight: 2000 points a second, squeezed across its way.
 constexpr float kShotSpeed = 2000;
@@ -148,7 +146,7 @@ void LayerGameplay::tryShoot() {
             specialBallLayer->armSpecialBall(Ball::kNoBall);
           else
             Ball::boosterIndex = Ball::kNoBall;
-          updateCrownColours(visibleRowLimit + kShooterColourRowsBeyond);
+          updateCrownColours(visibleRowLimit + kCrownRowsBeyondVisible);
         })));
   }
 

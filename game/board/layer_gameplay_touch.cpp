@@ -43,7 +43,6 @@ constexpr float kPieceScales[] = {1.0f, 0.6f, 0.36f, 0.216f};
 constexpr float kEndScales[] = {1.0f, 0.7f, 0.49f, 0.343f};
 constexpr const char* kBoosterSound = "bd_hea_bee";
 constexpr std::uint8_t kOpaque = 255;
-constexpr int kCrownRowsBeyondVisible = 2;
 
 engine::Node* childBySlot(engine::Node* node, int slot) {
   return node == nullptr ? nullptr : node->getChildByName(getNameById(slot));
