@@ -447,9 +447,6 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   engine::RefPtr<engine::Sprite> landingMarker;
   engine::RefPtr<engine::Node> fireBallMarker;
   engine::RefPtr<engine::Timeline> fireBallMarkerTimeline;
-  // The two tutorial hints a touch hides (levels 1 and 7); null when the level shows none.
-  engine::RefPtr<engine::Node> levelOneHint;
-  engine::RefPtr<engine::Node> levelSevenHint;
   // The path: shooter slot 0, every bounce, the end; the same up to the first leaf cell crossed.
   std::vector<engine::Vec2> aimPoints;
   std::vector<engine::Vec2> aimPointsToLeaf;

@@ -29,11 +29,7 @@ bool LayerGameplay::takeShotsForBubble(Bubble* bubble) {
   const engine::Vec2 at = bubble->getPosition();
   if (engine::Node* effect = playLayoutEffect(effectLayer.get(), "begin/sql_pennypence.csb", at, kPopEffectFrames))
     effect->setScale(bubbleScale);
-  engine::Vec2 end = at;
-  if (shotsCounter) {
-    engine::Node* label = shotsCounter->countLabel ? shotsCounter->countLabel.get() : shotsCounter.get();
-    end = label->convertToWorldSpace(engine::Vec2());
-  }
+  const engine::Vec2 end = shotsCounterTarget(at);
   for (int i = 0; i < shots; ++i) {
     if (shotsCounter) shotsCounter->shotsLeft = std::max(shotsCounter->shotsLeft - 1, 0);
     // The spread comes from the C library generator: the board's prepared draws stay for the game's choices.
