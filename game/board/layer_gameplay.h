@@ -120,6 +120,8 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   void attachSmokeClouds();
   // An empty node added to the layer.
   engine::Node* createTempNode();
+  // Runs the step once after the delay, on a temporary node of the layer that then goes.
+  void runAfter(float delay, std::function<void()> step);
   // Every grid node at its cell's centre, the board frame at the top line.
   void refreshBoardPositions();
   // The HUD's goal counter from the goal of the level's mode.

@@ -167,3 +167,8 @@ engine::Node* LayerGameplay::createTempNode() {
   addChild(node);
   return node;
 }
+
+void LayerGameplay::runAfter(float delay, std::function<void()> step) {
+  createTempNode()->runAction(engine::Sequence::create(
+      engine::DelayTime::create(delay), engine::CallFunc::create(std::move(step)), engine::RemoveSelf::create()));
+}

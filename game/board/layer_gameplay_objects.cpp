@@ -79,12 +79,6 @@ const Rider kOctopus{BubbleAttachment::Octopus,
                      "att_online/att_audio/octopus.atlas",
                      1.2f};
 
-void after(LayerGameplay& layer, float delay, std::function<void()> step) {
-  engine::Node* timer = layer.createTempNode();
-  timer->runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::CallFunc::create(std::move(step)),
-                                            engine::RemoveSelf::create()));
-}
-
 template <typename Kind>
 Kind* as(Bubble* bubble, BubbleTypes kind) {
   return bubble != nullptr && bubble->kind == static_cast<int>(kind) ? dynamic_cast<Kind*>(bubble) : nullptr;
@@ -129,7 +123,7 @@ void jumpRider(LayerGameplay& board, PlateIdx cell, const Rider& rider) {
 
   const engine::RefPtr<Bubble> source(from);
   const engine::RefPtr<Bubble> target(to);
-  after(board, kJumpStartAfter, [&board, source, target, &rider] {
+  board.runAfter(kJumpStartAfter, [&board, source, target, &rider] {
     source->setAttachment(rider.flag, false);
     rider.leaveMark(*source);
     source->refresh();
@@ -141,7 +135,7 @@ void jumpRider(LayerGameplay& board, PlateIdx cell, const Rider& rider) {
       blast->setAnimation(0, "blast_effect", false);
       board.effectLayer->addChild(blast);
       const engine::RefPtr<engine::SkeletonAnimation> keep(blast);
-      after(board, rider.blastSeconds, [keep, source] {
+      board.runAfter(rider.blastSeconds, [keep, source] {
         keep->removeFromParent();
         keep->setPosition(engine::Vec2{});
         keep->setScale(1);
@@ -159,7 +153,7 @@ void jumpRider(LayerGameplay& board, PlateIdx cell, const Rider& rider) {
           engine::RemoveSelf::create()));
     }
     playSound("bd_she_animal", false);
-    after(board, kJumpSeconds, [target, &rider] {
+    board.runAfter(kJumpSeconds, [target, &rider] {
       target->setAttachment(rider.flag, true);
       target->refresh();
     });
@@ -192,7 +186,7 @@ void rerollMoveTag(LayerGameplay& board, Bubble& bubble) {
     bubble.movesChangeTimeline->gotoFrameAndPlay(kPlays[play][0], kPlays[play][1], false);
   }
   const engine::RefPtr<Bubble> keep(&bubble);
-  after(board, kTagLookAfter, [keep] { keep->refresh(); });
+  board.runAfter(kTagLookAfter, [keep] { keep->refresh(); });
 }
 
 void stepSpreadingCounter(LayerGameplay& board, LiveCounterBubble& counter, PlateIdx cell, bool inReach,
@@ -359,7 +353,7 @@ bool walk(LayerGameplay& board, PlateIdx cell, Bubble& carrier) {
   carrier.setLocalZOrder(target->getLocalZOrder() + 1);
   const engine::RefPtr<Bubble> from(&carrier);
   const engine::RefPtr<Bubble> to(target);
-  after(board, kWalkAfter, [from, to, newHeading] {
+  board.runAfter(kWalkAfter, [from, to, newHeading] {
     to->walkDirection = newHeading;
     from->walkDirection = -1;
     from->refresh();

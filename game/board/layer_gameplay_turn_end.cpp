@@ -52,13 +52,6 @@ constexpr float kWormShiftSeconds = 0.5f;
 // The skull draws its sparks from this point of the boss.
 constexpr engine::Vec2 kBossSparkPoint{-80, 100};
 
-// Runs the step after the delay on a node of its own that goes afterwards.
-void after(LayerGameplay& layer, float delay, std::function<void()> step) {
-  engine::Node* timer = layer.createTempNode();
-  timer->runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::CallFunc::create(std::move(step)),
-                                            engine::RemoveSelf::create()));
-}
-
 PlateIdx cellOf(const GridPoint& point) { return PlateIdx{static_cast<int>(point.x), static_cast<int>(point.y)}; }
 
 // The cells of a boss route, skull first; none when any lies outside the grid.
@@ -83,20 +76,20 @@ std::size_t firstGap(const BoardState& board, const std::vector<PlateIdx>& cells
 
 void LayerGameplay::checkBeforeNextTurn(bool afterRemoval) {
   if (!changedCells.empty()) {
-    after(*this, kChangedCellsWait, [this] {
+    runAfter(kChangedCellsWait, [this] {
       if (!popGroupsAtChangedCells()) checkBeforeNextTurn(true);
     });
     return;
   }
   if (moveFlyBubbles()) {
-    after(*this, kFlyWait, [this] { checkBeforeNextTurn(true); });
+    runAfter(kFlyWait, [this] { checkBeforeNextTurn(true); });
     return;
   }
   if (!afterRemoval || shotRemovalCount != 1 || !rotateBoardObjects()) {
     runTurnEnd();
     return;
   }
-  after(*this, kRotationWait, [this] {
+  runAfter(kRotationWait, [this] {
     dropUnconnectedBubbles();
     checkBeforeNextTurn(false);
   });
@@ -117,7 +110,7 @@ void LayerGameplay::runTurnEnd() {
     if (auto* boss = dynamic_cast<BossBubble*>(bubbleAt(cellOf(LevelStore::defeatData.bossPos)))) boss->playThrow();
   if (!pendingElves.empty()) {
     ENGINE_LOG_INFO("board: the glowworms fly first");
-    after(*this, std::max(d, kShortestElfWait), [this] { launchElves(); });
+    runAfter(std::max(d, kShortestElfWait), [this] { launchElves(); });
     return;
   }
   if (levelMode == kModeVillainStart && hasBrokenBossRoute()) {
@@ -143,7 +136,7 @@ void LayerGameplay::runTurnEnd() {
   if (!LayerCannonSpecialBall::isArmed() && !goalReached)
     refillShooterQueue(fairiesFly ? std::max(t, f + kRefillAfterFairies) : std::max(t, 0.0f));
   ENGINE_LOG_INFO("board: next turn in %.2f s (rows moved for %.2f s)", static_cast<double>(e), static_cast<double>(d));
-  after(*this, e, [this] { onMovesUsedUp(true); });
+  runAfter(e, [this] { onMovesUsedUp(true); });
 }
 
 void LayerGameplay::onMovesUsedUp(bool checkPark) {
@@ -276,7 +269,7 @@ bool LayerGameplay::spitWormBubbles(float delay) {
                                                  engine::MoveTo::create(kWormSpitSeconds, cellToPosition(spitCell))));
       }
       engine::RefPtr<WormBubble> held(worm);
-      after(*this, delay, [held, spat] { held->onHit(spat); });
+      runAfter(delay, [held, spat] { held->onHit(spat); });
     }
   return anySpat;
 }
@@ -327,7 +320,7 @@ int LayerGameplay::advanceBossRoutes(float step, bool thenEndTurn) {
     }
   }
   if (anyMoved) {
-    after(*this, step, [this, step, thenEndTurn] { advanceBossRoutes(step, thenEndTurn); });
+    runAfter(step, [this, step, thenEndTurn] { advanceBossRoutes(step, thenEndTurn); });
   } else {
     if (auto* bossBubble = dynamic_cast<BossBubble*>(boss)) bossBubble->stopThrow();
     if (thenEndTurn) runTurnEnd();

@@ -41,12 +41,6 @@ constexpr float kBossWinDropAfter = 0.5f;
 
 bool isWinged(const Bubble& bubble) { return bubble.hasAttachment(BubbleAttachment::GoldenBeetles); }
 
-void after(LayerGameplay& layer, float delay, std::function<void()> step) {
-  engine::Node* timer = layer.createTempNode();
-  timer->runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::CallFunc::create(std::move(step)),
-                                            engine::RemoveSelf::create()));
-}
-
 // The glowworm's figure: the node itself or its first skeletal child.
 engine::SkeletonAnimation* elfFigure(engine::Node* elf) {
   if (auto* figure = dynamic_cast<engine::SkeletonAnimation*>(elf)) return figure;
@@ -155,7 +149,7 @@ float LayerGameplay::flyWingedBubbles() {
   setRowDelays(kUnmarked);
 
   const float wait = static_cast<float>(flightLength) * kFlightWaitPerCell;
-  after(*this, wait, [this] {
+  runAfter(wait, [this] {
     dropUnconnectedBubbles();
     runTurnEnd();
   });
@@ -238,7 +232,7 @@ void LayerGameplay::launchElves() {
     runTurnEnd();
     return;
   }
-  after(*this, kElfHitWait + kElfRemovalWait, [this, targets, bossLevel, bossCell] {
+  runAfter(kElfHitWait + kElfRemovalWait, [this, targets, bossLevel, bossCell] {
     if (goalReached) return;
     if (!bossLevel) {
       for (const PlateIdx& cell : targets) {
@@ -260,7 +254,7 @@ void LayerGameplay::launchElves() {
     if (auto* boss = dynamic_cast<BossBubble*>(bubbleAt(bossCell))) boss->playWin();
     playSound("bd_ver_soso", false);
     goalReached = true;
-    after(*this, kBossWinDropAfter, [this] {
+    runAfter(kBossWinDropAfter, [this] {
       dropAllBubbles();
       popRemainingBubbles(shotsCounter ? shotsCounter->shotsLeft : 0);
     });
