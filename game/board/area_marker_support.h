@@ -11,10 +11,6 @@
 
 namespace area_marks {
 
-inline bool isKind(const Bubble* bubble, BubbleTypes kind) {
-  return bubble != nullptr && bubble->kind == static_cast<int>(kind);
-}
-
 inline bool isUnmarked(const Bubble* bubble) { return bubble->markDelay == kUnmarked; }
 
 // An effect takes a bubble it may remove that no effect has taken yet and no rotor shields.

@@ -16,7 +16,6 @@ constexpr int kBigConeVariant = 3;
 // On the rotating board bubbles farther than this many cells from the pivot fall.
 constexpr double kRotatingHoldRadius = 5.1;
 
-bool is(const Bubble* bubble, BubbleTypes kind) { return bubble->kind == static_cast<int>(kind); }
 
 }  // namespace
 
@@ -42,22 +41,22 @@ int BoardState::markConnectedToTop() {
         bubble->connectState = heldBy(cell, [](const Bubble& n) {
           return !n.isEmpty() && !n.hasAttachment(BubbleAttachment::Lantern);
         }) ? kHeld : kLoose;
-      } else if (is(bubble, BubbleTypes::Anchor)) {
+      } else if (isKind(bubble, BubbleTypes::Anchor)) {
         bubble->connectState =
-            heldBy(cell, [](const Bubble& n) { return !n.isEmpty() && !is(&n, BubbleTypes::Anchor); }) ? kHeld
+            heldBy(cell, [](const Bubble& n) { return !n.isEmpty() && !isKind(&n, BubbleTypes::Anchor); }) ? kHeld
                                                                                                      : kLoose;
-      } else if (is(bubble, BubbleTypes::Linked)) {
+      } else if (isKind(bubble, BubbleTypes::Linked)) {
         const bool unmarked = bubble->markDelay == kUnmarked;
         bubble->connectState = unmarked && heldBy(cell, [](const Bubble& n) {
-                                 return !n.isEmpty() && n.isRemovableByEffect() && !is(&n, BubbleTypes::Linked);
+                                 return !n.isEmpty() && n.isRemovableByEffect() && !isKind(&n, BubbleTypes::Linked);
                                })
                                    ? kHeld
                                    : kLoose;
-      } else if (is(bubble, BubbleTypes::ColourToken) || is(bubble, BubbleTypes::Boss) ||
-                 is(bubble, BubbleTypes::BossPart) || is(bubble, BubbleTypes::Skull) ||
-                 is(bubble, BubbleTypes::MechanicVillain)) {
+      } else if (isKind(bubble, BubbleTypes::ColourToken) || isKind(bubble, BubbleTypes::Boss) ||
+                 isKind(bubble, BubbleTypes::BossPart) || isKind(bubble, BubbleTypes::Skull) ||
+                 isKind(bubble, BubbleTypes::MechanicVillain)) {
         bubble->connectState = kHeld;
-      } else if (is(bubble, BubbleTypes::ConeBlaster)) {
+      } else if (isKind(bubble, BubbleTypes::ConeBlaster)) {
         bubble->connectState = kHeld;
         const auto* cone = dynamic_cast<const ConeBlasterBubble*>(bubble);
         if (cone != nullptr && cone->variant == kBigConeVariant) {

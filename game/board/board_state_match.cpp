@@ -19,10 +19,6 @@ constexpr float kConeDelayBase = 0.1f;
 constexpr int kHitFromRight = 1;
 constexpr int kHitFromLeft = -1;
 
-bool isKind(const Bubble* bubble, BubbleTypes kind) {
-  return bubble != nullptr && bubble->kind == static_cast<int>(kind);
-}
-
 bool isUnmarked(const Bubble* bubble) { return bubble->markDelay == kUnmarked; }
 
 // A rotor's bar points along one of three axes; it shields two cells on each side along it.

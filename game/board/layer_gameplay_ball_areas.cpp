@@ -13,7 +13,6 @@
 #include "game/bubbles/kinds/pop_assist_bubble.h"
 
 using area_marks::canTake;
-using area_marks::isKind;
 using area_marks::mark;
 using area_marks::markOrBoss;
 

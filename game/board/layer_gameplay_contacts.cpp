@@ -18,7 +18,6 @@
 #include "game/core/name_table.h"
 #include "game/core/sound.h"
 
-using area_marks::isKind;
 using area_marks::mark;
 
 namespace {

@@ -60,7 +60,6 @@ constexpr int kLinkedBreakFrames = 60;
 constexpr int kHitFromBelow = 2;
 constexpr PlateIdx kCreatureGone{-1, -2};
 
-bool is(const Bubble* bubble, BubbleTypes kind) { return bubble != nullptr && bubble->kind == static_cast<int>(kind); }
 
 bool allNeighboursEmpty(const std::vector<Bubble*>& neighbours) {
   for (const Bubble* neighbour : neighbours)
@@ -99,7 +98,7 @@ void LayerGameplay::dropUnconnectedBubbles() {
         if (bubble->flyAnimation) bubble->flyAnimation->setAnimation(0, "up_go", true);
       } else if (bubble->hasAttachment(BubbleAttachment::GoldenBeetles)) {
         looseWingedBubbles.push_back(bubble);
-      } else if (!is(bubble.get(), BubbleTypes::Bee)) {
+      } else if (!isKind(bubble.get(), BubbleTypes::Bee)) {
         bubble->markDelay = 0;
         if (colourJar) colourJar->fillFireJar(bubble->getPosition());
         animateDroppedBubbles(bubble.get());
@@ -116,7 +115,7 @@ void LayerGameplay::releaseLooseAnchors() {
       if (bubble->hasAttachment(BubbleAttachment::Net) && allNeighboursEmpty(getNeighbourBubbles(cell))) {
         bubble->setAttachment(BubbleAttachment::Net, false);
         bubble->refresh();
-      } else if (is(bubble, BubbleTypes::Anchor) && allNeighboursEmpty(getNeighbourBubbles(cell))) {
+      } else if (isKind(bubble, BubbleTypes::Anchor) && allNeighboursEmpty(getNeighbourBubbles(cell))) {
         removeBubbleWithEffect(bubble, 0);
       }
     }
@@ -139,7 +138,7 @@ void LayerGameplay::animateDroppedBubbles(Bubble* dropped) {
     setBubbleAt(cell, placeholder, false);
   }
   for (const PlateIdx& next : getNeighbours(cell)) {
-    if (!is(bubbleAt(next), BubbleTypes::MirrorBossPart)) continue;
+    if (!isKind(bubbleAt(next), BubbleTypes::MirrorBossPart)) continue;
     if (Bubble* placeholder = Bubble::createFromCodes(0, 0, next.column, next.row)) {
       if (bubbleLayer) bubbleLayer->addChild(placeholder);
       setBubbleAt(next, placeholder, true);
@@ -184,7 +183,7 @@ void LayerGameplay::animateDroppedBubbles(Bubble* dropped) {
     linked->removeFromParent();
     return;
   }
-  if (is(bubble.get(), BubbleTypes::Bounce)) {
+  if (isKind(bubble.get(), BubbleTypes::Bounce)) {
     bounceOff(bubble.get());
     return;
   }
@@ -212,14 +211,14 @@ void LayerGameplay::dropAllBubbles() {
   for (int row = rowCount - 1; row >= 0; --row)
     for (int column = 0; column < columnCount; ++column) {
       Bubble* bubble = bubbleAt(PlateIdx{column, row});
-      if (bubble == nullptr || bubble->isEmpty() || is(bubble, BubbleTypes::Boss) || is(bubble, BubbleTypes::Skull))
+      if (bubble == nullptr || bubble->isEmpty() || isKind(bubble, BubbleTypes::Boss) || isKind(bubble, BubbleTypes::Skull))
         continue;
       if (auto* pivot = dynamic_cast<MechanicVillainBubble*>(bubble)) {
         if (pivot->villainSkeleton) pivot->villainSkeleton->setAnimation(0, "win", false);
         playSound("bd_lea_uml", false);
         continue;
       }
-      if (is(bubble, BubbleTypes::Bounce)) {
+      if (isKind(bubble, BubbleTypes::Bounce)) {
         bounceOff(bubble);
         continue;
       }

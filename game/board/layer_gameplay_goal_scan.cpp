@@ -22,7 +22,6 @@ constexpr int kBigConeVariant = 3;
 // The level end starts this long after the goals are met.
 constexpr float kLevelEndDelay = 0.5f;
 
-bool is(const Bubble* bubble, BubbleTypes kind) { return bubble != nullptr && bubble->kind == static_cast<int>(kind); }
 
 }  // namespace
 
@@ -43,11 +42,11 @@ void LayerGameplay::updateGoals() {
       if (bubble == nullptr) continue;
       if (isPaintColour(static_cast<int>(bubble->color()))) boardColours.insert(bubble->color());
       const NormalBubble* normal = bubble->asNormalBubble();
-      if (is(bubble, BubbleTypes::Normal) && normal != nullptr && isPaintColour(static_cast<int>(normal->secondColour)))
+      if (isKind(bubble, BubbleTypes::Normal) && normal != nullptr && isPaintColour(static_cast<int>(normal->secondColour)))
         boardColours.insert(normal->secondColour);
-      if (bubble->isSolidNormal() || is(bubble, BubbleTypes::ColourCar)) ++goals;
-      if (is(bubble, BubbleTypes::Surprise)) ++surprises;
-      if (is(bubble, BubbleTypes::MirrorBoss)) {
+      if (bubble->isSolidNormal() || isKind(bubble, BubbleTypes::ColourCar)) ++goals;
+      if (isKind(bubble, BubbleTypes::Surprise)) ++surprises;
+      if (isKind(bubble, BubbleTypes::MirrorBoss)) {
         mirrorBossBubbles.emplace_back(bubble);
         // The boss's parts show its colour.
         const auto* boss = dynamic_cast<const MirrorBossBubble*>(bubble);
@@ -56,19 +55,19 @@ void LayerGameplay::updateGoals() {
             part->colour = boss->colour;
       }
       // The counters' tick rule (lowest eight filled rows, not faded) is read where they tick.
-      if (is(bubble, BubbleTypes::Counter)) counterBubbles.emplace_back(bubble);
+      if (isKind(bubble, BubbleTypes::Counter)) counterBubbles.emplace_back(bubble);
       if (const auto* cone = dynamic_cast<const ConeBlasterBubble*>(bubble);
           cone != nullptr && cone->variant == kBigConeVariant) {
         // The big cone blaster covers the two cells below it; only free cells take its lower half.
         const int p = row & 1;
         for (const PlateIdx below : {PlateIdx{column - 1 + p, row + 1}, PlateIdx{column + p, row + 1}})
-          if (Bubble* half = bubbleAt(below); half != nullptr && (half->isEmpty() || is(half, BubbleTypes::ConeBlasterTail)))
+          if (Bubble* half = bubbleAt(below); half != nullptr && (half->isEmpty() || isKind(half, BubbleTypes::ConeBlasterTail)))
             half->kind = static_cast<int>(BubbleTypes::ConeBlasterTail);
       }
-      if (is(bubble, BubbleTypes::ConeBlasterTail)) {
+      if (isKind(bubble, BubbleTypes::ConeBlasterTail)) {
         const int p = row & 1;
-        if (!is(bubbleAt(PlateIdx{column - 1 + p, row - 1}), BubbleTypes::ConeBlaster) &&
-            !is(bubbleAt(PlateIdx{column + p, row - 1}), BubbleTypes::ConeBlaster))
+        if (!isKind(bubbleAt(PlateIdx{column - 1 + p, row - 1}), BubbleTypes::ConeBlaster) &&
+            !isKind(bubbleAt(PlateIdx{column + p, row - 1}), BubbleTypes::ConeBlaster))
           bubble->kind = static_cast<int>(BubbleTypes::Empty);
       }
       if (bubble->hasGem()) ++gems;

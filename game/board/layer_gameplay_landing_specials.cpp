@@ -56,7 +56,6 @@ constexpr float kVillainFlight = 0.25f;
 constexpr float kVillainSettle = 0.15f;
 constexpr int kVillainZOrder = 12;
 
-bool isKind(const Bubble* bubble, BubbleTypes kind) { return area_marks::isKind(bubble, kind); }
 
 }  // namespace
 

@@ -13,7 +13,6 @@
 #include "game/bubbles/kinds/colour_bottle_bubble.h"
 
 using area_marks::canTake;
-using area_marks::isKind;
 using area_marks::isUnmarked;
 using area_marks::mark;
 

@@ -195,3 +195,9 @@ class Bubble : public engine::Node {
   BubbleColors removeEffectColour() const;
   std::string removeEffectLayout() const;
 };
+
+// Whether there is a bubble and it is of the kind.
+inline bool isKind(const Bubble* bubble, BubbleTypes kind) {
+  return bubble != nullptr && bubble->kind == static_cast<int>(kind);
+}
+
