@@ -8,6 +8,7 @@
 #include "engine/sprites/sprite.h"
 #include "game/board/layer_gameplay.h"
 #include "game/bubbles/bubble.h"
+#include "game/bubbles/bubble_nodes.h"
 #include "game/core/name_table.h"
 #include "game/core/sound.h"
 #include "game/guide/layer_guide_hand.h"
@@ -43,10 +44,6 @@ constexpr float kPieceScales[] = {1.0f, 0.6f, 0.36f, 0.216f};
 constexpr float kEndScales[] = {1.0f, 0.7f, 0.49f, 0.343f};
 constexpr const char* kBoosterSound = "bd_hea_bee";
 constexpr std::uint8_t kOpaque = 255;
-
-engine::Node* childBySlot(engine::Node* node, int slot) {
-  return node == nullptr ? nullptr : node->getChildByName(getNameById(slot));
-}
 
 engine::Sprite* spriteBySlot(engine::Node* node, int slot) {
   return dynamic_cast<engine::Sprite*>(childBySlot(node, slot));

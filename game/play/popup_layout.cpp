@@ -32,7 +32,6 @@ constexpr const char* kCloseSound = "bd_bla_object";
 
 }  // namespace
 
-engine::Node* childBySlot(engine::Node* node, int slot) { return node ? node->getChildByName(getNameById(slot)) : nullptr; }
 
 engine::Node* popupPanel(engine::Node* root) { return childBySlot(childBySlot(root, kSlotPanelHolder), kSlotPanel); }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/ui/widget.h"
+#include "game/bubbles/bubble_nodes.h"
 
 namespace engine {
 class Node;
@@ -16,8 +17,6 @@ class Timeline;
 engine::Node* addPopupLayout(engine::Node* popup, const std::string& file, engine::Timeline** timelineOut);
 // Frames 80..100 and the popup's removal 1/3 s later, with the closing sound when asked.
 void closePopup(engine::Node* popup, engine::Timeline* timeline, bool withSound = true);
-// The child of the node by the name-table slot; null for a null node.
-engine::Node* childBySlot(engine::Node* node, int slot);
 // The panel of a popup layout (child 289 of child 288).
 engine::Node* popupPanel(engine::Node* root);
 // The widget of the slot under parent, tagged and routed to handler; null when missing.
