@@ -203,7 +203,7 @@ void SceneBase::deliverPendingPurchases() {
     const ItemGrants& items = dicePackItems[offer];
     const int dice = kDice[static_cast<std::size_t>(offer)];
     LayerCoinStore::takePendingPurchase(product, [&items, dice] {
-      GameDreamDash::setDiceCount(GameDreamDash::getDreamDashDice() + dice);
+      GameDreamDash::setDiceCount(GameDreamDash::getDiceCount() + dice);
       grantItems(items);
     });
     if (popup) popup->show(offer);

@@ -131,11 +131,11 @@ TEST_F(PurchaseDelivery, ABundleBoughtTwiceIsDeliveredTwiceOnTwoTicks) {
 }
 
 TEST_F(PurchaseDelivery, ADicePackWithoutItsScreenStillGrantsAndShowsItsOffer) {
-  const int dice = GameDreamDash::getDreamDashDice();
+  const int dice = GameDreamDash::getDiceCount();
   const int boosters = ItemStore::getCount(6);
   buy(22);
   second();
-  EXPECT_EQ(GameDreamDash::getDreamDashDice(), dice + 20);
+  EXPECT_EQ(GameDreamDash::getDiceCount(), dice + 20);
   EXPECT_EQ(ItemStore::getCount(6), boosters + 15);
   ASSERT_EQ(countChildren<LayerDreamDashOffer>(), 1);
   EXPECT_EQ(purchasePopupCalls(), (std::vector<std::string>{"LayerDreamDashOffer::show 2"}));
