@@ -7,14 +7,9 @@
 
 #include "engine/core/layer.h"
 #include "engine/core/ref.h"
+#include "engine/layout/timeline.h"
+#include "engine/ui/text.h"
 #include "engine/ui/widget.h"
-
-namespace engine {
-class Timeline;
-namespace ui {
-class Text;
-}
-}  // namespace engine
 
 inline constexpr const char* kLivesKey = "livesNum";
 inline constexpr const char* kLivesRefillStartKey = "lose_lives_time";

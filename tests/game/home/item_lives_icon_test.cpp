@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/core/director.h"
-#include "engine/core/glview.h"
 #include "engine/core/scene.h"
 #include "engine/layout/layout_reader.h"
 #include "engine/system/clock.h"
@@ -38,13 +37,6 @@ class LivesCounter : public quillow::test::EngineFixture {
     return icon;
   }
   engine::ui::Text* label(const char* name) const { return holder->getChildByName<engine::ui::Text>(name); }
-  void tap(engine::Node* widget) {
-    engine::GLView* view = engine::Director::getInstance()->getOpenGLView();
-    const engine::Size size = widget->getContentSize();
-    const engine::Vec2 pixel = view->designToWindow(widget->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
-    view->handleTouchBegin(0, pixel.x, pixel.y);
-    view->handleTouchEnd(0, pixel.x, pixel.y);
-  }
   static void lives(int n, int refillStartedAgo) {
     setIntSetting(kLivesKey, n);
     setIntSetting(kLivesRefillStartKey, refillStartedAgo < 0 ? 0 : getNowSecs() - refillStartedAgo);
@@ -125,7 +117,7 @@ TEST_F(LivesCounter, ATouchOpensTheLivesPopupOrTheRefillWithoutALife) {
     ItemLivesIcon* icon = bind();
     tick();
     engine::Node* button = holder->getChildByName("Button_add_coins");
-    tap(button);
+    tapCentre(button);
     engine::Node* popup = scene->getChildByName(c.opens);
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(scene->getChildByName(c.notOpened), nullptr);
@@ -142,8 +134,8 @@ TEST_F(LivesCounter, ASecondTouchOpensNoSecondPopup) {
   bind();
   tick();
   engine::Node* button = holder->getChildByName("Button_add_coins");
-  tap(button);
-  tap(button);
+  tapCentre(button);
+  tapCentre(button);
   int popups = 0;
   for (engine::Node* child : scene->getChildren()) popups += child->getName() == kLivesPopupName ? 1 : 0;
   EXPECT_EQ(popups, 1);
@@ -212,8 +204,8 @@ TEST_F(LivesPopup, CountsDownEverySecondAndEitherButtonCloses) {
     engine::Node* widget = panel->getChildByName(button);
     ASSERT_NE(widget, nullptr);
     tick(20);
-    tap(widget);
-    tap(widget);
+    tapCentre(widget);
+    tapCentre(widget);
     tick(19);
     EXPECT_NE(scene->getChildByName(kLivesPopupName), nullptr);
     tick(2);

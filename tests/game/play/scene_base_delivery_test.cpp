@@ -8,6 +8,7 @@
 #include "engine/system/key_value_store.h"
 #include "engine/ui/text.h"
 #include "game/board/layer_gameplay.h"
+#include "game/core/csv_text.h"
 #include "game/core/layer_message_popup.h"
 #include "game/events/board/game_dream_dash.h"
 #include "game/events/board/layer_dream_dash_offer.h"
@@ -156,9 +157,16 @@ TEST_F(PurchaseDelivery, TheCoinStoreOpensOnRequestAndItsLabelFollowsACoinPack) 
   engine::NotificationCenter::getInstance()->postNotification(kNotificationShowCoinsStore);
   auto* store = dynamic_cast<LayerCoinStore*>(scene->getChildByName("LayerCoinStore"));
   ASSERT_NE(store, nullptr);
+  engine::Node* coins = store->getChildren().front()->getChildByName("Holder_panel")->getChildByName("Panel_main")->getChildByName(
+      "Button_add_coins");
+  ASSERT_NE(coins, nullptr);
+  auto* label = coins->getChildByName<engine::ui::Text>("Text");
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->getString(), CsvText::formatThousands(ItemCoins::getCoins()));
   buy(3);
   second();
-  EXPECT_EQ(store->coinLabelRefreshes, 1);
+  EXPECT_EQ(label->getString(), CsvText::formatThousands(ItemCoins::getCoins()));
+  EXPECT_GE(ItemCoins::getCoins(), 100000);
 }
 
 TEST_F(PurchaseDelivery, AReplacedSceneHearsNothingAndDeliversNothing) {
