@@ -52,13 +52,14 @@ class ItemStore final {
   // one shown). -1 gives an empty node; ids without an icon and a layout that
   // does not load give null. Not yet added to a parent.
   static engine::Node* createItemIcon(GameItem id, int count, int yOffset, bool bitmapLabel);
+  // The frames keep an empty node in their holder for an id without an icon;
+  // null only when the frame's own layout is missing.
   // The icon in the count frame (looping); showAmount false hides its amount.
   static engine::Node* createCountIcon(GameItem id, int count, int yOffset, bool showAmount);
   // The icon in the reward frame, whose light turns once every 10 s; bitmapLabel
   // alone decides which amount label is seen.
   static engine::Node* createRewardIcon(GameItem id, int count, int yOffset, bool showAmount, bool bitmapLabel);
   static engine::Node* createRewardIconSpinning(const Item& item, int yOffset, bool bitmapLabel);
-  // A frame keeps an empty node in its holder for an id without an icon.
 
   // Flies the item's icon on parent from `from` to `to` along a random curve
   // (1 s) and grants count of it when it lands, so callers never grant it

@@ -7,14 +7,14 @@
 #include <string>
 
 #include "engine/core/notification_center.h"
+#include "engine/system/log.h"
 #include "game/core/game_clock.h"
 #include "game/core/settings.h"
-#include "game/home/item_coins.h"
-#include "game/home/item_store.h"
-#include "engine/system/log.h"
 #include "game/events/board/game_asia_journey.h"
 #include "game/events/board/game_dream_dash.h"
 #include "game/events/board/layer_monopoly.h"
+#include "game/home/item_coins.h"
+#include "game/home/item_store.h"
 #include "game/home/layer_lives.h"
 #include "game/level/level_store.h"
 #include "game/minigames/scene_jackpot_drop.h"
