@@ -9,6 +9,8 @@ inline constexpr char kMonkeyRunEndKey[] = "monkey_run_endtime";
 class LayerMonkeyRun final : public TimedEventStandIn<kMonkeyRunEndKey, kTwoDayRunWindow> {
  public:
   LayerMonkeyRun() = delete;
+  // Set when a mini-game level is left, so that the home scene opens the game again.
+  static inline bool isRestart = false;
   // Tickets owned: "monkey_run_ticket" += n.
   static void addTickets(int n);
 };
