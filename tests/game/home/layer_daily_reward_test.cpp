@@ -264,7 +264,7 @@ TEST_F(DailyReward, TheCloseButtonRunsTheChooserAgain) {
   EXPECT_TRUE(checkPosts_.empty());
   wait(2);
   EXPECT_EQ(checkPosts_.size(), 1u);
-  EXPECT_EQ(popup_->getParent(), nullptr);
+  EXPECT_EQ(findByName(home_, "Button_close"), nullptr) << "the popup went";
 }
 
 TEST_F(DailyReward, TheClaimIsTheTouchsDayAcrossMidnight) {

@@ -106,8 +106,9 @@ TEST_F(RateUs, EveryButtonClosesAndRunsTheChooserAThirdOfASecondLater) {
     setIntSetting(kRateCountKey, 0);
     java_->takeJournal();
     checks_ = 0;
-    LayerRateUs* popup = open();
-    engine::ui::Widget* button = findWidget(popup, c.button);
+    // Held, so that its removal can be seen.
+    engine::RefPtr<LayerRateUs> popup = open();
+    engine::ui::Widget* button = findWidget(popup.get(), c.button);
     ASSERT_NE(button, nullptr) << c.button;
     popup->onTouch(button, kEnded);
     popup->onTouch(button, kEnded);
