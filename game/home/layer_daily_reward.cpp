@@ -196,9 +196,10 @@ bool LayerDailyReward::init() {
   const std::string layout = getNameById(kSlotLayout);
   root_ = engine::LayoutReader::createNode(layout);
   if (!root_) {
-    ENGINE_LOG_ERROR("daily reward: no layout %s", layout.c_str());
+    // Not offered again in this run: the chooser would only meet the same missing file.
+    ENGINE_LOG_ERROR("daily reward: no layout %s; the popup is not shown", layout.c_str());
     hasShow = true;
-    return true;
+    return false;
   }
   addChild(root_.get());
   dim_ = childBySlot(root_.get(), kSlotDim);

@@ -231,6 +231,7 @@ TEST_F(DailyReward, APopupThatGoesAfterTheClaimGivesWhatItHasNotFlownOnce) {
   const Case cases[] = {
       {"day 4 at 3 s, before any flight", 3, 3.0f, 1},
       {"day 7 at 5.5 s, coins on their way", 6, 5.5f, 2},
+      {"day 7 at 6.2 s, both boosters on their way", 6, 6.2f, 2},
       {"day 1 at 2 s, before the claim is stored", 0, 2.0f, 0},
   };
   for (const Case& c : cases) {
