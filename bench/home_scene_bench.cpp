@@ -5,15 +5,12 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "bench/bench_support.h"
 #include "engine/core/ref.h"
 #include "engine/layout/layout_reader.h"
 #include "engine/layout/timeline.h"
-#include "engine/system/key_value_store.h"
 #include "engine/system/log.h"
 #include "game/core/name_table.h"
 #include "game/home/item_star_meter.h"
@@ -24,24 +21,9 @@ namespace {
 
 constexpr double kFadeSeconds = 0.6;
 
-void openStore() {
-  static const bool ready = [] {
-    static std::string folder = quillow::bench::makeTempFolder();
-    if (folder.empty()) std::abort();
-    engine::KeyValueStore::getInstance()->open(folder);
-    std::atexit([] {
-      engine::KeyValueStore::getInstance()->close();
-      std::error_code ec;
-      std::filesystem::remove_all(folder, ec);
-    });
-    return true;
-  }();
-  (void)ready;
-}
-
 void BM_HomeSceneBuildAgainstBareLayout(benchmark::State& state) {
   quillow::bench::startDirector();
-  openStore();
+  quillow::bench::openTempStore();
   engine::Log::setPrintLevel(engine::LogLevel::Off);
   LevelStore::setCurrentLevel(state.range(0));
   ItemStarMeter::starsCount = 3;
