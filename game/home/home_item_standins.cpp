@@ -29,6 +29,7 @@ void ActivityManager::init() { ENGINE_LOG_INFO("activities: the scheduler starts
 
 void chooseHomePopup(SceneHome& home) {
   home.setHomeTouchEnabled(true);
+  home.popupShown = false;
   LayerGuide* guide = home.getGuide();
   if (SceneHome::fromType == EnterFromWonLevel && !(guide && guide->isVisible())) home.showLevelStartPopup();
 }

@@ -344,7 +344,7 @@ constexpr char kJigsaw[] = "LayerJigsaw";
 constexpr char kAsiaJourney[] = "GameAsiaJourney";
 constexpr char kWonderDeals[] = "LayerWonderDeals";
 
-constexpr std::array<EventScreen, 18> kEventScreens{{
+constexpr std::array<EventScreen, LayerKindCount> kEventScreens{{
     {1604, makeStandIn<kLevelPass>},
     {3047, makeStandIn<kDreamDash>},
     {3048, makeStandIn<kDreamDashTrack>},
@@ -368,7 +368,7 @@ constexpr std::array<EventScreen, 18> kEventScreens{{
 }  // namespace
 
 void SceneHome::onShowLayer(engine::Ref*) {
-  if (layerToShow < 0 || layerToShow >= static_cast<int>(kEventScreens.size())) return;
+  if (layerToShow < 0 || layerToShow >= LayerKindCount) return;
   const EventScreen& screen = kEventScreens[static_cast<std::size_t>(layerToShow)];
   if (!screen.make) {
     showLevelStartPopup();

@@ -50,8 +50,17 @@ enum ELayers : int {
   LayerKindLevelStart = 5,
   LayerKindPiggyBank = 6,
   LayerKindSalesOffer0 = 7,
+  LayerKindSalesOffer1 = 8,
+  LayerKindSalesOffer2 = 9,
+  LayerKindSalesOffer3 = 10,
+  LayerKindSalesOffer4 = 11,
+  LayerKindTreasureWheel = 12,
+  LayerKindMagicalSale = 13,
+  LayerKindFlowerSale = 14,
   LayerKindJigsaw = 15,
+  LayerKindAsiaJourney = 16,
   LayerKindWonderDeals = 17,
+  LayerKindCount = 18,
 };
 
 inline constexpr const char* kNotificationShowLayer = "show_layer";

@@ -10,8 +10,10 @@
 #include "engine/core/notification_center.h"
 #include "engine/core/scene.h"
 #include "engine/ui/text.h"
+#include "game/core/game_flags.h"
 #include "game/core/localized_text.h"
 #include "game/core/name_table.h"
+#include "game/core/node_video_watcher.h"
 #include "game/core/settings.h"
 #include "game/guide/layer_guide.h"
 #include "game/home/home_item_standins.h"
@@ -21,6 +23,7 @@
 #include "game/level/level_store.h"
 #include "game/play/layer_level_start.h"
 #include "tests/support/content_fixture.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -222,6 +225,40 @@ TEST_F(HomeScene, RowTwentyFourFollowsTheVilla) {
   runScene(engine::Scene::create());
   tick(3);
   EXPECT_EQ(GameVilla::instance, nullptr);
+}
+
+TEST_F(HomeScene, ReturnToHomeSetsWhereFromAndFadesToANewHomeScene) {
+  SceneHome* first = build(6);
+  SceneHome::returnToHome(EnterFromMiniGame);
+  EXPECT_EQ(SceneHome::fromType, EnterFromMiniGame);
+  tick(frames(SceneHome::kFadeSeconds) + 2);
+  auto* second = dynamic_cast<SceneHome*>(engine::Director::getInstance()->getRunningScene());
+  ASSERT_NE(second, nullptr);
+  EXPECT_NE(second, first);
+  EXPECT_EQ(SceneHome::instance, second);
+}
+
+TEST_F(HomeScene, ATallScreenLiftsTheTopOfThePanel) {
+  for (int tall : {0, 1}) {
+    setTallScreen(tall);
+    SceneHome* home = build(6);
+    engine::Node* top = home->findHolder(3022)->getParent()->getParent();
+    EXPECT_FLOAT_EQ(top->getPositionY(), tall ? 160.0f : 0.0f);
+  }
+  setTallScreen(0);
+}
+
+TEST_F(HomeScene, WatchedVideosOfTheHomeKindsAreOnlyNotedForNow) {
+  SceneHome* home = build(6);
+  const std::size_t children = home->getChildrenCount();
+  for (int kind : {VideoRequestFreeCoins, VideoRequestDoubleReward}) {
+    testing_support::LogCapture log;
+    NodeVideoWatcher::type = static_cast<VideoRequestType>(kind);
+    engine::NotificationCenter::getInstance()->postNotification(kNotificationVideoWatched);
+    EXPECT_TRUE(log.contains("video of kind " + std::to_string(kind))) << kind;
+  }
+  NodeVideoWatcher::type = VideoRequestNone;
+  EXPECT_EQ(home->getChildrenCount(), children) << "no reward popup and nothing paid";
 }
 
 }  // namespace
