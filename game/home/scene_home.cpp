@@ -184,7 +184,8 @@ bool SceneHome::init() {
   layoutRightColumn();
   playStarFlight();
 
-  // The base scene already holds the video watcher; a second one would announce every video twice.
+  // A second watcher beside the base scene's; the two share one flag, so a video is announced once.
+  addChild(NodeVideoWatcher::create());
   auto* listener = engine::EventListenerTouchOneByOne::create();
   listener->onTouchBegan = [](engine::Touch* touch, engine::Event*) {
     if (GameVilla::instance) GameVilla::onTouchBegan(touch->getLocation());
