@@ -10,6 +10,7 @@
 #include "engine/core/notification_center.h"
 #include "engine/core/ref.h"
 #include "engine/core/scene.h"
+#include "engine/system/key_value_store.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widget.h"
 #include "game/board/layer_gameplay.h"
@@ -47,31 +48,44 @@ namespace {
 
 using platform::JavaCall;
 
-// The events with a row on the popup, in the popup's order: the stand-in's clock, the row's name slot and class.
+// An event's clock made to read the seconds (a stand-in's value, or a run of the merge game's own clock).
+using SetSecondsLeft = void (*)(int seconds);
+template <int* clock>
+void setStandIn(int seconds) {
+  *clock = seconds;
+}
+// The merge game runs from level 23; a run over just now reads -1 at any level.
+void setMergeSecondsLeft(int seconds) {
+  if (seconds > 0 && LevelStore::getCurrentLevel() < SceneMerge::kLowestLevel)
+    setIntSetting("levelId", SceneMerge::kLowestLevel);
+  engine::KeyValueStore::getInstance()->setDoubleForKey("merge_endtime", getNowSecs() + std::max(seconds, 0));
+}
+
+// The events with a row on the popup, in the popup's order: the event's clock, the row's name slot and class.
 struct EventRowInfo {
-  int* secondsLeft;
+  SetSecondsLeft setSecondsLeft;
   int nameSlot;
   const char* rowType;
 };
 const EventRowInfo kEventRows[] = {
-    {&LayerShellEvent::standInSecondsLeft, 2834, "LayerShellWin"},
-    {&SceneJackpotDrop::standInSecondsLeft, 2835, "LayerJackpotTickets"},
-    {&LayerMonopoly::standInSecondsLeft, 2836, "LayerMonopolyLap"},
-    {&SceneMerge::standInSecondsLeft, 2837, "LayerMergeTicketsGained"},
-    {&LayerMagicPair::standInSecondsLeft, 2838, "LayerMagicPairWin"},
-    {&LayerMonkeyRun::standInSecondsLeft, 2839, "LayerMiniGameWin"},
-    {&GameDreamDash::standInSecondsLeft, 2840, "LayerDreamDashTop"},
-    {&LayerWishWheel::standInSecondsLeft, 2841, "LayerWishWheelWin"},
-    {&LayerTreasureExpressSale::standInSecondsLeft, 2842, "LayerTreasureExpressReward"},
-    {&LayerJigsaw::standInSecondsLeft, 2843, "LayerJigsawWin"},
-    {&GameAsiaJourney::standInSecondsLeft, 2844, "LayerAsiaJourneyBuildingUpgrade"},
+    {&setStandIn<&LayerShellEvent::standInSecondsLeft>, 2834, "LayerShellWin"},
+    {&setStandIn<&SceneJackpotDrop::standInSecondsLeft>, 2835, "LayerJackpotTickets"},
+    {&setStandIn<&LayerMonopoly::standInSecondsLeft>, 2836, "LayerMonopolyLap"},
+    {&setMergeSecondsLeft, 2837, "LayerMergeTicketsGained"},
+    {&setStandIn<&LayerMagicPair::standInSecondsLeft>, 2838, "LayerMagicPairWin"},
+    {&setStandIn<&LayerMonkeyRun::standInSecondsLeft>, 2839, "LayerMiniGameWin"},
+    {&setStandIn<&GameDreamDash::standInSecondsLeft>, 2840, "LayerDreamDashTop"},
+    {&setStandIn<&LayerWishWheel::standInSecondsLeft>, 2841, "LayerWishWheelWin"},
+    {&setStandIn<&LayerTreasureExpressSale::standInSecondsLeft>, 2842, "LayerTreasureExpressReward"},
+    {&setStandIn<&LayerJigsaw::standInSecondsLeft>, 2843, "LayerJigsawWin"},
+    {&setStandIn<&GameAsiaJourney::standInSecondsLeft>, 2844, "LayerAsiaJourneyBuildingUpgrade"},
 };
 enum Event { Shell, Jackpot, Monopoly, Merge, MagicPair, MonkeyRun, DreamDash, WishWheel, TreasureExpress, Jigsaw, AsiaJourney };
 constexpr int kEventCount = static_cast<int>(std::size(kEventRows));
 
 // Every event off, the magical sale too, and the counters the rows touch back at their start.
 void stopAllEvents() {
-  for (const EventRowInfo& event : kEventRows) *event.secondsLeft = -1;
+  for (const EventRowInfo& event : kEventRows) event.setSecondsLeft(-1);
   LayerMagicalSale::standInSecondsLeft = -1;
   LayerMagicalSale::setPendingProgress(0);
   LayerDreamDashTop::startCount = 0;
@@ -206,7 +220,7 @@ TEST_F(LevelWinPopup, RewardGrowsEvery95LevelsAndWithTheBonus) {
 }
 
 TEST_F(LevelWinPopup, CoinsArePaidAfterTheDelayEvenWithoutStars) {
-  for (const EventRowInfo& event : kEventRows) *event.secondsLeft = 3600;
+  for (const EventRowInfo& event : kEventRows) event.setSecondsLeft(3600);
   LayerMagicalSale::standInSecondsLeft = 3600;
   LayerLevelHud::coinsCount = 30;
   const int before = ItemCoins::getCoins();
@@ -351,13 +365,13 @@ TEST_F(LevelWinPopup, EachRunningEventGetsItsRowInOrder) {
   constexpr int kStars = 2;
   for (const Case& c : cases) {
     stopAllEvents();
-    for (Event e : c.running) *kEventRows[e].secondsLeft = c.clock;
+    for (Event e : c.running) kEventRows[e].setSecondsLeft(c.clock);
     setTallScreen(c.tall ? 1 : 0);
     setIntSetting("shell_ticket", c.shellTickets);
     setIntSetting(kJackpotTicketsKey, 1);
     setIntSetting("dream_ticket", c.dreamTickets);
     LayerDreamDashTop::startCount = -1;
-    LayerLevelWin* popup = openQuiet();
+    LayerLevelWin* popup = openQuiet(SceneMerge::kLowestLevel);  // a level the merge game runs on
     popup->grantEventWinRewards(kStars);
 
     std::vector<ShownRow> expected;
@@ -388,7 +402,7 @@ TEST_F(LevelWinPopup, EachRunningEventGetsItsRowInOrder) {
 }
 
 TEST_F(LevelWinPopup, EveryRowNameIsClearedWhetherOrNotItsEventRuns) {
-  *kEventRows[Shell].secondsLeft = 60;
+  kEventRows[Shell].setSecondsLeft(60);
   LayerLevelWin* popup = openQuiet();
   for (Event e : {Shell, Jigsaw}) popup->addChild(engine::Layer::create(), 0, getNameById(kEventRows[e].nameSlot));
   popup->grantEventWinRewards(1);
@@ -414,8 +428,8 @@ TEST_F(LevelWinPopup, JackpotRowTurnsFiveTicketsIntoAFreeDropAfterItsFlight) {
   };
   for (const Case& c : cases) {
     stopAllEvents();
-    *kEventRows[Jackpot].secondsLeft = 3600;
-    if (c.shellRow) *kEventRows[Shell].secondsLeft = 3600;
+    kEventRows[Jackpot].setSecondsLeft(3600);
+    if (c.shellRow) kEventRows[Shell].setSecondsLeft(3600);
     setIntSetting(kJackpotTicketsKey, c.storedTickets);
     setIntSetting(kJackpotFreeDropsKey, c.freeDrops);
     LayerLevelWin* popup = openQuiet();
@@ -464,10 +478,11 @@ TEST_F(LevelWinPopup, MagicalSaleGainsTheStarsOnlyWhileItRuns) {
 }
 
 TEST_F(LevelWinPopup, RowsComeWithTheFirstStarAndOnlyOnce) {
-  for (const EventRowInfo& event : kEventRows) *event.secondsLeft = 3600;
+  for (const EventRowInfo& event : kEventRows) event.setSecondsLeft(3600);
   LayerMagicalSale::standInSecondsLeft = 3600;
   LayerMagicalSale::setPendingProgress(0);
-  LayerLevelWin* popup = open(7, 3500);
+  // Levels the merge game runs on.
+  LayerLevelWin* popup = open(27, 3500);
   ASSERT_EQ(ItemStarMeter::getStars(), 3);
   tick(185);  // the coin step at 2.6667 s, the first star 0.5 s later
   EXPECT_TRUE(shownRows(popup).empty());
@@ -482,7 +497,7 @@ TEST_F(LevelWinPopup, RowsComeWithTheFirstStarAndOnlyOnce) {
   EXPECT_EQ(LayerMagicalSale::getPendingProgress(), 3);
 
   // A release before the first star grants the rows at once, and only then.
-  LayerLevelWin* early = open(8, 3500);
+  LayerLevelWin* early = open(28, 3500);
   tick(30);
   release(early);
   EXPECT_EQ(shownRows(early).size(), std::size(kEventRows));
