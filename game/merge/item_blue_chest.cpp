@@ -77,7 +77,7 @@ ItemBlueChest::~ItemBlueChest() {
   engine::NotificationCenter::getInstance()->removeAllObservers(this);
   if (button_) button_->addTouchEventListener(nullptr);
   // What this button still showed differently goes with it; the store holds the truth.
-  if (isKnownKind(kind_) && layoutNode_) shownOffset[kind_] = 0;
+  if (isKnownKind(kind_)) shownOffset[kind_] -= offsetShare_;
 }
 
 bool ItemBlueChest::isKnownKind(int kind) { return kind >= 0 && kind < kKinds; }
@@ -109,6 +109,11 @@ void ItemBlueChest::addChests(int amount, int kind) {
 
 void ItemBlueChest::resetEvent() {
   for (int kind = 0; kind < kKinds; ++kind) storeChestCount(kind, kChestKinds[kind].firstChests);
+}
+
+void ItemBlueChest::shiftShown(int by) {
+  shownOffset[kind_] += by;
+  offsetShare_ += by;
 }
 
 int ItemBlueChest::getShownChestCount(int kind) {
@@ -175,12 +180,12 @@ void ItemBlueChest::onTouch(engine::Ref* sender, engine::ui::TouchEventType type
   // The chest leaves the store with the press, before its items are stored;
   // the button still shows it until the pour has run, and takes no press till then.
   storeChestCount(kind_, getChestCount(kind_) - 1);
-  ++shownOffset[kind_];
+  shiftShown(1);
   pouring_ = true;
   board_->spawnChestItems(chest.items, chest.maxLevel);
   runAction(engine::Sequence::create(engine::DelayTime::create(kPourSeconds), engine::CallFunc::create([this] {
                                        pouring_ = false;
-                                       --shownOffset[kind_];
+                                       shiftShown(-1);
                                        engine::NotificationCenter::getInstance()->postNotification(kMergeChestChanged);
                                      })));
 }
@@ -196,7 +201,7 @@ void ItemBlueChest::convertTicketsToChests() {
       setIntSetting(kTicketsKey, tickets - kTicketsPerChest * chests);
       storeChestCount(0, clampToInt(static_cast<std::int64_t>(getChestCount(0)) + chests));
     });
-    shownOffset[0] -= chests;
+    shiftShown(-chests);
 
     engine::Timeline* timeline = nullptr;
     engine::Node* flying = createHeldSlotLayout(kChestKinds[0].slot, kHeldFrame, &timeline);
@@ -218,7 +223,7 @@ void ItemBlueChest::convertTicketsToChests() {
         engine::Spawn::create(engine::BezierTo::create(kFlightSeconds, curve),
                               engine::ScaleTo::create(kFlightSeconds, kFlightEndScale)),
         engine::CallFunc::create([this, chests] {
-          shownOffset[0] += chests;
+          shiftShown(chests);
           engine::NotificationCenter::getInstance()->postNotification(kMergeChestChanged);
           refresh();
         }),

@@ -73,6 +73,9 @@ class ItemBlueChest final : public engine::Node {
   engine::RefPtr<engine::ui::Widget> button_;
   engine::RefPtr<engine::ui::Text> label_;
   bool pouring_ = false;
+  // This button's share of shownOffset, given back when it goes.
+  int offsetShare_ = 0;
+  void shiftShown(int by);
   // Chests already in or out of the store that the button still shows as before:
   // a chest opened in a running pour, chests of tickets still in flight.
   static std::array<int, kKinds> shownOffset;
