@@ -23,6 +23,9 @@ class SceneMerge final : public engine::Layer {
   static int getSecondsLeft();
   // Whether the home scene should open the merge game by itself now.
   static bool shouldAutoShow();
+  // The reset of a new run, owner by owner in order, each writing only its own
+  // keys; tickets, storage slots, the last opening and the guides stay.
+  static void resetEvent();
 
   static constexpr int kRunSeconds = 5184000;
   static constexpr int kPauseSeconds = 1296000;
@@ -47,9 +50,6 @@ class SceneMerge final : public engine::Layer {
   static constexpr int kTagShop = 2;
 
  private:
-  // The first of a run: its end stored, then every owner's keys reset in order.
-  static void startRun(int now);
-
   NodeMergeItemInfo* itemInfo_ = nullptr;
   ItemButtonStorage* storageButton_ = nullptr;
   engine::Node* itemInfoHolder_ = nullptr;

@@ -33,8 +33,7 @@ std::int32_t storedEnd() {
 
 }  // namespace
 
-void SceneMerge::startRun(int now) {
-  engine::KeyValueStore::getInstance()->setDoubleForKey(kEndKey, static_cast<double>(now) + kRunSeconds);
+void SceneMerge::resetEvent() {
   LayerMergeBoard::resetEvent();
   LayerMergeBuild::resetEvent();
   LayerMergeOrder::resetEvent();
@@ -56,7 +55,8 @@ int SceneMerge::getSecondsLeft() {
     if (left - kRunSeconds < kClockStepAllowance) return kRunSeconds;
   }
   if (end != 0) ENGINE_LOG_INFO("merge run: a new run starts (the stored end was %lld s from now)", static_cast<long long>(end - now));
-  startRun(now);
+  engine::KeyValueStore::getInstance()->setDoubleForKey(kEndKey, static_cast<double>(now) + kRunSeconds);
+  resetEvent();
   return kRunSeconds;
 }
 

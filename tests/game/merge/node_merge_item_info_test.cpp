@@ -8,6 +8,7 @@
 #include "game/home/item_coins.h"
 #include "game/merge/item_button_storage.h"
 #include "game/merge/layer_merge_infomation.h"
+#include "game/merge/node_merge_tip.h"
 #include "tests/game/merge/merge_fixture.h"
 
 namespace {
@@ -149,6 +150,27 @@ TEST_F(MergeInfoBar, AnItemDroppedOnTheStorageLeavesTheBoardAtOnce) {
   LayerMergeStorage::slotCount = 1;
   board->onMergeBoardDrop(engine::Vec2(1, 0), onStorage);
   EXPECT_EQ(pairAt(board, 1, 0), std::make_pair(3, 1)) << "a full storage sends it back";
+}
+
+}  // namespace
+
+namespace {
+
+class MergeTips : public MergeFixture {};
+
+TEST_F(MergeTips, AFlatTipShowsWhatAnyonePostsAndTheChestTipItsText) {
+  SceneMerge* merge = openMergeScene();
+  auto* tip = merge->getChildByName<NodeMergeTipFlat>("ItemTips");
+  ASSERT_NE(tip, nullptr);
+  ASSERT_NE(tip->getText(), nullptr);
+  NodeMergeTipFlat::showFlatTip("The board is full");
+  EXPECT_EQ(tip->getText()->getString(), "The board is full");
+  EXPECT_EQ(tip->getText()->getParent()->getLocalZOrder(), 10);
+
+  NodeMergeTip* chestTip = NodeMergeTip::create();
+  scene->addChild(chestTip);
+  chestTip->showTip("Six items of levels 1 to 3");
+  EXPECT_EQ(chestTip->getShownText(), "Six items of levels 1 to 3");
 }
 
 }  // namespace
