@@ -31,6 +31,9 @@ class LayerGuide final : public engine::Layer {
   // (step 4). Until the tutorial steps come they only write a log line.
   static void tryShowBubbleGuideStep2(int jar);
   static void tryShowBubbleGuideStep4(int jar);
+  // The home build guide on the build button's holder; until the tutorial steps
+  // come it only records its call and shows nothing.
+  static bool tryShowHomeBuildGuide(engine::Node* holder);
 
   // The merge game's guide steps, each advancing its own key once and true
   // when shown; until the tutorial steps come each only logs and records its call.
