@@ -9,7 +9,9 @@
 
 #include "engine/core/notification_center.h"
 #include "engine/system/audio.h"
+#include "game/core/game_clock.h"
 #include "game/merge/item_button_storage.h"
+#include "game/merge/item_merge_build_icon.h"
 #include "tests/game/merge/merge_fixture.h"
 #include "tests/support/log_capture.h"
 
@@ -276,6 +278,40 @@ TEST_F(MergeBoard, TipsPulseOneAndThreeSecondsIntoEveryFiveSecondCycle) {
     if (board->getTipPulses() < before) pulseSeconds.push_back(second);
   }
   EXPECT_EQ(pulseSeconds, (std::vector<int>{6, 8, 11, 13}));
+}
+
+}  // namespace
+
+namespace {
+
+class MergeBoardSources : public MergeFixture {};
+
+TEST_F(MergeBoardSources, AChestOfNoItemsOrNoLevelPoursNothing) {
+  storePlate({{0, 0, 2, 1}});
+  LayerMergeBoard* board = makeBoard();
+  const std::string plate = store()->getStringForKey("merge_plate");
+  testing_support::LogCapture log;
+  board->spawnChestItems(0, 3);
+  board->spawnChestItems(6, 0);
+  board->spawnChestItems(-2, -2);
+  EXPECT_EQ(store()->getStringForKey("merge_plate"), plate);
+  EXPECT_TRUE(log.contains("refused")) << log.all();
+  board->spawnChestItems(3, 1);
+  EXPECT_EQ(LayerMergeBoard::itemDatas.size(), 4u);
+  for (const MergeItemData& item : LayerMergeBoard::itemDatas) EXPECT_EQ(item.level, 1);
+}
+
+TEST_F(MergeBoardSources, BuildingsAreOfferedThePlateOutsideBubbles) {
+  storePlate({{0, 0, 2, 1}, {3, 2, 6, 4}});
+  store()->setStringForKey("merge_bubbles", "3*2*" + std::to_string(getNowSecs() + 30));
+  NodeMergeItem::loadMergeBubbles();
+  ItemMergeBuildIcon::deliverableItems.clear();
+  LayerMergeBoard::collectPlateItemsForBuild();
+  std::vector<std::pair<MergeItemType, int>> items;
+  for (const auto& item : ItemMergeBuildIcon::deliverableItems)
+    if (item.first != 0) items.push_back(item);
+  EXPECT_EQ(items, (std::vector<std::pair<MergeItemType, int>>{{2, 1}}));
+  EXPECT_EQ(ItemMergeBuildIcon::deliverableItems.size(), 62u) << "every cell but the one in a bubble";
 }
 
 }  // namespace

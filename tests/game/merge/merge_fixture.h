@@ -14,6 +14,7 @@
 #include "engine/ui/widget.h"
 #include "game/core/localized_text.h"
 #include "game/guide/layer_guide.h"
+#include "game/merge/item_merge_build_icon.h"
 #include "game/merge/layer_merge_board.h"
 #include "game/merge/layer_merge_set.h"
 #include "game/merge/layer_merge_storage.h"
@@ -48,6 +49,8 @@ class MergeFixture : public quillow::test::EngineFixture {
     LayerMergeSet::unlockedItems.clear();
     NodeMergeTipFlat::contentString.clear();
     LayerGuide::recordedSteps.clear();
+    ItemMergeBuildIcon::deliverableItems.clear();
+    ItemMergeBuildIcon::finishedItems.clear();
     setMergeRandomPresets({});
   }
 
