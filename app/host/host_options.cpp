@@ -6,6 +6,7 @@
 
 #include "app/cli/cli.h"
 #include "app/host/host_board.h"
+#include "app/host/host_merge.h"
 #include "app/host/host_numbers.h"
 #include "engine/system/clock.h"
 
@@ -38,6 +39,9 @@ the launch):
   dump                     print the running scene's node tree: local and world
                            position and size of every node
   board                    print the play board as a picture (below)
+  merge open               open the merge scene on the running scene, as its
+                           home icon does
+  merge board              print the open merge board as a picture (below)
   level N                  make N the current level and start it in a new
                            play scene
   show FILE X Y            put an asset on the running scene at X Y: a layout
@@ -58,6 +62,7 @@ the launch):
   expect no-value KEY      KEY is not stored
   expect board             the board picture's rows are the lines that follow,
                            each starting with "|"
+  expect merge board       the same for the open merge board's picture
 
 The journal shows the engine's log as "log LEVEL: TEXT" lines (QUILLOW_LOG
 picks the lowest level, warn by default) and ends with how many expect lines held.
@@ -68,7 +73,7 @@ exit status: 0 done, 1 an expect failed or a file or folder could not be used,
 )";
 
 // The script commands and the board picture's legend, after the options.
-std::string scriptHelp() { return std::string(kScriptCommands) + boardLegend(); }
+std::string scriptHelp() { return std::string(kScriptCommands) + boardLegend() + mergeBoardLegend(); }
 
 // A path option given as an empty word names no file.
 std::string notEmpty(const std::string& v) { return v.empty() ? "an empty name is no path" : ""; }

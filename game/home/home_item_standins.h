@@ -94,12 +94,7 @@ class AsiaJourneyIcon final : public HomeItemStandIn<AsiaJourneyIcon> {
 class WonderDealsIcon final : public HomeItemStandIn<WonderDealsIcon> {
  public:
   const char* getTypeName() const override { return "WonderDealsIcon"; }
-};
-class NodeMergeEntryIcon final : public HomeItemStandIn<NodeMergeEntryIcon> {
- public:
-  const char* getTypeName() const override { return "NodeMergeEntryIcon"; }
-};
-class NodeFreeCoinsIcon final : public HomeItemStandIn<NodeFreeCoinsIcon> {
+};class NodeFreeCoinsIcon final : public HomeItemStandIn<NodeFreeCoinsIcon> {
  public:
   const char* getTypeName() const override { return "NodeFreeCoinsIcon"; }
 };

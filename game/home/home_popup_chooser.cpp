@@ -34,6 +34,8 @@ std::vector<std::string> HomePopupChooser::requested;
 namespace {
 
 constexpr int kMostShownRuns = 2;
+// The merge scene opens on the home scene under this name, as its map icon adds it.
+constexpr const char* kMergeSceneName = "SceneMerge";
 constexpr int kSlotMonkeyRun = 2898;
 constexpr int kSlotMagicPair = 1855;
 constexpr int kSlotDoubleByVideo = 3045;
@@ -99,7 +101,9 @@ std::vector<HomePopupRow> makeRows() {
          if (LayerRateUs* rate = LayerRateUs::create()) home.addChild(rate);
        }},
       {"tournament", true, &LayerTournament::shouldAutoShow, [](SceneHome&) { requestScreen("LayerTournamentStart"); }},
-      {"merge game", true, &SceneMerge::shouldAutoShow, [](SceneHome&) { requestScreen("SceneMerge"); }},
+      {"merge game", true, &SceneMerge::shouldAutoShow, [](SceneHome& home) {
+         if (!home.getChildByName(kMergeSceneName)) home.addChild(SceneMerge::create(), 0, kMergeSceneName);
+       }},
       {"shell tower", true, &LayerShellEvent::shouldAutoShow,
        [](SceneHome&) {
          LayerShellEvent::markShownNow();

@@ -10,6 +10,7 @@
 #include "engine/core/notification_center.h"
 #include "engine/core/ref.h"
 #include "engine/core/scene.h"
+#include "engine/system/key_value_store.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widget.h"
 #include "game/board/layer_gameplay.h"
@@ -52,8 +53,13 @@ template <typename Event>
 void runEventFor(int seconds) {
   Event::endTime = seconds > 0 ? getNowSecs() + seconds : 0;
 }
-// The two events whose clocks are still set directly.
-void runMergeFor(int seconds) { SceneMerge::standInSecondsLeft = seconds; }
+// The jackpot's clock is still set directly.
+// The merge game runs from level 23 by its own clock; a run over just now reads -1 at any level.
+void runMergeFor(int seconds) {
+  if (seconds > 0 && LevelStore::getCurrentLevel() < SceneMerge::kLowestLevel)
+    setIntSetting("levelId", SceneMerge::kLowestLevel);
+  engine::KeyValueStore::getInstance()->setDoubleForKey("merge_endtime", getNowSecs() + std::max(seconds, 0));
+}
 void runJackpotFor(int seconds) { SceneJackpotDrop::standInSecondsLeft = seconds; }
 
 // The events with a row on the popup, in the popup's order: how to run the event, the row's name slot and class.
@@ -366,7 +372,7 @@ TEST_F(LevelWinPopup, EachRunningEventGetsItsRowInOrder) {
     setIntSetting(kJackpotTicketsKey, 1);
     setIntSetting("dream_ticket", c.dreamTickets);
     LayerDreamDashTop::startCount = -1;
-    LayerLevelWin* popup = openQuiet();
+    LayerLevelWin* popup = openQuiet(SceneMerge::kLowestLevel);  // a level the merge game runs on
     popup->grantEventWinRewards(kStars);
 
     std::vector<ShownRow> expected;
@@ -476,7 +482,8 @@ TEST_F(LevelWinPopup, RowsComeWithTheFirstStarAndOnlyOnce) {
   for (const EventRowInfo& event : kEventRows) event.runFor(3600);
   runEventFor<LayerMagicalSale>(3600);
   LayerMagicalSale::setPendingProgress(0);
-  LayerLevelWin* popup = open(7, 3500);
+  // Levels the merge game runs on.
+  LayerLevelWin* popup = open(27, 3500);
   ASSERT_EQ(ItemStarMeter::getStars(), 3);
   tick(185);  // the coin step at 2.6667 s, the first star 0.5 s later
   EXPECT_TRUE(shownRows(popup).empty());
@@ -491,7 +498,7 @@ TEST_F(LevelWinPopup, RowsComeWithTheFirstStarAndOnlyOnce) {
   EXPECT_EQ(LayerMagicalSale::getPendingProgress(), 3);
 
   // A release before the first star grants the rows at once, and only then.
-  LayerLevelWin* early = open(8, 3500);
+  LayerLevelWin* early = open(28, 3500);
   tick(30);
   release(early);
   EXPECT_EQ(shownRows(early).size(), std::size(kEventRows));
