@@ -1,0 +1,3 @@
+#include "game/minigames/node_mini_game_ticket.h"
+
+int NodeMiniGameTicket::levelTickets = 0;
