@@ -91,8 +91,8 @@ class Settings : public quillow::test::EngineFixture {
     return flag ? flag->getSpriteFrameName() : "";
   }
   int count(const char* notification) {
-    auto* counter = new int(0);
-    counters.emplace_back(counter);
+    counters.push_back(std::make_unique<int>(0));
+    int* counter = counters.back().get();
     engine::NotificationCenter::getInstance()->addObserver(counter, notification, [counter](engine::Ref*) { ++*counter; });
     return static_cast<int>(counters.size()) - 1;
   }
