@@ -47,31 +47,38 @@ namespace {
 
 using platform::JavaCall;
 
-// The events with a row on the popup, in the popup's order: the stand-in's clock, the row's name slot and class.
+// The events with a row on the popup, in the popup's order: what sets the
+// event's seconds left (below 1: not running), the row's name slot and class.
 struct EventRowInfo {
-  int* secondsLeft;
+  void (*setSecondsLeft)(int);
   int nameSlot;
   const char* rowType;
 };
+template <int* Clock>
+void setStandInClock(int seconds) {
+  *Clock = seconds;
+}
+// The jackpot keeps the real end of its run.
+void setJackpotSecondsLeft(int seconds) { SceneJackpotDrop::endTime = seconds > 0 ? getNowSecs() + seconds : 0; }
 const EventRowInfo kEventRows[] = {
-    {&LayerShellEvent::standInSecondsLeft, 2834, "LayerShellWin"},
-    {&SceneJackpotDrop::standInSecondsLeft, 2835, "LayerJackpotTickets"},
-    {&LayerMonopoly::standInSecondsLeft, 2836, "LayerMonopolyLap"},
-    {&SceneMerge::standInSecondsLeft, 2837, "LayerMergeTicketsGained"},
-    {&LayerMagicPair::standInSecondsLeft, 2838, "LayerMagicPairWin"},
-    {&LayerMonkeyRun::standInSecondsLeft, 2839, "LayerMiniGameWin"},
-    {&GameDreamDash::standInSecondsLeft, 2840, "LayerDreamDashTop"},
-    {&LayerWishWheel::standInSecondsLeft, 2841, "LayerWishWheelWin"},
-    {&LayerTreasureExpressSale::standInSecondsLeft, 2842, "LayerTreasureExpressReward"},
-    {&LayerJigsaw::standInSecondsLeft, 2843, "LayerJigsawWin"},
-    {&GameAsiaJourney::standInSecondsLeft, 2844, "LayerAsiaJourneyBuildingUpgrade"},
+    {&setStandInClock<&LayerShellEvent::standInSecondsLeft>, 2834, "LayerShellWin"},
+    {&setJackpotSecondsLeft, 2835, "LayerJackpotTickets"},
+    {&setStandInClock<&LayerMonopoly::standInSecondsLeft>, 2836, "LayerMonopolyLap"},
+    {&setStandInClock<&SceneMerge::standInSecondsLeft>, 2837, "LayerMergeTicketsGained"},
+    {&setStandInClock<&LayerMagicPair::standInSecondsLeft>, 2838, "LayerMagicPairWin"},
+    {&setStandInClock<&LayerMonkeyRun::standInSecondsLeft>, 2839, "LayerMiniGameWin"},
+    {&setStandInClock<&GameDreamDash::standInSecondsLeft>, 2840, "LayerDreamDashTop"},
+    {&setStandInClock<&LayerWishWheel::standInSecondsLeft>, 2841, "LayerWishWheelWin"},
+    {&setStandInClock<&LayerTreasureExpressSale::standInSecondsLeft>, 2842, "LayerTreasureExpressReward"},
+    {&setStandInClock<&LayerJigsaw::standInSecondsLeft>, 2843, "LayerJigsawWin"},
+    {&setStandInClock<&GameAsiaJourney::standInSecondsLeft>, 2844, "LayerAsiaJourneyBuildingUpgrade"},
 };
 enum Event { Shell, Jackpot, Monopoly, Merge, MagicPair, MonkeyRun, DreamDash, WishWheel, TreasureExpress, Jigsaw, AsiaJourney };
 constexpr int kEventCount = static_cast<int>(std::size(kEventRows));
 
 // Every event off, the magical sale too, and the counters the rows touch back at their start.
 void stopAllEvents() {
-  for (const EventRowInfo& event : kEventRows) *event.secondsLeft = -1;
+  for (const EventRowInfo& event : kEventRows) event.setSecondsLeft(-1);
   LayerMagicalSale::standInSecondsLeft = -1;
   LayerMagicalSale::setPendingProgress(0);
   LayerDreamDashTop::startCount = 0;
@@ -206,7 +213,7 @@ TEST_F(LevelWinPopup, RewardGrowsEvery95LevelsAndWithTheBonus) {
 }
 
 TEST_F(LevelWinPopup, CoinsArePaidAfterTheDelayEvenWithoutStars) {
-  for (const EventRowInfo& event : kEventRows) *event.secondsLeft = 3600;
+  for (const EventRowInfo& event : kEventRows) event.setSecondsLeft(3600);
   LayerMagicalSale::standInSecondsLeft = 3600;
   LayerLevelHud::coinsCount = 30;
   const int before = ItemCoins::getCoins();
@@ -351,7 +358,7 @@ TEST_F(LevelWinPopup, EachRunningEventGetsItsRowInOrder) {
   constexpr int kStars = 2;
   for (const Case& c : cases) {
     stopAllEvents();
-    for (Event e : c.running) *kEventRows[e].secondsLeft = c.clock;
+    for (Event e : c.running) kEventRows[e].setSecondsLeft(c.clock);
     setTallScreen(c.tall ? 1 : 0);
     setIntSetting("shell_ticket", c.shellTickets);
     setIntSetting(kJackpotTicketsKey, 1);
@@ -388,7 +395,7 @@ TEST_F(LevelWinPopup, EachRunningEventGetsItsRowInOrder) {
 }
 
 TEST_F(LevelWinPopup, EveryRowNameIsClearedWhetherOrNotItsEventRuns) {
-  *kEventRows[Shell].secondsLeft = 60;
+  kEventRows[Shell].setSecondsLeft(60);
   LayerLevelWin* popup = openQuiet();
   for (Event e : {Shell, Jigsaw}) popup->addChild(engine::Layer::create(), 0, getNameById(kEventRows[e].nameSlot));
   popup->grantEventWinRewards(1);
@@ -414,8 +421,8 @@ TEST_F(LevelWinPopup, JackpotRowTurnsFiveTicketsIntoAFreeDropAfterItsFlight) {
   };
   for (const Case& c : cases) {
     stopAllEvents();
-    *kEventRows[Jackpot].secondsLeft = 3600;
-    if (c.shellRow) *kEventRows[Shell].secondsLeft = 3600;
+    kEventRows[Jackpot].setSecondsLeft(3600);
+    if (c.shellRow) kEventRows[Shell].setSecondsLeft(3600);
     setIntSetting(kJackpotTicketsKey, c.storedTickets);
     setIntSetting(kJackpotFreeDropsKey, c.freeDrops);
     LayerLevelWin* popup = openQuiet();
@@ -432,15 +439,17 @@ TEST_F(LevelWinPopup, JackpotRowTurnsFiveTicketsIntoAFreeDropAfterItsFlight) {
     if (c.convertsAtFrame > 0) {
       EXPECT_EQ(SceneJackpotDrop::getTickets(), 0) << c.what;
       EXPECT_EQ(getIntSetting(kJackpotFreeDropsKey, 0), c.freeDrops + 1) << c.what;
-      // The row redrew with the new free drop while the tickets still stood at the full bar.
-      EXPECT_EQ(row->shownFreeDrops, c.freeDrops + 1) << c.what;
-      EXPECT_EQ(row->shownTickets, ticketsAfterWin) << c.what;
+      // The row redrew with the new free drop.
+      ASSERT_NE(row->freeDropCountLabel, nullptr) << c.what;
+      EXPECT_EQ(row->freeDropCountLabel->getString(), std::to_string(c.freeDrops + 1)) << c.what;
     } else {
       EXPECT_EQ(getIntSetting(kJackpotTicketsKey, 0), ticketsAfterWin) << c.what;
-      EXPECT_EQ(row->shownTickets, -1) << c.what << ": no redraw";
     }
     tick(300);
     EXPECT_EQ(getIntSetting(kJackpotFreeDropsKey, 0), c.freeDrops + (c.convertsAtFrame > 0 ? 1 : 0)) << c.what << ": once";
+    // Whether the conversion came before the end of the fill or after, the row ends on the full bar.
+    ASSERT_NE(row->countLabel, nullptr) << c.what;
+    EXPECT_EQ(row->countLabel->getString(), c.convertsAtFrame > 0 ? "5/5" : "4/5") << c.what;
     popup->removeFromParent();
   }
 }
@@ -464,7 +473,7 @@ TEST_F(LevelWinPopup, MagicalSaleGainsTheStarsOnlyWhileItRuns) {
 }
 
 TEST_F(LevelWinPopup, RowsComeWithTheFirstStarAndOnlyOnce) {
-  for (const EventRowInfo& event : kEventRows) *event.secondsLeft = 3600;
+  for (const EventRowInfo& event : kEventRows) event.setSecondsLeft(3600);
   LayerMagicalSale::standInSecondsLeft = 3600;
   LayerMagicalSale::setPendingProgress(0);
   LayerLevelWin* popup = open(7, 3500);
