@@ -8,6 +8,7 @@
 
 #include "app/host/host_application.h"
 #include "app/host/host_board.h"
+#include "app/host/host_jackpot.h"
 #include "app/host/host_numbers.h"
 #include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
@@ -350,6 +351,12 @@ Host::Outcome Host::execute(const ScriptCommand& c) {
       break;
     case Kind::Expect:
       return expect(c);
+    case Kind::Jackpot: {
+      std::string error;
+      for (const std::string& line : runJackpot(c, error)) note(line);
+      if (!error.empty()) return {Outcome::Kind::ScriptError, error};
+      break;
+    }
   }
   return {};
 }

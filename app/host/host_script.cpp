@@ -4,6 +4,7 @@
 #include <sstream>
 #include <utility>
 
+#include "app/host/host_jackpot.h"
 #include "app/host/host_numbers.h"
 #include "engine/system/clock.h"
 
@@ -117,6 +118,8 @@ std::string parseKey(const Line& l, ScriptCommand& c) {
 }
 
 std::string parseNothing(const Line&, ScriptCommand&) { return {}; }
+
+std::string parseJackpotLine(const Line& l, ScriptCommand& c) { return parseJackpot(l.w, c); }
 
 std::string parseShow(const Line& l, ScriptCommand& c) {
   if (!parsePoint(l.w[2], l.w[3], c)) return "show needs a point X Y in design coordinates";
@@ -232,6 +235,7 @@ const std::vector<std::pair<Kind, Verb>>& verbs() {
       {Kind::MessagePopup,
        {"message-popup", "message-popup LAYOUT TITLE TEXT BUTTON LINES", 5, parseMessagePopup}},
       {Kind::Expect, {"expect", "expect ...", -1, parseExpect}},
+      {Kind::Jackpot, {"jackpot", kJackpotForm, -1, parseJackpotLine}},
   };
   return table;
 }

@@ -13,6 +13,7 @@ struct ScriptCommand {
   enum class Kind {
     Frames, Seconds, Touch, Key, Background, Foreground, Clock,
     VideoWatched, VideoStatus, ItemBought, Value, Dump, Board, Level, RendererRecreated, Show, Bubble, MessagePopup, Expect,
+    Jackpot,
   };
   enum class TouchPhase { Down, Move, Up };
   enum class ExpectKind { Line, NoLine, Scene, Value, NoValue, Board };

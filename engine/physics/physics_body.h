@@ -71,7 +71,8 @@ class PhysicsBody final : public Component {
   void setRotationEnable(bool enable);
   bool isRotationEnabled() const { return rotation_; }
 
-  // On every shape of the body. Restitution above 1 adds speed at each bounce.
+  // On every shape of the body. Two bodies in contact take the product of their
+  // values, so a restitution above 1 adds speed only against a partner of 1 or more.
   void setRestitution(float restitution);
   float getRestitution() const { return material_.restitution; }
   void setFriction(float friction);

@@ -55,6 +55,14 @@ class PhysicsWorld::ContactRecorder final : public b2ContactListener {
                         (b->getCategoryBitmask() & a->getContactTestBitmask()) != 0;
     if (tested) began.push_back({RefPtr<PhysicsBody>(a), RefPtr<PhysicsBody>(b)});
   }
+  // Two bodies bounce with the product of their restitutions and rub with the
+  // product of their frictions: a ball of 1.1 on a pin of 0.8 keeps 88 %.
+  void PreSolve(b2Contact* contact, const b2Manifold*) override {
+    const b2Fixture* a = contact->GetFixtureA();
+    const b2Fixture* b = contact->GetFixtureB();
+    contact->SetRestitution(a->GetRestitution() * b->GetRestitution());
+    contact->SetFriction(a->GetFriction() * b->GetFriction());
+  }
   std::vector<std::pair<RefPtr<PhysicsBody>, RefPtr<PhysicsBody>>> began;
 };
 

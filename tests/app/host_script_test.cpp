@@ -19,7 +19,8 @@ TEST(HostScript, BadLinesStopTheParseWithTheirLineNumber) {
   const std::vector<Case> cases = {
       {"frames 10\n\njump 3\n",
        "line 3: unknown command 'jump'; the commands are frames, seconds, touch, key, background, foreground, clock, "
-       "video-watched, video-status, item-bought, value, dump, board, renderer-recreated, show, level, bubble, message-popup, expect"},
+       "video-watched, video-status, item-bought, value, dump, board, renderer-recreated, show, level, bubble, message-popup, expect, "
+       "jackpot"},
       {"frames\n", "line 1: expected 'frames N'"},
       {"frames 1 2\n", "line 1: expected 'frames N'"},
       {"# comment\nframes -1\n", "line 2: frames needs a count from 0 to 10000000, not '-1'"},
@@ -68,6 +69,11 @@ TEST(HostScript, BadLinesStopTheParseWithTheirLineNumber) {
       {"expect scene\n", "line 1: expected 'expect scene TYPE'"},
       {"expect value goldCount\n", "line 1: expected 'expect value KEY TEXT'"},
       {"expect no-value\n", "line 1: expected 'expect no-value KEY'"},
+      {"jackpot\n", "line 1: expected 'jackpot open | jackpot ball X Y | jackpot contact TAG TAG | jackpot icon X Y'"},
+      {"jackpot open now\n", "line 1: expected 'jackpot open | jackpot ball X Y | jackpot contact TAG TAG | jackpot icon X Y'"},
+      {"jackpot drop 1 2\n", "line 1: expected 'jackpot open | jackpot ball X Y | jackpot contact TAG TAG | jackpot icon X Y'"},
+      {"jackpot ball 1 y\n", "line 1: jackpot ball needs a point X Y in design coordinates"},
+      {"jackpot contact 0 pin\n", "line 1: jackpot contact needs two body tags"},
   };
   for (const Case& c : cases) {
     const auto parsed = parseScript(c.script);
@@ -86,7 +92,7 @@ TEST(HostScript, ByteOrderMarkOnTheFirstLineIsSkipped) {
   EXPECT_EQ(parseScript("frames 2\n\xEF\xBB\xBF" "frames 3\n").error,
             "line 2: unknown command '\xEF\xBB\xBF" "frames'; the commands are frames, seconds, touch, key, background, "
             "foreground, clock, video-watched, video-status, item-bought, value, dump, board, renderer-recreated, show, level, bubble, "
-            "message-popup, expect");
+            "message-popup, expect, jackpot");
 }
 
 // Form feeds and vertical tabs are blanks like spaces: a line of them is empty,
