@@ -242,10 +242,10 @@ SceneJackpotDrop* SceneJackpotDrop::create() { return engine::createAutoreleased
 
 SceneJackpotDrop::~SceneJackpotDrop() { engine::NotificationCenter::getInstance()->removeAllObservers(this); }
 
-void SceneJackpotDrop::onExit() {
+void SceneJackpotDrop::cleanup() {
   if (world != nullptr && contactListener_ != 0) world->removeContactListener(contactListener_);
   contactListener_ = 0;
-  engine::Layer::onExit();
+  engine::Layer::cleanup();
 }
 
 bool SceneJackpotDrop::init() {

@@ -69,7 +69,8 @@ class SceneJackpotDrop final : public engine::Layer {
 
   bool init() override;
   void update(float dt) override;
-  void onExit() override;
+  // Stops hearing the world's contacts.
+  void cleanup() override;
   void setPhysicsWorld(engine::PhysicsWorld* physicsWorld) { world = physicsWorld; }
 
   void refreshTexts();
