@@ -65,7 +65,7 @@ int LayerJackpotTickets::fillBase() {
   return std::max(tickets - 1, 0);
 }
 
-void LayerJackpotTickets::draw(double filled) {
+void LayerJackpotTickets::drawFill(double filled) {
   const int base = fillBase();
   const int shown = std::min(base + static_cast<int>(filled), kTicketsForDrop);
   if (countLabel) countLabel->setString(std::to_string(shown) + "/5");
@@ -77,7 +77,7 @@ void LayerJackpotTickets::draw(double filled) {
 void LayerJackpotTickets::refresh() {
   setLocalizedText(titleLabel.get(), kTitleText);
   if (freeDropBadge) freeDropBadge->setVisible(SceneJackpotDrop::getFreeDrops() > 0);
-  draw(0);
+  drawFill(0);
 }
 
 void LayerJackpotTickets::update(float dt) {
@@ -90,7 +90,7 @@ void LayerJackpotTickets::update(float dt) {
   const int freeDrops = SceneJackpotDrop::getFreeDrops();
   setFittedText(freeDropCountLabel.get(), std::to_string(freeDrops));
   if (freeDropBadge) freeDropBadge->setVisible(freeDrops > 0);
-  draw(fill);
+  drawFill(fill);
 }
 
 void LayerJackpotTickets::show() {

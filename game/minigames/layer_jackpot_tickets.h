@@ -48,6 +48,6 @@ class LayerJackpotTickets final : public engine::Layer {
   static constexpr float kIndicatorRange = 222;
 
  private:
-  void draw(double filled);
+  void drawFill(double filled);
   bool sawFullBar_ = false;
 };

@@ -27,7 +27,6 @@ namespace {
 
 using engine::ui::TouchEventType;
 
-constexpr int kTicksPerSecond = 60;
 
 class JackpotPrizes : public AssetFixture {
  protected:
