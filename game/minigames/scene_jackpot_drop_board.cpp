@@ -67,8 +67,6 @@ constexpr std::array<LandingRect, 8> kLandingRects{{{0, 207, 599},
 constexpr float kLandingSize = 32;
 constexpr float kTallLift = 80;
 
-// The coins of packs 1..6 of the coin store.
-constexpr std::array<int, 6> kCoinPackCoins{15000, 50000, 100000, 220000, 600000, 1500000};
 constexpr const char* kCoinPackLayout = "menu_lantern/PurpleColors_list_http.csb";
 constexpr int kPackPopupZ = 10;
 
@@ -259,8 +257,8 @@ void SceneJackpotDrop::openCoinStore(engine::Ref*) {
 }
 
 void SceneJackpotDrop::deliverPendingCoinPacks() {
-  for (int pack = 1; pack <= static_cast<int>(kCoinPackCoins.size()); ++pack) {
-    const int coins = kCoinPackCoins[static_cast<std::size_t>(pack - 1)];
+  for (int pack = 1; pack <= LayerCoinStore::kPacks; ++pack) {
+    const int coins = LayerCoinStore::coinsCount[static_cast<std::size_t>(pack - 1)];
     if (!LayerCoinStore::takePendingPurchase(pack, [coins] { ItemCoins::addCoins(coins); })) continue;
     if (LayerMessagePopup* popup = LayerMessagePopup::create()) {
       addChild(popup, kPackPopupZ);

@@ -136,7 +136,7 @@ void SceneJackpotDrop::payPrize(int slot) {
   int icon = prize.icon;
   switch (prize.pay) {
     case Pay::Item:
-      ItemStore::addItem(prize.amount, 1);
+      ItemStore::addItemFromReward(prize.amount, 1);
       break;
     case Pay::Coins:
       ItemCoins::addCoins(prize.amount);
@@ -147,7 +147,7 @@ void SceneJackpotDrop::payPrize(int slot) {
     case Pay::Drawn: {
       const auto& drawn = kDrawnPrizes[static_cast<std::size_t>(nextRand() % 4)];
       icon = drawn[0];
-      ItemStore::addItem(drawn[1], 1);
+      ItemStore::addItemFromReward(drawn[1], 1);
       break;
     }
     case Pay::FreeDrop:
