@@ -5,7 +5,9 @@
 #include "app/host/host_numbers.h"
 #include "engine/core/director.h"
 #include "engine/core/scene.h"
+#include "engine/ui/text.h"
 #include "game/bubbles/bubble_nodes.h"
+#include "game/minigames/layer_jackpot_tickets.h"
 #include "game/minigames/node_jackpot_icon.h"
 #include "game/minigames/scene_jackpot_drop.h"
 
@@ -25,6 +27,15 @@ SceneJackpotDrop* runningBoard() {
   return nullptr;
 }
 
+LayerJackpotTickets* findRow(engine::Node* node) {
+  if (node == nullptr) return nullptr;
+  if (auto* row = dynamic_cast<LayerJackpotTickets*>(node)) return row;
+  for (engine::Node* child : node->getChildren()) {
+    if (LayerJackpotTickets* row = findRow(child)) return row;
+  }
+  return nullptr;
+}
+
 std::string point(float x, float y) {
   std::ostringstream out;
   out << "(" << x << "," << y << ")";
@@ -37,7 +48,7 @@ std::string parseJackpot(const std::vector<std::string>& w, ScriptCommand& c) {
   const std::string usage = std::string("expected '") + kJackpotForm + "'";
   if (w.size() < 2) return usage;
   c.file = w[1];
-  if (c.file == "open") return w.size() == 2 ? std::string() : usage;
+  if (c.file == "open" || c.file == "row") return w.size() == 2 ? std::string() : usage;
   if (w.size() != 4) return usage;
   if (c.file == "ball" || c.file == "icon") {
     const std::optional<double> x = parseNumber(w[2]);
@@ -67,6 +78,14 @@ std::vector<std::string> runJackpot(const ScriptCommand& c, std::string& error) 
     }
     director->replaceScene(scene);
     return {"jackpot board opened"};
+  }
+  if (c.file == "row") {
+    LayerJackpotTickets* row = findRow(director->getRunningScene());
+    if (row == nullptr) return {"jackpot row: none"};
+    const std::string count = row->countLabel ? row->countLabel->getString() : "?";
+    const bool badge = row->freeDropBadge && row->freeDropBadge->isVisible();
+    const std::string drops = row->freeDropCountLabel ? row->freeDropCountLabel->getString() : "?";
+    return {"jackpot row " + count + (badge ? ", free drops " + drops : ", no free drop")};
   }
   if (c.file == "icon") {
     engine::Scene* scene = director->getRunningScene();

@@ -56,6 +56,8 @@ the launch):
                            between the bodies of those tags (the ball is 0)
   jackpot icon X Y         put the jackpot icon on the running scene at X Y,
                            bound as the home map binds it
+  jackpot row              print the count and free drops the level-win
+                           popup's jackpot row shows
   expect line TEXT         some journal line so far holds TEXT
   expect no-line TEXT      no journal line so far holds TEXT
   expect scene TYPE        the running scene is of that type

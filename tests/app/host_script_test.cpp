@@ -80,9 +80,9 @@ TEST(HostScript, BadLinesStopTheParseWithTheirLineNumber) {
       {"home\n", "line 1: expected 'home N'"},
       {"tap\n", "line 1: expected 'tap NAME'"},
       {"tap a b\n", "line 1: expected 'tap NAME'"},
-      {"jackpot\n", "line 1: expected 'jackpot open | jackpot ball X Y | jackpot contact TAG TAG | jackpot icon X Y'"},
-      {"jackpot open now\n", "line 1: expected 'jackpot open | jackpot ball X Y | jackpot contact TAG TAG | jackpot icon X Y'"},
-      {"jackpot drop 1 2\n", "line 1: expected 'jackpot open | jackpot ball X Y | jackpot contact TAG TAG | jackpot icon X Y'"},
+      {"jackpot\n", "line 1: expected 'jackpot open | jackpot ball X Y | jackpot contact TAG TAG | jackpot icon X Y | jackpot row'"},
+      {"jackpot open now\n", "line 1: expected 'jackpot open | jackpot ball X Y | jackpot contact TAG TAG | jackpot icon X Y | jackpot row'"},
+      {"jackpot drop 1 2\n", "line 1: expected 'jackpot open | jackpot ball X Y | jackpot contact TAG TAG | jackpot icon X Y | jackpot row'"},
       {"jackpot ball 1 y\n", "line 1: jackpot ball needs a point X Y in design coordinates"},
       {"jackpot contact 0 pin\n", "line 1: jackpot contact needs two body tags"},
   };
