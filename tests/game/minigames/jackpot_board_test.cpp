@@ -310,6 +310,23 @@ TEST_F(JackpotBoard, StalledFallGoesBackAndIsRefunded) {
   }
 }
 
+TEST_F(JackpotBoard, FallOnItsOwnAlwaysEndsInAPrizeOrARefund) {
+  // Whatever path the solver takes, the board is idle again within the longest fall and its result.
+  for (const float startX : {65.0f, 40.0f, 90.0f, 10.0f}) {
+    setIntSetting(kJackpotFreeDropsKey, 1);
+    SceneJackpotDrop* board = open();
+    board->placeBall({startX, SceneJackpotDrop::kBallStartY});
+    pressDrop(board);
+    bool prize = false;
+    for (int frame = 0; frame < static_cast<int>((SceneJackpotDrop::kLongestFall + 3) * kTicksPerSecond); ++frame) {
+      tick();
+      prize = prize || board->granted;
+    }
+    EXPECT_FALSE(board->busy) << startX;
+    EXPECT_EQ(SceneJackpotDrop::getFreeDrops(), prize ? 0 : 1) << startX << ": a prize, or the drop back";
+  }
+}
+
 TEST_F(JackpotBoard, CloseLeadsHomeOnlyWhileIdle) {
   SceneJackpotDrop* board = open();
   release(board, board->closeButton.get(), &SceneJackpotDrop::onCloseButton);
