@@ -155,6 +155,8 @@ class SceneJackpotDrop final : public engine::Layer {
   static constexpr float kRestSeconds = 1;
   static constexpr float kLongestFall = 20;
   static constexpr float kResetAfterGrant = 1.6f;
+  // The camera's way back to its start after a drop.
+  static constexpr float kCameraBackSeconds = 0.33f;
 
  private:
   // The board's press look, colour only: a tint while held, white on release
@@ -170,6 +172,8 @@ class SceneJackpotDrop final : public engine::Layer {
   void checkCup();
   void checkStalledFall(float dt);
   void landIfInSlot();
+  // Back to idle with the ball at its start and the camera back, no prize given.
+  void endDropWithoutPrize();
   void payPrize(int slot);
   void setVideoReady(bool ready);
   void setButtonOn(engine::ui::Widget* button, bool on);

@@ -124,11 +124,15 @@ void SceneJackpotDrop::onDropButton(engine::Ref* sender, engine::ui::TouchEventT
 
 void SceneJackpotDrop::startFall() {
   const int freeDrops = getFreeDrops();
-  const bool canFall = ballBody != nullptr;
-  if (!canFall && (freeDrops >= 1 || ItemCoins::getCoins() >= kDropPrice)) {
-    // Nothing can fall: nothing is charged and the board goes back to idle.
-    ENGINE_LOG_WARN("jackpot: no ball to drop; the drop is not charged");
-    resetAfterPrize();
+  const bool canPay = freeDrops >= 1 || ItemCoins::getCoins() >= kDropPrice;
+  if (ballBody == nullptr || !canPay) {
+    // No fall starts: nothing is charged, and a board the press made busy
+    // goes back to idle rather than waiting for a landing that cannot come.
+    if (busy) {
+      if (ballBody == nullptr) ENGINE_LOG_WARN("jackpot: no ball to drop; the drop is not charged");
+      else ENGINE_LOG_WARN("jackpot: the drop's price is gone by the fall; no fall starts");
+      endDropWithoutPrize();
+    }
   } else if (freeDrops >= 1) {
     ballBody->setGravityEnable(true);
     if (coinPriceNode) coinPriceNode->setVisible(true);
@@ -205,11 +209,19 @@ void SceneJackpotDrop::checkStalledFall(float dt) {
   if (restSeconds >= kRestSeconds) landIfInSlot();
   if (granted || fallSeconds <= kLongestFall) return;
   ENGINE_LOG_WARN("jackpot: the ball found no slot in %.0f s; it goes back and the drop is refunded", kLongestFall);
-  falling = false;
   if (paidWithFreeDrop) addJackpotFreeDrops(1);
   else ItemCoins::addCoins(kDropPrice);
+  endDropWithoutPrize();
+}
+
+void SceneJackpotDrop::endDropWithoutPrize() {
+  falling = false;
   resetAfterPrize();
   showPrice();
+  if (camera != nullptr) {
+    camera->stopAllActions();
+    camera->runAction(engine::MoveTo::create(kCameraBackSeconds, cameraStart));
+  }
 }
 
 int SceneJackpotDrop::landingSlotAt(const engine::Vec2& worldPoint) {

@@ -63,7 +63,6 @@ constexpr int kEffectZ = 100;
 constexpr float kFreeDropRefreshDelay = 3;
 constexpr engine::Vec2 kResultLabelFrom{29.45f, 646.82f};
 constexpr engine::Vec2 kResultLabelTo{29.45f, 466.82f};
-constexpr float kCameraBack = 0.33f;
 constexpr float kTallLift = 160;  // the fireworks' rise on a tall screen
 
 constexpr engine::Color3B kOffTint{150, 150, 150};
@@ -225,7 +224,11 @@ void SceneJackpotDrop::grantJackpotPrize(int slot) {
         resultPanel->setVisible(true);
         playSound("bd_cri_raw", false);
         playConfetti();
-        if (camera != nullptr) camera->runAction(engine::MoveTo::create(kCameraBack, cameraStart));
+        if (camera != nullptr) {
+          // The approach of a short fall may still run: the way back replaces it.
+          camera->stopAllActions();
+          camera->runAction(engine::MoveTo::create(kCameraBackSeconds, cameraStart));
+        }
       }),
       engine::FadeIn::create(0.5f), engine::DelayTime::create(0.1f), engine::CallFunc::create([this] {
         resetAfterPrize();

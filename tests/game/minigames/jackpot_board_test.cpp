@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/camera.h"
 #include "engine/core/director.h"
 #include "engine/core/notification_center.h"
 #include "engine/core/scene.h"
@@ -325,6 +326,22 @@ TEST_F(JackpotBoard, FallOnItsOwnAlwaysEndsInAPrizeOrARefund) {
     EXPECT_FALSE(board->busy) << startX;
     EXPECT_EQ(SceneJackpotDrop::getFreeDrops(), prize ? 0 : 1) << startX << ": a prize, or the drop back";
   }
+}
+
+TEST_F(JackpotBoard, PriceGoneByTheFallLeavesTheBoardIdle) {
+  setIntSetting(kJackpotFreeDropsKey, 1);
+  setIntSetting(kCoinsKey, 0);
+  SceneJackpotDrop* board = open();
+  pressDrop(board);
+  ASSERT_TRUE(board->busy);
+  setIntSetting(kJackpotFreeDropsKey, 0);
+  tick(19);
+  EXPECT_FALSE(board->busy);
+  EXPECT_FALSE(board->ballBody->isGravityEnabled());
+  EXPECT_TRUE(board->dropButton->isEnabled());
+  EXPECT_EQ(ItemCoins::getCoins(), 0);
+  tick(30);
+  EXPECT_NEAR(board->camera->getPositionZ(), board->cameraStart.z, 0.01);
 }
 
 TEST_F(JackpotBoard, CloseLeadsHomeOnlyWhileIdle) {
