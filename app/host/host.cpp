@@ -9,6 +9,7 @@
 #include "app/host/host_application.h"
 #include "app/host/host_board.h"
 #include "app/host/host_merge.h"
+#include "app/host/host_jackpot.h"
 #include "app/host/host_numbers.h"
 #include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
@@ -402,6 +403,12 @@ Host::Outcome Host::execute(const ScriptCommand& c) {
       return merge(c);
     case Kind::Expect:
       return expect(c);
+    case Kind::Jackpot: {
+      std::string error;
+      for (const std::string& line : runJackpot(c, error)) note(line);
+      if (!error.empty()) return {Outcome::Kind::ScriptError, error};
+      break;
+    }
   }
   return {};
 }

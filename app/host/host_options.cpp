@@ -54,6 +54,14 @@ the launch):
   message-popup LAYOUT TITLE TEXT BUTTON LINES
                            open a message popup from its layout with the
                            texts of those ids, its message in LINES lines
+  jackpot open             replace the running scene by the jackpot drop board
+  jackpot ball X Y         put the drop board's ball at X Y on the screen
+  jackpot contact TAG TAG  the drop board's physics reports a contact begin
+                           between the bodies of those tags (the ball is 0)
+  jackpot icon X Y         put the jackpot icon on the running scene at X Y,
+                           bound as the home map binds it
+  jackpot row              print the count and free drops the level-win
+                           popup's jackpot row shows
   expect line TEXT         some journal line so far holds TEXT
   expect no-line TEXT      no journal line so far holds TEXT
   expect scene TYPE        the running scene is of that type

@@ -4,6 +4,7 @@
 #include <sstream>
 #include <utility>
 
+#include "app/host/host_jackpot.h"
 #include "app/host/host_numbers.h"
 #include "engine/system/clock.h"
 
@@ -117,6 +118,8 @@ std::string parseKey(const Line& l, ScriptCommand& c) {
 }
 
 std::string parseNothing(const Line&, ScriptCommand&) { return {}; }
+
+std::string parseJackpotLine(const Line& l, ScriptCommand& c) { return parseJackpot(l.w, c); }
 
 std::string parseShow(const Line& l, ScriptCommand& c) {
   if (!parsePoint(l.w[2], l.w[3], c)) return "show needs a point X Y in design coordinates";
@@ -265,6 +268,7 @@ const std::vector<std::pair<Kind, Verb>>& verbs() {
       {Kind::Home, {"home", "home N", 1, parseHome}},
       {Kind::Tap, {"tap", "tap NAME", 1, parseTap}},
       {Kind::Merge, {"merge", "merge open|board", 1, parseMerge}},
+      {Kind::Jackpot, {"jackpot", kJackpotForm, -1, parseJackpotLine}},
       {Kind::Expect, {"expect", "expect ...", -1, parseExpect}},
   };
   return table;

@@ -59,10 +59,6 @@ class LayerMonopolyIcon final : public HomeItemStandIn<LayerMonopolyIcon> {
  public:
   const char* getTypeName() const override { return "LayerMonopolyIcon"; }
 };
-class NodeJackpotIcon final : public HomeItemStandIn<NodeJackpotIcon> {
- public:
-  const char* getTypeName() const override { return "NodeJackpotIcon"; }
-};
 class NodeDreamDashIcon final : public HomeItemStandIn<NodeDreamDashIcon> {
  public:
   const char* getTypeName() const override { return "NodeDreamDashIcon"; }

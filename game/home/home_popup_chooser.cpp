@@ -3,7 +3,9 @@
 #include "engine/actions/action_instant.h"
 #include "engine/actions/action_interval.h"
 #include "engine/actions/action_sequence.h"
+#include "engine/core/director.h"
 #include "engine/core/notification_center.h"
+#include "engine/core/scene.h"
 #include "engine/system/log.h"
 #include "game/core/name_table.h"
 #include "game/events/board/game_asia_journey.h"
@@ -117,7 +119,8 @@ std::vector<HomePopupRow> makeRows() {
       {"jackpot", true, &SceneJackpotDrop::shouldAutoShow,
        [](SceneHome&) {
          SceneJackpotDrop::markShownNow();
-         requestScreen("SceneJackpotDrop");
+         if (engine::Scene* board = SceneJackpotDrop::createScene())
+           engine::Director::getInstance()->replaceSceneWithFade(board, SceneHome::kFadeSeconds);
        }},
       {"magic pair", true, &LayerMagicPair::shouldAutoShow,
        [](SceneHome&) {

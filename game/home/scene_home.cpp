@@ -36,6 +36,7 @@
 #include "game/home/layer_settings_panel.h"
 #include "game/house/game_villa.h"
 #include "game/merge/item_merge_icon.h"
+#include "game/minigames/node_jackpot_icon.h"
 #include "game/level/level_store.h"
 #include "game/play/layer_level_start.h"
 #include "game/play/layer_quest_reward.h"
