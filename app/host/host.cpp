@@ -8,6 +8,7 @@
 
 #include "app/host/host_application.h"
 #include "app/host/host_board.h"
+#include "app/host/host_editor.h"
 #include "app/host/host_numbers.h"
 #include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
@@ -347,6 +348,9 @@ Host::Outcome Host::execute(const ScriptCommand& c) {
       // current level and a new play scene starts it.
       LevelStore::setCurrentLevel(c.number);
       director->replaceScene(SceneGame::createScene());
+      break;
+    case Kind::Editor:
+      enterLevelEditor(c.number);
       break;
     case Kind::Expect:
       return expect(c);
