@@ -30,6 +30,8 @@ constexpr int kPickAttempts = 2000;
 constexpr int kPreferredAttempts = 1000;
 constexpr int kGemMode = 2;
 constexpr int kKindGoalMode = 5;
+// The group waves stop here.
+constexpr int kLastWave = 999;
 
 template <typename Visit>
 void forEachFromBottom(const std::vector<BubbleRow>& grid, Visit visit) {
@@ -294,23 +296,24 @@ void LayerEditorBoard::addLevelQuestCount(int count) {
 
 int LayerEditorBoard::findColourGroup(PlateIdx start, BubbleColors colour, int minimum, int startDepth,
                                       bool cloudFlag) {
-  Bubble* first = getBubbleAt(start);
-  if (first == nullptr || !isValidCell(start)) return 0;
   std::vector<Bubble*> members;
-  if (first->markDelay < 0) {
+  Bubble* first = getBubbleAt(start);
+  if (first != nullptr && first->markDelay < 0) {
+    // The start joins whatever its colour or kind.
     first->markDelay = static_cast<float>(startDepth);
     first->markType = MarkGroup;
     members.push_back(first);
   }
-  // Wave by wave: an unmarked bubble of the colour next to a bubble of the last wave joins the next one.
-  for (int depth = startDepth; depth < startDepth + rowCount * columnCount; ++depth) {
+  // Wave by wave: a bubble of the colour next to one marked with the wave joins
+  // the next one; any bubble so marked is a source, whatever marked it.
+  for (int depth = startDepth; depth <= kLastWave; ++depth) {
     std::vector<Bubble*> wave;
-    for (int row = 0; row < rowCount; ++row)
+    for (int row = rowCount - 1; row >= 0; --row)
       for (int column = 0; column < columnCount; ++column) {
         const PlateIdx cell{column, row};
         Bubble* bubble = getBubbleAt(cell);
-        if (bubble == nullptr || bubble->markDelay >= 0 || !isValidCell(cell) ||
-            !bubble->matchesColour(colour, cloudFlag, false))
+        if (bubble == nullptr || bubble->markDelay >= 0 || isInRotorArm(gridView(), bubble) ||
+            !bubble->matchesColour(colour, cloudFlag, true))
           continue;
         for (const PlateIdx& neighbour : getNeighbours(cell)) {
           const Bubble* linker = getBubbleAt(neighbour);
@@ -326,6 +329,11 @@ int LayerEditorBoard::findColourGroup(PlateIdx start, BubbleColors colour, int m
       bubble->markType = MarkGroup;
       members.push_back(bubble);
     }
+  }
+  // A faded start counts but stays unmarked.
+  if (first != nullptr && first->phantomState == kPhantomFaded && !members.empty() && members.front() == first) {
+    first->markDelay = -1;
+    first->markType = MarkNone;
   }
   if (static_cast<int>(members.size()) >= minimum) return static_cast<int>(members.size());
   for (Bubble* bubble : members) {
