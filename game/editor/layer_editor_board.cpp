@@ -22,11 +22,13 @@
 #include "game/bubbles/bubble_nodes.h"
 #include "game/bubbles/kinds/empty_bubble.h"
 #include "game/bubbles/kinds/normal_bubble.h"
+#include "game/core/button_press.h"
 #include "game/core/game_clock.h"
 #include "game/core/game_flags.h"
 #include "game/core/java_bridge.h"
 #include "game/core/name_table.h"
 #include "game/core/settings.h"
+#include "game/core/sound.h"
 #include "game/guide/layer_guide.h"
 #include "game/guide/layer_guide_hand.h"
 #include "game/level/level_store.h"
@@ -97,6 +99,8 @@ constexpr float kLevelStartLag = 0.1f;
 constexpr int kAnalyticsLevels = 500;
 constexpr int kAnalyticsLevelStep = 50;
 constexpr std::uint32_t kMicrosPerSecond = 1000000;
+constexpr const char* kCloseSound = "bd_bla_object";
+constexpr float kCloseSeconds = 1.0f / 3;
 
 // The shooter's display: dots shrink by 0.6 from one to the next, ends by 0.7.
 constexpr int kAimDots = 4;
@@ -413,4 +417,10 @@ void LayerEditorBoard::startLevelSequence(float delay) {
 void LayerEditorBoard::addExtraBubbles(int count) {
   extraBubbles += count;
   continueOfferPending = false;
+}
+
+void LayerEditorBoard::onButtonTouch(engine::Ref* sender, engine::ui::TouchEventType type) {
+  if (!showButtonPress(sender, type)) return;
+  playSound(kCloseSound, false);
+  runAction(engine::Sequence::create(engine::DelayTime::create(kCloseSeconds), engine::RemoveSelf::create()));
 }

@@ -17,6 +17,7 @@
 #include "engine/core/keyboard.h"
 #include "engine/core/layer.h"
 #include "engine/core/ref.h"
+#include "engine/ui/widget.h"
 #include "game/board/board_marks.h"
 #include "game/board/board_rules.h"
 #include "game/bubbles/bubble_types.h"
@@ -128,6 +129,9 @@ class LayerEditorBoard final : public engine::Layer {
   void cancelSpecialBall();
   bool clearNetFlag(Bubble* bubble);
   void addLevelQuestCount(int count);
+  // The press look; a release plays the close sound and the board leaves its parent 1/3 s later.
+  // No widget of the board is bound to it.
+  void onButtonTouch(engine::Ref* sender, engine::ui::TouchEventType type);
   // Shots given by the extra-moves video or booster; counted until the level start sequence takes them.
   void addExtraBubbles(int count);
 
