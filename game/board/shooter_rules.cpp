@@ -7,6 +7,15 @@
 
 #include "game/board/board_marks.h"
 #include "game/bubbles/bubble.h"
+#include "game/bubbles/kinds/big_bomb_bubble.h"
+#include "game/bubbles/kinds/bird_ball_bubble.h"
+#include "game/bubbles/kinds/booster_bubble7.h"
+#include "game/bubbles/kinds/magic_ball_bubble.h"
+#include "game/bubbles/kinds/prop_bubble.h"
+#include "game/bubbles/kinds/rainbow_bubble.h"
+#include "game/home/item_coins.h"
+#include "game/home/item_store.h"
+#include "game/play/layer_cannon_special_ball.h"
 #include "game/level/level_store.h"
 
 namespace {
@@ -172,4 +181,26 @@ std::vector<Bubble*> findReachableTargets(const ReachTargetsRule& rule, const Gr
       }
     }
   return reachable;
+}
+
+bool armedBallCanBePaid() {
+  const GameItem item = LayerCannonSpecialBall::boosterTypes[static_cast<std::size_t>(LayerCannonSpecialBall::boosterIndex)];
+  return ItemStore::getCount(item) > 0 || ItemCoins::getCoins() >= ItemStore::getBoosterPrice(item);
+}
+
+bool armedBallIsFree() {
+  return (ItemStore::isUnlimitedActive(0) && LayerCannonSpecialBall::isRainbowBall()) ||
+         (ItemStore::isUnlimitedActive(42) && LayerCannonSpecialBall::isMagicBall()) ||
+         (ItemStore::isUnlimitedActive(2) && LayerCannonSpecialBall::isBlueBall()) ||
+         (ItemStore::isUnlimitedActive(11) && LayerCannonSpecialBall::isBirdBall());
+}
+
+Bubble* createArmedBallBubble() {
+  if (LayerCannonSpecialBall::isRainbowBall()) return RainbowBubble::create();
+  if (LayerCannonSpecialBall::isWaterBall()) return BoosterBubble7::create();
+  if (LayerCannonSpecialBall::isBirdBall()) return BirdBallBubble::create();
+  if (LayerCannonSpecialBall::isFireBall()) return BigBombBubble::create();
+  if (LayerCannonSpecialBall::isMagicBall()) return MagicBallBubble::create();
+  if (LayerCannonSpecialBall::isGreenBall()) return PropBubble::create();
+  return nullptr;
 }

@@ -1,6 +1,6 @@
-// The shooter's colour rules both boards share: the chance of a helpful colour
+// The shooter's rules both boards share: the chance of a helpful colour
 // by level and replays, the pick of the next colour, the best colours to shoot
-// now, and the sweep for the bubbles a shot can reach. Where the boards differ,
+// now, the sweep for the bubbles a shot can reach, and the armed ball's cost and shot bubble. Where the boards differ,
 // a rule value says which way; each board passes its one constant.
 #pragma once
 
@@ -55,3 +55,12 @@ struct ReachTargetsSweep {
 std::vector<Bubble*> findReachableTargets(const ReachTargetsRule& rule, const GridView& view,
                                           const CellGeometry& geometry, const ReachTargetsSweep& sweep,
                                           const std::function<bool(const Bubble*)>& shieldedByRotor);
+
+// --- The armed special ball ------------------------------------------------------------
+
+// The armed ball can be paid: one owned item of its kind, or its coin price.
+bool armedBallCanBePaid();
+// The armed ball costs nothing this time: an unlimited rainbow, magic, blue or bird ball.
+bool armedBallIsFree();
+// The bubble the armed ball flies as (kinds 6, 7, 9, 4, 5, 8); null with no ball armed or for the blue ball.
+Bubble* createArmedBallBubble();
