@@ -4,21 +4,18 @@
 
 #include "engine/actions/actions.h"
 #include "game/board/layer_gameplay.h"
+#include "game/board/shooter_rules.h"
 #include "game/bubbles/bubble.h"
 #include "game/bubbles/kinds/countdown_bubble.h"
 #include "game/bubbles/kinds/empty_bubble.h"
 #include "game/bubbles/kinds/normal_bubble.h"
 #include "game/bubbles/kinds/toggle_bubble.h"
-#include "game/bubbles/tibbo_bubble_figure.h"
 #include "game/play/layer_cannon_special_ball.h"
 
 namespace {
 
 // A used-up countdown's normal bubble shows once the countdown's last number has turned.
 constexpr float kCountdownReplaceDelay = 0.48333332f;
-
-constexpr const char* kCrownChangeEffect = "begin/sql_monitor.csb";
-constexpr int kCrownChangeEffectEndFrame = 48;
 
 }  // namespace
 
@@ -62,20 +59,5 @@ void LayerGameplay::updateCrownColours(int rows) {
     // An empty placeholder in the cannon while a shot flies has no colour to give.
     if (!isPaintColour(static_cast<int>(target))) return;
   }
-  const int lowest = std::min(lowestRowCount, rowCount) - 1;
-  for (int row = lowest; row >= 0 && row > lowest - rows; --row)
-    for (int column = 0; column < columnCount; ++column) {
-      const PlateIdx cell{column, row};
-      if (!isValidCell(cell)) continue;
-      Bubble* bubble = bubbleAt(cell);
-      if (bubble == nullptr || bubble->kind != static_cast<int>(BubbleTypes::Normal) ||
-          !bubble->hasAttachment(BubbleAttachment::Crown))
-        continue;
-      NormalBubble* crowned = bubble->asNormalBubble();
-      if (crowned == nullptr || crowned->colour == target) continue;
-      crowned->colour = target;
-      if (crowned->tibboFigure) crowned->tibboFigure->assignColour(target);
-      crowned->refresh();
-      playLayoutEffect(crowned->overlayNode.get(), kCrownChangeEffect, engine::Vec2(0, 0), kCrownChangeEffectEndFrame);
-    }
+  recolourChameleonBubbles(gridView(), lowestRowCount, rows, target);
 }

@@ -11,8 +11,11 @@
 #include "game/bubbles/kinds/bird_ball_bubble.h"
 #include "game/bubbles/kinds/booster_bubble7.h"
 #include "game/bubbles/kinds/magic_ball_bubble.h"
+#include "game/bubbles/kinds/normal_bubble.h"
 #include "game/bubbles/kinds/prop_bubble.h"
 #include "game/bubbles/kinds/rainbow_bubble.h"
+#include "game/bubbles/tibbo_bubble_figure.h"
+#include "game/core/node_effects.h"
 #include "game/home/item_coins.h"
 #include "game/home/item_store.h"
 #include "game/play/layer_cannon_special_ball.h"
@@ -41,6 +44,9 @@ constexpr float kRayStepWidthLimit = 20.0f;
 constexpr float kRayWallMargin = 15.0f;
 constexpr float kRayPi = 3.1415925f;
 constexpr float kReachedMark = 0.0f;
+
+constexpr const char* kChameleonEffect = "begin/sql_monitor.csb";
+constexpr int kChameleonEffectEndFrame = 48;
 
 }  // namespace
 
@@ -203,4 +209,23 @@ Bubble* createArmedBallBubble() {
   if (LayerCannonSpecialBall::isMagicBall()) return MagicBallBubble::create();
   if (LayerCannonSpecialBall::isGreenBall()) return PropBubble::create();
   return nullptr;
+}
+
+void recolourChameleonBubbles(const GridView& view, int lowestRowCount, int rows, BubbleColors colour) {
+  const int lowest = std::min(lowestRowCount, view.rowCount) - 1;
+  for (int row = lowest; row >= 0 && row > lowest - rows; --row)
+    for (int column = 0; column < view.columnCount; ++column) {
+      const PlateIdx cell{column, row};
+      if (!view.isValidCell(cell)) continue;
+      Bubble* bubble = view.bubbleAt(cell);
+      if (bubble == nullptr || bubble->kind != static_cast<int>(BubbleTypes::Normal) ||
+          !bubble->hasAttachment(BubbleAttachment::Crown))
+        continue;
+      NormalBubble* chameleon = bubble->asNormalBubble();
+      if (chameleon == nullptr || chameleon->colour == colour) continue;
+      chameleon->colour = colour;
+      if (chameleon->tibboFigure) chameleon->tibboFigure->assignColour(colour);
+      chameleon->refresh();
+      playLayoutEffectOnce(chameleon->overlayNode.get(), kChameleonEffect, engine::Vec2(0, 0), kChameleonEffectEndFrame);
+    }
 }

@@ -64,3 +64,7 @@ bool armedBallCanBePaid();
 bool armedBallIsFree();
 // The bubble the armed ball flies as (kinds 6, 7, 9, 4, 5, 8); null with no ball armed or for the blue ball.
 Bubble* createArmedBallBubble();
+
+// Chameleon bubbles (normal bubbles with attachment 17) in play, in up to `rows`
+// rows from the lowest filled one up, take the colour, each with its change effect.
+void recolourChameleonBubbles(const GridView& view, int lowestRowCount, int rows, BubbleColors colour);

@@ -155,9 +155,35 @@ class LayerEditorBoard final : public engine::Layer {
   // Tries 360 aims across the range and shoots the best (the first of equal
   // scores), or at once at a bubble with a bee cell when the score is 2 or more.
   void autoAimAndShoot();
-  // Starts the shot along the last trace (stand-in until the editor's turn is built:
-  // the aim line goes, the board is closed for touches and the shot is logged).
+
+  // --- Shooter queue ------------------------------------------------------------------------------------
+  // Starts a shot along the last aim path: the armed ball's payment (a bought
+  // ball that cannot be paid is taken back and not fired), the blue ball's line,
+  // or a shot bubble that flies; the board is closed for touches meanwhile.
   void tryShoot();
+  // Exchanges the two queue bubbles' colours and swings them past each other,
+  // for a touch on the cannon (offset from slot 0), no ball armed and 2 shots or more.
+  void swapShooterBubbles(engine::Vec2 offset);
+  // The queue by shots left: both from 2, the current one alone at 1, none at 0.
+  void updateShooterDisplay();
+  // The level's fixed queue first, else a helpful colour by the level's chance, else a level colour.
+  BubbleColors pickNextShooterColour();
+  std::vector<BubbleColors> findBestShooterColours();
+  // The removable coloured bubbles a straight shot reaches that have a reached free cell next to them.
+  std::vector<Bubble*> findReachableTargets();
+  // Queue bubbles whose colour left the board take a level colour.
+  void recolourShooterBubbles();
+  // Chameleons in `rows` rows up from the lowest take the shooter's colour (the crown colour while a ball is armed).
+  void recolourChameleonBubbles(int rows);
+  // Arms a special ball (0..6): the queue and the count hide.
+  void useBooster(int index);
+  // The flight along the aim path (stand-in until the editor's flight is built:
+  // the shot is logged and goes, and the board opens again).
+  void moveShotBubble(Bubble* shot);
+  // The removal of the marked bubbles (stand-in until the editor's removal is built: they are counted).
+  void removeMarkedBubbles(bool followUp);
+  // The bubbles that no longer hang from the top (stand-in until the editor's drop is built: none).
+  int markConnectedToTop();
 
   // --- Keys and the level file ------------------------------------------------------------------------------
   void copyCursorCell();
@@ -168,11 +194,14 @@ class LayerEditorBoard final : public engine::Layer {
   // Writes it to kSavedLevelPath + level below the data folder; false, logged, when it cannot be written.
   bool saveLevelText();
 
-  // --- Group search (least form until the editor's matching is built) -----------------
+  // --- Group search -----------------------------------------------------------------------
   // The same-colour group of a cell in waves (marks 0, 1, ...): members match the
   // colour, and link through any bubble marked with the wave before. Returns the
   // members, or 0 with the marks undone when fewer than minimum.
   int findColourGroup(PlateIdx start, BubbleColors colour, int minimum, int startDepth, bool cloudFlag);
+  // The same for the colour of a bubble: members are removable by effects and
+  // share its colour, and learn their cells; a faded start stays marked.
+  int findColourGroup(PlateIdx start, const Bubble& like, int minimum, int startDepth, bool cloudFlag);
   // What a shot landing in the cell would set off next to it (least form: nothing).
   int onShotLanded(Bubble* shot, PlateIdx cell, bool real);
 
@@ -212,6 +241,7 @@ class LayerEditorBoard final : public engine::Layer {
   std::set<BubbleColors> levelColours;
   std::vector<engine::Vec2> aimPathPoints;
   std::int32_t dropCount = 0;
+  std::int32_t shotPathStep = 0;
   engine::RefPtr<NodeColorChargeJar> colourJar;
   engine::Vec2 aimEndPoint;
   engine::RefPtr<engine::Node> sceneLayout;
@@ -243,7 +273,15 @@ class LayerEditorBoard final : public engine::Layer {
 
  private:
   // The board's cell geometry for the shared rules.
-  class BoardCells;
+  class BoardCells final : public CellGeometry {
+   public:
+    explicit BoardCells(const LayerEditorBoard& board) : board_(board) {}
+    engine::Vec2 cellCentre(PlateIdx cell) const override { return board_.cellToPosition(cell); }
+    PlateIdx cellUnder(const engine::Vec2& point) const override { return board_.positionToCell(point); }
+
+   private:
+    const LayerEditorBoard& board_;
+  };
   bool initLevelScene();
   void initShooter();
   void initShooterBubbles();
@@ -251,6 +289,9 @@ class LayerEditorBoard final : public engine::Layer {
   void startLevelSequence(float delay);
   // The grid as it is now, for the shared rules' traces.
   AimPath aimPath();
+  template <typename Joins>
+  int markColourGroup(PlateIdx start, const Joins& joins, bool recordCells, bool fadedStartUnmarked, int minimum,
+                      int startDepth);
 
   std::minstd_rand generator_;
   engine::RefPtr<engine::EventListener> touchListener_;

@@ -49,16 +49,6 @@ void setFrame(engine::Sprite* sprite, const char* frame) {
 
 }  // namespace
 
-class LayerEditorBoard::BoardCells final : public CellGeometry {
- public:
-  explicit BoardCells(const LayerEditorBoard& board) : board_(board) {}
-  engine::Vec2 cellCentre(PlateIdx cell) const override { return board_.cellToPosition(cell); }
-  PlateIdx cellUnder(const engine::Vec2& point) const override { return board_.positionToCell(point); }
-
- private:
-  const LayerEditorBoard& board_;
-};
-
 AimPath LayerEditorBoard::aimPath() {
   return AimPath{aimPathPoints, passThroughPathPoints, aimEndPoint, aimEndCell, passThroughCell, aimPathLeavesBottom};
 }
@@ -323,10 +313,4 @@ void LayerEditorBoard::autoAimAndShoot() {
   if (best < 1) return;
   updateAimLine({bestX, kAutoAimY});
   tryShoot();
-}
-
-void LayerEditorBoard::tryShoot() {
-  hideAimLine();
-  setBoardTouchable(false);
-  ENGINE_LOG_INFO("editor board: shot towards (%d, %d)", aimEndCell.column, aimEndCell.row);
 }

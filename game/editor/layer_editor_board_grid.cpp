@@ -294,8 +294,9 @@ void LayerEditorBoard::addLevelQuestCount(int count) {
 
 // --- Group search -------------------------------------------------------------------------------
 
-int LayerEditorBoard::findColourGroup(PlateIdx start, BubbleColors colour, int minimum, int startDepth,
-                                      bool cloudFlag) {
+template <typename Joins>
+int LayerEditorBoard::markColourGroup(PlateIdx start, const Joins& joins, bool recordCells, bool fadedStartUnmarked,
+                                      int minimum, int startDepth) {
   std::vector<Bubble*> members;
   Bubble* first = getBubbleAt(start);
   if (first != nullptr && first->markDelay < 0) {
@@ -304,20 +305,23 @@ int LayerEditorBoard::findColourGroup(PlateIdx start, BubbleColors colour, int m
     first->markType = MarkGroup;
     members.push_back(first);
   }
-  // Wave by wave: a bubble of the colour next to one marked with the wave joins
-  // the next one; any bubble so marked is a source, whatever marked it.
+  // Wave by wave: a bubble that joins next to one marked with the wave joins the
+  // next one; any bubble so marked is a source, whatever marked it.
   for (int depth = startDepth; depth <= kLastWave; ++depth) {
     std::vector<Bubble*> wave;
     for (int row = rowCount - 1; row >= 0; --row)
       for (int column = 0; column < columnCount; ++column) {
         const PlateIdx cell{column, row};
         Bubble* bubble = getBubbleAt(cell);
-        if (bubble == nullptr || bubble->markDelay >= 0 || isInRotorArm(gridView(), bubble) ||
-            !bubble->matchesColour(colour, cloudFlag, true))
+        if (bubble == nullptr || bubble->markDelay >= 0 || isInRotorArm(gridView(), bubble) || !joins(*bubble))
           continue;
         for (const PlateIdx& neighbour : getNeighbours(cell)) {
           const Bubble* linker = getBubbleAt(neighbour);
           if (linker != nullptr && linker->markDelay == static_cast<float>(depth)) {
+            if (recordCells) {
+              bubble->column = column;
+              bubble->row = row;
+            }
             wave.push_back(bubble);
             break;
           }
@@ -331,7 +335,8 @@ int LayerEditorBoard::findColourGroup(PlateIdx start, BubbleColors colour, int m
     }
   }
   // A faded start counts but stays unmarked.
-  if (first != nullptr && first->phantomState == kPhantomFaded && !members.empty() && members.front() == first) {
+  if (fadedStartUnmarked && first != nullptr && first->phantomState == kPhantomFaded && !members.empty() &&
+      members.front() == first) {
     first->markDelay = -1;
     first->markType = MarkNone;
   }
@@ -341,6 +346,20 @@ int LayerEditorBoard::findColourGroup(PlateIdx start, BubbleColors colour, int m
     bubble->markType = MarkNone;
   }
   return 0;
+}
+
+int LayerEditorBoard::findColourGroup(PlateIdx start, BubbleColors colour, int minimum, int startDepth,
+                                      bool cloudFlag) {
+  const auto joins = [colour, cloudFlag](const Bubble& b) { return b.matchesColour(colour, cloudFlag, true); };
+  return markColourGroup(start, joins, false, true, minimum, startDepth);
+}
+
+int LayerEditorBoard::findColourGroup(PlateIdx start, const Bubble& like, int minimum, int startDepth,
+                                      bool cloudFlag) {
+  const auto joins = [&like, cloudFlag](const Bubble& b) {
+    return b.isRemovableByEffect() && b.hasSameColour(&like, cloudFlag);
+  };
+  return markColourGroup(start, joins, true, false, minimum, startDepth);
 }
 
 int LayerEditorBoard::onShotLanded(Bubble*, PlateIdx, bool) { return 0; }
