@@ -17,15 +17,11 @@
 namespace {
 
 constexpr int kReached = 1;
-constexpr int kNotReached = -1;
 constexpr int kNoRayDirection = -1;
 
-// The shot rays of the reach sweep: 650 angles from -65 degrees in steps of 0.2,
-// each of up to 300 steps 10 points high.
-constexpr int kRayCount = 650;
+// The shot rays of the reach sweep: 650 angles from -65 degrees in steps of 0.2, 10 points high.
 constexpr float kFirstRayAngle = -65.0f;
 constexpr float kRayAngleStep = 0.2f;
-constexpr int kReachSteps = 300;
 constexpr float kReachStepHeight = 10.0f;
 constexpr float kWallMargin = 15.0f;
 // The boards' own values of 2 pi and pi, kept for identical paths.
@@ -68,11 +64,12 @@ bool rotorOnAxis(const Bubble* bubble, RotorAxis axis) {
   return angle == axis.angleA || angle == axis.angleB;
 }
 
-// The horizontal step of each reach ray for a vertical step of 10, worked out once.
-const std::array<float, kRayCount>& reachStepsX() {
-  static const std::array<float, kRayCount> steps = [] {
-    std::array<float, kRayCount> dx{};
-    for (int ray = 0; ray < kRayCount; ++ray) {
+}  // namespace
+
+const std::array<float, kReachRayCount>& reachRayStepsX() {
+  static const std::array<float, kReachRayCount> steps = [] {
+    std::array<float, kReachRayCount> dx{};
+    for (int ray = 0; ray < kReachRayCount; ++ray) {
       const float angle = kFirstRayAngle + kRayAngleStep * static_cast<float>(ray);
       dx[static_cast<std::size_t>(ray)] = kReachStepHeight / std::tan((angle - 90.0f) / 360.0f * 2.0f * kPi);
     }
@@ -80,6 +77,8 @@ const std::array<float, kRayCount>& reachStepsX() {
   }();
   return steps;
 }
+
+namespace {
 
 EmptyBubble* emptyCellIn(const GridView& view, PlateIdx cell) {
   return view.isValidCell(cell) ? dynamic_cast<EmptyBubble*>(view.bubbleAt(cell)) : nullptr;
@@ -249,44 +248,6 @@ void markRayCells(const GridView& view, int lowestRowCount) {
 }
 
 // --- Reach ------------------------------------------------------------------------------------
-
-void computeReachability(const GridView& view, const CellGeometry& geometry, const ReachSweep& sweep) {
-  for (const BubbleRow& row : view.grid)
-    for (const engine::RefPtr<Bubble>& bubble : row)
-      if (bubble) bubble->reachState = kNotReached;
-  for (const float dx : reachStepsX()) {
-    float side = 1.0f;
-    float offset = 0;
-    float height = 0;
-    for (int step = 0; step < kReachSteps; ++step) {
-      offset += dx * side;
-      height += kReachStepHeight;
-      const engine::Vec2 point{sweep.cannon.x + offset, sweep.cannon.y + height};
-      // The step that touches a side wall is lost; the ray goes on mirrored.
-      if (point.x >= sweep.width - kWallMargin || point.x <= kWallMargin) {
-        side = -side;
-        continue;
-      }
-      if (point.y < sweep.belowGrid) continue;
-      const PlateIdx cell = geometry.cellUnder(point);
-      if (!view.isValidCell(cell)) continue;
-      if (point.y >= sweep.topLine) break;
-      Bubble* bubble = view.bubbleAt(cell);
-      if (bubble == nullptr) continue;
-      if (bubble->kind == static_cast<int>(BubbleTypes::Empty) || bubble->phantomState == kPhantomFaded ||
-          bubble->kind == static_cast<int>(BubbleTypes::ColourToken)) {
-        bubble->reachState = kReached;
-        continue;
-      }
-      if (bubble->reachState == kNotReached) {
-        bubble->reachState = kReached;
-        bubble->column = cell.column;
-        bubble->row = cell.row;
-      }
-      break;
-    }
-  }
-}
 
 // --- The aim path --------------------------------------------------------------------------------
 

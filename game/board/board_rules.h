@@ -5,10 +5,12 @@
 // each board passes its one constant. Cell centres stay each board's own.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/core/geometry.h"
 #include "game/board/board_cell.h"
+#include "game/bubbles/bubble.h"
 #include "game/bubbles/bubble_types.h"
 
 // A read-only look at a board's grid: its size, its first row in play and its bubbles.
@@ -81,10 +83,59 @@ struct ReachSweep {
   float topLine = 0;
   float belowGrid = -1.0e9f;
 };
-// 650 straight rays from the cannon, mirrored at the side walls: every empty,
-// faded or kind-41 cell they cross gets reachState 1, and so does the first
-// other bubble each ray meets (which learns its cell); everything else -1.
-void computeReachability(const GridView& view, const CellGeometry& geometry, const ReachSweep& sweep);
+// The horizontal step of each of the 650 reach rays (-65 degrees to 65 in steps
+// of 0.2) for a vertical step of 10, worked out once.
+inline constexpr int kReachRayCount = 650;
+const std::array<float, kReachRayCount>& reachRayStepsX();
+
+// 650 straight rays from the cannon, mirrored at the side walls, of up to 300
+// steps: every empty, faded or kind-41 cell they cross gets reachState 1, and so
+// does the first other bubble each ray meets (which learns its cell); everything
+// else -1. A template over the board's cell geometry, so that its look-up at
+// every step is a direct call.
+template <typename Cells>
+void computeReachability(const GridView& view, const Cells& geometry, const ReachSweep& sweep) {
+  constexpr int kReached = 1;
+  constexpr int kNotReached = -1;
+  constexpr int kSteps = 300;
+  constexpr float kStepHeight = 10.0f;
+  constexpr float kWallMargin = 15.0f;
+  for (const BubbleRow& row : view.grid)
+    for (const engine::RefPtr<Bubble>& bubble : row)
+      if (bubble) bubble->reachState = kNotReached;
+  for (const float dx : reachRayStepsX()) {
+    float side = 1.0f;
+    float offset = 0;
+    float height = 0;
+    for (int step = 0; step < kSteps; ++step) {
+      offset += dx * side;
+      height += kStepHeight;
+      const engine::Vec2 point{sweep.cannon.x + offset, sweep.cannon.y + height};
+      // The step that touches a side wall is lost; the ray goes on mirrored.
+      if (point.x >= sweep.width - kWallMargin || point.x <= kWallMargin) {
+        side = -side;
+        continue;
+      }
+      if (point.y < sweep.belowGrid) continue;
+      const PlateIdx cell = geometry.cellUnder(point);
+      if (!view.isValidCell(cell)) continue;
+      if (point.y >= sweep.topLine) break;
+      Bubble* bubble = view.bubbleAt(cell);
+      if (bubble == nullptr) continue;
+      if (bubble->kind == static_cast<int>(BubbleTypes::Empty) || bubble->phantomState == kPhantomFaded ||
+          bubble->kind == static_cast<int>(BubbleTypes::ColourToken)) {
+        bubble->reachState = kReached;
+        continue;
+      }
+      if (bubble->reachState == kNotReached) {
+        bubble->reachState = kReached;
+        bubble->column = cell.column;
+        bubble->row = cell.row;
+      }
+      break;
+    }
+  }
+}
 
 // --- The aim path ----------------------------------------------------------------------------
 
