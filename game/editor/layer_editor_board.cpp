@@ -131,6 +131,7 @@ engine::Sprite* spriteBySlots(engine::Node* root, std::initializer_list<int> slo
 LayerEditorBoard* LayerEditorBoard::create() { return engine::createAutoreleased<LayerEditorBoard>(); }
 
 LayerEditorBoard::~LayerEditorBoard() {
+  removeTouchListener();
   if (instance == this) instance = nullptr;
 }
 
@@ -188,16 +189,10 @@ bool LayerEditorBoard::init() {
 
   updateAimLineColour();
 
-  engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
-  auto* touches = engine::EventListenerTouchOneByOne::create();
-  touches->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
-  touches->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
-  touches->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
-  dispatcher->addEventListenerWithFixedPriority(touches, kTouchPriority);
+  addTouchListener();
   auto* keys = engine::EventListenerKeyboard::create();
   keys->onKeyReleased = [this](engine::KeyCode key, engine::Event* e) { onKeyReleased(key, e); };
-  dispatcher->addEventListenerWithSceneGraphPriority(keys, this);
-  touchListener_ = touches;
+  engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
 
   updateLinkedBubbles();
   markRayCells();
@@ -213,10 +208,30 @@ bool LayerEditorBoard::init() {
   return true;
 }
 
-void LayerEditorBoard::onExit() {
-  // The fixed-priority listener belongs to no node: it goes with the board.
+void LayerEditorBoard::addTouchListener() {
+  if (touchListener_) return;
+  auto* touches = engine::EventListenerTouchOneByOne::create();
+  touches->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
+  touches->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
+  touches->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
+  engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(touches, kTouchPriority);
+  touchListener_ = touches;
+}
+
+void LayerEditorBoard::removeTouchListener() {
   if (touchListener_) engine::Director::getInstance()->getEventDispatcher()->removeEventListener(touchListener_.get());
   touchListener_ = nullptr;
+}
+
+// The fixed-priority listener belongs to no node: it is there while the board is
+// on a running scene (from its set-up on), and never outlives the board.
+void LayerEditorBoard::onEnter() {
+  engine::Layer::onEnter();
+  addTouchListener();
+}
+
+void LayerEditorBoard::onExit() {
+  removeTouchListener();
   engine::Layer::onExit();
 }
 

@@ -65,6 +65,7 @@ class LayerEditorBoard final : public engine::Layer {
   // board, the shooter and the hidden HUD widgets; false when the level makes no grid.
   bool init() override;
   void update(float dt) override;
+  void onEnter() override;
   void onExit() override;
   // A touch-down picks the cursor cell and highlights it; moves only dismiss the
   // guide hands; releases do nothing. Nothing here aims or shoots.
@@ -287,6 +288,8 @@ class LayerEditorBoard final : public engine::Layer {
   void initShooterBubbles();
   void layLevelBubbles();
   void startLevelSequence(float delay);
+  void addTouchListener();
+  void removeTouchListener();
   // The grid as it is now, for the shared rules' traces.
   AimPath aimPath();
   template <typename Joins>

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/director.h"
+#include "engine/core/glview.h"
 #include "engine/core/touch.h"
 #include "engine/sprites/sprite.h"
 #include "game/bubbles/kinds/empty_bubble.h"
@@ -62,6 +64,26 @@ TEST_F(EditorAim, TouchDownPicksAndHighlightsTheCursorCell) {
   EXPECT_TRUE(touchDown(centre.x, centre.y));
   EXPECT_EQ(board_->cursorCell, before);
   EXPECT_EQ(at(3, 0).markDelay, -1);
+}
+
+// Touches reach the board through its listener while it is on the running scene, and not once it has left.
+TEST_F(EditorAim, TouchesReachTheBoardOnlyWhileItIsShown) {
+  ASSERT_NE(redPairBoard(), nullptr);
+  board_->setBoardTouchable(true);
+  engine::GLView* view = engine::Director::getInstance()->getOpenGLView();
+  ASSERT_NE(view, nullptr);
+  const engine::Vec2 centre = board_->cellToPosition(PlateIdx{3, 0});
+  // The view's pixels are design points here, with y from the top.
+  view->handleTouchBegin(1, centre.x, 1280 - centre.y);
+  view->handleTouchEnd(1, centre.x, 1280 - centre.y);
+  EXPECT_EQ(board_->cursorCell, (PlateIdx{3, 0}));
+  board_->cursorCell = PlateIdx{-1, 0};
+  engine::RefPtr<LayerEditorBoard> kept = board_;
+  kept->removeFromParent();
+  view->handleTouchBegin(2, centre.x, 1280 - centre.y);
+  view->handleTouchEnd(2, centre.x, 1280 - centre.y);
+  EXPECT_EQ(kept->cursorCell.column, -1);
+  board_ = nullptr;
 }
 
 // Moves and releases never aim or shoot.
