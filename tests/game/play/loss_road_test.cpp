@@ -367,6 +367,8 @@ class EditorScene : public LossRoad {};
 
 TEST_F(EditorScene, HostsTheEditorBoardWithoutMusicAndAnswersTheSceneNotifications) {
   LayerSettingsPanel::musicId = -1;
+  // The editor board reads its level through the compact reader: a compact sample level.
+  LevelStore::setCurrentLevel(861);
   engine::RefPtr<SceneLevelEditor> editor = SceneLevelEditor::createScene();
   ASSERT_NE(editor, nullptr);
   runScene(editor.get());
