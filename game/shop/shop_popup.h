@@ -1,0 +1,22 @@
+// Pieces the shop's popups share beyond the common popup frame: nodes found
+// along a path of name-table slots, the title picture or text by language,
+// and closing on a frame range of the popup's own. The popups own their nodes.
+#pragma once
+
+#include <vector>
+
+namespace engine {
+class Node;
+class Timeline;
+}  // namespace engine
+
+// The node reached from root through the children of these name-table slots; null when one is missing.
+engine::Node* nodeAtSlots(engine::Node* root, const std::vector<int>& slots);
+// Under holder: the title picture shows for language 0, the title text for every other one.
+// With pictureRequired the switch applies only where the holder has the picture.
+void showTitleByLanguage(engine::Node* holder, bool pictureRequired = false);
+// Plays the closing frames once and removes the popup 1/3 s later, with the
+// closing sound now; with postCheck the home popup chooser is asked to run again as it goes.
+void closeShopPopup(engine::Node* popup, engine::Timeline* timeline, int firstFrame, int lastFrame, bool postCheck);
+
+inline constexpr float kShopPopupRemoveDelay = 0.33333334f;
