@@ -34,10 +34,7 @@ bool LayerPurchaseComplete::init() {
     ENGINE_LOG_ERROR("purchase complete: no layout for sale kind %d", type);
     return false;
   }
-  playSound(kOpenSound, false);
-  engine::Timeline* timeline = nullptr;
-  root_ = addPopupLayout(this, getNameById(kLayoutOfKind[static_cast<std::size_t>(type)]), &timeline);
-  timeline_ = timeline;
+  root_ = openShopPopup(this, kLayoutOfKind[static_cast<std::size_t>(type)], kOpenSound, timeline_);
   engine::Node* panel = popupPanel(root_.get());
   bindPopupButton(panel, kSlotButton, kTagOk,
                   [this](engine::Ref* sender, engine::ui::TouchEventType touch) { onButtonTouch(sender, touch); });

@@ -121,10 +121,7 @@ LayerSalesOffer* LayerSalesOffer::openOn(engine::Node* scene, ESalesType kind) {
 bool LayerSalesOffer::init() {
   if (!engine::Layer::init() || !validKind(kind_)) return false;
   const OfferKind& offer = offerKind(kind_);
-  playSound(kOpenSound, false);
-  engine::Timeline* timeline = nullptr;
-  root_ = addPopupLayout(this, getNameById(offer.layoutSlot), &timeline);
-  timeline_ = timeline;
+  root_ = openShopPopup(this, offer.layoutSlot, kOpenSound, timeline_);
   if (!root_) return true;
   if (timeline_) timeline_->play(0, offer.openLastFrame, false);
   if (offer.loopLastFrame > 0) {

@@ -8,7 +8,9 @@
 #include "engine/layout/timeline.h"
 #include "game/bubbles/bubble_nodes.h"
 #include "game/core/localized_text.h"
+#include "game/core/name_table.h"
 #include "game/core/sound.h"
+#include "game/play/popup_layout.h"
 #include "game/play/layer_quest_reward.h"
 
 namespace {
@@ -18,6 +20,15 @@ constexpr int kSlotTitleText = 395;
 constexpr const char* kCloseSound = "bd_bla_object";
 
 }  // namespace
+
+engine::Node* openShopPopup(engine::Node* popup, int layoutSlot, const char* sound,
+                            engine::RefPtr<engine::Timeline>& timelineOut) {
+  playSound(sound, false);
+  engine::Timeline* timeline = nullptr;
+  engine::Node* root = addPopupLayout(popup, getNameById(layoutSlot), &timeline);
+  timelineOut = timeline;
+  return root;
+}
 
 engine::Node* nodeAtSlots(engine::Node* root, const std::vector<int>& slots) {
   engine::Node* node = root;

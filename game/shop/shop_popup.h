@@ -5,11 +5,18 @@
 
 #include <vector>
 
+#include "engine/core/ref.h"
+#include "engine/layout/timeline.h"
+
 namespace engine {
 class Node;
-class Timeline;
 }  // namespace engine
 
+// Plays the opening sound and adds the popup layout of the name-table slot
+// (lifted on a tall screen, dimmed, frames 0..20 playing); the layout's root,
+// null (logged) when it is missing. The timeline, when there is one, goes to timelineOut.
+engine::Node* openShopPopup(engine::Node* popup, int layoutSlot, const char* sound,
+                            engine::RefPtr<engine::Timeline>& timelineOut);
 // The node reached from root through the children of these name-table slots; null when one is missing.
 engine::Node* nodeAtSlots(engine::Node* root, const std::vector<int>& slots);
 // Under holder: the title picture shows for language 0, the title text for every other one.

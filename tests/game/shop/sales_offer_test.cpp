@@ -50,6 +50,7 @@ class SalesOffer : public quillow::test::EngineFixture {
   void SetUp() override {
     EngineFixture::SetUp();
     java = &platform::JavaBridgeStandIn::installFresh();
+    loadLanguageTable();
     LevelStore::setCurrentLevel(19);
     SalesOfferManager::showEventLayer = &openOnRunningScene;
     scene = SceneBase::createScene();
@@ -385,9 +386,9 @@ TEST_F(SalesOffer, ThePurchaseCompletePopupClosesByOkWithoutPostingAnything) {
     ASSERT_NE(popup, nullptr);
     scene->addChild(popup.get(), 0, "LayerPurchaseComplete");
     auto* ok = dynamic_cast<engine::ui::Text*>(findNode(findNode(popup->getRoot(), "Button_confirm"), "Text"));
-    EXPECT_EQ(ok->getString(), getStringById(3));
+    EXPECT_EQ(ok->getString(), "OK");
     auto* title = dynamic_cast<engine::ui::Text*>(findNode(popup->getRoot(), "Text_message"));
-    EXPECT_EQ(title->getString(), getStringById(17));
+    EXPECT_EQ(title->getString(), "Thank you!");
     ASSERT_TRUE(shop_test::press(popup.get(), popup->getRoot(), "Button_confirm"));
     tick(21);
     EXPECT_EQ(popup->getParent(), nullptr);
