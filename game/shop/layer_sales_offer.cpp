@@ -86,13 +86,6 @@ const OfferKind& offerKind(ESalesType kind) { return offerKinds()[static_cast<st
 
 bool validKind(ESalesType kind) { return kind >= 0 && kind < SalesOfferManager::kKinds; }
 
-void setCsvText(engine::Node* node, int row, int lines) {
-  auto* text = dynamic_cast<engine::ui::Text*>(node);
-  if (!text) return;
-  const std::string value = CsvText::getString(kCsvFile, row);
-  if (lines > 0) setFittedTextLines(text, value, lines);
-  else setFittedText(text, value);
-}
 
 }  // namespace
 
@@ -137,9 +130,9 @@ bool LayerSalesOffer::init() {
     buy->addTouchEventListener(handler);
   }
   engine::Node* titleHolder = nodeAtSlots(root_.get(), offer.titlePath);
-  if (titleHolder) setCsvText(childBySlot(titleHolder, kSlotTitleText), offer.titleRow, 0);
+  if (titleHolder) setCsvRowText(childBySlot(titleHolder, kSlotTitleText), kCsvFile, offer.titleRow);
   showTitleByLanguage(titleHolder, offer.titleNeedsPicture);
-  for (const OfferText& text : offer.texts) setCsvText(nodeAtSlots(root_.get(), text.path), text.row, text.lines);
+  for (const OfferText& text : offer.texts) setCsvRowText(nodeAtSlots(root_.get(), text.path), kCsvFile, text.row, text.lines);
   return true;
 }
 

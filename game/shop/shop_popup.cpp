@@ -1,15 +1,20 @@
 // Shared pieces of the shop's popups: slot paths, the title by language, closing.
 #include "game/shop/shop_popup.h"
 
+#include <string>
+
 #include "engine/actions/action_instant.h"
 #include "engine/actions/action_interval.h"
 #include "engine/actions/action_sequence.h"
 #include "engine/core/notification_center.h"
 #include "engine/layout/timeline.h"
 #include "game/bubbles/bubble_nodes.h"
+#include "engine/ui/text.h"
+#include "game/core/csv_text.h"
 #include "game/core/localized_text.h"
 #include "game/core/name_table.h"
 #include "game/core/sound.h"
+#include "game/core/text_setters.h"
 #include "game/play/popup_layout.h"
 #include "game/play/layer_quest_reward.h"
 
@@ -37,6 +42,14 @@ engine::Node* nodeAtSlots(engine::Node* root, const std::vector<int>& slots) {
     node = childBySlot(node, slot);
   }
   return node;
+}
+
+void setCsvRowText(engine::Node* textNode, const char* csvFile, int row, int lines) {
+  auto* text = dynamic_cast<engine::ui::Text*>(textNode);
+  if (!text) return;
+  const std::string value = CsvText::getString(csvFile, row);
+  if (lines > 0) setFittedTextLines(text, value, lines);
+  else setFittedText(text, value);
 }
 
 void showTitleByLanguage(engine::Node* holder, bool pictureRequired) {

@@ -19,6 +19,9 @@ engine::Node* openShopPopup(engine::Node* popup, int layoutSlot, const char* sou
                             engine::RefPtr<engine::Timeline>& timelineOut);
 // The node reached from root through the children of these name-table slots; null when one is missing.
 engine::Node* nodeAtSlots(engine::Node* root, const std::vector<int>& slots);
+// Puts a row of a csv text table into a text widget (other nodes are left
+// alone): fitted to its box, or with lines above 0 broken into that many lines first.
+void setCsvRowText(engine::Node* textNode, const char* csvFile, int row, int lines = 0);
 // Under holder: the title picture shows for language 0, the title text for every other one.
 // With pictureRequired the switch applies only where the holder has the picture.
 void showTitleByLanguage(engine::Node* holder, bool pictureRequired = false);

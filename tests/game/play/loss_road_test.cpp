@@ -64,7 +64,7 @@ class LossRoad : public AssetFixture {
     AssetFixture::SetUp();
     java = &platform::JavaBridgeStandIn::installFresh();
     LayerSettingsPanel::musicId = -1;
-    LayerExtraMovesVideo::offerStandIn = false;
+    NodeVideoWatcher::isReady = false;
     NodeMergeTicketCounter::levelTickets = 0;
     NodeMagicPairTickets::levelTickets = 0;
     NodeWishWheelTickets::levelTickets = 0;
@@ -83,7 +83,7 @@ class LossRoad : public AssetFixture {
   }
   void TearDown() override {
     engine::NotificationCenter::getInstance()->removeAllObservers(&posts);
-    LayerExtraMovesVideo::offerStandIn = false;
+    NodeVideoWatcher::isReady = false;
     scene = nullptr;
     engine::Director::getInstance()->reset();
     engine::NotificationCenter::getInstance()->reset();
@@ -193,7 +193,9 @@ TEST_F(LossRoad, GivingUpGoesToTheVideoTheGiveUpListOrTheQuitConfirmation) {
     NodeMergeTicketCounter::levelTickets = 0;
     ItemLevelQuest::tempCount = 0;
     ItemStarMeter::starsCount = 0;
-    LayerExtraMovesVideo::offerStandIn = c.video;
+    // A video at hand from level 51 brings the video offer first.
+    NodeVideoWatcher::isReady = c.video;
+    LevelStore::setCurrentLevel(c.video ? 51 : 1);
     c.progress();
     auto* offer = open<LayerContinueOffer>(getNameById(305));
     ASSERT_TRUE(press(offer, "Button_give_up"));

@@ -29,6 +29,8 @@ namespace {
 
 using shop_test::countChildren;
 using shop_test::findNode;
+using shop_test::flatTextOf;
+using shop_test::textOf;
 
 constexpr int kTicksPerSecond = 60;
 
@@ -36,10 +38,6 @@ void setWatches(int watches) { setIntSetting("free_coins_w_times", watches); }
 void setStart(int start) { setIntSetting("free_coins_add_start_time", start); }
 int start() { return LayerFreeCoins::getRegainStart(); }
 int watches() { return LayerFreeCoins::getWatches(); }
-std::string textOf(engine::Node* node) {
-  auto* text = dynamic_cast<engine::ui::Text*>(node);
-  return text ? text->getString() : "<no text>";
-}
 
 class FreeCoins : public quillow::test::EngineFixture {
  protected:

@@ -278,12 +278,9 @@ TEST_F(SalesOffer, TheOtherTextsOfEachKindComeFromTheirRowsInTheirLines) {
     ASSERT_NE(offer, nullptr);
     auto* text = dynamic_cast<engine::ui::Text*>(findNode(offer->getRoot(), c.node));
     ASSERT_NE(text, nullptr);
-    std::string shown = text->getString();
+    const std::string shown = text->getString();
     EXPECT_EQ(std::count(shown.begin(), shown.end(), '\n'), c.lines - 1);
-    std::replace(shown.begin(), shown.end(), '\n', ' ');
-    shown.erase(std::unique(shown.begin(), shown.end(), [](char a, char b) { return a == ' ' && b == ' '; }), shown.end());
-    if (!shown.empty() && shown.back() == ' ') shown.pop_back();
-    EXPECT_EQ(shown, c.text);
+    EXPECT_EQ(shop_test::flatTextOf(text), c.text);
     offer->removeFromParent();
   }
 }

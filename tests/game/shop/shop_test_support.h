@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/node.h"
+#include "engine/ui/text.h"
 #include "engine/ui/widget.h"
 #include "platform/java_bridge_stand_in.h"
 
@@ -37,6 +38,23 @@ inline std::vector<int> messagesSent(const platform::JavaBridgeStandIn& java) {
   for (const platform::JavaCall& call : java.journal())
     if (call.kind == platform::JavaCall::Kind::Message) ids.push_back(call.id);
   return ids;
+}
+
+// The text of a text widget ("<no text>" for anything else).
+inline std::string textOf(engine::Node* node) {
+  auto* text = dynamic_cast<engine::ui::Text*>(node);
+  return text ? text->getString() : "<no text>";
+}
+
+// The text of a widget that was broken into lines, read back as one line.
+inline std::string flatTextOf(engine::Node* node) {
+  std::string out;
+  for (char c : textOf(node)) {
+    if (c == '\n') c = ' ';
+    if (c != ' ' || (!out.empty() && out.back() != ' ')) out.push_back(c);
+  }
+  if (!out.empty() && out.back() == ' ') out.pop_back();
+  return out;
 }
 
 template <typename T>
