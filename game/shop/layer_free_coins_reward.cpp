@@ -13,7 +13,6 @@
 #include "game/core/sound.h"
 #include "game/home/item_coins.h"
 #include "game/play/popup_layout.h"
-#include "game/shop/item_flight_standin.h"
 #include "game/shop/shop_popup.h"
 
 namespace {
@@ -68,7 +67,7 @@ void LayerFreeCoinsReward::flyRewards() {
   const engine::Vec2 target = ItemCoins::endPos + engine::Vec2(0, isTallScreen() ? kTallScreenRise : 0);
   for (std::size_t k = 0; k < LayerFreeCoins::kSlots; ++k) {
     const engine::Vec2 from = slots_[k] ? slots_[k]->convertToWorldSpaceAR(engine::Vec2(0, 0)) : target;
-    flyItemGranting(items_[k], scene, from, target, counts_[k], kFlightScale);
+    ItemStore::flyItem(items_[k], scene, from, target, counts_[k], kFlightScale);
   }
   playSound(kFlightSound, false);
   if (timeline_) timeline_->play(kCloseFirstFrame, kCloseLastFrame, false);
