@@ -247,8 +247,8 @@ TEST_F(SalesOffer, EachKindBuildsItsLayoutAndSendsItsMessage) {
     auto* title = dynamic_cast<engine::ui::Text*>(findNode(offer->getRoot(), "Text_message"));
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->getString(), c.title);
-    ASSERT_TRUE(shop_test::press(offer, offer->getRoot(), c.kind == 4 ? "Button_buy" : "Button_confirm"));
-    ASSERT_TRUE(shop_test::press(offer, offer->getRoot(), c.kind == 4 ? "Button_buy" : "Button_confirm"));
+    ASSERT_TRUE(shop_test::press(offer, offer->getRoot(), c.kind == 4 ? "Button_pay" : "Button_confirm"));
+    ASSERT_TRUE(shop_test::press(offer, offer->getRoot(), c.kind == 4 ? "Button_pay" : "Button_confirm"));
     EXPECT_EQ(shop_test::messagesSent(*java), (std::vector<int>{c.message, c.message})) << "buy twice, two messages";
     EXPECT_EQ(scene->getChildByName(LayerSalesOffer::nodeName(c.kind)), offer) << "the offer stays open after buy";
     offer->removeFromParent();
