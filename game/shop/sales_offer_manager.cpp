@@ -7,6 +7,7 @@
 #include "engine/system/log.h"
 #include "game/core/game_clock.h"
 #include "game/core/settings.h"
+#include "game/home/scene_home.h"
 #include "game/level/level_store.h"
 
 namespace {
@@ -84,11 +85,7 @@ void SalesOfferManager::openCurrentPopup() {
     ENGINE_LOG_WARN("sales: stored kind %d has no popup", kind);
     return;
   }
-  if (!showEventLayer) {
-    ENGINE_LOG_WARN("sales: no home scene to open the popup of kind %d", kind);
-    return;
-  }
-  showEventLayer(kFirstEventLayer + kind);
+  SceneHome::showEventLayer(kFirstEventLayer + kind);
 }
 
 int SalesOfferManager::getShowCount(ESalesType kind) { return getIntSetting(showTimesKey(kind).c_str(), 0); }

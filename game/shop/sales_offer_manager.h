@@ -33,13 +33,9 @@ class SalesOfferManager final {
   static bool shouldAutoShow();
   // Uses up the sale's one automatic showing and opens its popup.
   static void show();
-  // Asks the home scene for the popup of the current kind; nothing for a kind outside 0..4.
+  // Asks the home scene for the popup of the current kind (its event screens
+  // 7..11); nothing for a kind outside 0..4.
   static void openCurrentPopup();
   static int getShowCount(ESalesType kind);
   static void addShowCount(ESalesType kind);
-
-  // How the home scene is asked to open an event screen (its showEventLayer).
-  // Unset while no home scene listens: the request is logged and dropped.
-  using EventLayerOpener = void (*)(int eventLayer);
-  static inline EventLayerOpener showEventLayer = nullptr;
 };

@@ -16,7 +16,7 @@
 #include "game/core/sound.h"
 #include "game/core/text_setters.h"
 #include "game/play/popup_layout.h"
-#include "game/play/layer_quest_reward.h"
+#include "game/home/home_popup_chooser.h"
 
 namespace {
 

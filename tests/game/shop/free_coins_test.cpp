@@ -309,7 +309,7 @@ class FreeCoinsIcon : public FreeCoins {
     icon->bindNode(holder.get(), scene);
     return icon.get();
   }
-  engine::Node* badge() const { return findNode(holder.get(), "Node_dot"); }
+  engine::Node* badge() const { return findNode(holder.get(), "Sprite_ready"); }
   std::string label() const { return textOf(findNode(findNode(holder.get(), "Node_collected"), "Text")); }
 
   engine::RefPtr<engine::Node> holder;

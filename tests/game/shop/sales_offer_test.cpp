@@ -17,6 +17,7 @@
 #include "game/core/settings.h"
 #include "game/home/item_coins.h"
 #include "game/home/item_store.h"
+#include "game/home/scene_home.h"
 #include "game/level/level_store.h"
 #include "game/play/scene_base.h"
 #include "game/shop/layer_coin_store.h"
@@ -39,11 +40,6 @@ engine::KeyValueStore* store() { return engine::KeyValueStore::getInstance(); }
 int storedEnd() { return static_cast<int>(store()->getDoubleForKey("sales_endtime", 0.0)); }
 void setEnd(long long end) { store()->setDoubleForKey("sales_endtime", static_cast<double>(end)); }
 
-// The home scene's event screens 7..11, as its table opens them on the running scene.
-void openOnRunningScene(int eventLayer) {
-  LayerSalesOffer::openOn(engine::Director::getInstance()->getRunningScene(),
-                          eventLayer - SalesOfferManager::kFirstEventLayer);
-}
 
 class SalesOffer : public quillow::test::EngineFixture {
  protected:
@@ -52,13 +48,15 @@ class SalesOffer : public quillow::test::EngineFixture {
     java = &platform::JavaBridgeStandIn::installFresh();
     loadLanguageTable();
     LevelStore::setCurrentLevel(19);
-    SalesOfferManager::showEventLayer = &openOnRunningScene;
     scene = SceneBase::createScene();
     ASSERT_NE(scene, nullptr);
     runScene(scene);
+    // The home scene's event screens asked for, as its showEventLayer posts them.
+    engine::NotificationCenter::getInstance()->addObserver(
+        &eventLayers, kNotificationShowLayer, [this](engine::Ref*) { eventLayers.push_back(SceneHome::layerToShow); });
   }
   void TearDown() override {
-    SalesOfferManager::showEventLayer = nullptr;
+    engine::NotificationCenter::getInstance()->removeAllObservers(&eventLayers);
     EngineFixture::TearDown();
   }
   static void setCounts(const std::vector<int>& counts) {
@@ -70,6 +68,7 @@ class SalesOffer : public quillow::test::EngineFixture {
 
   platform::JavaBridgeStandIn* java = nullptr;
   SceneBase* scene = nullptr;
+  std::vector<int> eventLayers;
 };
 
 TEST_F(SalesOffer, RotationStartsAtLevelNineteenWithTheLeastOfferedKind) {
@@ -138,18 +137,19 @@ TEST_F(SalesOffer, TheFewestStartsWinAndTiesGoToTheLowestKind) {
 TEST_F(SalesOffer, TheAutomaticShowingComesOncePerSaleWhateverTheIconOpened) {
   ASSERT_TRUE(SalesOfferManager::startSaleIfDue());
   SalesOfferManager::openCurrentPopup();
-  EXPECT_EQ(countChildren<LayerSalesOfferType0>(scene), 1) << "the icon opens the popup";
+  EXPECT_EQ(eventLayers, std::vector<int>{7}) << "the icon asks for the popup";
   EXPECT_TRUE(SalesOfferManager::shouldAutoShow()) << "opening from the icon leaves the automatic showing";
-  scene->removeChildByName(LayerSalesOffer::nodeName(0));
   SalesOfferManager::show();
-  EXPECT_EQ(countChildren<LayerSalesOfferType0>(scene), 1);
+  EXPECT_EQ(eventLayers, (std::vector<int>{7, 7}));
   EXPECT_FALSE(SalesOfferManager::shouldAutoShow());
-  SalesOfferManager::openCurrentPopup();
-  EXPECT_EQ(countChildren<LayerSalesOfferType0>(scene), 1) << "an open popup is not opened twice";
 
   setEnd(getNowSecs() - 86400);
   ASSERT_TRUE(SalesOfferManager::startSaleIfDue());
   EXPECT_TRUE(SalesOfferManager::shouldAutoShow()) << "the next sale shows itself again";
+  SalesOfferManager::show();
+  EXPECT_EQ(eventLayers, (std::vector<int>{7, 7, 8})) << "kind 1 is event screen 8";
+  setEnd(getNowSecs() - 86400);
+  ASSERT_TRUE(SalesOfferManager::startSaleIfDue());
   setEnd(getNowSecs());
   EXPECT_FALSE(SalesOfferManager::shouldAutoShow()) << "0 s left";
   EXPECT_EQ(SalesOfferManager::getSecondsLeft(), -1);
@@ -161,8 +161,16 @@ TEST_F(SalesOffer, AStoredKindOutsideTheFiveOpensNothing) {
     setIntSetting("sales_type", kind);
     SalesOfferManager::show();
     SalesOfferManager::openCurrentPopup();
-    EXPECT_EQ(countChildren<LayerSalesOffer>(scene), 0) << kind;
   }
+  EXPECT_TRUE(eventLayers.empty());
+}
+
+TEST_F(SalesOffer, AnOfferIsOpenedOncePerScene) {
+  EXPECT_NE(openOffer(2), nullptr);
+  EXPECT_EQ(openOffer(2), nullptr);
+  EXPECT_EQ(countChildren<LayerSalesOfferType2>(scene), 1);
+  EXPECT_EQ(LayerSalesOffer::openOn(scene, 5), nullptr);
+  EXPECT_EQ(LayerSalesOffer::openOn(scene, -1), nullptr);
 }
 
 class SalesIconTest : public SalesOffer {
@@ -218,7 +226,7 @@ TEST_F(SalesIconTest, AReleaseOpensTheCurrentPopupWithoutUsingUpTheAutomaticShow
   bindIcon();
   setIntSetting("sales_type", 3);
   ASSERT_TRUE(shop_test::press(icon.get(), holder.get(), "Button_booster"));
-  EXPECT_EQ(countChildren<LayerSalesOfferType3>(scene), 1);
+  EXPECT_EQ(eventLayers, std::vector<int>{10});
   EXPECT_TRUE(SalesOfferManager::shouldAutoShow());
 }
 
