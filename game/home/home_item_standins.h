@@ -62,10 +62,6 @@ class LayerMonopolyIcon final : public HomeItemStandIn<LayerMonopolyIcon> {
  public:
   const char* getTypeName() const override { return "LayerMonopolyIcon"; }
 };
-class NodeJackpotIcon final : public HomeItemStandIn<NodeJackpotIcon> {
- public:
-  const char* getTypeName() const override { return "NodeJackpotIcon"; }
-};
 class NodeDreamDashIcon final : public HomeItemStandIn<NodeDreamDashIcon> {
  public:
   const char* getTypeName() const override { return "NodeDreamDashIcon"; }
@@ -97,10 +93,6 @@ class AsiaJourneyIcon final : public HomeItemStandIn<AsiaJourneyIcon> {
 class WonderDealsIcon final : public HomeItemStandIn<WonderDealsIcon> {
  public:
   const char* getTypeName() const override { return "WonderDealsIcon"; }
-};
-class NodeMergeEntryIcon final : public HomeItemStandIn<NodeMergeEntryIcon> {
- public:
-  const char* getTypeName() const override { return "NodeMergeEntryIcon"; }
 };
 class MonthlyPassIcon final : public HomeItemStandIn<MonthlyPassIcon> {
  public:

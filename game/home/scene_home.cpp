@@ -35,6 +35,8 @@
 #include "game/home/item_unlimited_timer.h"
 #include "game/home/layer_settings_panel.h"
 #include "game/house/game_villa.h"
+#include "game/merge/item_merge_icon.h"
+#include "game/minigames/node_jackpot_icon.h"
 #include "game/level/level_store.h"
 #include "game/play/layer_level_start.h"
 #include "game/play/layer_quest_reward.h"
@@ -246,7 +248,7 @@ void SceneHome::bindItems() {
   bindItem<JigsawIcon>(3013, *this, this);
   bindItem<AsiaJourneyIcon>(3014, *this, this);
   bindItem<WonderDealsIcon>(3015, *this, this);
-  mergeIcon_ = bindItem<NodeMergeEntryIcon>(3016, *this, this);
+  mergeIcon_ = bindItem<ItemMergeIcon>(3016, *this, this);
   bindItem<ItemLevelQuest>(3017, *this, this);
   freeCoinsIcon_ = bindItem<NodeFreeCoinsIcon>(3018, *this, this);
   monthlyPassIcon_ = bindItem<MonthlyPassIcon>(3019, *this, this);

@@ -213,7 +213,7 @@ TEST_F(FreeCoins, ThePopupShowsTheWatchesUsedAndTheButtonsByVideoAndWatches) {
     int shown = 0;
     for (int k = 0; k < 4; ++k) shown += findNode(findNode(popup->getRoot(), "Node_meter" + std::to_string(k)), "Image")->isVisible();
     EXPECT_EQ(shown, c.indicators);
-    EXPECT_EQ(textOf(findNode(popup->getRoot(), "Text_count")), c.counter);
+    EXPECT_EQ(textOf(findNode(popup->getRoot(), "Text_tickets")), c.counter);
     engine::Node* watch = findNode(popup->getRoot(), "Button_watch");
     EXPECT_EQ(watch->isVisible(), c.watchShown);
     if (c.watchLabel) {
