@@ -9,6 +9,8 @@
 #include "app/host/host_application.h"
 #include "app/host/host_board.h"
 #include "app/host/host_merge.h"
+#include "app/host/host_jackpot.h"
+#include "app/host/host_editor.h"
 #include "app/host/host_numbers.h"
 #include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
@@ -400,8 +402,17 @@ Host::Outcome Host::execute(const ScriptCommand& c) {
       return tap(c);
     case Kind::Merge:
       return merge(c);
+    case Kind::Editor:
+      enterLevelEditor(c.number);
+      break;
     case Kind::Expect:
       return expect(c);
+    case Kind::Jackpot: {
+      std::string error;
+      for (const std::string& line : runJackpot(c, error)) note(line);
+      if (!error.empty()) return {Outcome::Kind::ScriptError, error};
+      break;
+    }
   }
   return {};
 }

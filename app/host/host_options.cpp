@@ -38,12 +38,15 @@ the launch):
                            visible node of that name on the running scene
   dump                     print the running scene's node tree: local and world
                            position and size of every node
-  board                    print the play board as a picture (below)
+  board                    print the play board (or the level editor's board)
+                           as a picture (below)
   merge open               open the merge scene on the running scene, as its
                            home icon does
   merge board              print the open merge board as a picture (below)
   level N                  make N the current level and start it in a new
                            play scene
+  editor N                 make N the current level and open it in the level
+                           editor (a compact level: it reads no other format)
   show FILE X Y            put an asset on the running scene at X Y: a layout
                            (.csb) playing its timeline once, a particle file
                            (.plist) or a skeleton (.skel) looping its
@@ -54,6 +57,14 @@ the launch):
   message-popup LAYOUT TITLE TEXT BUTTON LINES
                            open a message popup from its layout with the
                            texts of those ids, its message in LINES lines
+  jackpot open             replace the running scene by the jackpot drop board
+  jackpot ball X Y         put the drop board's ball at X Y on the screen
+  jackpot contact TAG TAG  the drop board's physics reports a contact begin
+                           between the bodies of those tags (the ball is 0)
+  jackpot icon X Y         put the jackpot icon on the running scene at X Y,
+                           bound as the home map binds it
+  jackpot row              print the count and free drops the level-win
+                           popup's jackpot row shows
   expect line TEXT         some journal line so far holds TEXT
   expect no-line TEXT      no journal line so far holds TEXT
   expect scene TYPE        the running scene is of that type

@@ -4,6 +4,7 @@
 #include <sstream>
 #include <utility>
 
+#include "app/host/host_jackpot.h"
 #include "app/host/host_numbers.h"
 #include "engine/system/clock.h"
 
@@ -118,6 +119,8 @@ std::string parseKey(const Line& l, ScriptCommand& c) {
 
 std::string parseNothing(const Line&, ScriptCommand&) { return {}; }
 
+std::string parseJackpotLine(const Line& l, ScriptCommand& c) { return parseJackpot(l.w, c); }
+
 std::string parseShow(const Line& l, ScriptCommand& c) {
   if (!parsePoint(l.w[2], l.w[3], c)) return "show needs a point X Y in design coordinates";
   if (showKindOf(l.w[1]) == ShowKind::None)
@@ -136,7 +139,7 @@ std::string parseBubble(const Line& l, ScriptCommand& c) {
 
 std::string parseLevel(const Line& l, ScriptCommand& c) {
   const std::optional<int> n = parseInt(l.w[1]);
-  if (!n || *n < 1) return "level needs a level number from 1, not '" + l.w[1] + "'";
+  if (!n || *n < 1) return l.w[0] + " needs a level number from 1, not '" + l.w[1] + "'";
   c.number = *n;
   return {};
 }
@@ -258,6 +261,7 @@ const std::vector<std::pair<Kind, Verb>>& verbs() {
       {Kind::RendererRecreated, {"renderer-recreated", "renderer-recreated", 0, parseNothing}},
       {Kind::Show, {"show", "show FILE X Y", 3, parseShow}},
       {Kind::Level, {"level", "level N", 1, parseLevel}},
+      {Kind::Editor, {"editor", "editor N", 1, parseLevel}},
       {Kind::Bubble, {"bubble", "bubble CODE X Y", 3, parseBubble}},
       {Kind::MessagePopup,
        {"message-popup", "message-popup LAYOUT TITLE TEXT BUTTON LINES", 5, parseMessagePopup}},
@@ -265,6 +269,7 @@ const std::vector<std::pair<Kind, Verb>>& verbs() {
       {Kind::Home, {"home", "home N", 1, parseHome}},
       {Kind::Tap, {"tap", "tap NAME", 1, parseTap}},
       {Kind::Merge, {"merge", "merge open|board", 1, parseMerge}},
+      {Kind::Jackpot, {"jackpot", kJackpotForm, -1, parseJackpotLine}},
       {Kind::Expect, {"expect", "expect ...", -1, parseExpect}},
   };
   return table;

@@ -13,8 +13,9 @@ namespace quillow::host {
 struct ScriptCommand {
   enum class Kind {
     Frames, Seconds, Touch, Key, Background, Foreground, Clock,
-    VideoWatched, VideoStatus, ItemBought, Value, Dump, Board, Level, RendererRecreated, Show, Bubble, MessagePopup, Expect,
+    VideoWatched, VideoStatus, ItemBought, Value, Dump, Board, Level, Editor, RendererRecreated, Show, Bubble, MessagePopup, Expect,
     Store, Home, Tap, Merge,
+    Jackpot,
   };
   enum class TouchPhase { Down, Move, Up };
   enum class ExpectKind { Line, NoLine, Scene, Value, NoValue, Board, MergeBoard };

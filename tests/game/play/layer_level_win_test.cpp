@@ -53,14 +53,14 @@ template <typename Event>
 void runEventFor(int seconds) {
   Event::endTime = seconds > 0 ? getNowSecs() + seconds : 0;
 }
-// The jackpot's clock is still set directly.
+// The jackpot keeps the real end of its run.
 // The merge game runs from level 23 by its own clock; a run over just now reads -1 at any level.
 void runMergeFor(int seconds) {
   if (seconds > 0 && LevelStore::getCurrentLevel() < SceneMerge::kLowestLevel)
     setIntSetting("levelId", SceneMerge::kLowestLevel);
   engine::KeyValueStore::getInstance()->setDoubleForKey("merge_endtime", getNowSecs() + std::max(seconds, 0));
 }
-void runJackpotFor(int seconds) { SceneJackpotDrop::standInSecondsLeft = seconds; }
+void runJackpotFor(int seconds) { SceneJackpotDrop::endTime = seconds > 0 ? getNowSecs() + seconds : 0; }
 
 // The events with a row on the popup, in the popup's order: how to run the event, the row's name slot and class.
 struct EventRowInfo {
@@ -447,15 +447,17 @@ TEST_F(LevelWinPopup, JackpotRowTurnsFiveTicketsIntoAFreeDropAfterItsFlight) {
     if (c.convertsAtFrame > 0) {
       EXPECT_EQ(SceneJackpotDrop::getTickets(), 0) << c.what;
       EXPECT_EQ(getIntSetting(kJackpotFreeDropsKey, 0), c.freeDrops + 1) << c.what;
-      // The row redrew with the new free drop while the tickets still stood at the full bar.
-      EXPECT_EQ(row->shownFreeDrops, c.freeDrops + 1) << c.what;
-      EXPECT_EQ(row->shownTickets, ticketsAfterWin) << c.what;
+      // The row redrew with the new free drop.
+      ASSERT_NE(row->freeDropCountLabel, nullptr) << c.what;
+      EXPECT_EQ(row->freeDropCountLabel->getString(), std::to_string(c.freeDrops + 1)) << c.what;
     } else {
       EXPECT_EQ(getIntSetting(kJackpotTicketsKey, 0), ticketsAfterWin) << c.what;
-      EXPECT_EQ(row->shownTickets, -1) << c.what << ": no redraw";
     }
     tick(300);
     EXPECT_EQ(getIntSetting(kJackpotFreeDropsKey, 0), c.freeDrops + (c.convertsAtFrame > 0 ? 1 : 0)) << c.what << ": once";
+    // Whether the conversion came before the end of the fill or after, the row ends on the full bar.
+    ASSERT_NE(row->countLabel, nullptr) << c.what;
+    EXPECT_EQ(row->countLabel->getString(), c.convertsAtFrame > 0 ? "5/5" : "4/5") << c.what;
     popup->removeFromParent();
   }
 }
