@@ -254,3 +254,15 @@ TEST_F(Mailbox, ClaimOrDeleteOutsideTheListOnlyPlaysTheSound) {
   tick(60 * 3);
   EXPECT_EQ(ItemCoins::getCoins(), before);
 }
+
+TEST_F(Mailbox, TappingARowSelectsItsMail) {
+  LayerMailbox* inbox = open(mail(3, 1500, false, 0) + "*" + mail(1, 900, true, 0));
+  ASSERT_EQ(inbox->rows().size(), 2u);
+  tick();
+  engine::Node* button = childBySlot(inbox->rows()[1]->getChildren().front(), 385);
+  ASSERT_NE(button, nullptr);
+  tapCentre(button);
+  EXPECT_EQ(inbox->selectedIndex(), 1);
+  EXPECT_EQ(selection(inbox), (std::vector<bool>{false, true}));
+  EXPECT_TRUE(childBySlot(inbox->mailPanel(), kSlotDelete)->isVisible()) << "the claimed mail shows its delete button";
+}
