@@ -38,6 +38,7 @@
 #include "game/level/level_store.h"
 #include "game/play/layer_level_start.h"
 #include "game/play/layer_quest_reward.h"
+#include "game/shop/treasure_express_icon.h"
 
 namespace {
 
