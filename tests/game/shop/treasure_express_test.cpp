@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/notification_center.h"
+#include "engine/core/ref.h"
 #include "engine/core/scene.h"
 #include "engine/system/key_value_store.h"
 #include "engine/system/random.h"
@@ -435,9 +436,10 @@ TEST_F(TreasureExpress, ClosingThePurchaseDonePopupClearsTheBoardOnlyThroughAnOp
     SCOPED_TRACE(saleOpen);
     store("0*1*8*4*3*3*9*2*1");
     Sale* sale = saleOpen ? open() : nullptr;
-    auto* popup = LayerSaleTreasureExpressComplete::create();
+    // Kept here to see it gone from the scene.
+    engine::RefPtr<LayerSaleTreasureExpressComplete> popup = LayerSaleTreasureExpressComplete::create();
     ASSERT_NE(popup, nullptr);
-    scene_->addChild(popup, 0, "LayerSaleTreasureExpressComplete");
+    scene_->addChild(popup.get(), 0, "LayerSaleTreasureExpressComplete");
     popup->onTouch(popup->okButton(), TouchType::BEGAN);
     popup->onTouch(popup->okButton(), TouchType::ENDED);
     seconds(0.34f);
