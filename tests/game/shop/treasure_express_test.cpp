@@ -3,12 +3,14 @@
 // row, the in-level ticket counter and the home icon.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/core/notification_center.h"
 #include "engine/core/ref.h"
 #include "engine/core/scene.h"
+#include "engine/system/clock.h"
 #include "engine/system/key_value_store.h"
 #include "engine/system/random.h"
 #include "engine/ui/button.h"
@@ -18,9 +20,11 @@
 #include "game/core/name_table.h"
 #include "game/core/settings.h"
 #include "game/guide/layer_guide.h"
+#include "game/home/activity_manager.h"
 #include "game/home/home_popup_chooser.h"
 #include "game/home/item_coins.h"
 #include "game/home/item_store.h"
+#include "game/level/level_store.h"
 #include "game/play/scene_base.h"
 #include "game/shop/layer_coin_store.h"
 #include "game/shop/layer_treasure_express_reward.h"
@@ -667,6 +671,34 @@ TEST_F(TreasureExpress, TheChoosersGuideRowOffersTheFirstStepOnceWhileTheSaleRun
   EXPECT_FALSE(guides.applies());
   EXPECT_FALSE(LayerGuide::tryShowTreasureExpressGuide(nullptr));
   EXPECT_EQ(getIntSetting("te_guide", -1), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TreasureExpress, TheSchedulerHoldsTheNextSaleWhileABoughtBoardWaits) {
+  for (bool pending : {false, true}) {
+    SCOPED_TRACE(pending);
+    ActivityManager::actives.clear();
+    ActivityManager::min = 0;
+    ActivityManager::max = 0;
+    setStringSetting(kActivityCountsKey, "");
+    // The last sale ended six days ago, outside its cooldown.
+    Sale::endTime = -1;
+    setDoubleSetting(kTreasureExpressEndKey, getNowSecs() - 6 * kDay);
+    store("0*0*3*4*1*2*3*4*1");
+    if (pending) LayerCoinStore::addPendingPurchase(33, true);
+    LevelStore::setCurrentLevel(31);
+    engine::Clock::setLocalTime(2026, 3, 10, 12, 0, 7);
+    ActivityManager::startActivities();
+    const bool started = std::find(ActivityManager::actives.begin(), ActivityManager::actives.end(),
+                                   ActivityTreasureExpress) != ActivityManager::actives.end();
+    EXPECT_EQ(started, !pending);
+    EXPECT_EQ(stored(), pending ? "0*0*3*4*1*2*3*4*1" : "10*1*8*0*0*0*0*0*2");
+    if (pending) LayerCoinStore::addPendingPurchase(33, false);
+  }
+  ActivityManager::actives.clear();
 }
 
 }  // namespace
