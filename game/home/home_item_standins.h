@@ -70,10 +70,6 @@ class WishWheelIcon final : public HomeItemStandIn<WishWheelIcon> {
  public:
   const char* getTypeName() const override { return "WishWheelIcon"; }
 };
-class TreasureExpressIcon final : public HomeItemStandIn<TreasureExpressIcon> {
- public:
-  const char* getTypeName() const override { return "TreasureExpressIcon"; }
-};
 class NodeMagicalSaleIcon final : public HomeItemStandIn<NodeMagicalSaleIcon> {
  public:
   const char* getTypeName() const override { return "NodeMagicalSaleIcon"; }

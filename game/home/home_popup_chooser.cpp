@@ -43,6 +43,7 @@ constexpr int kSlotMonkeyRun = 2898;
 constexpr int kSlotMagicPair = 1855;
 constexpr int kSlotDoubleByVideo = 3045;
 constexpr int kSlotBuildButton = 3020;
+constexpr int kSlotTreasureExpressIcon = 3010;
 
 // Layer requests of the home scene.
 constexpr int kLayerTreasureWheel = 12;
@@ -78,7 +79,12 @@ std::vector<HomePopupRow> makeRows() {
        [](SceneHome&) { requestScreen(getNameById(kSlotMonkeyRun)); }},
       {"magical sale", true, notYet, [](SceneHome&) {}},
       {"flower sale", true, notYet, [](SceneHome&) {}},
-      {"home guides", false, notYet, [](SceneHome&) {}},
+      {"home guides", false, &LayerGuide::isTreasureExpressGuideDue,
+       [](SceneHome& home) {
+         engine::Node* holder =
+             HomePopupChooser::hooks.holderOf ? HomePopupChooser::hooks.holderOf(home, kSlotTreasureExpressIcon) : nullptr;
+         LayerGuide::tryShowTreasureExpressGuide(holder);
+       }},
       {"asia journey", true, &GameAsiaJourney::shouldAutoShow,
        [](SceneHome& home) {
          GameAsiaJourney::markShownNow();

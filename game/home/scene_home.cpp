@@ -44,6 +44,7 @@
 #include "game/shop/layer_free_coins.h"
 #include "game/shop/layer_sales_offer.h"
 #include "game/play/layer_quest_reward.h"
+#include "game/shop/treasure_express_icon.h"
 
 namespace {
 
