@@ -1,5 +1,6 @@
 #include "engine/sprites/render_texture.h"
 
+#include <string>
 #include <utility>
 
 #include "engine/core/ref.h"
@@ -20,6 +21,12 @@ CapturedSprite* CapturedSprite::create(std::shared_ptr<const CapturedPicture> pi
   }
   sprite->autorelease();
   return sprite;
+}
+
+void CapturedSprite::describe(std::string& out) const {
+  Sprite::describe(out);
+  out += " still=" + std::to_string(picture_->nodes.size());
+  if (isFlippedY()) out += " flippedY=1";
 }
 
 RenderTexture* RenderTexture::create(const Size& size) {

@@ -38,6 +38,8 @@ class CapturedSprite final : public Sprite {
  public:
   static CapturedSprite* create(std::shared_ptr<const CapturedPicture> picture, Texture2D* texture);
   const char* getTypeName() const override { return "CapturedSprite"; }
+  // Adds how many nodes the picture holds and whether it is flipped.
+  void describe(std::string& out) const override;
   const CapturedPicture& getPicture() const { return *picture_; }
 
  private:

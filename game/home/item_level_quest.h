@@ -7,6 +7,10 @@
 
 #include "game/bubbles/bubble_types.h"
 
+namespace engine {
+class Node;
+}  // namespace engine
+
 class ItemLevelQuest final {
  public:
   ItemLevelQuest() = delete;
@@ -21,4 +25,6 @@ class ItemLevelQuest final {
   static bool willReward;
   // The sprite frame of the colour the quest asks for; empty while no quest asks.
   static std::string getTargetIconPath();
+  // Plays the quest item's tip bubble; noted until the quest item is built.
+  static void showBubbleTip(engine::Node* item);
 };

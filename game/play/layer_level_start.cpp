@@ -103,7 +103,16 @@ int LayerLevelStart::videoFinalBooster = -1;
 
 LayerLevelStart* LayerLevelStart::create() { return engine::createAutoreleased<LayerLevelStart>(); }
 
-LayerLevelStart::~LayerLevelStart() { stopObserving(); }
+LayerLevelStart::~LayerLevelStart() {
+  stopObserving();
+  LayerGuide::unlinkLevelStart(this);
+}
+
+ItemPreLevelBooster* LayerLevelStart::boosterItem(int item) const {
+  const int index = item - kFirstBooster;
+  if (index < 0 || index >= kBoosters) return nullptr;
+  return boosters_[static_cast<std::size_t>(index)].get();
+}
 
 void LayerLevelStart::stopObserving() {
   if (!observing_) return;
@@ -113,6 +122,8 @@ void LayerLevelStart::stopObserving() {
 
 void LayerLevelStart::onExit() {
   stopObserving();
+  // A guide linked to the popup must not reach it once it is off the screen.
+  LayerGuide::unlinkLevelStart(this);
   engine::Layer::onExit();
 }
 
@@ -165,8 +176,10 @@ bool LayerLevelStart::init() {
   runAfterDelay(this, engine::CallFunc::create([this] {
                   const int level = LevelStore::getCurrentLevel();
                   for (const auto& booster : boosters_)
-                    if (booster && ItemStore::getUnlockLevel(booster->item) == level)
-                      LayerGuide::showBoosterGuide(booster->item, booster->holder());
+                    if (booster && booster->holder() && LayerGuide::instance &&
+                        ItemStore::getUnlockLevel(booster->item) == level)
+                      LayerGuide::instance->tryShowBoosterGuide(
+                          booster->holder()->convertToWorldSpaceAR(engine::Vec2{}), booster->item);
                 }),
                 kGuideDelay);
 

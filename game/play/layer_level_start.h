@@ -34,6 +34,8 @@ class LayerLevelStart final : public engine::Layer {
   // "msg_video_watched": a level-start video shows the booster roulette.
   void onVideoWatched(engine::Ref* sender);
   void showVideoBooster();
+  // The toggle of a pre-level booster (items 3..6); null for another item.
+  ItemPreLevelBooster* boosterItem(int item) const;
 
   // One flag per pre-level booster, items 3, 4, 5 and 6.
   static std::array<bool, 4> isSelect;

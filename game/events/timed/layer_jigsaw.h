@@ -9,4 +9,8 @@ class LayerJigsaw final {
   static int getSecondsLeft() { return standInSecondsLeft; }
   // What the clock reads until the event is built; tests switch the event on through it.
   static inline int standInSecondsLeft = -1;
+  // The jigsaw's guide step (config entry 20); kept in memory until the config exists.
+  static int getGuideStep() { return guideStep; }
+  static void setGuideStep(int step) { guideStep = step; }
+  static inline int guideStep = 0;
 };
