@@ -132,10 +132,6 @@ bool LayerGuide::init() {
   return true;
 }
 
-void LayerGuide::unlinkLevelStart(const LayerLevelStart* popup) {
-  if (instance && instance->levelStart == popup) instance->levelStart = nullptr;
-}
-
 void LayerGuide::setDimAlpha(int alpha) {
   if (dimLayer) dimLayer->setOpacity(static_cast<std::uint8_t>(std::clamp(alpha, 0, 255)));
 }
@@ -279,7 +275,7 @@ void LayerGuide::onGuideTouch(engine::Ref* sender, engine::ui::TouchEventType ty
       removeChildNamed(kCopyName);
       removeChildNamed(kFingerName);
       hideGuide();
-      ItemPreLevelBooster* booster = levelStart ? levelStart->boosterItem(taughtBooster) : nullptr;
+      ItemPreLevelBooster* booster = levelStart ? levelStart->getBooster(taughtBooster) : nullptr;
       if (booster && booster->button())
         booster->onTouch(booster->button(), engine::ui::TouchEventType::ENDED);
       else
@@ -292,7 +288,7 @@ void LayerGuide::onGuideTouch(engine::Ref* sender, engine::ui::TouchEventType ty
       removeChildNamed(kCopyName);
       removeChildNamed(kFingerName);
       if (engine::Node* parent = getParent())
-        if (engine::Node* quest = parent->getChildByName(questName)) ItemLevelQuest::showBubbleTip(quest);
+        if (auto* quest = dynamic_cast<ItemLevelQuest*>(parent->getChildByName(questName))) quest->showBubbleTip();
       hideGuide();
       break;
     }

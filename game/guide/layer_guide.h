@@ -47,11 +47,6 @@ class LayerGuide final : public engine::Layer {
   static void tapGuideTarget(const engine::Vec2& worldPoint);
   void refresh() {}
 
-  // The open level-start popup, for the booster guide's tap. The link is weak: the
-  // popup unlinks itself when it goes.
-  void linkLevelStart(LayerLevelStart* popup) { levelStart = popup; }
-  static void unlinkLevelStart(const LayerLevelStart* popup);
-
   // Guide steps. Keyed steps return 1 when they showed, 0 otherwise; a step with no
   // main target, or whose target or overlay is not in a running scene, shows nothing
   // and writes nothing.
@@ -118,7 +113,8 @@ class LayerGuide final : public engine::Layer {
   engine::RefPtr<engine::ui::Widget> tapCatcher;
   engine::RefPtr<engine::ui::Widget> secondTargetButton;
   engine::RefPtr<engine::ui::Widget> thirdTargetButton;
-  // Weak: see linkLevelStart.
+  // The open level-start popup, for the booster guide's tap. Weak: the popup
+  // links itself (LayerLevelStart::linkGuide) and clears the link when it goes.
   LayerLevelStart* levelStart = nullptr;
   GameItem taughtBooster = ItemStore::kNoItem;
 

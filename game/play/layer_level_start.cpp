@@ -105,13 +105,23 @@ LayerLevelStart* LayerLevelStart::create() { return engine::createAutoreleased<L
 
 LayerLevelStart::~LayerLevelStart() {
   stopObserving();
-  LayerGuide::unlinkLevelStart(this);
+  unlinkGuide();
 }
 
-ItemPreLevelBooster* LayerLevelStart::boosterItem(int item) const {
-  const int index = item - kFirstBooster;
-  if (index < 0 || index >= kBoosters) return nullptr;
-  return boosters_[static_cast<std::size_t>(index)].get();
+ItemPreLevelBooster* LayerLevelStart::getBooster(int item) const {
+  if (item < kFirstBooster || item >= kFirstBooster + kBoosters) return nullptr;
+  return boosters_[static_cast<std::size_t>(item - kFirstBooster)].get();
+}
+
+void LayerLevelStart::linkGuide(LayerGuide* guide) {
+  unlinkGuide();
+  guide_ = guide;
+  if (guide) guide->levelStart = this;
+}
+
+void LayerLevelStart::unlinkGuide() {
+  if (guide_ && guide_->levelStart == this) guide_->levelStart = nullptr;
+  guide_ = nullptr;
 }
 
 void LayerLevelStart::stopObserving() {
@@ -122,8 +132,7 @@ void LayerLevelStart::stopObserving() {
 
 void LayerLevelStart::onExit() {
   stopObserving();
-  // A guide linked to the popup must not reach it once it is off the screen.
-  LayerGuide::unlinkLevelStart(this);
+  unlinkGuide();
   engine::Layer::onExit();
 }
 
@@ -174,12 +183,14 @@ bool LayerLevelStart::init() {
   unlimitedLabel_ = dynamic_cast<engine::ui::Text*>(childBySlot(unlimitedPanel_.get(), kSlotUnlimitedLabel));
 
   runAfterDelay(this, engine::CallFunc::create([this] {
+                  // The linked overlay of the home scene, else the running scene's.
+                  LayerGuide* guide = guide_ ? guide_.get() : LayerGuide::instance;
+                  if (guide == nullptr) return;
                   const int level = LevelStore::getCurrentLevel();
                   for (const auto& booster : boosters_)
-                    if (booster && booster->holder() && LayerGuide::instance &&
-                        ItemStore::getUnlockLevel(booster->item) == level)
-                      LayerGuide::instance->tryShowBoosterGuide(
-                          booster->holder()->convertToWorldSpaceAR(engine::Vec2{}), booster->item);
+                    if (booster && booster->holder() && ItemStore::getUnlockLevel(booster->item) == level)
+                      guide->tryShowBoosterGuide(booster->holder()->convertToWorldSpaceAR(engine::Vec2{}),
+                                                 booster->item);
                 }),
                 kGuideDelay);
 

@@ -19,6 +19,7 @@ class Text;
 }  // namespace engine
 
 class ItemPreLevelBooster;
+class LayerGuide;
 
 class LayerLevelStart final : public engine::Layer {
  public:
@@ -34,13 +35,18 @@ class LayerLevelStart final : public engine::Layer {
   // "msg_video_watched": a level-start video shows the booster roulette.
   void onVideoWatched(engine::Ref* sender);
   void showVideoBooster();
-  // The toggle of a pre-level booster (items 3..6); null for another item.
-  ItemPreLevelBooster* boosterItem(int item) const;
 
   // One flag per pre-level booster, items 3, 4, 5 and 6.
   static std::array<bool, 4> isSelect;
   // The booster item won by video, 3..6; -1 for none.
   static int videoFinalBooster;
+
+  // The booster toggle of item 3..6; null for any other item.
+  ItemPreLevelBooster* getBooster(int item) const;
+  // Links the popup and the home scene's guide overlay both ways; the link is
+  // cleared when the popup goes.
+  void linkGuide(LayerGuide* guide);
+  LayerGuide* getGuide() const { return guide_.get(); }
 
   // Set by an opener that goes back home when the popup is closed.
   bool returnHome = false;
@@ -57,8 +63,11 @@ class LayerLevelStart final : public engine::Layer {
   void close();
   void stopObserving();
 
+  void unlinkGuide();
+
   engine::RefPtr<engine::Node> root_;
   engine::RefPtr<engine::Timeline> timeline_;
+  engine::RefPtr<LayerGuide> guide_;
   std::array<engine::RefPtr<ItemPreLevelBooster>, kBoosters> boosters_;
   engine::RefPtr<engine::ui::Widget> videoButton_;
   engine::RefPtr<engine::Node> videoIcon_;

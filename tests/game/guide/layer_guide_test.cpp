@@ -13,6 +13,7 @@
 #include "engine/system/audio.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "game/core/game_clock.h"
 #include "game/core/game_flags.h"
 #include "game/core/localized_text.h"
 #include "game/core/settings.h"
@@ -39,7 +40,7 @@ class Guide : public quillow::test::ContentFixture {
     tick();
   }
   void TearDown() override {
-    LayerTreasureExpressSale::standInSecondsLeft = -1;
+    LayerTreasureExpressSale::endTime = -1;
     GameAsiaJourney::guideBuilding = 0;
     LayerLevelStart::isSelect.fill(false);
     setTallScreen(0);
@@ -71,7 +72,7 @@ class Guide : public quillow::test::ContentFixture {
     LayerLevelStart* popup = LayerLevelStart::create();
     scene->addChild(popup, 0);
     tick();
-    guide->linkLevelStart(popup);
+    popup->linkGuide(guide);
     guide->tryShowBoosterGuide({360, 640}, 3);
     return popup;
   }
@@ -367,7 +368,7 @@ TEST_F(Guide, TextsComeFromTheirTables) {
     std::function<int(LayerGuide&, engine::Node*)> step;
     std::string text;
   };
-  LayerTreasureExpressSale::standInSecondsLeft = 100;
+  LayerTreasureExpressSale::endTime = getNowSecs() + 100;
   const Case cases[] = {
       {"the first bubble guide", [](LayerGuide& g, engine::Node* n) { return g.tryShowBubbleGuide(n, nullptr, nullptr); },
        breakIntoLines(getStringById(153), 2)},
