@@ -18,11 +18,13 @@
 #include "game/core/localized_text.h"
 #include "game/core/settings.h"
 #include "game/events/board/game_asia_journey.h"
+#include "game/guide/guide_steps.h"
 #include "game/home/item_pre_level_booster.h"
 #include "game/level/level_store.h"
 #include "game/play/layer_level_start.h"
 #include "game/shop/layer_treasure_express_sale.h"
 #include "tests/support/content_fixture.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -395,9 +397,6 @@ TEST_F(Guide, TallScreenMovesTheTextOfTallSteps) {
   EXPECT_FLOAT_EQ(guide->textPanel->getPositionY(), 640);
 }
 
-}  // namespace
-
-namespace {
 
 TEST_F(Guide, StreakGuideShowsAFreshStreakBesideItsText) {
   engine::Node* target = addNode({200, 300});
@@ -420,6 +419,14 @@ TEST_F(Guide, LevelQuestGuideShowsFromLevel20) {
   EXPECT_EQ(guide->tryShowLevelQuestGuide(addNode({200, 300})), 1);
   EXPECT_EQ(getIntSetting("level_quest", 0), 1);
   EXPECT_EQ(guide->text->getString(), breakIntoLines(getStringById(61), 3));
+}
+
+
+TEST_F(Guide, MissingCsvRowShowsAnEmptyTextAndSaysSo) {
+  testing_support::LogCapture log;
+  EXPECT_EQ(guideText({"painter_flower_sale.csv", 99}), "");
+  EXPECT_TRUE(log.contains("row 99 of painter_flower_sale.csv is missing or empty"));
+  EXPECT_EQ(guideText({"painter_flower_sale.csv", 7}), "Tap to open the jigsaw!");
 }
 
 }  // namespace
