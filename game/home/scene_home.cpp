@@ -30,6 +30,7 @@
 #include "game/home/item_level_chest.h"
 #include "game/home/item_level_quest.h"
 #include "game/home/item_lives_icon.h"
+#include "game/home/item_setting_button.h"
 #include "game/home/item_star_chest.h"
 #include "game/home/item_star_meter.h"
 #include "game/home/item_unlimited_timer.h"

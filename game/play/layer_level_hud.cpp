@@ -323,7 +323,7 @@ void LayerLevelHud::onButtonTouch(engine::Ref* sender, int type) {
   const auto* widget = dynamic_cast<engine::ui::Widget*>(sender);
   if (widget == nullptr) return;
   if (widget->getTag() == kTagSettings) {
-    LayerSettingsPanel::openingMode = kSettingsInLevel;
+    LayerSettingsPanel::type = kSettingsInLevel;
     if (engine::Node* parent = getParent()) parent->addChild(LayerSettingsPanel::create(), 0, kSettingsName);
   } else if (widget->getTag() == kTagCancel && LayerGameplay::instance) {
     LayerGameplay::instance->cancelSpecialBall();
