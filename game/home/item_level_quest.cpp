@@ -1,5 +1,7 @@
 #include "game/home/item_level_quest.h"
 
+#include "engine/system/log.h"
+
 #include "game/level/level_store.h"
 
 int ItemLevelQuest::tempCount = 0;
@@ -22,3 +24,5 @@ std::string ItemLevelQuest::getTargetIconPath() { return {}; }
 BubbleColors ItemLevelQuest::getTargetColor() { return BubbleColors::None; }
 
 bool ItemLevelQuest::shouldAutoShow() { return LevelStore::getCurrentLevel() >= kFirstLevel; }
+
+void ItemLevelQuest::showBubbleTip() { ENGINE_LOG_INFO("level quest: tip shown"); }

@@ -18,6 +18,8 @@ class ItemLevelQuest final : public engine::Node {
   // Adds the icon to parent; the holder shows while the quest runs.
   void bindNode(engine::Node* holder, engine::Node* parent);
   void refresh();
+  // Plays the item's tip bubble; only logged until the quest's tip is built.
+  void showBubbleTip();
 
   // The colour the quest counts; None while no quest asks.
   static BubbleColors getTargetColor();

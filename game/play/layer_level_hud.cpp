@@ -295,13 +295,15 @@ void LayerLevelHud::showBoosterBar() {
 }
 
 void LayerLevelHud::showNewBoosterGuides() {
+  LayerGuide* guide = LayerGuide::instance;
+  if (guide == nullptr) return;
   for (GameItem item : kGuideOrder) {
     if (!ItemStore::isUnlimitedActive(item)) continue;
     const auto at = std::find(kBoosterItems.begin(), kBoosterItems.end(), item);
     engine::Node* button = boosterButtons[static_cast<std::size_t>(at - kBoosterItems.begin())]->button.get();
     engine::Node* badge = find(button, kSlotFreeBadge);
     if (badge) badge->setVisible(false);
-    LayerGuide::showBoosterButtonHint(button);
+    guide->showBoosterButtonHint(button);
     if (badge) badge->setVisible(true);
   }
 }

@@ -190,8 +190,11 @@ void NodeColorChargeJar::runBar(int jar, float wait, float duration, float to, s
 
 void NodeColorChargeJar::announceFull(int jar) {
   playSound(kFullSound, false);
-  if (jar == kRedJar) LayerGuide::tryShowBubbleGuideStep2(jar);
-  if (jar == kGreenJar) LayerGuide::tryShowBubbleGuideStep4(jar);
+  if (LayerGuide* guide = LayerGuide::instance) {
+    engine::Node* widget = jars[static_cast<std::size_t>(jar)].widget.get();
+    if (jar == kRedJar) guide->tryShowBubbleGuideStep2(widget);
+    if (jar == kGreenJar) guide->tryShowBubbleGuideStep4(widget);
+  }
   refresh();
 }
 

@@ -231,7 +231,7 @@ bool LayerTreasureExpressSale::init() {
   bindNodes(root_.get());
   refresh();
   runAction(engine::Sequence::create(engine::DelayTime::create(kGuideDelay), engine::CallFunc::create([this] {
-                                       LayerGuide::tryShowTreasureExpressGuideStep2(spinButton_.get());
+                                       if (LayerGuide::instance) LayerGuide::instance->tryShowTreasureExpressGuideStep2(spinButton_.get());
                                      })));
   return true;
 }
@@ -491,7 +491,7 @@ void LayerTreasureExpressSale::land() {
     if (spinButton_) spinButton_->setEnabled(true);
     if (closeButton_) closeButton_->setEnabled(true);
     refresh();
-    LayerGuide::tryShowTreasureExpressGuideStep3(board_.get());
+    if (LayerGuide::instance) LayerGuide::instance->tryShowTreasureExpressGuideStep3(board_.get());
   };
   engine::Node* cellNode = cells_[static_cast<std::size_t>(cell)].get();
   engine::Node* holder = slotIcons_[static_cast<std::size_t>(slot)].get();

@@ -38,6 +38,8 @@ class HomePopupChooserTest : public AssetFixture {
     savedRows_ = HomePopupChooser::rows();
     resetStatics();
     SceneHome::fromType = EnterFromLeftLevel;
+    // The home guides are done, so that row 4 asks for nothing at the levels these tests use.
+    for (const char* key : {"level_quest", "merge_guide", "te_guide", "monthly_guide"}) setIntSetting(key, 9);
     home_ = SceneHome::createScene();
     runScene(home_);
   }
@@ -54,7 +56,7 @@ class HomePopupChooserTest : public AssetFixture {
     HomePopupChooser::requested.clear();
     HomePopupChooser::popupShown = false;
     HomePopupChooser::showLayerTimes = 0;
-    LayerGuide::recordedSteps.clear();
+    LayerBuild::buttonGuideShown = false;
     LayerBuild::guideStandIn = false;
     LayerDailyReward::hasShow = false;
     LayerRateUs::hasShow = false;
@@ -101,9 +103,14 @@ TEST_F(HomePopupChooserTest, FirstSceneAfterStartUpAsksOnlyItsRowsThenTheBuildGu
   SceneHome::fromType = EnterFromStartUp;
   recordRows({});
   LayerBuild::guideStandIn = true;
+  engine::Node* buildButton = engine::Node::create();
+  home_->addChild(buildButton);
+  HomePopupChooser::hooks.holderOf = [buildButton](SceneHome&, int) { return buildButton; };
   run();
   EXPECT_EQ(asked_, (std::vector<int>{1, 4, 7, 8, 10}));
-  EXPECT_EQ(LayerGuide::recordedSteps, (std::vector<std::string>{"home build guide"}));
+  EXPECT_TRUE(LayerBuild::isButtonGuideShown());
+  ASSERT_NE(LayerGuide::instance, nullptr);
+  EXPECT_TRUE(LayerGuide::instance->isVisible());
   EXPECT_TRUE(HomePopupChooser::popupShown);
   EXPECT_EQ(HomePopupChooser::showLayerTimes, 1);
 }

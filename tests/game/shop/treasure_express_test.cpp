@@ -27,6 +27,7 @@
 #include "game/level/level_store.h"
 #include "game/play/scene_base.h"
 #include "game/shop/layer_coin_store.h"
+#include "game/home/scene_home.h"
 #include "game/shop/layer_treasure_express_reward.h"
 #include "game/shop/layer_treasure_express_sale.h"
 #include "game/shop/treasure_express_icon.h"
@@ -64,7 +65,6 @@ class TreasureExpress : public quillow::test::EngineFixture {
     Sale::configs.clear();
     Sale::endTime = -1;
     TreasureExpressTicket::levelTickets = 0;
-    LayerGuide::recordedSteps.clear();
   }
   static void runSale(bool running) {
     Sale::endTime = -1;
@@ -645,11 +645,16 @@ TEST_F(TreasureExpressHolders, TheIconShowsTheSpinsTheStockPaysForAndOpensTheSal
   engine::Node* holder = iconHolder();
   icon->bindNode(holder, scene_);
   setIntSetting("te_guide", 1);
+  LayerGuide* guide = LayerGuide::create();
+  scene_->addChild(guide, 1);
   icon->onTouch(icon->button(), TouchType::BEGAN);
   icon->onTouch(icon->button(), TouchType::ENDED);
   EXPECT_NE(scene_->getChildByName<Sale>(getNameById(2358)), nullptr);
-  seconds(0.34f);
-  EXPECT_EQ(LayerGuide::recordedSteps, std::vector<std::string>{"treasure express step 2"}) << "on the spin button";
+  seconds(0.3f);
+  EXPECT_EQ(getIntSetting("te_guide", -1), 1) << "not before 1/3 s";
+  seconds(0.04f);
+  EXPECT_EQ(getIntSetting("te_guide", -1), 2) << "the second step, on the spin button";
+  EXPECT_TRUE(guide->isVisible());
   runSale(false);
   tick(kTicksPerSecond + 1);
   EXPECT_FALSE(holder->isVisible()) << "hidden at the next second once the sale ends";
@@ -662,14 +667,15 @@ namespace {
 TEST_F(TreasureExpress, TheChoosersGuideRowOffersTheFirstStepOnceWhileTheSaleRuns) {
   const HomePopupRow& guides = HomePopupChooser::rows()[3];
   EXPECT_STREQ(guides.name, "home guides");
-  EXPECT_TRUE(guides.applies());
-  EXPECT_TRUE(LayerGuide::tryShowTreasureExpressGuide(nullptr));
+  EXPECT_FALSE(guides.applies()) << "no home scene, no overlay";
+  runScene(SceneHome::createScene());
+  EXPECT_TRUE(guides.applies()) << "the step shows on the home scene's overlay";
   EXPECT_EQ(getIntSetting("te_guide", -1), 1);
+  EXPECT_TRUE(LayerGuide::instance->isVisible());
   EXPECT_FALSE(guides.applies()) << "shown once";
   setIntSetting("te_guide", 0);
   runSale(false);
   EXPECT_FALSE(guides.applies());
-  EXPECT_FALSE(LayerGuide::tryShowTreasureExpressGuide(nullptr));
   EXPECT_EQ(getIntSetting("te_guide", -1), 0);
 }
 
