@@ -346,15 +346,23 @@ void ItemLevelQuest::showProgress(int current, int target) {
     bar_->setPercent(static_cast<float>(static_cast<int>(static_cast<float>(current) / static_cast<float>(target) * 100.0f)));
 }
 
+void ItemLevelQuest::closeTipLater() {
+  runAfterDelay(this, engine::CallFunc::create([this] { hideBubbleTip(); }), kTipCloseAfterOvershoot);
+}
+
 void ItemLevelQuest::countPendingIntoQuest() {
-  if (pendingCount < 0) {
-    runAfterDelay(this, engine::CallFunc::create([this] { hideBubbleTip(); }), kTipCloseAfterOvershoot);
-    return;
-  }
   const int current = getCurrentCount();
   const int target = getTarget();
+  const bool done = target > 0 && current >= target;
+  // Nothing left (or a negative rest, carried into the next level): the tip closes a while later.
+  // A step with nothing pending would count in a bubble that was never collected; a
+  // quest that has reached its target still pays.
+  if (pendingCount <= 0 && !done) {
+    closeTipLater();
+    return;
+  }
   const int next = getNextTarget(false);
-  if (target + next < current + pendingCount) {
+  if (pendingCount > 0 && target + next < current + pendingCount) {
     // This quest and the next one too are finished: this one is done at once.
     pendingCount = current + pendingCount - target;
     setCurrentCount(target);
@@ -365,7 +373,7 @@ void ItemLevelQuest::countPendingIntoQuest() {
     scheduleStep(kSkipStepSeconds);
     return;
   }
-  if (current < target) {
+  if (!done) {
     const int step = target < 100 ? 1 : target / 100;
     const int m = current + step > target ? 1 : step;
     setCurrentCount(current + m);
@@ -380,6 +388,7 @@ void ItemLevelQuest::countPendingIntoQuest() {
   startNextQuest();
   refresh();
   if (pendingCount >= 1) scheduleStep(kStepSeconds);
+  else closeTipLater();
 }
 
 LayerQuestReward* ItemLevelQuest::addRewardToPopup() {

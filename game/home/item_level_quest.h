@@ -120,6 +120,7 @@ class ItemLevelQuest final : public engine::Node {
   // The reward popup on the panel's parent, created when missing, with this quest's reward added.
   LayerQuestReward* addRewardToPopup();
   void scheduleStep(float seconds);
+  void closeTipLater();
 
   engine::RefPtr<engine::Node> holder_;
   engine::RefPtr<engine::Timeline> timeline_;

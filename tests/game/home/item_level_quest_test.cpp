@@ -21,6 +21,8 @@
 #include "game/core/settings.h"
 #include "game/home/item_coins.h"
 #include "game/home/item_level_quest.h"
+#include "game/home/layer_daily_reward.h"
+#include "game/home/scene_home.h"
 #include "game/level/level_store.h"
 #include "game/play/layer_quest_reward.h"
 #include "tests/support/content_fixture.h"
@@ -261,14 +263,15 @@ TEST_F(LevelQuest, PendingBubblesCountInOneByOneThroughTheRewardIntoTheNextQuest
   EXPECT_FLOAT_EQ(quest->progressBar()->getPercent(), 82);
 
   std::vector<int> counts{41};
-  for (int i = 0; i < 200 && ItemLevelQuest::pendingCount > 0; ++i) {
+  for (int i = 0; i < 200; ++i) {
     tick();
     if (ItemLevelQuest::getCurrentCount() != counts.back()) counts.push_back(ItemLevelQuest::getCurrentCount());
     if (ItemLevelQuest::getTarget() == 50) {
       EXPECT_FLOAT_EQ(quest->progressBar()->getPercent(), ItemLevelQuest::getCurrentCount() * 2.0f);
     }
   }
-  // Nine more steps of 1 to 50, the next quest from 0, then twenty steps of 1.
+  // Nine more steps of 1 to 50, the next quest from 0, then twenty steps of 1
+  // and no more: nothing pending counts nothing in.
   std::vector<int> expected;
   for (int c = 41; c <= 50; ++c) expected.push_back(c);
   for (int c = 0; c <= 20; ++c) expected.push_back(c);
@@ -381,6 +384,11 @@ TEST_F(LevelQuest, FifteenBubblesFlyInOneAfterTheOtherAndTheGainRises) {
   EXPECT_GT(ItemLevelQuest::getCurrentCount(), 10);
   tick(frames(2.0f));
   EXPECT_FALSE(quest->gainLabel()->isVisible());
+  EXPECT_EQ(ItemLevelQuest::getCurrentCount(), 17) << "seven in, and no more";
+  EXPECT_EQ(ItemLevelQuest::pendingCount, 0);
+  EXPECT_TRUE(quest->isTipOpen());
+  tick(frames(2.0f));
+  EXPECT_FALSE(quest->isTipOpen()) << "the tip closes once the bubbles are in";
 }
 
 TEST_F(LevelQuest, RefreshReplacesAnOverdueOrFarQuestAndShowsTheTitleInTwoLines) {
@@ -478,6 +486,51 @@ TEST_F(LevelQuest, TheRewardIsPaidOnceWhetherCollectedOrLeftWithTheScene) {
     EXPECT_EQ(ItemCoins::getCoins(), coins + 2000);
     EXPECT_FALSE(ItemLevelQuest::rewardPending);
   }
+}
+
+// --- On the home scene ------------------------------------------------------------
+
+TEST_F(LevelQuest, OnTheHomeScenePlayWaitsForTheRewardUntilItIsCollected) {
+  // Neither the quest guide nor the daily reward takes the scene first.
+  setIntSetting("level_quest", 1);
+  LayerDailyReward::hasShow = true;
+  seedQuest(1, 45, 50);
+  ItemLevelQuest::pendingCount = 5;
+  SceneHome* home = SceneHome::createScene();
+  ASSERT_NE(home, nullptr);
+  runScene(home);
+  scene_ = home;
+  EXPECT_TRUE(ItemLevelQuest::rewardPending);
+  const auto pressPlay = [home] {
+    home->onButtonTouch(home->getPlayButton(), kBegan);
+    home->onButtonTouch(home->getPlayButton(), kEnded);
+  };
+  const auto levelStart = [home] { return home->getChildByName(getNameById(3065)); };
+  tick(frames(0.6f));
+  EXPECT_FALSE(home->isHomeTouchEnabled()) << "the chooser holds the shield for the reward";
+  pressPlay();
+  EXPECT_EQ(levelStart(), nullptr);
+
+  tick(frames(1.6f));
+  ASSERT_NE(popup(), nullptr);
+  EXPECT_TRUE(popup()->isVisible());
+  EXPECT_EQ(ItemLevelQuest::getTarget(), 100) << "the next quest has started";
+  pressPlay();
+  EXPECT_EQ(levelStart(), nullptr);
+
+  engine::ui::Widget* collect = findWidget(popup(), getNameById(385));
+  ASSERT_NE(collect, nullptr);
+  const int coins = ItemCoins::getCoins();
+  popup()->onButtonTouch(collect, kBegan);
+  popup()->onButtonTouch(collect, kEnded);
+  tick(frames(3.0f));
+  EXPECT_EQ(ItemCoins::getCoins(), coins + 2000);
+  EXPECT_EQ(checkShowLayer, 1);
+  EXPECT_FALSE(ItemLevelQuest::rewardPending);
+  EXPECT_TRUE(home->isHomeTouchEnabled());
+  pressPlay();
+  EXPECT_NE(levelStart(), nullptr);
+  LayerDailyReward::hasShow = false;
 }
 
 }  // namespace
