@@ -58,7 +58,7 @@ LayerQuestReward::~LayerQuestReward() {
     ENGINE_LOG_INFO("quest reward: %d x %d granted without a Collect", items_[i], counts_[i]);
     ItemStore::addItemFromReward(items_[i], counts_[i]);
   }
-  ItemLevelQuest::rewardPending = false;
+  // rewardPending is left to the next home scene's quest panel, which may already hold a reward of its own.
 }
 
 bool LayerQuestReward::init() {

@@ -484,7 +484,6 @@ TEST_F(LevelQuest, TheRewardIsPaidOnceWhetherCollectedOrLeftWithTheScene) {
     }
     tick(frames(2.0f));
     EXPECT_EQ(ItemCoins::getCoins(), coins + 2000);
-    EXPECT_FALSE(ItemLevelQuest::rewardPending);
   }
 }
 
