@@ -418,6 +418,16 @@ TEST_F(LevelQuest, RefreshReplacesAnOverdueOrFarQuestAndShowsTheTitleInTwoLines)
     ASSERT_NE(quest->rewardHolder()->getChildByName(ItemLevelQuest::kRewardIconName), nullptr);
     quest->removeFromParent();
   }
+  // The panel refreshes itself once a second: a quest that runs out is replaced without a call.
+  seedQuest(2, 30, 150, 200);
+  ItemLevelQuest* quest = bind();
+  setIntSetting("quest_end_time", getNowSecs() + 1);
+  tick(frames(1.0f) + 1);
+  EXPECT_EQ(ItemLevelQuest::getCurrentCount(), 30) << "one second left is not yet due";
+  tick(frames(1.0f));
+  EXPECT_EQ(ItemLevelQuest::getCurrentCount(), 0);
+  EXPECT_EQ(ItemLevelQuest::getTarget(), 200);
+  EXPECT_EQ(quest->progressLabel()->getString(), "0/200");
 }
 
 TEST_F(LevelQuest, TheTipOpensOnATouchClosesOnTheNextAndClosesByItselfAfterThreeSeconds) {
