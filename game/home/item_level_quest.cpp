@@ -308,8 +308,13 @@ void ItemLevelQuest::showGain() {
 
 void ItemLevelQuest::flyBubble(int i) {
   if (!holder_) return;
+  const float delay = static_cast<float>(kFlyingBubbles - i) * kBubbleStagger;
   engine::Sprite* bubble = engine::Sprite::createWithSpriteFrameName(getTargetIconPath());
-  if (!bubble) return;
+  if (!bubble) {
+    // Without its picture the bubble still lands on time, so the counting starts and the reward is paid.
+    runAfterDelay(this, engine::CallFunc::create([this, i] { bubbleArrived(i); }), delay + kBubbleFlightSeconds);
+    return;
+  }
   bubble->setVisible(false);
   bubble->setPosition(kBubbleStart);
   bubble->setOpacity(static_cast<std::uint8_t>(kBubbleFirstOpacity + kBubbleOpacityStep * i));
@@ -320,7 +325,7 @@ void ItemLevelQuest::flyBubble(int i) {
   curve.controlPoint2 = getCurveControlPointRight(kBubbleStart, kBubbleEnd, kCurveBend, kCurveSecond);
   curve.endPosition = kBubbleEnd;
   bubble->runAction(engine::Sequence::create(
-      {engine::DelayTime::create(static_cast<float>(kFlyingBubbles - i) * kBubbleStagger), engine::Show::create(),
+      {engine::DelayTime::create(delay), engine::Show::create(),
        engine::BezierTo::create(kBubbleFlightSeconds, curve), engine::CallFunc::create([this, i] { bubbleArrived(i); }),
        engine::RemoveSelf::create()}));
 }
