@@ -202,7 +202,7 @@ void HomePopupChooser::onCheckShowLayer(SceneHome& home) {
 void chooseHomePopup(SceneHome& home) {
   startVisitOnce(home);
   // A level quest's reward about to be handed out holds everything back, the shield too.
-  if (ItemLevelQuest::willReward) {
+  if (ItemLevelQuest::rewardPending) {
     HomePopupChooser::popupShown = true;
     return;
   }

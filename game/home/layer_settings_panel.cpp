@@ -75,7 +75,7 @@ void LayerSettingsPanel::playMenuMusic() {
 }
 
 bool LayerSettingsPanel::hasCollectedProgress() {
-  return ItemLevelQuest::tempCount >= 1 || NodeMagicPairTickets::levelTickets >= 1 ||
+  return ItemLevelQuest::pendingCount >= 1 || NodeMagicPairTickets::levelTickets >= 1 ||
          NodeMiniGameTicket::levelTickets >= 1 || NodeWishWheelTickets::levelTickets >= 1 ||
          TreasureExpressTicket::levelTickets >= 1 || NodeMergeTicketCounter::levelTickets >= 1;
 }

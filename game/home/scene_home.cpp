@@ -416,7 +416,7 @@ void SceneHome::onButtonTouch(engine::Ref* sender, engine::ui::TouchEventType ty
   auto* node = dynamic_cast<engine::Node*>(sender);
   if (!node || node->getTag() == kShieldTag) return;
   if (!showButtonPress(sender, type)) return;
-  if (node->getTag() == kPlayTag && !ItemLevelQuest::willReward) {
+  if (node->getTag() == kPlayTag && !ItemLevelQuest::rewardPending) {
     playSound(kPlaySound, false);
     showLevelStartPopup();
   }

@@ -60,7 +60,7 @@ class HomePopupChooserTest : public AssetFixture {
     LayerBuild::guideStandIn = false;
     LayerDailyReward::hasShow = false;
     LayerRateUs::hasShow = false;
-    ItemLevelQuest::willReward = false;
+    ItemLevelQuest::rewardPending = false;
   }
 
   // Rows in place of the real ones, with the real rows' needs: each records
@@ -173,13 +173,13 @@ TEST_F(HomePopupChooserTest, AfterThreeShownRunsOnlyTheLevelStartOpens) {
 TEST_F(HomePopupChooserTest, PendingQuestRewardHoldsEverythingAndKeepsTheShield) {
   countHooks();
   recordRows({7});
-  ItemLevelQuest::willReward = true;
+  ItemLevelQuest::rewardPending = true;
   run();
   EXPECT_TRUE(asked_.empty());
   EXPECT_EQ(shieldOffs_, 0);
   EXPECT_TRUE(HomePopupChooser::popupShown);
   // The quest popup clears the flag and posts: now the chooser runs.
-  ItemLevelQuest::willReward = false;
+  ItemLevelQuest::rewardPending = false;
   engine::NotificationCenter::getInstance()->postNotification(kNotificationCheckShowLayer);
   EXPECT_EQ(opened_, std::vector<int>{7});
   EXPECT_EQ(shieldOffs_, 1);

@@ -41,7 +41,7 @@ constexpr auto kEnded = engine::ui::TouchEventType::ENDED;
 constexpr const char* kMenuMusic = "sax/bd_mak_drive.mp3";
 
 void resetLevelCounts() {
-  ItemLevelQuest::tempCount = 0;
+  ItemLevelQuest::pendingCount = 0;
   NodeMagicPairTickets::levelTickets = 0;
   NodeMiniGameTicket::levelTickets = 0;
   NodeWishWheelTickets::levelTickets = 0;
@@ -198,7 +198,7 @@ TEST_F(Settings, LeaveAsksToGiveUpOnlyWithCollectedProgress) {
   };
   const Case cases[] = {
       {"nothing collected", nullptr, LayerSettingsPanel::kQuitName, false},
-      {"quest bubble", &ItemLevelQuest::tempCount, LayerSettingsPanel::kGiveUpName, true},
+      {"quest bubble", &ItemLevelQuest::pendingCount, LayerSettingsPanel::kGiveUpName, true},
       {"magic-pair ticket", &NodeMagicPairTickets::levelTickets, LayerSettingsPanel::kGiveUpName, true},
       {"wish-wheel ticket", &NodeWishWheelTickets::levelTickets, LayerSettingsPanel::kGiveUpName, true},
       {"treasure-express ticket", &TreasureExpressTicket::levelTickets, LayerSettingsPanel::kGiveUpName, true},
