@@ -10,6 +10,7 @@
 #include "app/host/host_board.h"
 #include "app/host/host_merge.h"
 #include "app/host/host_jackpot.h"
+#include "app/host/host_editor.h"
 #include "app/host/host_numbers.h"
 #include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
@@ -401,6 +402,9 @@ Host::Outcome Host::execute(const ScriptCommand& c) {
       return tap(c);
     case Kind::Merge:
       return merge(c);
+    case Kind::Editor:
+      enterLevelEditor(c.number);
+      break;
     case Kind::Expect:
       return expect(c);
     case Kind::Jackpot: {

@@ -38,12 +38,15 @@ the launch):
                            visible node of that name on the running scene
   dump                     print the running scene's node tree: local and world
                            position and size of every node
-  board                    print the play board as a picture (below)
+  board                    print the play board (or the level editor's board)
+                           as a picture (below)
   merge open               open the merge scene on the running scene, as its
                            home icon does
   merge board              print the open merge board as a picture (below)
   level N                  make N the current level and start it in a new
                            play scene
+  editor N                 make N the current level and open it in the level
+                           editor (a compact level: it reads no other format)
   show FILE X Y            put an asset on the running scene at X Y: a layout
                            (.csb) playing its timeline once, a particle file
                            (.plist) or a skeleton (.skel) looping its

@@ -139,7 +139,7 @@ std::string parseBubble(const Line& l, ScriptCommand& c) {
 
 std::string parseLevel(const Line& l, ScriptCommand& c) {
   const std::optional<int> n = parseInt(l.w[1]);
-  if (!n || *n < 1) return "level needs a level number from 1, not '" + l.w[1] + "'";
+  if (!n || *n < 1) return l.w[0] + " needs a level number from 1, not '" + l.w[1] + "'";
   c.number = *n;
   return {};
 }
@@ -261,6 +261,7 @@ const std::vector<std::pair<Kind, Verb>>& verbs() {
       {Kind::RendererRecreated, {"renderer-recreated", "renderer-recreated", 0, parseNothing}},
       {Kind::Show, {"show", "show FILE X Y", 3, parseShow}},
       {Kind::Level, {"level", "level N", 1, parseLevel}},
+      {Kind::Editor, {"editor", "editor N", 1, parseLevel}},
       {Kind::Bubble, {"bubble", "bubble CODE X Y", 3, parseBubble}},
       {Kind::MessagePopup,
        {"message-popup", "message-popup LAYOUT TITLE TEXT BUTTON LINES", 5, parseMessagePopup}},

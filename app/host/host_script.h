@@ -13,7 +13,7 @@ namespace quillow::host {
 struct ScriptCommand {
   enum class Kind {
     Frames, Seconds, Touch, Key, Background, Foreground, Clock,
-    VideoWatched, VideoStatus, ItemBought, Value, Dump, Board, Level, RendererRecreated, Show, Bubble, MessagePopup, Expect,
+    VideoWatched, VideoStatus, ItemBought, Value, Dump, Board, Level, Editor, RendererRecreated, Show, Bubble, MessagePopup, Expect,
     Store, Home, Tap, Merge,
     Jackpot,
   };

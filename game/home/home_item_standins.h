@@ -12,6 +12,9 @@
 #include "engine/core/node.h"
 #include "engine/core/ref.h"
 #include "engine/ui/widget.h"
+// The sale and free-coins icons are the shop's own classes.
+#include "game/shop/node_free_coins_icon.h"
+#include "game/shop/sales_icon.h"
 
 // A HUD item or icon not built yet: bound, it adds itself to the parent and
 // hides the holder, so the icon columns give it no slot; refresh does nothing.
@@ -90,9 +93,6 @@ class AsiaJourneyIcon final : public HomeItemStandIn<AsiaJourneyIcon> {
 class WonderDealsIcon final : public HomeItemStandIn<WonderDealsIcon> {
  public:
   const char* getTypeName() const override { return "WonderDealsIcon"; }
-};class NodeFreeCoinsIcon final : public HomeItemStandIn<NodeFreeCoinsIcon> {
- public:
-  const char* getTypeName() const override { return "NodeFreeCoinsIcon"; }
 };
 class MonthlyPassIcon final : public HomeItemStandIn<MonthlyPassIcon> {
  public:
@@ -109,10 +109,6 @@ class LevelPassIcon final : public HomeItemStandIn<LevelPassIcon> {
 class PiggyBankIcon final : public HomeItemStandIn<PiggyBankIcon> {
  public:
   const char* getTypeName() const override { return "PiggyBankIcon"; }
-};
-class SalesIcon final : public HomeItemStandIn<SalesIcon> {
- public:
-  const char* getTypeName() const override { return "SalesIcon"; }
 };
 
 // The villa's collection bar in row 24 while the villa is open; its own work completes it.

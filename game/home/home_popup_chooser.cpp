@@ -27,6 +27,7 @@
 #include "game/minigames/layer_monkey_run.h"
 #include "game/minigames/scene_jackpot_drop.h"
 #include "game/shop/layer_double_by_video.h"
+#include "game/shop/sales_offer_manager.h"
 
 bool HomePopupChooser::popupShown = false;
 int HomePopupChooser::showLayerTimes = 0;
@@ -88,7 +89,7 @@ std::vector<HomePopupRow> makeRows() {
        [](SceneHome& home) {
          if (LayerDailyReward* reward = LayerDailyReward::create()) home.addChild(reward);
        }},
-      {"sales offer", false, notYet, [](SceneHome&) {}},
+      {"sales offer", false, &SalesOfferManager::shouldAutoShow, [](SceneHome&) { SalesOfferManager::show(); }},
       {"treasure wheel", true, &LayerTreasureWheel::shouldAutoShow,
        [](SceneHome& home) {
          LayerTreasureWheel::markShownNow();

@@ -19,8 +19,8 @@ TEST(HostScript, BadLinesStopTheParseWithTheirLineNumber) {
   const std::vector<Case> cases = {
       {"frames 10\n\njump 3\n",
        "line 3: unknown command 'jump'; the commands are frames, seconds, touch, key, background, foreground, clock, "
-       "video-watched, video-status, item-bought, value, dump, board, renderer-recreated, show, level, bubble, message-popup, store, home, tap, merge, "
-       "jackpot, expect"},
+       "video-watched, video-status, item-bought, value, dump, board, renderer-recreated, show, level, editor, bubble, message-popup, store, "
+       "home, tap, merge, jackpot, expect"},
       {"frames\n", "line 1: expected 'frames N'"},
       {"frames 1 2\n", "line 1: expected 'frames N'"},
       {"# comment\nframes -1\n", "line 2: frames needs a count from 0 to 10000000, not '-1'"},
@@ -107,7 +107,7 @@ TEST(HostScript, ByteOrderMarkOnTheFirstLineIsSkipped) {
   EXPECT_EQ(parsed.commands[0].line, 1);
   EXPECT_EQ(parseScript("frames 2\n\xEF\xBB\xBF" "frames 3\n").error,
             "line 2: unknown command '\xEF\xBB\xBF" "frames'; the commands are frames, seconds, touch, key, background, "
-            "foreground, clock, video-watched, video-status, item-bought, value, dump, board, renderer-recreated, show, level, bubble, "
+            "foreground, clock, video-watched, video-status, item-bought, value, dump, board, renderer-recreated, show, level, editor, bubble, "
             "message-popup, store, home, tap, merge, jackpot, expect");
 }
 
