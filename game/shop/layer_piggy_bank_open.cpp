@@ -17,6 +17,7 @@
 #include "game/core/sound.h"
 #include "game/core/text_setters.h"
 #include "game/home/item_coins.h"
+#include "game/home/scene_home.h"
 #include "game/play/popup_layout.h"
 #include "game/shop/layer_coin_store.h"
 #include "game/shop/layer_piggy_bank.h"
@@ -37,6 +38,21 @@ constexpr float kRemoveDelay = 0.33333334f;
 constexpr float kFromX = 360;
 constexpr float kFromXTall = 440;
 constexpr float kFromY = 640;
+constexpr int kSlotCoinHolder = 10;
+const engine::Vec2 kHomeTargetOffset(-84, 0);
+const engine::Vec2 kHomeTargetOffsetTall(-84, 160);
+
+// On the home scene the coins land on its coin counter's holder; over any
+// other scene on the coin counter bound last.
+engine::Vec2 coinTarget(engine::Node* scene) {
+  auto* home = dynamic_cast<SceneHome*>(scene);
+  if (home == nullptr || home != SceneHome::instance) return ItemCoins::endPos;
+  engine::Node* holder = home->findHolder(kSlotCoinHolder);
+  if (holder == nullptr) return ItemCoins::endPos;
+  const engine::Vec2 at =
+      holder->getParent() ? holder->getParent()->convertToWorldSpace(holder->getPosition()) : holder->getPosition();
+  return at + (isTallScreen() ? kHomeTargetOffsetTall : kHomeTargetOffset);
+}
 
 }  // namespace
 
@@ -69,7 +85,7 @@ void LayerPiggyBankOpen::pay(bool fly) {
       return;
     }
     const engine::Vec2 from(isTallScreen() ? kFromXTall : kFromX, kFromY);
-    ItemCoins::flyCoins(scene, from, ItemCoins::endPos, coins);
+    ItemCoins::flyCoins(scene, from, coinTarget(scene), coins);
   });
   if (taken) ENGINE_LOG_INFO("piggy bank: %d coins paid out%s", coins, fly ? "" : " without the press");
   else ENGINE_LOG_INFO("piggy bank: no bought unit left to pay");

@@ -617,4 +617,24 @@ TEST_F(PiggyHome, TheChooserRowShowsTheBankAndMovesTheLadder) {
   EXPECT_FALSE(row->applies()) << "a bought bank is not offered";
 }
 
+TEST_F(PiggyHome, TheHomeDeliversThePayoutOnceOverItsBankPopup) {
+  SceneHome* home = SceneHome::createScene();
+  runScene(home);
+  home->addChild(LayerPiggyBank::create(), 0, getNameById(2964));
+  const int coins = ItemCoins::getCoins();
+  LayerCoinStore::addPendingPurchase(kProduct, true);
+  seconds(2);
+  EXPECT_EQ(banks(home), 0);
+  int payouts = 0;
+  for (engine::Node* child : home->getChildren()) payouts += dynamic_cast<LayerPiggyBankOpen*>(child) ? 1 : 0;
+  ASSERT_EQ(payouts, 1) << "the home's two deliveries a second open one payout";
+  auto* open = home->getChildByName<LayerPiggyBankOpen>(kPiggyBankOpenName);
+  ASSERT_NE(open, nullptr);
+  press(findNode(open, getNameById(2424)));
+  seconds(3);
+  EXPECT_EQ(ItemCoins::getCoins(), coins + 41000);
+  EXPECT_EQ(pending(), 0);
+  EXPECT_EQ(home->getChildByName(kPiggyBankOpenName), nullptr);
+}
+
 }  // namespace
