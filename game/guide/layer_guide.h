@@ -38,6 +38,15 @@ class LayerGuide final : public engine::Layer {
   // come it only records its call and shows nothing.
   static bool tryShowHomeBuildGuide(engine::Node* holder);
 
+  // The treasure express's three steps: on the home icon's holder, on the sale's
+  // spin button, on its board after a reveal. Until the tutorial steps come
+  // each keeps the "te_guide" order, records its call and shows nothing.
+  static bool tryShowTreasureExpressGuide(engine::Node* holder);
+  // The first step would show now: not shown yet and the sale runs.
+  static bool isTreasureExpressGuideDue();
+  static bool tryShowTreasureExpressGuideStep2(engine::Node* target);
+  static bool tryShowTreasureExpressGuideStep3(engine::Node* target);
+
   // The level-start popup on the same scene while it is open; the popup sets and clears it.
   LayerLevelStart* levelStart = nullptr;
   // The merge game's guide steps, each advancing its own key once and true

@@ -44,6 +44,7 @@ constexpr int kSlotMonkeyRun = 2898;
 constexpr int kSlotMagicPair = 1855;
 constexpr int kSlotDoubleByVideo = 3045;
 constexpr int kSlotBuildButton = 3020;
+constexpr int kSlotTreasureExpressIcon = 3010;
 constexpr int kSlotPiggyBank = 2964;
 
 // Layer requests of the home scene.
@@ -80,7 +81,12 @@ std::vector<HomePopupRow> makeRows() {
        [](SceneHome&) { requestScreen(getNameById(kSlotMonkeyRun)); }},
       {"magical sale", true, notYet, [](SceneHome&) {}},
       {"flower sale", true, notYet, [](SceneHome&) {}},
-      {"home guides", false, notYet, [](SceneHome&) {}},
+      {"home guides", false, &LayerGuide::isTreasureExpressGuideDue,
+       [](SceneHome& home) {
+         engine::Node* holder =
+             HomePopupChooser::hooks.holderOf ? HomePopupChooser::hooks.holderOf(home, kSlotTreasureExpressIcon) : nullptr;
+         LayerGuide::tryShowTreasureExpressGuide(holder);
+       }},
       {"asia journey", true, &GameAsiaJourney::shouldAutoShow,
        [](SceneHome& home) {
          GameAsiaJourney::markShownNow();

@@ -30,6 +30,7 @@
 #include "game/home/item_level_chest.h"
 #include "game/home/item_level_quest.h"
 #include "game/home/item_lives_icon.h"
+#include "game/home/item_setting_button.h"
 #include "game/home/item_star_chest.h"
 #include "game/home/item_star_meter.h"
 #include "game/home/item_unlimited_timer.h"
@@ -45,6 +46,7 @@
 #include "game/shop/layer_sales_offer.h"
 #include "game/shop/piggy_bank_icon.h"
 #include "game/play/layer_quest_reward.h"
+#include "game/shop/treasure_express_icon.h"
 
 namespace {
 
