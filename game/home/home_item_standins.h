@@ -98,11 +98,6 @@ class LevelPassIcon final : public HomeItemStandIn<LevelPassIcon> {
  public:
   const char* getTypeName() const override { return "LevelPassIcon"; }
 };
-class PiggyBankIcon final : public HomeItemStandIn<PiggyBankIcon> {
- public:
-  const char* getTypeName() const override { return "PiggyBankIcon"; }
-};
-
 // The villa's collection bar in row 24 while the villa is open; its own work completes it.
 class ItemVillaCollectBar final : public engine::Node {
  public:

@@ -27,6 +27,7 @@
 #include "game/minigames/layer_monkey_run.h"
 #include "game/minigames/scene_jackpot_drop.h"
 #include "game/shop/layer_double_by_video.h"
+#include "game/shop/layer_piggy_bank.h"
 #include "game/shop/sales_offer_manager.h"
 
 bool HomePopupChooser::popupShown = false;
@@ -48,6 +49,7 @@ constexpr int kSlotJigsawIcon = 3013;
 constexpr int kSlotMergeIcon = 3016;
 constexpr int kSlotLevelQuest = 3017;
 constexpr int kSlotMonthlyPassIcon = 3019;
+constexpr int kSlotPiggyBank = 2964;
 
 // Layer requests of the home scene.
 constexpr int kLayerTreasureWheel = 12;
@@ -116,7 +118,11 @@ std::vector<HomePopupRow> makeRows() {
       {"villa guide", false, &GameVilla::needsFirstGuide, [](SceneHome&) { requestScreen("LayerVillaGuide"); }},
       {"level pass season end", true, &LayerLevelPass::isSeasonOver,
        [](SceneHome&) { requestScreen("LayerClaimFarmPass"); }},
-      {"piggy bank", true, notYet, [](SceneHome&) {}},
+      {"piggy bank", true, &LayerPiggyBank::shouldAutoShow,
+       [](SceneHome& home) {
+         if (LayerPiggyBank* bank = LayerPiggyBank::create()) home.addChild(bank, 0, getNameById(kSlotPiggyBank));
+         LayerPiggyBank::markShownNow();
+       }},
       {"rate us", true, &LayerRateUs::shouldAutoShow,
        [](SceneHome& home) {
          if (LayerRateUs* rate = LayerRateUs::create()) home.addChild(rate);

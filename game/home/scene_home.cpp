@@ -42,7 +42,9 @@
 #include "game/play/layer_level_start.h"
 #include "game/shop/layer_double_reward.h"
 #include "game/shop/layer_free_coins.h"
+#include "game/shop/layer_piggy_bank.h"
 #include "game/shop/layer_sales_offer.h"
+#include "game/shop/piggy_bank_icon.h"
 #include "game/play/layer_quest_reward.h"
 #include "game/shop/treasure_express_icon.h"
 
@@ -351,7 +353,6 @@ constexpr char kDreamDash[] = "GameDreamDash";
 constexpr char kDreamDashTrack[] = "GameDreamDashTrack";
 constexpr char kMonthlyPass[] = "LayerMonthlyPass";
 constexpr char kTournament[] = "LayerTournament";
-constexpr char kPiggyBank[] = "LayerPiggyBank";
 constexpr char kTreasureWheel[] = "LayerTreasureWheel";
 constexpr char kMagicalSale[] = "LayerMagicalSale";
 constexpr char kFlowerSale[] = "LayerFlowerSale";
@@ -366,7 +367,7 @@ constexpr std::array<EventScreen, LayerKindCount> kEventScreens{{
     {2962, makeStandIn<kMonthlyPass>},
     {3050, makeStandIn<kTournament>},
     {kSlotLevelStart, nullptr},
-    {2964, makeStandIn<kPiggyBank>},
+    {2964, []() -> engine::Node* { return LayerPiggyBank::create(); }},
     {2965, []() -> engine::Node* { return LayerSalesOfferType0::create(); }},
     {2966, []() -> engine::Node* { return LayerSalesOfferType1::create(); }},
     {2967, []() -> engine::Node* { return LayerSalesOfferType2::create(); }},

@@ -20,6 +20,8 @@
 #include "game/play/scene_base.h"
 #include "game/shop/layer_coin_store.h"
 #include "game/shop/layer_magical_sale.h"
+#include "game/shop/layer_piggy_bank.h"
+#include "game/shop/layer_piggy_bank_open.h"
 #include "game/shop/purchase_popups.h"
 #include "game/shop/layer_treasure_express_sale.h"
 #include "game/shop/treasure_express_popups.h"
@@ -34,6 +36,7 @@ constexpr int kSlotCoinStore = 2959;
 constexpr int kSlotMonthlyPass = 2962;
 constexpr int kSlotMonthlyPassOffer = 2963;
 constexpr int kSlotMagicalSale = 2975;
+constexpr int kSlotPiggyBank = 2964;
 
 constexpr const char* kCoinPackLayout = "menu_lantern/PurpleColors_list_http.csb";
 constexpr int kCoinPackTitle = 17;
@@ -67,11 +70,11 @@ constexpr int kMagicalSaleCoins = 170000;
 constexpr int kDreamDashFirstProduct = 20;
 
 // Products whose goods the confirming popup or the event's own state grants
-// (the level pass, the piggy bank, the treasure wheel,
+// (the level pass, the treasure wheel,
 // the wish wheel, the flower sale, the jigsaw, the Asia Journey shop, the
 // wonder deals). Their grants are not there yet: taking their counters would
 // lose the purchase, so they stay pending until those popups deliver them.
-constexpr std::array<int, 17> kGrantedElsewhere{29, 18, 12, 31, 34, 35, 36, 37, 38,
+constexpr std::array<int, 16> kGrantedElsewhere{29, 12, 31, 34, 35, 36, 37, 38,
                                                 39, 40, 41, 42, 43, 44, 45, 46};
 // The treasure express's two tiers: their popup pays the revealed board.
 constexpr std::array<int, 2> kTreasureExpressProducts{32, 33};
@@ -161,6 +164,14 @@ void SceneBase::deliverPendingPurchases() {
     if (auto* pass = childOf<LayerMonthlyPass>(this, kSlotMonthlyPass)) pass->refresh();
     closeChild(this, kSlotMonthlyPassOffer);
     if (LayerMonthlyPassActivated* popup = LayerMonthlyPassActivated::create()) addChild(popup, kPassPopupZ);
+  }
+
+  // 6: the piggy bank. The unit stays pending until the payout popup pays it,
+  // so one open payout is enough and a payout lost with the app comes again.
+  if (LayerCoinStore::hasPendingPurchase(LayerPiggyBankOpen::kProduct) && !getChildByName(kPiggyBankOpenName)) {
+    LayerPiggyBank::setBought();
+    closeChild(this, kSlotPiggyBank);
+    if (LayerPiggyBankOpen* popup = LayerPiggyBankOpen::create()) addChild(popup, 0, kPiggyBankOpenName);
   }
 
   // 7..11: the bundles.

@@ -9,13 +9,13 @@
 #include "game/board/layer_gameplay.h"
 #include "game/bubbles/bubble_nodes.h"
 #include "game/bubbles/kinds/normal_bubble.h"
+#include "game/core/game_clock.h"
 #include "game/core/name_table.h"
 #include "game/core/settings.h"
 #include "game/home/item_star_meter.h"
 #include "game/play/layer_level_hud.h"
 #include "game/play/layer_level_win.h"
 #include "game/play/node_shots_counter.h"
-#include "game/shop/layer_piggy_bank.h"
 #include "game/shop/layer_piggy_bank_intro.h"
 #include "tests/support/play_level_fixture.h"
 
@@ -23,10 +23,6 @@ namespace {
 
 class LevelEnd : public quillow::test::PlayLevelFixture {
  protected:
-  void TearDown() override {
-    LayerPiggyBank::secondsLeft = -1;
-    PlayLevelFixture::TearDown();
-  }
 
   // Starts the level and ends it with `shots` left; the bonus bubbles, in the order they were made.
   std::vector<engine::RefPtr<NormalBubble>> win(int level, int shots, int score = 0) {
@@ -158,23 +154,25 @@ TEST_F(LevelEnd, ShowLevelWinTwiceAddsOnePopup) {
 TEST_F(LevelEnd, PiggyBankCheck) {
   struct Case {
     const char* what;
-    int secondsLeft;
+    int level;
+    int endAhead;
     int coins;
     int bought;
     bool introFirst;
   };
   const Case cases[] = {
-      {"not running", -1, 0, 0, false},
-      {"no time left", 0, 0, 0, false},
-      {"full", 3600, 65000, 0, false},
-      {"bought", 3600, 0, 1, false},
-      {"running", 3600, 64999, 0, true},
+      {"below the bank's first level", 3, 3600, 0, 0, false},
+      {"in the pause", 25, 0, 0, 0, false},
+      {"full", 25, 3600, 65000, 0, false},
+      {"bought", 25, 3600, 0, 1, false},
+      {"running", 25, 3600, 61000, 0, true},
   };
   for (const Case& c : cases) {
-    LayerPiggyBank::secondsLeft = c.secondsLeft;
+    setDoubleSetting("piggy_endtime", static_cast<double>(getNowSecs()) + c.endAhead);
     setIntSetting("piggy_coins", c.coins);
     setIntSetting("piggy_buy", c.bought);
-    ASSERT_NE(start(3), nullptr);
+    setIntSetting("piggy_guide", 1);
+    ASSERT_NE(start(c.level), nullptr);
     layer->checkPiggyBankPopup();
     layer->checkPiggyBankPopup();
     const std::string introName = getNameById(379);
@@ -184,7 +182,8 @@ TEST_F(LevelEnd, PiggyBankCheck) {
     EXPECT_EQ(intros, c.introFirst ? 1 : 0) << c.what;
     EXPECT_EQ(popupCount(), c.introFirst ? 0 : 1) << c.what;
     if (intro != nullptr) {
-      intro->close();
+      // The deposit popup leads to the win popup by itself, 3.14 s on.
+      tick(190);
       EXPECT_EQ(scene->getChildByName(introName), nullptr) << c.what;
       EXPECT_EQ(popupCount(), 1) << c.what << ": the popup follows the introduction";
     }

@@ -8,6 +8,7 @@
 #include "engine/core/director.h"
 #include "engine/core/node.h"
 #include "engine/core/notification_center.h"
+#include "game/core/game_clock.h"
 #include "game/core/name_table.h"
 #include "game/core/settings.h"
 #include "game/guide/layer_guide.h"
@@ -200,6 +201,9 @@ TEST_F(HomePopupChooserTest, BackFromAMiniGameOpensOnePopupAndDoesNotRunAgain) {
 TEST_F(HomePopupChooserTest, AnOpenDoubleRewardOfferIsNotAddedTwiceButCounts) {
   LevelStore::setCurrentLevel(60);
   LayerDailyReward::hasShow = true;
+  // The piggy bank, asked before the offer, has had its shows of this period.
+  setDoubleSetting("piggy_endtime", getNowSecs() + 100000.0);
+  setIntSetting("piggy_show", 4);
   // The 13th ask makes the offer.
   setIntSetting("watchx2", 12);
   const std::string name = getNameById(3045);

@@ -143,12 +143,12 @@ TEST_F(PurchaseDelivery, ADicePackWithoutItsScreenStillGrantsAndShowsItsOffer) {
 }
 
 TEST_F(PurchaseDelivery, UnknownProductsAndThoseWhosePopupGrantsStayPending) {
-  // 99 is no product; 31 (the wish wheel) and 18 (the piggy bank) are granted by
-  // popups that are not there, so taking them would lose the purchase.
-  for (int product : {99, 31, 18, 40}) buy(product);
+  // 99 is no product; 31 (the wish wheel) and 40 are granted by popups that
+  // are not there, so taking them would lose the purchase.
+  for (int product : {99, 31, 40}) buy(product);
   const int coins = ItemCoins::getCoins();
   tick(3 * kTicksPerSecond);
-  for (int product : {99, 31, 18, 40}) EXPECT_EQ(pending(product), 1) << product;
+  for (int product : {99, 31, 40}) EXPECT_EQ(pending(product), 1) << product;
   EXPECT_EQ(ItemCoins::getCoins(), coins);
   EXPECT_TRUE(purchasePopupCalls().empty());
 }
