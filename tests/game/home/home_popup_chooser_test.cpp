@@ -15,6 +15,7 @@
 #include "game/home/layer_daily_reward.h"
 #include "game/home/layer_rate_us.h"
 #include "game/home/scene_home.h"
+#include "game/house/game_villa.h"
 #include "game/house/layer_build.h"
 #include "game/level/level_store.h"
 #include "game/shop/layer_double_by_video.h"
@@ -55,7 +56,7 @@ class HomePopupChooserTest : public AssetFixture {
     HomePopupChooser::popupShown = false;
     HomePopupChooser::showLayerTimes = 0;
     LayerGuide::recordedSteps.clear();
-    LayerBuild::guideStandIn = false;
+    LayerBuild::configs.clear();
     LayerDailyReward::hasShow = false;
     LayerRateUs::hasShow = false;
     ItemLevelQuest::willReward = false;
@@ -100,7 +101,8 @@ class HomePopupChooserTest : public AssetFixture {
 TEST_F(HomePopupChooserTest, FirstSceneAfterStartUpAsksOnlyItsRowsThenTheBuildGuide) {
   SceneHome::fromType = EnterFromStartUp;
   recordRows({});
-  LayerBuild::guideStandIn = true;
+  // Stars for two items of the first area make the build button's guide due.
+  GameVilla::setStarCount(6);
   run();
   EXPECT_EQ(asked_, (std::vector<int>{1, 4, 7, 8, 10}));
   EXPECT_EQ(LayerGuide::recordedSteps, (std::vector<std::string>{"home build guide"}));
