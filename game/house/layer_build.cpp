@@ -309,6 +309,7 @@ void LayerBuild::buildSelected() {
   if (selectedItem_ < 0 || !awaitingConfirm_) return;
   awaitingConfirm_ = false;
   const int style = selectedStyle_ + 1;
+  // Stored at once (the entry's writer saves).
   setItemEntry(area_, selectedItem_, style);
   float seconds = 0;
   if (engine::SkeletonAnimation* skeleton = getItemSkeleton(selectedItem_)) {
@@ -319,7 +320,6 @@ void LayerBuild::buildSelected() {
   }
   ENGINE_LOG_INFO("build screen: item %d of area %d built in style %d, its animation takes %.2f s", selectedItem_,
                   area_, style, static_cast<double>(seconds));
-  saveBuildConfig();
   playBar(styleTimeline_.get(), kSlideOutFrom, kHidden);
   if (isAreaComplete(area_)) {
     playAreaComplete(seconds);
