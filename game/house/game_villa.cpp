@@ -8,6 +8,7 @@
 
 #include "engine/core/notification_center.h"
 #include "engine/system/log.h"
+#include "game/core/game_flags.h"
 #include "game/core/settings.h"
 #include "game/house/layer_build.h"
 
@@ -44,9 +45,6 @@ int readVillaIndex(const char* key, int absent) {
   ENGINE_LOG_WARN("villa: stored %s %d is no villa, read as %d", key, villa, absent);
   return absent;
 }
-
-// The villa-first switch of the start-up settings; it is never on.
-bool isShowVillaFirst() { return false; }
 
 }  // namespace
 
