@@ -15,6 +15,7 @@
 namespace {
 
 constexpr const char* kStarCountKey = "top_star_num";
+constexpr const char* kPetIndexKey = "petIndex";
 constexpr const char* kMaxPetIndexKey = "maxPetIndex";
 constexpr const char* kChosenVillaKey = "villa2InIndex";
 constexpr const char* kRedDotKey = "show_villa_red_dot";
@@ -53,6 +54,8 @@ int GameVilla::getStarCount() { return std::max(0, getIntSetting(kStarCountKey, 
 void GameVilla::setStarCount(int stars) { setIntSetting(kStarCountKey, stars); }
 
 int GameVilla::getMaxPetIndex() { return readVillaIndex(kMaxPetIndexKey, 0); }
+
+int GameVilla::getStoredPetIndex() { return readVillaIndex(kPetIndexKey, 0); }
 
 int GameVilla::getPiecePrice(int villa) { return std::min(3 * villa + 3, kMaxPrice); }
 

@@ -36,6 +36,8 @@ class GameVilla final {
   // Pieces bought in a villa ("furnitureIndex_%d"), 0..its piece count.
   static int getPiecesBought(int villa);
   static int getMaxPetIndex();
+  // The stored mirror of the current villa ("petIndex") the villa screen reads back.
+  static int getStoredPetIndex();
   static bool isUnlocked(int villa);
   static bool isComplete(int villa);
 

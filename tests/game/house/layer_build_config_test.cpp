@@ -190,6 +190,10 @@ TEST_F(VillaOpenTest, ChosenVillaIsReadOnce) {
   setIntSetting("maxPetIndex", 9);
   GameVilla::initOpenState();
   EXPECT_EQ(GameVilla::m_petIndex, 0) << "a stored highest villa outside 0..4 counts as absent";
+  setIntSetting("petIndex", 3);
+  EXPECT_EQ(GameVilla::getStoredPetIndex(), 3);
+  setIntSetting("petIndex", -4);
+  EXPECT_EQ(GameVilla::getStoredPetIndex(), 0);
 }
 
 TEST_F(VillaOpenTest, FirstGuideNeedsTheOpenVillaAndThreeStars) {
