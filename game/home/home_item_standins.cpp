@@ -18,36 +18,12 @@
 #include "game/home/layer_lives.h"
 #include "game/home/scene_home.h"
 
-namespace {
-
-constexpr int kSlotBuildButton = 385;
-
-}  // namespace
-
 void ItemVillaCollectBar::bindNode(engine::Node* holder, engine::Node* parent, int) {
   if (holder) holder->setVisible(false);
   if (parent) parent->addChild(this);
 }
 
 void ItemVillaCollectBar::refresh(bool) {}
-
-void LayerBuild::animateButtonsIn() { ++buttonsIn; }
-
-void LayerBuild::animateButtonsOut() { ++buttonsOut; }
-
-NodeBuildButton::~NodeBuildButton() {
-  if (button_) button_->addTouchEventListener(nullptr);
-}
-
-void NodeBuildButton::bindNode(engine::Node* holder, engine::Node* parent) {
-  if (parent) parent->addChild(this);
-  if (button_) button_->addTouchEventListener(nullptr);
-  button_ = dynamic_cast<engine::ui::Widget*>(childBySlot(holder, kSlotBuildButton));
-  if (!button_) return;
-  button_->addTouchEventListener([](engine::Ref* sender, engine::ui::TouchEventType type) {
-    if (showButtonPress(sender, type) && SceneHome::instance) SceneHome::instance->showBuildLayer();
-  });
-}
 
 bool LayerChestOpen::init() {
   if (!engine::Layer::init()) return false;

@@ -114,33 +114,6 @@ class GameVillaView final : public engine::Node {
   const char* getTypeName() const override { return "GameVilla"; }
 };
 
-// The area-building layer below the map while the villa is closed; its own work completes it.
-class LayerBuild final : public engine::Layer {
- public:
-  static LayerBuild* create() { return engine::createAutoreleased<LayerBuild>(); }
-  const char* getTypeName() const override { return "LayerBuild"; }
-  void animateButtonsIn();
-  void animateButtonsOut();
-  bool needsButtonGuide() const { return false; }
-  // Times each animation ran; tests read them.
-  int buttonsIn = 0;
-  int buttonsOut = 0;
-};
-
-// The build button of row 24: its button (slot 385 in the holder) opens the
-// area-building layer; its own work completes it.
-class NodeBuildButton final : public engine::Node {
- public:
-  static NodeBuildButton* create() { return engine::createAutoreleased<NodeBuildButton>(); }
-  ~NodeBuildButton() override;
-  const char* getTypeName() const override { return "NodeBuildButton"; }
-  void bindNode(engine::Node* holder, engine::Node* parent);
-  void refresh() {}
-
- private:
-  engine::RefPtr<engine::ui::Widget> button_;
-};
-
 // The chest opening popup until its own work lands: a layer "layerChestOpen"
 // told which chest it opens, that closes on a tap and grants nothing. Because it
 // never collects, the chest stays full.

@@ -36,6 +36,8 @@
 #include "game/home/item_unlimited_timer.h"
 #include "game/home/layer_settings_panel.h"
 #include "game/house/game_villa.h"
+#include "game/house/layer_build.h"
+#include "game/house/node_build_button.h"
 #include "game/merge/item_merge_icon.h"
 #include "game/minigames/node_jackpot_icon.h"
 #include "game/level/level_store.h"

@@ -1,7 +1,11 @@
-// The house meta-game. For now it holds the star balance that won levels pay
-// into and the villa's open state on the home scene, which stays closed; the
-// villa comes with the house's own work.
+// The house meta-game's villa state: the one star balance that won levels pay
+// into and the villa and the area building spend, the five villas' pieces,
+// unlocks and completion, and the rule that opens the villa on the home map.
+// Everything is static and kept in the key-value store; the villa view on the
+// home scene belongs to that scene.
 #pragma once
+
+#include <array>
 
 namespace engine {
 class Node;
@@ -13,12 +17,37 @@ class GameVilla final {
  public:
   GameVilla() = delete;
 
-  // The star balance ("top_star_num").
+  static constexpr int kVillaCount = 5;
+  static constexpr std::array<int, kVillaCount> kPieceCounts{24, 29, 27, 26, 26};
+  // Finished items of the second building area the villa needs before it opens.
+  static constexpr int kAreaItemsToOpen = 15;
+
+  // The star balance ("top_star_num"); a stored balance below 0 reads as 0.
   static int getStarCount();
   static void setStarCount(int stars);
 
-  // Reads which villa is open and sets isShow; until the villas come none is.
+  // Picks the current villa and decides whether the villa is open on the home map.
   static void initOpenState();
+  // The villa guide's first step is due.
+  static bool needsFirstGuide();
+
+  // Stars per piece of a villa: 3 in villa 0, 6 in the others.
+  static int getPiecePrice(int villa);
+  // Pieces bought in a villa ("furnitureIndex_%d"), 0..its piece count.
+  static int getPiecesBought(int villa);
+  static int getMaxPetIndex();
+  // The stored mirror of the current villa ("petIndex") the villa screen reads back.
+  static int getStoredPetIndex();
+  static bool isUnlocked(int villa);
+  static bool isComplete(int villa);
+
+  enum class BuyResult { AllBought, NotEnoughStars, Bought };
+  // Buys the next piece of the current villa: its count is stored at once and the price taken.
+  static BuyResult buyPiece();
+  // After a purchase: completes the current villa when it is the highest and full,
+  // unlocking the next one. True when it completed.
+  static bool completeCurrentVilla();
+
   // The home scene forwards its map touches to the villa view.
   static void onTouchBegan(const engine::Vec2& location);
   static void onTouchMoved(const engine::Vec2& location, engine::Touch* touch);
@@ -30,6 +59,6 @@ class GameVilla final {
   static inline engine::Node* instance = nullptr;
   // The current villa, 0..4.
   static inline int m_petIndex = 0;
-  // The villa's first guide is due; never until the villa is built.
-  static bool needsFirstGuide() { return false; }
+  // A completion asks the villa collect bar for its gift show (the bar reads and clears it).
+  static inline bool villaGiftDue = false;
 };

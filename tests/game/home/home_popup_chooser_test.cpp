@@ -16,6 +16,7 @@
 #include "game/home/layer_daily_reward.h"
 #include "game/home/layer_rate_us.h"
 #include "game/home/scene_home.h"
+#include "game/house/game_villa.h"
 #include "game/house/layer_build.h"
 #include "game/level/level_store.h"
 #include "game/shop/layer_double_by_video.h"
@@ -57,8 +58,7 @@ class HomePopupChooserTest : public AssetFixture {
     HomePopupChooser::requested.clear();
     HomePopupChooser::popupShown = false;
     HomePopupChooser::showLayerTimes = 0;
-    LayerBuild::buttonGuideShown = false;
-    LayerBuild::guideStandIn = false;
+    LayerBuild::configs.clear();
     LayerDailyReward::hasShow = false;
     LayerRateUs::hasShow = false;
     ItemLevelQuest::rewardPending = false;
@@ -103,7 +103,8 @@ class HomePopupChooserTest : public AssetFixture {
 TEST_F(HomePopupChooserTest, FirstSceneAfterStartUpAsksOnlyItsRowsThenTheBuildGuide) {
   SceneHome::fromType = EnterFromStartUp;
   recordRows({});
-  LayerBuild::guideStandIn = true;
+  // Stars for two items of the first area make the build button's guide due.
+  GameVilla::setStarCount(6);
   engine::Node* buildButton = engine::Node::create();
   home_->addChild(buildButton);
   HomePopupChooser::hooks.holderOf = [buildButton](SceneHome&, int) { return buildButton; };

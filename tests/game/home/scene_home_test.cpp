@@ -21,6 +21,7 @@
 #include "game/home/layer_daily_reward.h"
 #include "game/home/item_star_meter.h"
 #include "game/house/game_villa.h"
+#include "game/house/layer_build.h"
 #include "game/level/level_store.h"
 #include "game/play/layer_level_start.h"
 #include "tests/support/content_fixture.h"
@@ -38,6 +39,7 @@ class HomeScene : public quillow::test::ContentFixture {
     SceneHome::fromType = EnterFromStartUp;
     ItemStarMeter::starsCount = 0;
     GameVilla::isShow = false;
+    LayerBuild::configs.clear();
     // The daily reward would open by itself above level 4 and take the taps these tests make.
     LayerDailyReward::hasShow = true;
     engine::NotificationCenter::getInstance()->addObserver(this, kNotificationItemBought, [this](engine::Ref*) { ++itemBought; });
@@ -212,13 +214,19 @@ TEST_F(HomeScene, RowTwentyFourFollowsTheVilla) {
     if (auto* layer = dynamic_cast<LayerBuild*>(child)) build = layer;
   ASSERT_NE(build, nullptr);
   EXPECT_EQ(build->getLocalZOrder(), -2);
+  EXPECT_FALSE(LayerBuild::isBuildGuideShown());
   tapAt(640, 80);  // the build button
-  EXPECT_EQ(build->buttonsIn, 1);
+  tick(frames(0.4f));
+  EXPECT_TRUE(LayerBuild::isBuildGuideShown()) << "the bars came in and asked for their guide";
+  EXPECT_TRUE(closed->getGuide()->isVisible());
   closed->refreshMapUi();
-  EXPECT_EQ(build->buttonsOut, 1);
   EXPECT_NE(levelStart(closed), nullptr) << "back from building at level 5 the level-start popup opens";
 
-  GameVilla::isShow = true;
+  // The second area finished: the villa opens.
+  std::string config = "1";
+  for (int entry = 1; entry < LayerBuild::kConfigSize; ++entry) config += entry >= 21 && entry <= 35 ? "*1" : "*0";
+  setStringSetting("build_config", config);
+  LayerBuild::configs.clear();
   SceneHome* open = this->build(30);
   engine::Node* villa = open->getChildByName(getNameById(3066));
   ASSERT_NE(villa, nullptr);
