@@ -186,6 +186,42 @@ class LayerEditorBoard final : public engine::Layer {
   // The bubbles that no longer hang from the top (stand-in until the editor's drop is built: none).
   int markConnectedToTop();
 
+  // --- Special areas ------------------------------------------------------------------------------------
+  // Markers put removal marks (delay in seconds, mark type) on every cell an area
+  // reaches, empty cells included; a bubble that already has a delay is skipped
+  // (the centre aside), and the specials newly marked go off in turn, from their
+  // own delay, once the marker has finished.
+  // The marker of the cell's kind, from its bubble's own delay; nothing off the grid.
+  void markSpecialArea(PlateIdx cell);
+  // Kind 3: the centre, then its six neighbours 1/6 s later, each with its heading.
+  void markNeighbourRing(PlateIdx cell, float delay);
+  // Kind 4 and the bomb ball: the centre, ring 1 after 1/3 s, ring 2 after 2/3 s.
+  void markBombArea(PlateIdx cell, float delay);
+  // Kind 7 and the line ball: the whole row, 7/60 s a column from the centre.
+  void markRowLine(PlateIdx cell, float delay);
+  // Kind 8 and the column ball: six cells straight up, 11/60 s each.
+  void markColumnUp(PlateIdx cell, float delay);
+  // Kind 12: up to 11 cells along the arrow, 3.75/60 s each, over what it cannot take.
+  void markArrowPath(PlateIdx cell, float delay);
+  // Kind 14: every removable bubble of its colour in the visible rows, 7/6 s later.
+  void markColourTargets(PlateIdx cell, float delay);
+  // Kind 43: the beam over empty, marked cells and leaves, and the ring where it ends.
+  void markBeamArea(PlateIdx cell, float delay);
+  // Kind 44: the cone of 3 rows (5 when grown) above it; plain bubbles are spared.
+  void markVolcanoCone(PlateIdx cell, int seconds);
+  // The bottom-rows ball: the visible rows from the middle line outwards, after 1.8 s.
+  void markBottomRows();
+  // The colour ball: the landing cell, then its colour in the visible rows by distance in cells.
+  void markColourSweep(PlateIdx cell);
+  // The connected crystals from the cell, all with the same delay.
+  void markGlassGroup(PlateIdx cell, int seconds);
+  // The cracking bubbles of the hit one's bar with fewer cracks crack too; true when one broke.
+  bool crackAlongBar(Bubble* hit);
+  // The colour fish next to the landing cell change colour; true when a group formed.
+  bool recolourAdjacentColourFish(PlateIdx cell, BubbleColors colour);
+  // The top of the visible rows: they run from the lowest filled one up, at most visibleRowCount of them.
+  int firstVisibleRow() const;
+
   // --- Keys and the level file ------------------------------------------------------------------------------
   void copyCursorCell();
   void pasteBrush();
