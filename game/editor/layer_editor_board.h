@@ -181,10 +181,6 @@ class LayerEditorBoard final : public engine::Layer {
   // The flight along the aim path (stand-in until the editor's flight is built:
   // the shot is logged and goes, and the board opens again).
   void moveShotBubble(Bubble* shot);
-  // The removal of the marked bubbles (stand-in until the editor's removal is built: they are counted).
-  void removeMarkedBubbles(bool followUp);
-  // The bubbles that no longer hang from the top (stand-in until the editor's drop is built: none).
-  int markConnectedToTop();
 
   // --- Special areas ------------------------------------------------------------------------------------
   // Markers put removal marks (delay in seconds, mark type) on every cell an area
@@ -221,6 +217,37 @@ class LayerEditorBoard final : public engine::Layer {
   bool recolourAdjacentColourFish(PlateIdx cell, BubbleColors colour);
   // The top of the visible rows: they run from the lowest filled one up, at most visibleRowCount of them.
   int firstVisibleRow() const;
+
+  // --- Removal and dropping ------------------------------------------------------------------------------
+  // Hands every marked bubble to its removal, group waves turned into seconds
+  // (0.2 s less 0.03 s per wave of the largest mark, at least 0.05 s; 0.1 s with a
+  // cone blaster on the board). With the follow-up: the drop pass, then the quest
+  // count and the turn end (neither once the level is complete; no turn end while
+  // recoloured cells wait), then the new groups among those cells. Returns the longest removal time.
+  float removeMarkedBubbles(bool followUp);
+  // New groups of 3 or more among the cells recoloured during the removal, removed,
+  // then a drop pass and the turn end; false when no cell waits.
+  bool matchPendingCells();
+  // A cone blaster next to a group member goes off a tenth of a second a wave after it.
+  void triggerAdjacentSpecial44(Bubble* member);
+  // connectState 1 for every bubble that hangs from the start line, a net, a cone
+  // blaster or a holding kind; marked bubbles pass nothing on. Returns the loose non-empty bubbles.
+  int markConnectedToTop();
+  void floodConnected(PlateIdx cell);
+  // One drop pass: nets with nothing around go first, then every bubble that does not hang drops and scores.
+  void dropUnconnectedBubbles();
+  // Nets and anchors with only empty cells around them let go.
+  void releaseLooseNets();
+  // The level's end: every bubble falls, the grid stays.
+  void dropAllBubbles();
+  std::vector<Bubble*> getNeighbourBubbles(PlateIdx cell) const;
+  // The bubble leaves its cell to an empty one at once and pops after the delay, scoring by its mark
+  // (stand-in of the editor's removal effects: the default pop for every kind).
+  void removeBubbleWithEffect(Bubble* bubble, float delay);
+  // The turn's end (stand-in of the editor's turn end: the marks go, the queue moves on and the board opens).
+  void runTurnEnd();
+  // Whether a bubble is kept as a goal item when it leaves (stand-in: never).
+  bool collectGoalItem(Bubble* bubble);
 
   // --- Keys and the level file ------------------------------------------------------------------------------
   void copyCursorCell();

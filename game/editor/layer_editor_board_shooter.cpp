@@ -128,17 +128,6 @@ void LayerEditorBoard::moveShotBubble(Bubble* shot) {
   setBoardTouchable(true);
 }
 
-void LayerEditorBoard::removeMarkedBubbles(bool) {
-  // Stand-in until the editor's removal is built: the marks are only counted.
-  int marked = 0;
-  for (const BubbleRow& row : grid)
-    for (const engine::RefPtr<Bubble>& bubble : row) marked += bubble && bubble->markDelay >= 0 ? 1 : 0;
-  ENGINE_LOG_INFO("editor board: %d marked bubbles to remove", marked);
-  setBoardTouchable(true);
-}
-
-int LayerEditorBoard::markConnectedToTop() { return 0; }
-
 // --- The queue ------------------------------------------------------------------------------
 
 void LayerEditorBoard::swapShooterBubbles(engine::Vec2 offset) {
