@@ -178,9 +178,22 @@ class LayerEditorBoard final : public engine::Layer {
   void recolourChameleonBubbles(int rows);
   // Arms a special ball (0..6): the queue and the count hide.
   void useBooster(int index);
-  // The flight along the aim path (stand-in until the editor's flight is built:
-  // the shot is logged and goes, and the board opens again).
+  // One flight segment along aimPathPoints at 2000 points a second, then the next;
+  // the landing once the path is used up.
   void moveShotBubble(Bubble* shot);
+  // Sparkles along one flight segment.
+  void playShotTrail(engine::Vec2 from, engine::Vec2 to);
+  // Leaves and colour tokens within a cell of the segment are knocked off as the
+  // shot passes; the tokens are caught for the turn end.
+  void knockPassThroughBubbles(engine::Vec2 from, engine::Vec2 to, float duration);
+  // The wobble of the four rings of bubbles around the landing cell.
+  void wobbleAroundCell(PlateIdx cell);
+  // The cell (0) and the rings around it (1, 2, ...), of the type; empty cells only for type 3. Returns the count.
+  int markRings(PlateIdx centre, int rings, BubbleMarkTypes type);
+  // Neighbours of the cell lose attachment 2.
+  void clearNeighbourAttachment2(PlateIdx cell);
+  // The countdowns of the visible rows tick; a used-up one turns into a normal bubble. True when one did.
+  bool tickCountdownBubbles();
 
   // --- Special areas ------------------------------------------------------------------------------------
   // Markers put removal marks (delay in seconds, mark type) on every cell an area
@@ -266,8 +279,10 @@ class LayerEditorBoard final : public engine::Layer {
   // The same for the colour of a bubble: members are removable by effects and
   // share its colour, and learn their cells; a faded start stays marked.
   int findColourGroup(PlateIdx start, const Bubble& like, int minimum, int startDepth, bool cloudFlag);
-  // What a shot landing in the cell would set off next to it (least form: nothing).
-  int onShotLanded(Bubble* shot, PlateIdx cell, bool real);
+  // The reactions of the specials next to the cell to a landing shot (null from
+  // the aim preview): 1 something goes off, -1 the shot bursts, -2 a kind-26
+  // neighbour takes the shot's group with it, 0 nothing; a later neighbour overrides an earlier one.
+  int onShotLanded(Bubble* shot, PlateIdx cell, bool byPlainShot);
 
   // --- Fields ------------------------------------------------------------------------------------------------
   std::vector<engine::RefPtr<engine::Node>> aimDotNodes;
@@ -334,6 +349,9 @@ class LayerEditorBoard final : public engine::Layer {
   std::int32_t startLine = 0;
   // Shots given before the level start sequence takes them.
   int extraBubbles = 0;
+  // The goal count and filled rows when the last shot landed.
+  std::int32_t goalCountAtShot = 0;
+  std::int32_t filledRowCountAtShot = 0;
 
  private:
   // The board's cell geometry for the shared rules.
@@ -355,6 +373,9 @@ class LayerEditorBoard final : public engine::Layer {
   void removeTouchListener();
   // The grid as it is now, for the shared rules' traces.
   AimPath aimPath();
+  void landShot(Bubble* shot);
+  void landPlainShot(Bubble* shot);
+  void landSpecialShot(Bubble* shot);
   template <typename Joins>
   int markColourGroup(PlateIdx start, const Joins& joins, bool recordCells, bool fadedStartUnmarked, int minimum,
                       int startDepth);

@@ -366,4 +366,3 @@ int LayerEditorBoard::findColourGroup(PlateIdx start, const Bubble& like, int mi
   return markColourGroup(start, joins, true, false, minimum, startDepth);
 }
 
-int LayerEditorBoard::onShotLanded(Bubble*, PlateIdx, bool) { return 0; }

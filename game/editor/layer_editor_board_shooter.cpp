@@ -121,13 +121,6 @@ void LayerEditorBoard::tryShoot() {
   if (touchBlocker) touchBlocker->setEnabled(true);
 }
 
-void LayerEditorBoard::moveShotBubble(Bubble* shot) {
-  // Stand-in until the editor's flight is built: the shot ends where the path ends.
-  ENGINE_LOG_INFO("editor board: shot towards (%d, %d)", aimEndCell.column, aimEndCell.row);
-  if (shot != nullptr) shot->removeFromParent();
-  setBoardTouchable(true);
-}
-
 // --- The queue ------------------------------------------------------------------------------
 
 void LayerEditorBoard::swapShooterBubbles(engine::Vec2 offset) {
