@@ -2,6 +2,7 @@
 // the queue display by shots left, the next colour with its help, the queue's
 // and the chameleons' recolouring, and arming a special ball.
 #include <cmath>
+#include <unordered_set>
 
 #include "engine/actions/actions.h"
 #include "engine/system/log.h"
@@ -185,7 +186,15 @@ std::vector<BubbleColors> LayerEditorBoard::findBestShooterColours() {
     if (v >= 3) v += markConnectedToTop();
     return v;
   };
-  return bestShotColours(gridView(), filledRowCount, findReachableTargets(), value, [this] { clearAllMarks(); });
+  // The sweep lists a bubble at every ray that meets it; a repeat finds what its
+  // first listing found and changes no choice, so each is valued once.
+  std::vector<Bubble*> targets = findReachableTargets();
+  std::vector<Bubble*> once;
+  once.reserve(targets.size());
+  std::unordered_set<const Bubble*> seen;
+  for (Bubble* target : targets)
+    if (seen.insert(target).second) once.push_back(target);
+  return bestShotColours(gridView(), filledRowCount, once, value, [this] { clearAllMarks(); });
 }
 
 std::vector<Bubble*> LayerEditorBoard::findReachableTargets() {
