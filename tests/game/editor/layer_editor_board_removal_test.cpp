@@ -9,6 +9,7 @@
 #include "engine/ui/widget.h"
 #include "game/board/board_marks.h"
 #include "game/bubbles/kinds/anchor_bubble.h"
+#include "game/bubbles/kinds/cone_blaster_bubble.h"
 #include "game/bubbles/kinds/empty_bubble.h"
 #include "game/bubbles/kinds/normal_bubble.h"
 #include "game/home/item_star_meter.h"
@@ -92,6 +93,20 @@ TEST_F(EditorRemoval, FadedStartCountsUnmarked) {
   EXPECT_EQ(board_->findColourGroup(PlateIdx{0, 0}, C::Red, 3, 0, false), 3);
   EXPECT_EQ(delayAt(0, 0), kUnmarked);
   EXPECT_FLOAT_EQ(delayAt(2, 0), 2);
+}
+
+// A cone blaster next to a group member goes off from a tenth of a second a wave
+// after it, in whole seconds: its cone of empty cells above gets 0.3 s a row.
+TEST_F(EditorRemoval, GroupSetsOffANeighbouringConeBlaster) {
+  ASSERT_NE(board({"", "", "111"}), nullptr);
+  board_->setBubbleAt(PlateIdx{3, 2}, ConeBlasterBubble::create(), true);
+  board_->boardNode->addChild(board_->getBubbleAt(PlateIdx{3, 2}));
+  board_->updateGoals();
+  EXPECT_EQ(board_->findColourGroup(PlateIdx{0, 2}, C::Red, 3, 0, false), 3);
+  EXPECT_FLOAT_EQ(delayAt(3, 2), 0);
+  EXPECT_EQ(at(3, 2).markType, MarkArea);
+  EXPECT_FLOAT_EQ(delayAt(3, 1), 0.3f);
+  EXPECT_FLOAT_EQ(delayAt(4, 0), 0.6f);
 }
 
 TEST_F(EditorRemoval, WaveUnits) {

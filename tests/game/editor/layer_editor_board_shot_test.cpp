@@ -12,6 +12,8 @@
 #include "game/bubbles/kinds/figure_bubbles.h"
 #include "game/bubbles/kinds/normal_bubble.h"
 #include "game/bubbles/kinds/pop_assist_bubble.h"
+#include "game/bubbles/kinds/rainbow_bubble.h"
+#include "game/core/settings.h"
 #include "game/bubbles/kinds/thorn_bubble.h"
 #include "game/play/node_shots_counter.h"
 #include "tests/game/editor/editor_board_fixture.h"
@@ -73,6 +75,24 @@ TEST_F(EditorShot, FliesToTheEndCellCentreAndLands) {
   EXPECT_EQ(board_->getBubbleAt(cell), shot);
   EXPECT_EQ(shot->getPosition(), board_->cellToPosition(cell));
   EXPECT_EQ(board_->shotsCounter->shotsLeft, 9);
+  EXPECT_EQ(getIntSetting("level_play_times", 0), board_->levelPlayTimes);
+}
+
+// The rainbow ball's first group search starts on the landing cell's empty bubble, so it always removes.
+TEST_F(EditorShot, RainbowOnAFreeCellStartsTheRemoval) {
+  ASSERT_NE(yellowTop(), nullptr);
+  testing_support::LogCapture log;
+  board_->aimEndCell = PlateIdx{3, 3};
+  board_->aimPathLeavesBottom = false;
+  board_->aimPathPoints = {LayerEditorBoard::bottomBubblePoses[0], board_->cellToPosition(PlateIdx{3, 3})};
+  const engine::RefPtr<Bubble> shot(RainbowBubble::create());
+  board_->boardNode->addChild(shot.get());
+  shot->setPosition(LayerEditorBoard::bottomBubblePoses[0]);
+  board_->shotPathStep = 1;
+  board_->moveShotBubble(shot.get());
+  tick(30);
+  EXPECT_TRUE(log.contains("marked bubbles go within")) << log.all();
+  EXPECT_EQ(shot->getParent(), nullptr);
 }
 
 TEST_F(EditorShot, NeighbourOutcomes) {
