@@ -168,12 +168,12 @@ TEST_F(EditorShot, BottomExitRemovesTheShotWithoutLanding) {
 TEST_F(EditorShot, LeavesWithinACellAreKnockedOff) {
   ASSERT_NE(yellowTop(), nullptr);
   const PlateIdx cell{3, 2};
-  LeafBubble* leaf = put(cell, LeafBubble::create());
+  const engine::RefPtr<LeafBubble> leaf(put(cell, LeafBubble::create()));
   const engine::Vec2 at = board_->cellToPosition(cell);
   // One sample, at the segment's start: exactly a cell away leaves it.
   board_->knockPassThroughBubbles(at + engine::Vec2{board_->cellSize, 0}, at + engine::Vec2{board_->cellSize + 10, 0},
                                   0.1f);
-  EXPECT_EQ(board_->getBubbleAt(cell), leaf);
+  EXPECT_EQ(board_->getBubbleAt(cell), leaf.get());
   board_->knockPassThroughBubbles(at + engine::Vec2{board_->cellSize - 1, 0},
                                   at + engine::Vec2{board_->cellSize + 9, 0}, 0.1f);
   EXPECT_TRUE(board_->getBubbleAt(cell)->isEmpty());
