@@ -5,7 +5,14 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/layout/timeline.h"
+#include "engine/skeleton/skeleton_animation.h"
 #include "engine/sprites/sprite.h"
+#include "game/bubbles/bubble_nodes.h"
+#include "game/bubbles/bubble_types.h"
+#include "game/core/name_table.h"
+#include "game/core/node_effects.h"
+#include "game/core/sound.h"
 
 namespace {
 
@@ -18,7 +25,69 @@ constexpr std::array<float, kWobbleRings + 1> kWobbleDistance{14, 27, 21, 24, 7}
 constexpr std::array<float, 4> kWobbleSeconds{1.0f / 6, 0.31666666f, 0.26666668f, 0.13333334f};
 constexpr std::array<float, 4> kWobbleShare{1.0f, -1.15f, 0.2f, -0.05f};
 
+constexpr float kRibbonX = 360;
+constexpr float kRibbonBelowTop = 500;
+constexpr float kRibbonSoundAfter = 2.0f;
+constexpr float kRibbonGoneAfter = 0.8f;
+
+// A layout of the name table on the effect layer, played once and removed after the seconds.
+void timelineEffect(const SpecialBallStage& stage, int slot, int lastFrame, float seconds, float scaleX) {
+  engine::Node* effect = createSlotLayout(slot);
+  if (effect == nullptr || stage.effects == nullptr) return;
+  effect->setPosition(stage.at);
+  effect->setScale(stage.scale);
+  effect->setScaleX(scaleX);
+  stage.effects->addChild(effect);
+  if (engine::Timeline* timeline = runSlotLayoutTimeline(slot, effect)) timeline->gotoFrameAndPlay(0, lastFrame, false);
+  effect->runAction(engine::Sequence::create(engine::DelayTime::create(seconds), engine::RemoveSelf::create()));
+}
+
+void scaledEffect(const SpecialBallStage& stage, const std::string& path, int frames) {
+  if (engine::Node* effect = playLayoutEffectOnce(stage.effects, path, stage.at, frames)) effect->setScale(stage.scale);
+}
+
 }  // namespace
+
+void playSpecialBallLanding(int kind, const SpecialBallStage& stage) {
+  switch (static_cast<BubbleTypes>(kind)) {
+    case BubbleTypes::BigBomb:
+      playSound("bd_man_divide", false);
+      timelineEffect(stage, 306, 81, 1.62f, stage.scale);
+      break;
+    case BubbleTypes::MagicBall:
+      playSound("bd_mrs_video", false);
+      timelineEffect(stage, 308, 81, 1.35f, stage.scale);
+      break;
+    case BubbleTypes::Rainbow:
+      playSound("bd_mrs_video", false);
+      scaledEffect(stage, getNameById(79), 33);
+      break;
+    case BubbleTypes::Booster7:
+      playSound("bd_inl_expression", false);
+      scaledEffect(stage, "begin/sql_sql.csb", 136);
+      break;
+    case BubbleTypes::Prop:
+      playSound("bd_ouc_incremental", false);
+      timelineEffect(stage, 312, 78, 1.3f, stage.oddRow ? -stage.scale : stage.scale);
+      break;
+    case BubbleTypes::BirdBall:
+      playSound("bd_wat_telephone", false);
+      if (stage.board == nullptr) break;
+      if (engine::SkeletonAnimation* ribbon = engine::SkeletonAnimation::createWithFile(
+              "att_online/att_fishing/ribbon.skel", "att_online/att_fishing/ribbon.atlas", 1.0f)) {
+        ribbon->setPosition(kRibbonX, stage.boardHeight - kRibbonBelowTop);
+        stage.board->addChild(ribbon);
+        ribbon->setAnimation(0, "animation", false);
+        ribbon->runAction(engine::Sequence::create(engine::DelayTime::create(kRibbonSoundAfter),
+                                                   engine::CallFunc::create([] { playSound("bd_beg_should", false); }),
+                                                   engine::DelayTime::create(kRibbonGoneAfter),
+                                                   engine::RemoveSelf::create()));
+      }
+      break;
+    default:
+      break;
+  }
+}
 
 float flightRotation(float radians) { return radians * -360 / kFullTurn + 90; }
 

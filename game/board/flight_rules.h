@@ -16,6 +16,19 @@ inline constexpr float kFlightSqueeze = 0.8f;
 // The rings the landing wobble moves.
 inline constexpr int kWobbleRings = 4;
 
+// Where a special ball's landing shows: the effect layer at the shot's place, and
+// the board layer that takes the bird ball's ribbon at (360, boardHeight - 500).
+struct SpecialBallStage {
+  engine::Node* effects = nullptr;
+  engine::Node* board = nullptr;
+  engine::Vec2 at;
+  float scale = 1;
+  bool oddRow = false;  // the green ball's effect is mirrored on odd rows
+  float boardHeight = 0;
+};
+// The sound and the effect of a special ball of the kind (4 to 9) that has landed; other kinds show nothing.
+void playSpecialBallLanding(int kind, const SpecialBallStage& stage);
+
 // Radians of a way to the node's clockwise degrees, with the constant the boards have always used.
 float flightRotation(float radians);
 // The tag the last segment leaves on the shot: its way in hundredths of a radian.

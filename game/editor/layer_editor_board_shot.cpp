@@ -11,7 +11,6 @@
 #include "game/board/board_marks.h"
 #include "game/board/flight_rules.h"
 #include "game/bubbles/bubble.h"
-#include "game/bubbles/bubble_nodes.h"
 #include "game/bubbles/kinds/colour_bottle_bubble.h"
 #include "game/bubbles/kinds/countdown_bubble.h"
 #include "game/bubbles/kinds/cracking_bubble.h"
@@ -46,35 +45,6 @@ constexpr float kCountdownSwapAfter = 0.48333332f;
 constexpr int kLastRainbowColour = 9;
 constexpr int kTokenZOrder = 100;
 constexpr float kTokenCatchSeconds = 0.2f;
-
-struct SpecialShot {
-  BubbleTypes kind;
-  const char* sound;
-  int slot;  // the effect's layout in the name table, or 0 for a file
-  const char* file;
-  int frames;
-  float linger;
-};
-constexpr SpecialShot kSpecialShots[] = {
-    {BubbleTypes::BigBomb, "bd_man_divide", 306, nullptr, 81, 1.62f},
-    {BubbleTypes::MagicBall, "bd_mrs_video", 308, nullptr, 81, 1.35f},
-    {BubbleTypes::Rainbow, "bd_mrs_video", 79, nullptr, 33, 33.0f / 60},
-    {BubbleTypes::Booster7, "bd_inl_expression", 0, "begin/sql_sql.csb", 136, 136.0f / 60},
-    {BubbleTypes::Prop, "bd_ouc_incremental", 312, nullptr, 78, 1.3f},
-    {BubbleTypes::BirdBall, "bd_wat_telephone", 0, "att_online/att_fishing/ribbon.csb", 120, 2.8f},
-};
-
-// The layout of a name-table slot on the parent for the frames, gone after linger seconds.
-void playSlotEffect(engine::Node* parent, int slot, engine::Vec2 at, float scale, float linger) {
-  if (parent == nullptr) return;
-  engine::Node* effect = createSlotLayout(slot);
-  if (effect == nullptr) return;
-  parent->addChild(effect);
-  effect->setPosition(at);
-  effect->setScale(scale);
-  runSlotLayoutTimeline(slot, effect);
-  effect->runAction(engine::Sequence::create(engine::DelayTime::create(linger), engine::RemoveSelf::create()));
-}
 
 PlateIdx upperLeft(PlateIdx c) { return {c.column + (c.row & 1) - 1, c.row - 1}; }
 PlateIdx upperRight(PlateIdx c) { return {c.column + (c.row & 1), c.row - 1}; }
@@ -305,18 +275,8 @@ void LayerEditorBoard::landSpecialShot(Bubble* shot) {
   }
   if (removes) removeMarkedBubbles(true);
   clearAllMarks();
-  for (const SpecialShot& special : kSpecialShots) {
-    if (special.kind != kind) continue;
-    playSound(special.sound, false);
-    const engine::Vec2 at = kind == BubbleTypes::BirdBall
-                                ? engine::Vec2{kBirdBallX, visibleSize.height - kBirdBallBelowTop}
-                                : shot->getPosition();
-    if (special.slot != 0) {
-      playSlotEffect(effectsNode.get(), special.slot, at, bubbleScale, special.linger);
-    } else if (engine::Node* effect = playLayoutEffectOnce(effectsNode.get(), special.file, at, special.frames)) {
-      effect->setScale(bubbleScale);
-    }
-  }
+  playSpecialBallLanding(shot->kind, SpecialBallStage{effectsNode.get(), this, shot->getPosition(), bubbleScale,
+                                                      (aimEndCell.row & 1) != 0, visibleSize.height});
   shot->removeFromParent();
 }
 
