@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/bubbles/kinds/bird_ball_bubble.h"
 #include "game/bubbles/kinds/bomb_bubble.h"
 #include "game/bubbles/kinds/countdown_bubble.h"
 #include "game/bubbles/kinds/figure_bubbles.h"
@@ -15,6 +16,7 @@
 #include "game/bubbles/kinds/rainbow_bubble.h"
 #include "game/core/settings.h"
 #include "game/bubbles/kinds/thorn_bubble.h"
+#include "game/play/layer_cannon_special_ball.h"
 #include "game/play/node_shots_counter.h"
 #include "tests/game/editor/editor_board_fixture.h"
 #include "tests/support/log_capture.h"
@@ -76,6 +78,31 @@ TEST_F(EditorShot, FliesToTheEndCellCentreAndLands) {
   EXPECT_EQ(shot->getPosition(), board_->cellToPosition(cell));
   EXPECT_EQ(board_->shotsCounter->shotsLeft, 9);
   EXPECT_EQ(getIntSetting("level_play_times", 0), board_->levelPlayTimes);
+}
+
+// The bird ball heads for its ribbon above the board on every step, then sweeps the visible rows.
+TEST_F(EditorShot, BirdBallFliesToItsRibbonAndSweepsTheRows) {
+  ASSERT_NE(yellowTop(), nullptr);
+  LayerCannonSpecialBall::boosterIndex = 3;  // the bird ball
+  board_->aimEndCell = PlateIdx{3, 1};
+  board_->aimPathLeavesBottom = false;
+  const engine::Vec2 from = LayerEditorBoard::bottomBubblePoses[0];
+  board_->aimPathPoints = {from, from + engine::Vec2{-200, 300}, from + engine::Vec2{100, 600}};
+  const engine::RefPtr<Bubble> shot(BirdBallBubble::create());
+  board_->boardNode->addChild(shot.get());
+  shot->setPosition(from);
+  board_->shotPathStep = 1;
+  board_->moveShotBubble(shot.get());
+  tick(3);
+  // Straight up the middle, not towards the path's first bounce on the left.
+  EXPECT_NEAR(shot->getPosition().x, 360, 0.5f);
+  EXPECT_GT(shot->getPosition().y, from.y);
+  tick(40);
+  EXPECT_EQ(shot->getParent(), nullptr);
+  LayerCannonSpecialBall::boosterIndex = -1;
+  tick(240);
+  for (int column = 0; column < kColumns; ++column)
+    EXPECT_TRUE(board_->getBubbleAt(PlateIdx{column, 0})->isEmpty()) << column;
 }
 
 // The rainbow ball's first group search starts on the landing cell's empty bubble, so it always removes.
