@@ -14,3 +14,5 @@ void ItemLevelChest::addLevels(int n) {
   const long long sum = static_cast<long long>(getIntSetting(kLevelsKey, 0)) + n;
   setIntSetting(kLevelsKey, static_cast<int>(std::clamp<long long>(sum, 0, levelsNeeded)));
 }
+
+void ItemLevelChest::spendFullChest() { addLevels(-levelsNeeded); }

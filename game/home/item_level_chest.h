@@ -8,6 +8,8 @@ class ItemLevelChest final {
 
   // "level_chest_level" += n, kept within 0 .. levelsNeeded.
   static void addLevels(int n);
+  // Empties an opened chest once its popup collects: the count less one goal, within 0 .. levelsNeeded.
+  static void spendFullChest();
 
   // Wins needed to open the chest.
   static inline int levelsNeeded = 20;
