@@ -12,16 +12,11 @@
 
 #include "engine/core/layer.h"
 #include "engine/core/ref.h"
+#include "engine/layout/timeline.h"
+#include "engine/skeleton/skeleton_animation.h"
+#include "engine/ui/text.h"
 #include "engine/ui/widget.h"
 #include "game/home/item_store.h"
-
-namespace engine {
-class SkeletonAnimation;
-class Timeline;
-namespace ui {
-class Text;
-}
-}  // namespace engine
 
 inline constexpr const char* kChestOpenName = "layerChestOpen";
 

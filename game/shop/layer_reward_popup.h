@@ -13,11 +13,8 @@
 #include "engine/core/geometry.h"
 #include "engine/core/layer.h"
 #include "engine/core/ref.h"
+#include "engine/layout/timeline.h"
 #include "game/home/item_store.h"
-
-namespace engine {
-class Timeline;
-}
 
 // What tells the three popups apart.
 struct RewardPopupStyle {
