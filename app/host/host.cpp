@@ -27,6 +27,7 @@
 #include "engine/system/log.h"
 #include "game/bubbles/bubble.h"
 #include "game/core/layer_message_popup.h"
+#include "game/home/scene_home.h"
 #include "game/level/level_store.h"
 #include "game/play/scene_base.h"
 #include "game/play/scene_game.h"
@@ -43,6 +44,8 @@ namespace {
 constexpr int kTouchId = 0;
 // Shown assets go above whatever the scene holds.
 constexpr int kShowZOrder = 1000;
+// The fade into a home scene that `home` starts.
+constexpr float kHomeFadeSeconds = 0.6f;
 
 // Reads a whole script file; a missing, unreadable file or a folder gives the reason.
 std::string readScriptFile(const std::string& path, std::string& out) {
@@ -109,6 +112,39 @@ std::string describeScene(const engine::Scene* scene) {
   return line;
 }
 
+// Writes a value read by parseStoreText under its own type.
+void writeStored(const std::string& key, const StoreText& v) {
+  engine::KeyValueStore* store = engine::KeyValueStore::getInstance();
+  switch (v.type) {
+    case StoreText::Type::Int: store->setIntegerForKey(key, v.integer); break;
+    case StoreText::Type::Bool: store->setBoolForKey(key, v.flag); break;
+    case StoreText::Type::Double: store->setDoubleForKey(key, v.number); break;
+    case StoreText::Type::String: store->setStringForKey(key, v.text); break;
+  }
+}
+
+// Visible when it and every node above it are.
+bool shownOnScreen(const engine::Node* node) {
+  for (; node; node = node->getParent())
+    if (!node->isVisible()) return false;
+  return true;
+}
+
+// The last node of that name in drawing order (children below z 0, the node,
+// then the others), so the one drawn on top; hidden branches are skipped.
+const engine::Node* topmostNamed(const engine::Node* node, const std::string& name) {
+  if (!node->isVisible()) return nullptr;
+  const engine::Node* found = nullptr;
+  const std::vector<engine::Node*>& children = node->getChildren();
+  std::size_t i = 0;
+  for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i)
+    if (const engine::Node* n = topmostNamed(children[i], name)) found = n;
+  if (node->getName() == name) found = node;
+  for (; i < children.size(); ++i)
+    if (const engine::Node* n = topmostNamed(children[i], name)) found = n;
+  return found;
+}
+
 std::string describePlay(const engine::Audio::Record& r) {
   std::string line = std::string(r.music ? "music " : "sound ") + r.file;
   if (r.loop) line += " loop";
@@ -147,12 +183,13 @@ int Host::run() {
   }
   if (!setUp()) return kExitFailed;
 
-  // Clock and value lines before any other command set the time the game
-  // launches at and what the Java side answers its launch queries.
+  // Clock, value and store lines before any other command set the time the
+  // game launches at, what the Java side answers its launch queries and what
+  // the player store holds at the launch.
   std::size_t next = 0;
   auto setsTheLaunch = [&](std::size_t i) {
     const ScriptCommand::Kind kind = script.commands[i].kind;
-    return kind == ScriptCommand::Kind::Clock || kind == ScriptCommand::Kind::Value;
+    return kind == ScriptCommand::Kind::Clock || kind == ScriptCommand::Kind::Value || kind == ScriptCommand::Kind::Store;
   };
   for (; next < script.commands.size() && setsTheLaunch(next); ++next) {
     note("> " + script.commands[next].text, true);
@@ -231,6 +268,7 @@ bool Host::setUp() {
         note("store " + key + (value ? " = " + *value : " deleted"));
       });
   engine::Audio::getInstance()->setPlayWatcher([this](const engine::Audio::Record& r) { note(describePlay(r)); });
+  for (const auto& [key, value] : options_.store) writeStored(key, value);
   // The engine's log goes into the journal, from the level it would print at, instead of stderr.
   previousPrintLevel_ = engine::Log::printLevel();
   const engine::LogLevel shown = previousPrintLevel_;
@@ -348,8 +386,37 @@ Host::Outcome Host::execute(const ScriptCommand& c) {
       LevelStore::setCurrentLevel(c.number);
       director->replaceScene(SceneGame::createScene());
       break;
+    case Kind::Store:
+      writeStored(c.subject, *parseStoreText(c.wanted));
+      break;
+    case Kind::Home:
+      // The player is sent home as a level or a mini game sends them.
+      SceneHome::fromType = static_cast<EnterLevelFromType>(c.number);
+      if (SceneHome* home = SceneHome::createScene()) director->replaceSceneWithFade(home, kHomeFadeSeconds);
+      else note("home: the home scene could not be made");
+      break;
+    case Kind::Tap:
+      return tap(c);
     case Kind::Expect:
       return expect(c);
+  }
+  return {};
+}
+
+// A touch down and up at the centre of the topmost visible node of a name.
+Host::Outcome Host::tap(const ScriptCommand& c) {
+  engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+  const engine::Node* node = scene ? topmostNamed(scene, c.subject) : nullptr;
+  if (!node || !shownOnScreen(node))
+    return {Outcome::Kind::ScriptError, "tap: no visible node is named '" + c.subject + "' on the running scene"};
+  const engine::Size size = node->getContentSize();
+  const engine::Vec2 centre = node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+  ScriptCommand press = c;
+  press.x = centre.x;
+  press.y = centre.y;
+  for (ScriptCommand::TouchPhase phase : {ScriptCommand::TouchPhase::Down, ScriptCommand::TouchPhase::Up}) {
+    press.touch = phase;
+    touch(press);
   }
   return {};
 }

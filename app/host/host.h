@@ -66,6 +66,7 @@ class Host final {
   Outcome show(const ScriptCommand& command);
   Outcome showGameNode(const ScriptCommand& command);
   void touch(const ScriptCommand& command);
+  Outcome tap(const ScriptCommand& command);
   // The session's end: the expect count line, and the status to exit with.
   int finish(const ScriptCommand* stoppedAt, const Outcome& outcome, int expectsHeld, int expectsTotal);
 

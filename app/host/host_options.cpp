@@ -27,6 +27,14 @@ the launch):
   item-bought ID           the Java side reports a bought product
   value ID N               the Java side answers N to value query ID from now on
                            (as --value does)
+  store KEY TEXT           write KEY into the player store, TEXT read as expect
+                           value reads it (as --store does); before any other
+                           line it is written before the launch
+  home N                   send the player home: a new home scene, entered from
+                           N (0 start-up, 1 a won level, 2 a left level, 3 a mini
+                           game), replaces the running scene with a 0.6 s fade
+  tap NAME                 a touch down and up at the centre of the topmost
+                           visible node of that name on the running scene
   dump                     print the running scene's node tree: local and world
                            position and size of every node
   board                    print the play board as a picture (below)
@@ -65,7 +73,16 @@ std::string scriptHelp() { return std::string(kScriptCommands) + boardLegend(); 
 // A path option given as an empty word names no file.
 std::string notEmpty(const std::string& v) { return v.empty() ? "an empty name is no path" : ""; }
 
-void describeOptions(CLI::App& app, HostOptions& o, std::vector<std::string>& values) {
+// KEY=TEXT with a key and a value as parseStoreText reads it.
+std::optional<std::pair<std::string, StoreText>> parseStoreOption(const std::string& v) {
+  const std::size_t eq = v.find('=');
+  if (eq == std::string::npos || eq == 0) return std::nullopt;
+  const std::optional<StoreText> value = parseStoreText(v.substr(eq + 1));
+  if (!value) return std::nullopt;
+  return std::make_pair(v.substr(0, eq), *value);
+}
+
+void describeOptions(CLI::App& app, HostOptions& o, std::vector<std::string>& values, std::vector<std::string>& stores) {
   app.description("Plays the app's Java shell around the game library, headless, and prints a\n"
                "journal of what the game does: scene changes, Java calls and analytics events,\n"
                "store writes, sounds, notifications and the engine's log, each with its frame.\n");
@@ -80,6 +97,13 @@ void describeOptions(CLI::App& app, HostOptions& o, std::vector<std::string>& va
         const std::size_t eq = v.find('=');
         if (eq != std::string::npos && parseInt(v.substr(0, eq)) && parseInt(v.substr(eq + 1))) return {};
         return "'" + v + "' is not ID=N with two integers";
+      });
+  app.add_option("--store", stores,
+                 std::string("writes KEY into the player store before the launch (repeatable); TEXT is ") +
+                     kStoreTextForms + ", as expect value reads it")
+      ->type_name("KEY=TEXT")
+      ->check([](const std::string& v) -> std::string {
+        return parseStoreOption(v) ? "" : "'" + v + "' is not KEY=TEXT with TEXT " + kStoreTextForms;
       });
   app.add_option("--clock", o.clock, "the local time at launch; it then moves with the frames")
       ->type_name("\"YYYY-MM-DD HH:MM:SS\"")
@@ -97,9 +121,9 @@ ParsedOptions parseHostOptions(const std::vector<std::string>& args) {
 #ifdef QUILLOW_DEFAULT_ASSETS
   o.assets = QUILLOW_DEFAULT_ASSETS;
 #endif
-  std::vector<std::string> values;
+  std::vector<std::string> values, stores;
   CLI::App app{"", "quillow-host"};
-  describeOptions(app, o, values);
+  describeOptions(app, o, values, stores);
   std::ostringstream out, err;
   parsed.exit = cli::parse(app, args, out, err, scriptHelp());
   parsed.out = out.str();
@@ -109,14 +133,15 @@ ParsedOptions parseHostOptions(const std::vector<std::string>& args) {
     const std::size_t eq = v.find('=');
     o.values[*parseInt(v.substr(0, eq))] = *parseInt(v.substr(eq + 1));
   }
+  for (const std::string& v : stores) o.store.push_back(*parseStoreOption(v));
   return parsed;
 }
 
 std::string hostUsage() {
   HostOptions o;
-  std::vector<std::string> values;
+  std::vector<std::string> values, stores;
   CLI::App app{"", "quillow-host"};
-  describeOptions(app, o, values);
+  describeOptions(app, o, values, stores);
   return cli::usage(app, scriptHelp());
 }
 

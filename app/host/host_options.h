@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "app/host/host_script.h"
+
 namespace quillow::host {
 
 struct HostOptions {
@@ -15,6 +17,8 @@ struct HostOptions {
   std::string script;                // empty: launch only
   std::map<int, int> values;         // Java value answers by id
   std::string clock;                 // "YYYY-MM-DD HH:MM:SS"; empty: the machine's local time
+  // Player store values written before the launch, in the order given.
+  std::vector<std::pair<std::string, StoreText>> store;
 };
 
 struct ParsedOptions {

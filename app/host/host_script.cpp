@@ -172,6 +172,28 @@ std::string parseInteger(const Line& l, ScriptCommand& c) {
   return {};
 }
 
+std::string parseStore(const Line& l, ScriptCommand& c) {
+  if (l.w.size() < 3) return "expected 'store KEY TEXT'";
+  c.subject = l.w[1];
+  c.wanted = restAfter(l.text, 2);
+  if (!parseStoreText(c.wanted)) return std::string("store needs ") + kStoreTextForms + ", not '" + c.wanted + "'";
+  return {};
+}
+
+std::string parseHome(const Line& l, ScriptCommand& c) {
+  const std::optional<int> n = parseInt(l.w[1]);
+  if (!n || *n < 0 || *n > 3)
+    return "home needs where the player comes from: 0 start-up, 1 a won level, 2 a left level or 3 a mini game, "
+           "not '" + l.w[1] + "'";
+  c.number = *n;
+  return {};
+}
+
+std::string parseTap(const Line& l, ScriptCommand& c) {
+  c.subject = l.w[1];
+  return {};
+}
+
 constexpr const char* kExpectForms =
     "expect line TEXT, expect no-line TEXT, expect scene TYPE, expect value KEY TEXT, expect no-value KEY or "
     "expect board (its rows on the lines that follow, each starting with \"|\")";
@@ -231,6 +253,9 @@ const std::vector<std::pair<Kind, Verb>>& verbs() {
       {Kind::Bubble, {"bubble", "bubble CODE X Y", 3, parseBubble}},
       {Kind::MessagePopup,
        {"message-popup", "message-popup LAYOUT TITLE TEXT BUTTON LINES", 5, parseMessagePopup}},
+      {Kind::Store, {"store", "store KEY TEXT", -1, parseStore}},
+      {Kind::Home, {"home", "home N", 1, parseHome}},
+      {Kind::Tap, {"tap", "tap NAME", 1, parseTap}},
       {Kind::Expect, {"expect", "expect ...", -1, parseExpect}},
   };
   return table;
@@ -256,6 +281,30 @@ std::string parseLine(const std::string& text, ScriptCommand& c) {
 }
 
 }  // namespace
+
+std::optional<StoreText> parseStoreText(const std::string& text) {
+  StoreText v;
+  if (text.size() >= 2 && text.front() == '"' && text.back() == '"') {
+    v.type = StoreText::Type::String;
+    v.text = text.substr(1, text.size() - 2);
+    return v;
+  }
+  if (text == "true" || text == "false") {
+    v.type = StoreText::Type::Bool;
+    v.flag = text == "true";
+    return v;
+  }
+  if (const std::optional<int> n = parseInt(text)) {
+    v.integer = *n;
+    return v;
+  }
+  if (const std::optional<double> d = parseNumber(text)) {
+    v.type = StoreText::Type::Double;
+    v.number = *d;
+    return v;
+  }
+  return std::nullopt;
+}
 
 ShowKind showKindOf(const std::string& file) {
   auto endsWith = [&](const std::string& tail) {

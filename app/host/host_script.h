@@ -2,6 +2,7 @@
 // runs, so that a bad line stops the session with its line number.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@ struct ScriptCommand {
   enum class Kind {
     Frames, Seconds, Touch, Key, Background, Foreground, Clock,
     VideoWatched, VideoStatus, ItemBought, Value, Dump, Board, Level, RendererRecreated, Show, Bubble, MessagePopup, Expect,
+    Store, Home, Tap,
   };
   enum class TouchPhase { Down, Move, Up };
   enum class ExpectKind { Line, NoLine, Scene, Value, NoValue, Board };
@@ -20,7 +22,7 @@ struct ScriptCommand {
   Kind kind = Kind::Frames;
   int line = 0;            // 1-based line of the script
   std::string text;        // the line as written, without surrounding blanks
-  int number = 0;          // frames, video status, product id, bubble code, level
+  int number = 0;          // frames, video status, product id, bubble code, level, home kind
   std::vector<int> ids;    // message popup: title, text and button text ids, lines
   double seconds = 0;
   TouchPhase touch = TouchPhase::Down;
@@ -29,8 +31,8 @@ struct ScriptCommand {
   std::string clock;       // "YYYY-MM-DD HH:MM:SS"
   std::string file;        // asset shown by show, layout of a message popup
   ExpectKind expect = ExpectKind::Line;
-  std::string subject;     // expected text, scene type or key
-  std::string wanted;      // expected value text
+  std::string subject;     // expected text, scene type or key; stored key; tapped name
+  std::string wanted;      // expected or stored value text
   std::vector<std::string> rows;  // expect board: the picture's rows that follow it
 };
 
@@ -43,6 +45,19 @@ struct ParsedScript {
 inline constexpr int kMaxFramesPerLine = 10'000'000;
 
 ParsedScript parseScript(const std::string& text);
+
+// A value to store, read from a text as `expect value` reads stored values: an
+// integer, true or false, another number, or a "quoted" text.
+struct StoreText {
+  enum class Type { Int, Bool, Double, String } type = Type::Int;
+  int integer = 0;
+  bool flag = false;
+  double number = 0;
+  std::string text;
+};
+std::optional<StoreText> parseStoreText(const std::string& text);
+// The forms parseStoreText takes, for error messages.
+inline constexpr const char* kStoreTextForms = "an integer, true, false, a number or a \"quoted text\"";
 
 // What show puts on the running scene, told by the asset's name.
 enum class ShowKind { None, Layout, Particles, Skeleton };

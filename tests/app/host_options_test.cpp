@@ -17,7 +17,7 @@ TEST(HostOptions, UsageErrorsNameTheirReasonAndShowTheUsage) {
     std::vector<std::string> args;
     std::string firstLine;
   };
-  const std::vector<Case> cases = {
+  std::vector<Case> cases = {
       {{"--asset", "x"}, "quillow-host: unknown option '--asset'"},
       {{"--asset=x"}, "quillow-host: unknown option '--asset'"},
       {{"extra"}, "quillow-host: unexpected word 'extra'"},
@@ -34,6 +34,9 @@ TEST(HostOptions, UsageErrorsNameTheirReasonAndShowTheUsage) {
       {{"--clock", "2026-02-29 00:00:00"},
        "quillow-host: --clock: '2026-02-29 00:00:00' is not a time like \"2026-03-10 12:00:00\""},
   };
+  const std::string storeForms = "TEXT an integer, true, false, a number or a \"quoted text\"";
+  for (const char* bad : {"levelId", "=5", "levelId=", "name=open", "name=\"open"})
+    cases.push_back({{"--store", bad}, "quillow-host: --store: '" + std::string(bad) + "' is not KEY=TEXT with " + storeForms});
   for (const Case& c : cases) {
     const auto parsed = parseHostOptions(c.args);
     EXPECT_EQ(parsed.exit, 2) << c.args[0];
@@ -52,6 +55,24 @@ TEST(HostOptions, BothSpellingsFillEveryField) {
   EXPECT_EQ(parsed.options.script, "s.session");
   EXPECT_EQ(parsed.options.values, (std::map<int, int>{{1, 2}, {3, -1}})) << "a later answer for an id wins";
   EXPECT_EQ(parsed.options.clock, "2026-03-10 12:00:00");
+
+  // Store values keep their order and their type; a key may hold "=" in its text.
+  const auto stored = parseHostOptions({"--store", "levelId=6", "--store=hasRun=true", "--store", "rate=0.5",
+                                        "--store", "inbox=\"3*1=2\""});
+  ASSERT_FALSE(stored.exit) << stored.err;
+  using Type = quillow::host::StoreText::Type;
+  const auto& s = stored.options.store;
+  ASSERT_EQ(s.size(), 4u);
+  EXPECT_EQ(s[0].first, "levelId");
+  EXPECT_EQ(s[0].second.type, Type::Int);
+  EXPECT_EQ(s[0].second.integer, 6);
+  EXPECT_EQ(s[1].second.type, Type::Bool);
+  EXPECT_TRUE(s[1].second.flag);
+  EXPECT_EQ(s[2].second.type, Type::Double);
+  EXPECT_EQ(s[2].second.number, 0.5);
+  EXPECT_EQ(s[3].first, "inbox");
+  EXPECT_EQ(s[3].second.type, Type::String);
+  EXPECT_EQ(s[3].second.text, "3*1=2");
 
   const auto defaults = parseHostOptions({});
   ASSERT_FALSE(defaults.exit);

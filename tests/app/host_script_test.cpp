@@ -19,7 +19,7 @@ TEST(HostScript, BadLinesStopTheParseWithTheirLineNumber) {
   const std::vector<Case> cases = {
       {"frames 10\n\njump 3\n",
        "line 3: unknown command 'jump'; the commands are frames, seconds, touch, key, background, foreground, clock, "
-       "video-watched, video-status, item-bought, value, dump, board, renderer-recreated, show, level, bubble, message-popup, expect"},
+       "video-watched, video-status, item-bought, value, dump, board, renderer-recreated, show, level, bubble, message-popup, store, home, tap, expect"},
       {"frames\n", "line 1: expected 'frames N'"},
       {"frames 1 2\n", "line 1: expected 'frames N'"},
       {"# comment\nframes -1\n", "line 2: frames needs a count from 0 to 10000000, not '-1'"},
@@ -68,6 +68,17 @@ TEST(HostScript, BadLinesStopTheParseWithTheirLineNumber) {
       {"expect scene\n", "line 1: expected 'expect scene TYPE'"},
       {"expect value goldCount\n", "line 1: expected 'expect value KEY TEXT'"},
       {"expect no-value\n", "line 1: expected 'expect no-value KEY'"},
+      {"store goldCount\n", "line 1: expected 'store KEY TEXT'"},
+      {"store goldCount lots\n",
+       "line 1: store needs an integer, true, false, a number or a \"quoted text\", not 'lots'"},
+      {"store name \"open\n",
+       "line 1: store needs an integer, true, false, a number or a \"quoted text\", not '\"open'"},
+      {"home 4\n",
+       "line 1: home needs where the player comes from: 0 start-up, 1 a won level, 2 a left level or 3 a mini "
+       "game, not '4'"},
+      {"home\n", "line 1: expected 'home N'"},
+      {"tap\n", "line 1: expected 'tap NAME'"},
+      {"tap a b\n", "line 1: expected 'tap NAME'"},
   };
   for (const Case& c : cases) {
     const auto parsed = parseScript(c.script);
@@ -86,7 +97,7 @@ TEST(HostScript, ByteOrderMarkOnTheFirstLineIsSkipped) {
   EXPECT_EQ(parseScript("frames 2\n\xEF\xBB\xBF" "frames 3\n").error,
             "line 2: unknown command '\xEF\xBB\xBF" "frames'; the commands are frames, seconds, touch, key, background, "
             "foreground, clock, video-watched, video-status, item-bought, value, dump, board, renderer-recreated, show, level, bubble, "
-            "message-popup, expect");
+            "message-popup, store, home, tap, expect");
 }
 
 // Form feeds and vertical tabs are blanks like spaces: a line of them is empty,

@@ -527,6 +527,55 @@ TEST_F(HostTest, TouchLinesNameTheTakerAndTheDumpShowsWorldBoxes) {
     EXPECT_NE(out.str().find(line), std::string::npos) << line << out.str();
 }
 
+// Store options and leading store lines are written before the launch, later
+// ones during the run; home replaces the scene with a fade; tap presses the
+// topmost visible node of a name at its centre, and a name not on screen is a
+// script error.
+TEST_F(HostTest, StoreHomeAndTapDriveTheGameFromTheScript) {
+  ASSERT_EQ(play("store levelId 6\n"
+                 "store note \"a b\"\n"
+                 "frames 1\n"
+                 "expect value levelId 6\n"
+                 "expect value note \"a b\"\n"
+                 "store rate 0.25\n"
+                 "expect value rate 0.25\n"
+                 "home 1\n"
+                 "seconds 1\n"
+                 "expect scene SceneHome\n"),
+            0)
+      << err.str() << out.str();
+  const std::string journal = out.str();
+  EXPECT_LT(journal.find("store levelId = 6"), journal.find("launch true")) << journal;
+  EXPECT_GT(journal.find("store rate = 0.25"), journal.find("launch true"));
+
+  platform::gameEntryPoints().onVideoStatus = [](int) {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    for (int i = 0; i < 3; ++i) {
+      engine::Node* button = engine::Node::create();
+      button->setName("button");
+      button->setPosition(engine::Vec2(100.0f * (i + 1), 200));
+      button->setContentSize(engine::Size(40, 20));
+      button->setVisible(i != 2);  // the last one added is hidden: the one before it is on top
+      scene->addChild(button, i == 0 ? 5 : 1);
+      auto* listener = engine::EventListenerTouchOneByOne::create();
+      listener->setSwallowTouches(true);
+      listener->onTouchBegan = [button](engine::Touch* t, engine::Event*) {
+        const engine::Vec2 p = button->convertToNodeSpace(t->getLocation());
+        return p.x >= 0 && p.y >= 0 && p.x <= 40 && p.y <= 20;
+      };
+      engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, button);
+    }
+  };
+  ASSERT_EQ(play("frames 1\nvideo-status 1\ntap button\n", true), 0) << err.str();
+  EXPECT_NE(out.str().find("touch down (120,210) taken by Node \"button\" in Scene\n"), std::string::npos)
+      << "the highest z order is on top\n" << out.str();
+  EXPECT_NE(out.str().find("touch up (120,210) to Node \"button\" in Scene\n"), std::string::npos) << out.str();
+
+  EXPECT_EQ(play("frames 1\ntap nothing\nframes 1\n", true), 2);
+  EXPECT_EQ(err.str(), "quillow-host: " + data.file("session.txt") +
+                           ": line 2: tap: no visible node is named 'nothing' on the running scene\n");
+}
+
 // Every path the host takes, bad in each way: one line naming it and status 1;
 // a bad option is a usage error (2). A file or folder that is only unreadable
 // cannot be made as root, so those cases run for other users only.
