@@ -229,4 +229,14 @@ TEST_F(RewardPopups, FlyTargets) {
   }
 }
 
+// An item the store draws no icon for still flies (an empty node) and is granted once.
+TEST_F(RewardPopups, AnItemWithoutAnIconIsStillGrantedOnce) {
+  engine::Scene* scene = runScene();
+  auto* gift = open(LayerGiftReward::create(), scene);
+  gift->addReward(12, 2);
+  const int before = ItemStore::getCount(12);
+  runUntil(8.0);
+  EXPECT_EQ(ItemStore::getCount(12), before + 2);
+}
+
 }  // namespace
