@@ -118,6 +118,7 @@ TEST_F(RewardPopups, AReplacedSceneGrantsEveryRewardOnce) {
     SCOPED_TRACE(c.replacedAt);
     engine::Scene* scene = runScene();
     auto* popup = open(LayerQuickReward::create(), scene);
+    engine::RefPtr<LayerQuickReward> held(popup);
     popup->addReward(3, 2);
     popup->addReward(ItemStore::kCoins, 400);
     const int boosters = ItemStore::getCount(3);
