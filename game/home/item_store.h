@@ -1,7 +1,7 @@
 // The item store: what the player owns of every item (counts, unlimited-use
 // timers, unlock levels, booster prices) and the shared reward operations.
-// Every value lives in the key-value store and is read on each call; icons and
-// item flights come with the home screen's work. ItemStore has no instances.
+// Every value lives in the key-value store and is read on each call. The icons
+// it makes belong to whoever adds them. ItemStore has no instances.
 #pragma once
 
 #include <cstdint>
@@ -27,6 +27,10 @@ class ItemStore final {
   // Grants (or, with n below 0, spends) n of an item: coins, timers in minutes,
   // the four perks at once, or a count that never goes below 0, with its notices.
   static void addItem(GameItem id, int n);
+  // The grant of reward tables and chests: boosters 0..6, 15, coins, the board
+  // dice (17) and unlimited lives (16, in minutes as addItem) through addItem,
+  // the timers 7..10 and 18 in minutes; every other id is logged and not granted.
+  static void addItemFromReward(GameItem id, int n);
   // Extends a timer ("unlimitied_booster_end_time<id>") by seconds, from now when it has run out.
   static void addUnlimitedTime(GameItem id, int seconds);
   // Boosters 3..6 read their timers 7..10; 0, 2, 11 and 42 are also free on the level that introduces them.
@@ -37,14 +41,34 @@ class ItemStore final {
   static int getUnlockLevel(GameItem id);
   // The coin price of one booster on the current level; 0 for items without a price.
   static int getBoosterPrice(GameItem id);
-  // The item's icon node with its amount in a child "Text" (style and flag as the screens give them).
-  static engine::Node* createItemIcon(GameItem id, int count, int style, bool flag);
-  // The icon of a won reward; until the reward pictures come it is the item icon.
-  static engine::Node* createRewardIcon(GameItem id, int count, int style, bool withCount, bool flag);
-  // The item-fly effect of an icon towards its HUD counter: until the counters'
-  // places come it moves the icon up off the popup and removes it. It grants nothing.
-  static void flyItemToCounter(engine::Node* icon);
-  static constexpr float kItemFlightSeconds = 0.8f;
+  // An item and its amount, handed around as one value.
+  struct Item {
+    GameItem id = kNoItem;
+    int count = 0;
+  };
+
+  // The icon of an item from its layout, with its amount in the plain label
+  // "Text" and the bitmap-font label (raised by yOffset; bitmapLabel picks the
+  // one shown). -1 gives an empty node; ids without an icon and a layout that
+  // does not load give null. Not yet added to a parent.
+  static engine::Node* createItemIcon(GameItem id, int count, int yOffset, bool bitmapLabel);
+  // The frames keep an empty node in their holder for an id without an icon;
+  // null only when the frame's own layout is missing.
+  // The icon in the count frame (looping); showAmount false hides its amount.
+  static engine::Node* createCountIcon(GameItem id, int count, int yOffset, bool showAmount);
+  // The icon in the reward frame, whose light turns once every 10 s; bitmapLabel
+  // alone decides which amount label is seen.
+  static engine::Node* createRewardIcon(GameItem id, int count, int yOffset, bool showAmount, bool bitmapLabel);
+  static engine::Node* createRewardIconSpinning(const Item& item, int yOffset, bool bitmapLabel);
+
+  // Flies the item's icon on parent from `from` to `to` along a random curve
+  // (1 s) and grants count of it when it lands, so callers never grant it
+  // themselves. An item without an icon flies nothing and is granted when its
+  // flight would have landed; a flight cut short (its parent removed first)
+  // grants the item as it goes, once.
+  static void flyItem(GameItem id, engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to, int count,
+                      float scale);
+  static constexpr float kItemFlightSeconds = 1.0f;
 
   // One random control point of a curved flight from `from` to `to`: the
   // midpoint of the path pushed sideways, to the right of the path (Up: to the

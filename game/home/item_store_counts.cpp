@@ -7,12 +7,17 @@
 #include <string>
 
 #include "engine/core/notification_center.h"
+#include "engine/system/log.h"
 #include "game/core/game_clock.h"
 #include "game/core/settings.h"
+#include "game/events/board/game_asia_journey.h"
+#include "game/events/board/game_dream_dash.h"
+#include "game/events/board/layer_monopoly.h"
 #include "game/home/item_coins.h"
 #include "game/home/item_store.h"
 #include "game/home/layer_lives.h"
 #include "game/level/level_store.h"
+#include "game/minigames/scene_jackpot_drop.h"
 
 namespace {
 
@@ -37,7 +42,13 @@ constexpr GameItem kFirstTimer = 7;
 constexpr GameItem kLastTimer = 10;
 constexpr GameItem kCoinBonusTimer = 18;
 constexpr GameItem kUnlimitedLives = 16;
+constexpr GameItem kMonopolyDice = 17;
+constexpr GameItem kDreamDashDice = 21;
 constexpr GameItem kThousandsAmount = 22;
+constexpr GameItem kJackpotFreeDrops = 23;
+constexpr GameItem kAsiaJourneyDice = 39;
+constexpr GameItem kLastPlainBooster = 6;
+constexpr GameItem kLivesRefill = 15;
 constexpr int kSecondsPerMinute = 60;
 
 struct Unlock {
@@ -68,6 +79,11 @@ constexpr std::array<PriceRow, 7> kPrices{{
 std::string countKey(GameItem id) { return kCountKey + std::to_string(id); }
 std::string timerKey(GameItem id) { return kTimerKey + std::to_string(id); }
 
+int minutesToSeconds(int minutes) {
+  return static_cast<int>(std::clamp<std::int64_t>(static_cast<std::int64_t>(minutes) * kSecondsPerMinute,
+                                                   std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 bool isPerk(GameItem id) { return id >= kFirstPerk && id <= kLastPerk; }
 
 GameItem timerOf(GameItem id) { return id >= kFirstTimedBooster && id <= kLastTimedBooster ? id + kTimerOffset : id; }
@@ -90,17 +106,23 @@ void addPlainCount(GameItem id, int n) {
 
 int ItemStore::getCount(GameItem id) {
   if (id == kCoins) return ItemCoins::getCoins();
+  if (id == kMonopolyDice) return LayerMonopoly::getDiceCount();
   return getIntSetting(countKey(id).c_str(), isPerk(id) ? 0 : kDefaultCount);
 }
 
 void ItemStore::addItem(GameItem id, int n) {
-  if (id == kCoins) {
-    ItemCoins::addCoins(n);
-    return;
+  // The owners first: coins and the events' dice and drops keep their own stores and notices.
+  switch (id) {
+    case kCoins: ItemCoins::addCoins(n); return;
+    case kMonopolyDice: LayerMonopoly::addDice(n); return;
+    case kDreamDashDice: GameDreamDash::addDice(n); return;
+    case kThousandsAmount: return;
+    case kJackpotFreeDrops: SceneJackpotDrop::addJackpotFreeDrops(n); return;
+    case kAsiaJourneyDice: GameAsiaJourney::addDice(n); return;
+    default: break;
   }
-  if (id == kThousandsAmount) return;
   if (id >= kFirstTimer && id <= kLastTimer) {
-    addUnlimitedTime(id, n * kSecondsPerMinute);
+    addUnlimitedTime(id, minutesToSeconds(n));
     return;
   }
   if (id == kAllPerks) {
@@ -108,15 +130,28 @@ void ItemStore::addItem(GameItem id, int n) {
     return;
   }
   if (id == kCoinBonusTimer) {
-    addUnlimitedTime(id, n * kSecondsPerMinute);
+    addUnlimitedTime(id, minutesToSeconds(n));
     return;
   }
   if (id == kUnlimitedLives) {
-    LayerLives::addUnlimitedLivesTime(n * kSecondsPerMinute);
+    LayerLives::addUnlimitedLivesTime(minutesToSeconds(n));
     return;
   }
-  // The event dice and drops (17, 21, 23, 39) are plain counts until their owners' stores exist.
   addPlainCount(id, n);
+}
+
+void ItemStore::addItemFromReward(GameItem id, int n) {
+  if ((id >= 0 && id <= kLastPlainBooster) || id == kLivesRefill || id == kCoins || id == kMonopolyDice ||
+      id == kUnlimitedLives) {
+    // Unlimited lives are granted in minutes here too, as addItem does.
+    addItem(id, n);
+    return;
+  }
+  if ((id >= kFirstTimer && id <= kLastTimer) || id == kCoinBonusTimer) {
+    addUnlimitedTime(id, minutesToSeconds(n));
+    return;
+  }
+  ENGINE_LOG_WARN("reward: item %d is not granted by a reward (%d given)", id, n);
 }
 
 void ItemStore::addUnlimitedTime(GameItem id, int seconds) {

@@ -1,7 +1,15 @@
-// The item store's reward flights: the random control points that bend a
-// flight to one side of its straight path.
+// The item store's reward flights: an item's icon flown along a curve and
+// granted as it lands, and the random control points that bend a flight to
+// one side of its straight path.
 #include <cmath>
+#include <memory>
 
+#include "engine/actions/action_instant.h"
+#include "engine/actions/action_move.h"
+#include "engine/actions/action_sequence.h"
+#include "engine/core/director.h"
+#include "engine/core/node.h"
+#include "engine/core/scheduler.h"
 #include "engine/system/random.h"
 #include "game/home/item_store.h"
 
@@ -26,7 +34,56 @@ engine::Vec2 controlPoint(const engine::Vec2& from, const engine::Vec2& to, floa
                       from.y + 0.5f * (dy + ky * dist * std::sin(theta)));
 }
 
+// The grant a flight owes. It is paid when the icon lands; when the flight's
+// last step goes first (its parent was removed or its actions stopped), it is
+// paid then, so that leaving a screen during a flight never loses the item.
+class ItemGrant final {
+ public:
+  ItemGrant(GameItem id, int count) : id_(id), count_(count) {}
+  ItemGrant(const ItemGrant&) = delete;
+  ItemGrant& operator=(const ItemGrant&) = delete;
+  ~ItemGrant() { pay(); }
+
+  void pay() {
+    if (paid_) return;
+    paid_ = true;
+    ItemStore::addItem(id_, count_);
+  }
+
+ private:
+  GameItem id_;
+  int count_;
+  bool paid_ = false;
+};
+
+// An item without an icon has nothing to fly: it is granted when its flight would have landed.
+void grantLater(const std::shared_ptr<ItemGrant>& grant) {
+  const void* target = grant.get();
+  engine::Director::getInstance()->getScheduler()->schedule([grant](float) { grant->pay(); }, target, 0.0f, 0,
+                                                            ItemStore::kItemFlightSeconds, false, "item_grant");
+}
+
 }  // namespace
+
+void ItemStore::flyItem(GameItem id, engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to, int count,
+                        float scale) {
+  const auto grant = std::make_shared<ItemGrant>(id, count);
+  engine::Node* icon = parent ? createItemIcon(id, count, 1, false) : nullptr;
+  if (!icon) {
+    grantLater(grant);
+    return;
+  }
+  parent->addChild(icon);
+  icon->setPosition(from);
+  icon->setScale(scale);
+  engine::BezierConfig curve;
+  curve.controlPoint1 = randomBezierControl(from, to);
+  curve.controlPoint2 = randomBezierControl(from, to);
+  curve.endPosition = to;
+  icon->runAction(engine::Sequence::create(engine::Show::create(), engine::BezierTo::create(kItemFlightSeconds, curve),
+                                           engine::CallFunc::create([grant] { grant->pay(); }),
+                                           engine::RemoveSelf::create()));
+}
 
 engine::Vec2 ItemStore::randomBezierControl(const engine::Vec2& from, const engine::Vec2& to) {
   return controlPoint(from, to, -90.0f);

@@ -236,7 +236,7 @@ void LayerChestOpen::collect() {
     if (rewardItems_[at] == ItemStore::kCoins) {
       coins += rewardCounts_[at];
     } else {
-      ItemStoreRewards::addItemFromReward(rewardItems_[at], rewardCounts_[at]);
+      ItemStore::addItemFromReward(rewardItems_[at], rewardCounts_[at]);
     }
   }
   engine::Node* parent = getParent();

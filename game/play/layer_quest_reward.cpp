@@ -36,6 +36,7 @@ constexpr int kShowLastFrame = 50;
 constexpr int kCloseFirstFrame = 80;
 constexpr int kCloseLastFrame = 100;
 constexpr float kCoinsFromX = 360;
+constexpr float kFlyScale = 0.6f;
 constexpr const char* kIconName = "item";
 constexpr const char* kFlySound = "bd_bea_restless";
 
@@ -112,7 +113,12 @@ void LayerQuestReward::collect() {
       icons_[i]->setVisible(false);
       continue;
     }
-    ItemStore::flyItemToCounter(icons_[i].get());
+    // The shown icon stays; a flying copy goes to the counters and grants the item as it lands.
+    engine::Node* parent = getParent();
+    const engine::Vec2 from = icons_[i]->getParent()->convertToWorldSpace(icons_[i]->getPosition());
+    icons_[i]->setVisible(false);
+    ItemStore::flyItem(items_[i], parent, parent ? parent->convertToNodeSpace(from) : from,
+                       parent ? parent->convertToNodeSpace(ItemCoins::endPos) : ItemCoins::endPos, counts_[i], kFlyScale);
     playSound(kFlySound, false);
   }
   if (coins >= 1)

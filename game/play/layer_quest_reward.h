@@ -1,5 +1,6 @@
 // The quest reward popup: the items won from the level quest in a row; Collect
-// flies them to their counters (the coins summed into one flight) and closes,
+// flies them to the counters, where they are granted as they land (the coins
+// summed into one flight), and closes,
 // letting the home scene's popup chooser run again. Collect acts once. The
 // popup's opener owns it.
 #pragma once

@@ -28,6 +28,7 @@ constexpr int kOpenLastFrame = 20;
 constexpr int kCloseFirstFrame = 80;
 constexpr int kCloseLastFrame = 100;
 constexpr float kRemoveDelay = 0.33333334f;
+constexpr const char* kOpenSound = "bd_ime_overhead";
 constexpr const char* kCloseSound = "bd_bla_object";
 
 }  // namespace
@@ -52,6 +53,14 @@ engine::Node* addPopupLayout(engine::Node* popup, const std::string& file, engin
     timeline->play(0, kOpenLastFrame, false);
     if (timelineOut) *timelineOut = timeline;
   }
+  return root;
+}
+
+engine::Node* openPopup(engine::Node* popup, int layoutSlot, engine::RefPtr<engine::Timeline>& timeline) {
+  playSound(kOpenSound, false);
+  engine::Timeline* opened = nullptr;
+  engine::Node* root = addPopupLayout(popup, getNameById(layoutSlot), &opened);
+  timeline = opened;
   return root;
 }
 

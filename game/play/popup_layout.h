@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/core/ref.h"
 #include "engine/ui/widget.h"
 #include "game/bubbles/bubble_nodes.h"
 
@@ -15,6 +16,9 @@ class Timeline;
 
 // Adds the layout of the file to the popup; null (logged) when it is missing.
 engine::Node* addPopupLayout(engine::Node* popup, const std::string& file, engine::Timeline** timelineOut);
+// The opening of a popup: its sound, then the layout of the name-table slot
+// added as above, its timeline kept in timeline; the layout's root or null.
+engine::Node* openPopup(engine::Node* popup, int layoutSlot, engine::RefPtr<engine::Timeline>& timeline);
 // Frames 80..100 and the popup's removal 1/3 s later, with the closing sound when asked.
 void closePopup(engine::Node* popup, engine::Timeline* timeline, bool withSound = true);
 // The panel of a popup layout (child 289 of child 288).

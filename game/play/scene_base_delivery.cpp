@@ -33,8 +33,6 @@ constexpr int kSlotMonthlyPass = 2962;
 constexpr int kSlotMonthlyPassOffer = 2963;
 constexpr int kSlotMagicalSale = 2975;
 
-// Coin packs 1..6.
-constexpr std::array<int, 6> kCoinPacks{15000, 50000, 100000, 220000, 600000, 1500000};
 constexpr const char* kCoinPackLayout = "menu_lantern/PurpleColors_list_http.csb";
 constexpr int kCoinPackTitle = 17;
 constexpr int kCoinPackBody = 0;
@@ -106,8 +104,8 @@ struct Bundle {
 
 void SceneBase::deliverPendingPurchases() {
   // 1: one coin pack per run.
-  for (int pack = 1; pack <= static_cast<int>(kCoinPacks.size()); ++pack) {
-    const int coins = kCoinPacks[static_cast<std::size_t>(pack - 1)];
+  for (int pack = 1; pack <= LayerCoinStore::kPacks; ++pack) {
+    const int coins = LayerCoinStore::coinsCount[static_cast<std::size_t>(pack - 1)];
     if (!LayerCoinStore::takePendingPurchase(pack, [coins] { ItemCoins::addCoins(coins); })) continue;
     if (auto* store = childOf<LayerCoinStore>(this, kSlotCoinStore)) store->refreshCoinLabel();
     if (LayerMessagePopup* popup = LayerMessagePopup::create()) {
@@ -203,7 +201,7 @@ void SceneBase::deliverPendingPurchases() {
     const ItemGrants& items = dicePackItems[offer];
     const int dice = kDice[static_cast<std::size_t>(offer)];
     LayerCoinStore::takePendingPurchase(product, [&items, dice] {
-      GameDreamDash::setDiceCount(GameDreamDash::getDreamDashDice() + dice);
+      GameDreamDash::setDiceCount(GameDreamDash::getDiceCount() + dice);
       grantItems(items);
     });
     if (popup) popup->show(offer);

@@ -15,7 +15,6 @@
 #include "game/core/name_table.h"
 #include "game/core/sound.h"
 #include "game/home/coin_counter_target.h"
-#include "game/home/reward_standins.h"
 #include "game/play/popup_layout.h"
 
 namespace {
@@ -139,7 +138,7 @@ void LayerRewardPopup::startFlights() {
   for (int i = 0; i < style_.shown; ++i) {
     engine::Node* slot = getSlot(i);
     const engine::Vec2 from = slot ? slot->convertToWorldSpace(engine::Vec2()) : convertToWorldSpace(engine::Vec2());
-    ItemStoreRewards::flyItem(getItem(i), parent, from, flyTargetOf(i), getCount(i), kFlightScale);
+    ItemStore::flyItem(getItem(i), parent, from, flyTargetOf(i), getCount(i), kFlightScale);
   }
   playSound("bd_bea_restless", false);
   playTimeline(timeline_.get(), kCloseFirstFrame, kCloseLastFrame);

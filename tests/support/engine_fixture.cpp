@@ -5,6 +5,7 @@
 
 #include "engine/core/director.h"
 #include "engine/core/glview.h"
+#include "engine/core/node.h"
 #include "engine/core/notification_center.h"
 #include "engine/core/scene.h"
 #include "engine/system/audio.h"
@@ -53,6 +54,14 @@ engine::Scene* EngineFixture::runScene(engine::Scene* scene) {
   engine::Director::getInstance()->runWithScene(scene);
   tick();
   return scene;
+}
+
+void EngineFixture::tapCentre(const engine::Node* node) {
+  engine::GLView* view = engine::Director::getInstance()->getOpenGLView();
+  const engine::Size& size = node->getContentSize();
+  const engine::Vec2 pixel = view->designToWindow(node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+  view->handleTouchBegin(0, pixel.x, pixel.y);
+  view->handleTouchEnd(0, pixel.x, pixel.y);
 }
 
 void EngineFixture::setFrameSize(float width, float height) {

@@ -12,8 +12,9 @@
 #include "engine/core/geometry.h"
 
 namespace engine {
+class Node;
 class Scene;
-}
+}  // namespace engine
 
 namespace quillow::test {
 
@@ -31,6 +32,8 @@ class EngineFixture : public ::testing::Test {
   void tick(int n = 1);
   // Runs a fresh scene (or the given one) and ticks once, so it is running.
   engine::Scene* runScene(engine::Scene* scene = nullptr);
+  // A touch down and up at the centre of the node, through the window as a finger would.
+  void tapCentre(const engine::Node* node);
   // Changes the window frame in pixels (the design size stays).
   void setFrameSize(float width, float height);
   // A temporary folder of this test, removed at the end.

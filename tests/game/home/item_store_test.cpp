@@ -12,9 +12,15 @@
 #include "engine/system/random.h"
 #include "game/core/game_clock.h"
 #include "game/core/settings.h"
+#include "game/events/board/game_asia_journey.h"
+#include "game/events/board/game_dream_dash.h"
+#include "game/events/board/layer_monopoly.h"
 #include "game/home/item_coins.h"
+#include "game/home/layer_lives.h"
 #include "game/level/level_store.h"
+#include "game/minigames/scene_jackpot_drop.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -50,7 +56,7 @@ class ItemCounts : public quillow::test::EngineFixture {
  protected:
   void SetUp() override {
     EngineFixture::SetUp();
-    for (const char* name : {"booster_count_change", "refresh_level_chest", "refresh_star_chest"})
+    for (const char* name : {"booster_count_change", "refresh_level_chest", "refresh_star_chest", "add_dice_num"})
       engine::NotificationCenter::getInstance()->addObserver(this, name,
                                                              [this, name](engine::Ref*) { notices.emplace_back(name); });
   }
@@ -127,6 +133,96 @@ TEST_F(ItemCounts, UnlocksPricesAndFreeIntroductionsByLevel) {
   }
   EXPECT_EQ(ItemStore::getUnlockLevel(11), 23);
   EXPECT_EQ(ItemStore::getUnlockLevel(7), 0);
+}
+
+TEST_F(ItemCounts, EventDiceAndDropsGoToTheirOwnersWhileTheirPlainCountsStay) {
+  ItemStore::addItem(21, 4);
+  EXPECT_EQ(getIntSetting("dice_count", -1), 7);
+  EXPECT_EQ(notices, (std::vector<std::string>{"add_dice_num"}));
+  EXPECT_EQ(ItemStore::getCount(21), 3) << "the item's own count is what getCount reads";
+  ItemStore::addItem(21, -20);
+  EXPECT_EQ(GameDreamDash::getDiceCount(), 0);
+
+  notices.clear();
+  ItemStore::addItem(17, 2);
+  EXPECT_EQ(getIntSetting("monopoly_dice_count", -1), 5);
+  EXPECT_EQ(ItemStore::getCount(17), 5) << "the board's dice are the item's count";
+  ItemStore::addItem(17, -9);
+  EXPECT_EQ(LayerMonopoly::getDiceCount(), 0);
+  EXPECT_TRUE(notices.empty()) << "the twelve-square board posts nothing";
+
+  setIntSetting("dropFreeCount", 1);
+  ItemStore::addItem(23, 4);
+  EXPECT_EQ(getIntSetting("dropFreeCount", -1), 5);
+  ItemStore::addItem(23, -7);
+  EXPECT_EQ(getIntSetting("dropFreeCount", 0), -2) << "free drops are not clamped";
+
+  const long long journey = GameAsiaJourney::dicePending;
+  ItemStore::addItem(39, 3);
+  EXPECT_EQ(GameAsiaJourney::dicePending, journey + 3);
+  for (GameItem id : {21, 23, 39}) EXPECT_FALSE(engine::KeyValueStore::getInstance()->hasKey("booster_count" + std::to_string(id))) << id;
+  EXPECT_TRUE(notices.empty());
+}
+
+TEST_F(ItemCounts, UnlimitedLivesComeInMinutesAndFillTheLives) {
+  LayerLives::setLivesCount(1);
+  ItemStore::addItem(16, 2);
+  EXPECT_EQ(LayerLives::getUnlimitedSecondsLeft(), 120);
+  EXPECT_EQ(LayerLives::getLivesCount(), 5);
+  ItemStore::addItem(16, 1);
+  EXPECT_EQ(LayerLives::getUnlimitedSecondsLeft(), 180);
+  EXPECT_FALSE(engine::KeyValueStore::getInstance()->hasKey("booster_count16"));
+  EXPECT_FALSE(engine::KeyValueStore::getInstance()->hasKey("unlimitied_booster_end_time16"));
+}
+
+TEST_F(ItemCounts, StoredValuesThatDoNotParseReadAsDefaults) {
+  auto* store = engine::KeyValueStore::getInstance();
+  store->setStringForKey("booster_count3", "many");
+  store->setStringForKey("booster_count34", "x");
+  store->setStringForKey("unlimitied_booster_end_time7", "soon");
+  store->setStringForKey("dice_count", "?");
+  EXPECT_EQ(ItemStore::getCount(3), 3);
+  EXPECT_EQ(ItemStore::getCount(34), 0);
+  EXPECT_FALSE(ItemStore::isUnlimitedActive(3));
+  EXPECT_EQ(GameDreamDash::getDiceCount(), 3);
+  ItemStore::addItem(3, 1);
+  EXPECT_EQ(ItemStore::getCount(3), 4);
+  // An id outside the table is a plain count.
+  ItemStore::addItem(99, -1);
+  EXPECT_EQ(ItemStore::getCount(99), 2);
+}
+
+TEST_F(ItemCounts, RewardGrantsTheirIdsAndLogsTheRest) {
+  const int now = getNowSecs();
+  struct Case {
+    GameItem id;
+    int n;
+    const char* key;  // where the grant lands
+    int expected;
+  };
+  const Case granted[] = {
+      {0, 2, "booster_count0", 5},       {6, 1, "booster_count6", 4},
+      {15, 1, "booster_count15", 4},     {17, 2, "monopoly_dice_count", 5},
+      {9, 10, "unlimitied_booster_end_time9", now + 600}, {18, 1, "unlimitied_booster_end_time18", now + 60},
+      {16, 2, "unlimitied_live_end_time", now + 120},
+  };
+  for (const Case& c : granted) {
+    ItemStore::addItemFromReward(c.id, c.n);
+    EXPECT_EQ(getIntSetting(c.key, -1), c.expected) << c.id;
+  }
+  EXPECT_EQ(ItemStore::getUnlimitedSecondsLeft(5), 600);
+  const int coins = ItemCoins::getCoins();
+  ItemStore::addItemFromReward(14, 70);
+  EXPECT_EQ(ItemCoins::getCoins(), coins + 70);
+
+  testing_support::LogCapture log;
+  for (GameItem id : {11, 12, 13, 21, 23, 33, 39, 42, -1, -5}) {
+    ItemStore::addItemFromReward(id, 5);
+    EXPECT_TRUE(log.contains("item " + std::to_string(id) + " is not granted")) << log.all();
+  }
+  EXPECT_FALSE(engine::KeyValueStore::getInstance()->hasKey("booster_count12"));
+  EXPECT_EQ(getIntSetting("dice_count", -1), -1);
+  EXPECT_EQ(ItemStore::getCount(33), 0);
 }
 
 }  // namespace

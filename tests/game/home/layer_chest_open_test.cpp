@@ -110,7 +110,14 @@ TEST_F(ChestOpen, TheRewardsAreRolledInTheirOrder) {
     const engine::Node* icon = holder->getChildren()[0];
     EXPECT_EQ(icon->getPosition(), engine::Vec2(45, 80));
     EXPECT_FLOAT_EQ(icon->getScale(), 0.6f);
-    EXPECT_EQ(icon->getChildByName<engine::ui::Text>("Text")->getString(), std::to_string(popup->getRewardCount(i - 1)));
+    // The item's icon with its plain amount label moved 15 down.
+    engine::RefPtr<engine::Node> want(ItemStore::createItemIcon(popup->getRewardItem(i - 1), popup->getRewardCount(i - 1), -15, false));
+    const auto* label = icon->getChildByName<engine::ui::Text>("Text");
+    const auto* wantLabel = want->getChildByName<engine::ui::Text>("Text");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getString(), wantLabel->getString());
+    EXPECT_EQ(label->getPosition(), wantLabel->getPosition());
+    EXPECT_TRUE(label->isVisible());
   }
 }
 

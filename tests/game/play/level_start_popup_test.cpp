@@ -208,7 +208,7 @@ TEST_F(Popups, LivesRefillShowsTheCountdownOnlyWhileOneRuns) {
   EXPECT_EQ(text(full, "Text_time"), "Full") << "the layout's own text stays";
 }
 
-TEST_F(Popups, InfoGridPutsItem43InColumn1OfRow7) {
+TEST_F(Popups, InfoGridSkipsItemsWithoutIconsAndPutsItem41InColumn5OfRow6) {
   LayerInfoSmall* info = LayerInfoSmall::create();
   scene_->addChild(info);
   ASSERT_NE(info->panel(), nullptr);
@@ -219,9 +219,9 @@ TEST_F(Popups, InfoGridPutsItem43InColumn1OfRow7) {
       ++icons;
       last = child;
     }
-  EXPECT_EQ(icons, 44);
+  EXPECT_EQ(icons, 39) << "ids 11, 12, 13, 42 and 43 have no icon";
   ASSERT_NE(last, nullptr);
-  EXPECT_EQ(last->getPosition(), engine::Vec2(170, -367));
+  EXPECT_EQ(last->getPosition(), engine::Vec2(530, -267));
   EXPECT_FLOAT_EQ(last->getScale(), 0.6f);
 }
 

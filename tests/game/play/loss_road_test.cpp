@@ -333,6 +333,7 @@ TEST_F(LossRoad, QuestRewardRowsAndTheCoinsFlyAsOneSum) {
   int checks = 0;
   engine::NotificationCenter::getInstance()->addObserver(&checks, kNotificationCheckShowLayer, [&](engine::Ref*) { ++checks; });
   const int coins = ItemCoins::getCoins();
+  const int boosters = ItemStore::getCount(3);
   auto* reward = open<LayerQuestReward>("LayerQuestReward");
   EXPECT_FALSE(reward->isVisible());
   reward->addRewardItem(ItemStore::kCoins, 100, {0, 0});
@@ -349,6 +350,7 @@ TEST_F(LossRoad, QuestRewardRowsAndTheCoinsFlyAsOneSum) {
   EXPECT_EQ(checks, 1);
   EXPECT_FALSE(ItemLevelQuest::willReward);
   EXPECT_EQ(ItemCoins::getCoins(), coins + 150);
+  EXPECT_EQ(ItemStore::getCount(3), boosters + 1) << "the booster is granted once, as it lands";
   EXPECT_EQ(count<LayerQuestReward>(), 0);
   engine::NotificationCenter::getInstance()->removeAllObservers(&checks);
 }

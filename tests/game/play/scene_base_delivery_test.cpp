@@ -8,6 +8,7 @@
 #include "engine/system/key_value_store.h"
 #include "engine/ui/text.h"
 #include "game/board/layer_gameplay.h"
+#include "game/core/csv_text.h"
 #include "game/core/layer_message_popup.h"
 #include "game/events/board/game_dream_dash.h"
 #include "game/events/board/layer_dream_dash_offer.h"
@@ -131,11 +132,11 @@ TEST_F(PurchaseDelivery, ABundleBoughtTwiceIsDeliveredTwiceOnTwoTicks) {
 }
 
 TEST_F(PurchaseDelivery, ADicePackWithoutItsScreenStillGrantsAndShowsItsOffer) {
-  const int dice = GameDreamDash::getDreamDashDice();
+  const int dice = GameDreamDash::getDiceCount();
   const int boosters = ItemStore::getCount(6);
   buy(22);
   second();
-  EXPECT_EQ(GameDreamDash::getDreamDashDice(), dice + 20);
+  EXPECT_EQ(GameDreamDash::getDiceCount(), dice + 20);
   EXPECT_EQ(ItemStore::getCount(6), boosters + 15);
   ASSERT_EQ(countChildren<LayerDreamDashOffer>(), 1);
   EXPECT_EQ(purchasePopupCalls(), (std::vector<std::string>{"LayerDreamDashOffer::show 2"}));
@@ -156,9 +157,16 @@ TEST_F(PurchaseDelivery, TheCoinStoreOpensOnRequestAndItsLabelFollowsACoinPack) 
   engine::NotificationCenter::getInstance()->postNotification(kNotificationShowCoinsStore);
   auto* store = dynamic_cast<LayerCoinStore*>(scene->getChildByName("LayerCoinStore"));
   ASSERT_NE(store, nullptr);
+  engine::Node* coins = store->getChildren().front()->getChildByName("Holder_panel")->getChildByName("Panel_main")->getChildByName(
+      "Button_add_coins");
+  ASSERT_NE(coins, nullptr);
+  auto* label = coins->getChildByName<engine::ui::Text>("Text");
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->getString(), CsvText::formatThousands(ItemCoins::getCoins()));
   buy(3);
   second();
-  EXPECT_EQ(store->coinLabelRefreshes, 1);
+  EXPECT_EQ(label->getString(), CsvText::formatThousands(ItemCoins::getCoins()));
+  EXPECT_GE(ItemCoins::getCoins(), 100000);
 }
 
 TEST_F(PurchaseDelivery, AReplacedSceneHearsNothingAndDeliversNothing) {
