@@ -13,3 +13,17 @@ bool getBoolSetting(const char* key, bool defaultValue) {
 }
 
 void setBoolSetting(const char* key, bool value) { engine::KeyValueStore::getInstance()->setBoolForKey(key, value); }
+
+double getDoubleSetting(const char* key, double defaultValue) {
+  return engine::KeyValueStore::getInstance()->getDoubleForKey(key, defaultValue);
+}
+
+void setDoubleSetting(const char* key, double value) { engine::KeyValueStore::getInstance()->setDoubleForKey(key, value); }
+
+std::string getStringSetting(const char* key, const std::string& defaultValue) {
+  return engine::KeyValueStore::getInstance()->getStringForKey(key, defaultValue);
+}
+
+void setStringSetting(const char* key, const std::string& value) {
+  engine::KeyValueStore::getInstance()->setStringForKey(key, value);
+}

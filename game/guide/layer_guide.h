@@ -31,4 +31,7 @@ class LayerGuide final : public engine::Layer {
   // (step 4). Until the tutorial steps come they only write a log line.
   static void tryShowBubbleGuideStep2(int jar);
   static void tryShowBubbleGuideStep4(int jar);
+  // The home build guide on the build button's holder; until the tutorial steps
+  // come it only records its call and shows nothing.
+  static bool tryShowHomeBuildGuide(engine::Node* holder);
 };

@@ -29,6 +29,11 @@ void LayerGuide::showBoosterGuide(int item, engine::Node* icon) {
 
 void LayerGuide::showBoosterButtonHint(engine::Node*) { record("booster button hint"); }
 
+bool LayerGuide::tryShowHomeBuildGuide(engine::Node* holder) {
+  record(holder ? "home build guide" : "home build guide without holder");
+  return false;
+}
+
 void LayerGuide::showLevel20BubbleGuide(engine::Node* bubble) {
   record(bubble ? "level 20 bubble guide" : "level 20 bubble guide without target");
 }

@@ -21,6 +21,8 @@ class SceneHome final : public SceneBase {
   static SceneHome* createScene();
 
   const char* getTypeName() const override { return "SceneHome"; }
+  // Starts the timed events, and runs the popup chooser 0.5 s later.
+  bool init() override;
 
   // Set by whoever opens the home scene, before it is made.
   static EnterLevelFromType fromType;

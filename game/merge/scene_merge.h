@@ -9,4 +9,6 @@ class SceneMerge final {
   static int getSecondsLeft() { return standInSecondsLeft; }
   // What the clock reads until the event is built; tests switch the event on through it.
   static inline int standInSecondsLeft = -1;
+  // The merge game opens by itself only with its own work.
+  static bool shouldAutoShow() { return false; }
 };

@@ -1,14 +1,16 @@
-// The monkey run mini game. For now only its clock is here, and the event does not run:
-// its seconds left read -1. The event itself comes with its own work.
+// The monkey run mini game. For now it runs only as the scheduler starts it,
+// with its tickets and no screen; the game itself comes with its own work.
 #pragma once
 
-class LayerMonkeyRun final {
+#include "game/events/timed/timed_event_stand_in.h"
+
+inline constexpr char kMonkeyRunEndKey[] = "monkey_run_endtime";
+
+class LayerMonkeyRun final : public TimedEventStandIn<kMonkeyRunEndKey, kTwoDayRunWindow> {
  public:
   LayerMonkeyRun() = delete;
-  // Seconds until the event ends; -1 while it does not run.
-  static int getSecondsLeft() { return standInSecondsLeft; }
-  // What the clock reads until the event is built; tests switch the event on through it.
-  static inline int standInSecondsLeft = -1;
+  // Set when a mini-game level is left, so that the home scene opens the game again.
+  static inline bool isRestart = false;
   // Tickets owned: "monkey_run_ticket" += n.
   static void addTickets(int n);
 };

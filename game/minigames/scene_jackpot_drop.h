@@ -13,6 +13,11 @@ class SceneJackpotDrop final {
   static int getSecondsLeft() { return standInSecondsLeft; }
   // What the clock reads until the event is built; tests switch the event on through it.
   static inline int standInSecondsLeft = -1;
+  // The run's end as the scheduler sets it when it starts the event.
+  static inline int endTime = -1;
+  // The jackpot opens by itself only with its own work.
+  static bool shouldAutoShow() { return false; }
+  static void markShownNow() {}
 
   // Tickets toward the next free drop, read as at most 5: five make one.
   static int getTickets();

@@ -19,10 +19,8 @@
 #include "game/home/item_coins.h"
 #include "game/home/item_store.h"
 #include "game/level/level_store.h"
-#include "game/play/layer_give_up_confirm.h"
 #include "game/play/layer_quit_level_confirm.h"
 #include "game/play/popup_layout.h"
-#include "game/shop/layer_extra_moves_video.h"
 
 namespace {
 
@@ -38,7 +36,6 @@ constexpr int kSlotBuy = 410;
 constexpr int kSlotBuyCaption = 411;
 constexpr int kSlotPrice = 181;
 constexpr int kSlotOwned = 414;
-constexpr int kSlotExtraMovesVideo = 2957;
 constexpr int kTextMessage = 202;
 constexpr int kTextTitle = 57;
 constexpr int kTextGiveUp = 205;
@@ -49,8 +46,6 @@ constexpr int kTagBuy = 1;
 constexpr float kTallScreenCoinsY = 160;
 constexpr int kGiveUpFrame = 100;
 constexpr float kRemoveDelay = 0.33333334f;
-constexpr const char* kGiveUpName = "LayerConfirmQuitLevel";
-constexpr const char* kQuitName = "LayerQuitLevel";
 
 }  // namespace
 
@@ -121,15 +116,7 @@ void LayerContinueOffer::buy() {
 
 void LayerContinueOffer::giveUp() {
   chosen_ = true;
-  if (engine::Node* parent = getParent()) {
-    if (LayerExtraMovesVideo::canOfferThisLevel() || LayerExtraMovesVideo::canOfferToday()) {
-      if (auto* video = LayerExtraMovesVideo::create()) parent->addChild(video, 0, getNameById(kSlotExtraMovesVideo));
-    } else if (LayerGiveUpConfirm::hasProgressToLose()) {
-      if (auto* confirm = LayerGiveUpConfirm::create()) parent->addChild(confirm, 0, kGiveUpName);
-    } else if (auto* quit = LayerQuitLevelConfirm::create()) {
-      parent->addChild(quit, 0, kQuitName);
-    }
-  }
+  if (engine::Node* parent = getParent()) openLeaveLevelChoice(parent);
   if (timeline_) timeline_->play(kGiveUpFrame, kGiveUpFrame, false);
   runAction(engine::Sequence::create(engine::DelayTime::create(kRemoveDelay), engine::RemoveSelf::create()));
   playSound("bd_she_profile", false);

@@ -10,8 +10,10 @@
 #include "game/core/text_setters.h"
 #include "game/home/scene_home.h"
 #include "game/play/layer_continue_offer.h"
+#include "game/play/layer_give_up_confirm.h"
 #include "game/play/popup_layout.h"
 #include "game/play/scene_game.h"
+#include "game/shop/layer_extra_moves_video.h"
 
 namespace {
 
@@ -22,6 +24,9 @@ constexpr int kSlotCancel = 1477;
 constexpr int kSlotConfirm = 1478;
 constexpr int kSlotTitle = 300;
 constexpr int kSlotContinueOffer = 305;
+constexpr int kSlotExtraMovesVideo = 2957;
+constexpr const char* kGiveUpName = "LayerConfirmQuitLevel";
+constexpr const char* kQuitName = "LayerQuitLevel";
 constexpr int kTextCancel = 87;
 constexpr int kTextConfirm = 88;
 constexpr int kMessageLines = 2;
@@ -40,6 +45,19 @@ constexpr const char* kCancelSound = "bd_bla_object";
 }  // namespace
 
 bool LayerQuitLevelConfirm::hasPlayed = false;
+
+LeaveLevelRoute openLeaveLevelChoice(engine::Node* parent) {
+  if (LayerExtraMovesVideo::canOfferThisLevel() || LayerExtraMovesVideo::canOfferToday()) {
+    if (auto* video = LayerExtraMovesVideo::create()) parent->addChild(video, 0, getNameById(kSlotExtraMovesVideo));
+    return LeaveLevelRoute::ExtraMovesVideo;
+  }
+  if (LayerGiveUpConfirm::hasProgressToLose()) {
+    if (auto* confirm = LayerGiveUpConfirm::create()) parent->addChild(confirm, 0, kGiveUpName);
+    return LeaveLevelRoute::GiveUpConfirm;
+  }
+  if (auto* quit = LayerQuitLevelConfirm::create()) parent->addChild(quit, 0, kQuitName);
+  return LeaveLevelRoute::QuitConfirm;
+}
 
 void reopenContinueOffer(engine::Node* confirmation) {
   engine::Node* parent = confirmation->getParent();

@@ -52,6 +52,12 @@ class LayerExitGameConfirm final : public LayerConfirmBase {
   void onChosen(int tag) override;
 };
 
+// How a player who leaves a level is asked: the extra-moves video offer first,
+// else the give-up confirmation when progress would be lost, else the plain
+// leave-level confirmation; added to parent under their names.
+enum class LeaveLevelRoute { ExtraMovesVideo, GiveUpConfirm, QuitConfirm };
+LeaveLevelRoute openLeaveLevelChoice(engine::Node* parent);
+
 // The continue offer again, on the confirmation's parent, when the player came
 // from it (`LayerContinueOffer::showReopen`).
 void reopenContinueOffer(engine::Node* confirmation);

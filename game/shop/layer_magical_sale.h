@@ -1,26 +1,26 @@
-// The magical sale, whose progress grows with the stars of won levels. For
-// now it holds what the level-win popup asks of it; the sale does not run.
-// The sale itself comes with the shop's own work.
+// The magical sale, a two-day sale whose stage grows with the stars of won
+// levels. Here its stored state, its static operations and what the level-win
+// popup asks of it; the popup and its icon come with the sale's own work.
 #pragma once
 
 #include "engine/core/layer.h"
+#include "game/events/timed/timed_event_state.h"
 
-class LayerMagicalSale final : public engine::Layer {
+inline constexpr char kMagicalSaleEndKey[] = "magical_sale_endtime";
+inline constexpr char kMagicalSaleConfigKey[] = "magical_sale_config";
+
+// List entries: stage, progress shown, progress not yet shown, automatic shows.
+class LayerMagicalSale final : public engine::Layer,
+                               public TimedSaleState<kMagicalSaleEndKey, kMagicalSaleConfigKey, kTwoDayRunWindow, 4> {
  public:
   const char* getTypeName() const override { return "LayerMagicalSale"; }
-  // A bought pack starts the sale over; noted until the sale is built.
+
+  // A new run or a bought pack: the list back to zeros, stored.
   static void resetEvent();
   // Redraws the open sale screen; noted until the sale is built.
   void refresh();
 
-  // Seconds until the sale ends; -1 while it does not run.
-  static int getSecondsLeft() { return standInSecondsLeft; }
-  // What the clock reads until the sale is built; tests switch the sale on through it.
-  static inline int standInSecondsLeft = -1;
-  // Progress earned by won levels and not yet shown.
-  static int getPendingProgress() { return pendingProgress; }
-  static void setPendingProgress(int n) { pendingProgress = n; }
-
- private:
-  static inline int pendingProgress = 0;
+  // Progress earned by won levels and not yet shown (entry 2).
+  static int getPendingProgress();
+  static void setPendingProgress(int n);
 };

@@ -1,17 +1,16 @@
-// The Dream Dash board event. For now its clock, dice and tickets are here, and
-// the event does not run: its seconds left read -1. The board itself comes with
-// the event's own work.
+// The Dream Dash board event. For now it runs only as the scheduler starts it,
+// with its dice and tickets and no screen; the event itself comes with its own work.
 #pragma once
+
+#include "game/events/timed/timed_event_stand_in.h"
 
 inline constexpr const char* kNotificationDiceAdded = "add_dice_num";
 
-class GameDreamDash final {
+inline constexpr char kDreamDashEndKey[] = "dream_endTime";
+
+class GameDreamDash final : public TimedEventStandIn<kDreamDashEndKey, kFiveDayRunWindow> {
  public:
   GameDreamDash() = delete;
-  // Seconds until the event ends; -1 while it does not run.
-  static int getSecondsLeft() { return standInSecondsLeft; }
-  // What the clock reads until the event is built; tests switch the event on through it.
-  static inline int standInSecondsLeft = -1;
   // Dice in hand ("dice_count", 3 for a new player).
   static int getDiceCount();
   static void setDiceCount(int n);

@@ -1,12 +1,12 @@
-// The jigsaw event, whose dice come from won stars. For now only its clock is here, and the event does not run:
-// its seconds left read -1. The event itself comes with its own work.
+// The jigsaw event, whose dice come from won stars. For now it runs only as the
+// scheduler starts it, with no screen; the event itself comes with its own work.
 #pragma once
 
-class LayerJigsaw final {
+#include "game/events/timed/timed_event_stand_in.h"
+
+inline constexpr char kJigsawEndKey[] = "jigsaw_endtime";
+
+class LayerJigsaw final : public TimedEventStandIn<kJigsawEndKey, kOneDayRunWindow> {
  public:
   LayerJigsaw() = delete;
-  // Seconds until the event ends; -1 while it does not run.
-  static int getSecondsLeft() { return standInSecondsLeft; }
-  // What the clock reads until the event is built; tests switch the event on through it.
-  static inline int standInSecondsLeft = -1;
 };

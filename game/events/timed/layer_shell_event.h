@@ -1,15 +1,15 @@
-// The shell tower event, whose tickets won levels earn. For now only its clock and
-// tickets are here, and the event does not run: its seconds left read -1. The
-// event itself comes with its own work.
+// The shell tower event, whose tickets won levels earn. For now it runs only as
+// the scheduler starts it, with its tickets and no screen; the event itself
+// comes with its own work.
 #pragma once
 
-class LayerShellEvent final {
+#include "game/events/timed/timed_event_stand_in.h"
+
+inline constexpr char kShellEndKey[] = "shell_endTime";
+
+class LayerShellEvent final : public TimedEventStandIn<kShellEndKey, kThreeDayRunWindow> {
  public:
   LayerShellEvent() = delete;
-  // Seconds until the event ends; -1 while it does not run.
-  static int getSecondsLeft() { return standInSecondsLeft; }
-  // What the clock reads until the event is built; tests switch the event on through it.
-  static inline int standInSecondsLeft = -1;
 
   // Tickets owned, read as at most 10: ten start a climb.
   static int getTickets();

@@ -1,12 +1,12 @@
-// The wish wheel event. For now only its clock is here, and the event does not run:
-// its seconds left read -1. The event itself comes with its own work.
+// The wish wheel event. For now it runs only as the scheduler starts it, with
+// no screen; the event itself comes with its own work.
 #pragma once
 
-class LayerWishWheel final {
+#include "game/events/timed/timed_event_stand_in.h"
+
+inline constexpr char kWishWheelEndKey[] = "wish_wheel_endtime";
+
+class LayerWishWheel final : public TimedEventStandIn<kWishWheelEndKey, kOneDayRunWindow> {
  public:
   LayerWishWheel() = delete;
-  // Seconds until the event ends; -1 while it does not run.
-  static int getSecondsLeft() { return standInSecondsLeft; }
-  // What the clock reads until the event is built; tests switch the event on through it.
-  static inline int standInSecondsLeft = -1;
 };

@@ -19,7 +19,7 @@ class BoardExtras : public quillow::test::PlayLayerFixture {
  protected:
   void TearDown() override {
     SceneMerge::standInSecondsLeft = -1;
-    LayerTreasureExpressSale::standInSecondsLeft = -1;
+    LayerTreasureExpressSale::endTime = 0;
     LevelStore::difficulty = 0;
     LayerGameplay::levelPlayTimes = 1;
     PlayLayerFixture::TearDown();

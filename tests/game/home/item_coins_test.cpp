@@ -89,7 +89,9 @@ TEST_F(Coins, AFlightPaysTwelvePartsAndTheRemainder) {
     ASSERT_EQ(payments.size(), 13u);
     for (int i = 0; i < 12; ++i) EXPECT_EQ(payments[i].second, c.share) << i;
     EXPECT_EQ(payments[12].second, c.rest);
-    EXPECT_GE(payments[0].first - start, 90u);
+    // The frame count moves on at the end of a tick: a coin that lands in the
+    // 90th tick (the one with no jitter) reads 89 frames after the start.
+    EXPECT_GE(payments[0].first - start, 89u);
     const std::uint64_t gap = payments[12].first - payments[11].first;
     EXPECT_GE(gap, 5u);
     EXPECT_LE(gap, 7u) << "the remainder is paid 0.1 s after the latest landing";

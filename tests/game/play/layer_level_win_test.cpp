@@ -47,32 +47,41 @@ namespace {
 
 using platform::JavaCall;
 
-// The events with a row on the popup, in the popup's order: the stand-in's clock, the row's name slot and class.
+// Runs an event for the seconds (none when below 1) by the end its clock reads.
+template <typename Event>
+void runEventFor(int seconds) {
+  Event::endTime = seconds > 0 ? getNowSecs() + seconds : 0;
+}
+// The two events whose clocks are still set directly.
+void runMergeFor(int seconds) { SceneMerge::standInSecondsLeft = seconds; }
+void runJackpotFor(int seconds) { SceneJackpotDrop::standInSecondsLeft = seconds; }
+
+// The events with a row on the popup, in the popup's order: how to run the event, the row's name slot and class.
 struct EventRowInfo {
-  int* secondsLeft;
+  void (*runFor)(int seconds);
   int nameSlot;
   const char* rowType;
 };
 const EventRowInfo kEventRows[] = {
-    {&LayerShellEvent::standInSecondsLeft, 2834, "LayerShellWin"},
-    {&SceneJackpotDrop::standInSecondsLeft, 2835, "LayerJackpotTickets"},
-    {&LayerMonopoly::standInSecondsLeft, 2836, "LayerMonopolyLap"},
-    {&SceneMerge::standInSecondsLeft, 2837, "LayerMergeTicketsGained"},
-    {&LayerMagicPair::standInSecondsLeft, 2838, "LayerMagicPairWin"},
-    {&LayerMonkeyRun::standInSecondsLeft, 2839, "LayerMiniGameWin"},
-    {&GameDreamDash::standInSecondsLeft, 2840, "LayerDreamDashTop"},
-    {&LayerWishWheel::standInSecondsLeft, 2841, "LayerWishWheelWin"},
-    {&LayerTreasureExpressSale::standInSecondsLeft, 2842, "LayerTreasureExpressReward"},
-    {&LayerJigsaw::standInSecondsLeft, 2843, "LayerJigsawWin"},
-    {&GameAsiaJourney::standInSecondsLeft, 2844, "LayerAsiaJourneyBuildingUpgrade"},
+    {&runEventFor<LayerShellEvent>, 2834, "LayerShellWin"},
+    {&runJackpotFor, 2835, "LayerJackpotTickets"},
+    {&runEventFor<LayerMonopoly>, 2836, "LayerMonopolyLap"},
+    {&runMergeFor, 2837, "LayerMergeTicketsGained"},
+    {&runEventFor<LayerMagicPair>, 2838, "LayerMagicPairWin"},
+    {&runEventFor<LayerMonkeyRun>, 2839, "LayerMiniGameWin"},
+    {&runEventFor<GameDreamDash>, 2840, "LayerDreamDashTop"},
+    {&runEventFor<LayerWishWheel>, 2841, "LayerWishWheelWin"},
+    {&runEventFor<LayerTreasureExpressSale>, 2842, "LayerTreasureExpressReward"},
+    {&runEventFor<LayerJigsaw>, 2843, "LayerJigsawWin"},
+    {&runEventFor<GameAsiaJourney>, 2844, "LayerAsiaJourneyBuildingUpgrade"},
 };
 enum Event { Shell, Jackpot, Monopoly, Merge, MagicPair, MonkeyRun, DreamDash, WishWheel, TreasureExpress, Jigsaw, AsiaJourney };
 constexpr int kEventCount = static_cast<int>(std::size(kEventRows));
 
 // Every event off, the magical sale too, and the counters the rows touch back at their start.
 void stopAllEvents() {
-  for (const EventRowInfo& event : kEventRows) *event.secondsLeft = -1;
-  LayerMagicalSale::standInSecondsLeft = -1;
+  for (const EventRowInfo& event : kEventRows) event.runFor(-1);
+  runEventFor<LayerMagicalSale>(-1);
   LayerMagicalSale::setPendingProgress(0);
   LayerDreamDashTop::startCount = 0;
   setTallScreen(0);
@@ -206,8 +215,8 @@ TEST_F(LevelWinPopup, RewardGrowsEvery95LevelsAndWithTheBonus) {
 }
 
 TEST_F(LevelWinPopup, CoinsArePaidAfterTheDelayEvenWithoutStars) {
-  for (const EventRowInfo& event : kEventRows) *event.secondsLeft = 3600;
-  LayerMagicalSale::standInSecondsLeft = 3600;
+  for (const EventRowInfo& event : kEventRows) event.runFor(3600);
+  runEventFor<LayerMagicalSale>(3600);
   LayerLevelHud::coinsCount = 30;
   const int before = ItemCoins::getCoins();
   LayerLevelWin* popup = open(3, 0);
@@ -351,7 +360,7 @@ TEST_F(LevelWinPopup, EachRunningEventGetsItsRowInOrder) {
   constexpr int kStars = 2;
   for (const Case& c : cases) {
     stopAllEvents();
-    for (Event e : c.running) *kEventRows[e].secondsLeft = c.clock;
+    for (Event e : c.running) kEventRows[e].runFor(c.clock);
     setTallScreen(c.tall ? 1 : 0);
     setIntSetting("shell_ticket", c.shellTickets);
     setIntSetting(kJackpotTicketsKey, 1);
@@ -388,7 +397,7 @@ TEST_F(LevelWinPopup, EachRunningEventGetsItsRowInOrder) {
 }
 
 TEST_F(LevelWinPopup, EveryRowNameIsClearedWhetherOrNotItsEventRuns) {
-  *kEventRows[Shell].secondsLeft = 60;
+  kEventRows[Shell].runFor(60);
   LayerLevelWin* popup = openQuiet();
   for (Event e : {Shell, Jigsaw}) popup->addChild(engine::Layer::create(), 0, getNameById(kEventRows[e].nameSlot));
   popup->grantEventWinRewards(1);
@@ -414,8 +423,8 @@ TEST_F(LevelWinPopup, JackpotRowTurnsFiveTicketsIntoAFreeDropAfterItsFlight) {
   };
   for (const Case& c : cases) {
     stopAllEvents();
-    *kEventRows[Jackpot].secondsLeft = 3600;
-    if (c.shellRow) *kEventRows[Shell].secondsLeft = 3600;
+    kEventRows[Jackpot].runFor(3600);
+    if (c.shellRow) kEventRows[Shell].runFor(3600);
     setIntSetting(kJackpotTicketsKey, c.storedTickets);
     setIntSetting(kJackpotFreeDropsKey, c.freeDrops);
     LayerLevelWin* popup = openQuiet();
@@ -453,7 +462,7 @@ TEST_F(LevelWinPopup, MagicalSaleGainsTheStarsOnlyWhileItRuns) {
   };
   const Case cases[] = {{-1, 3, 4}, {0, 3, 4}, {1, 3, 7}, {3600, 0, 4}};
   for (const Case& c : cases) {
-    LayerMagicalSale::standInSecondsLeft = c.secondsLeft;
+    runEventFor<LayerMagicalSale>(c.secondsLeft);
     LayerMagicalSale::setPendingProgress(4);
     LayerLevelWin* popup = openQuiet();
     popup->grantEventWinRewards(c.stars);
@@ -464,8 +473,8 @@ TEST_F(LevelWinPopup, MagicalSaleGainsTheStarsOnlyWhileItRuns) {
 }
 
 TEST_F(LevelWinPopup, RowsComeWithTheFirstStarAndOnlyOnce) {
-  for (const EventRowInfo& event : kEventRows) *event.secondsLeft = 3600;
-  LayerMagicalSale::standInSecondsLeft = 3600;
+  for (const EventRowInfo& event : kEventRows) event.runFor(3600);
+  runEventFor<LayerMagicalSale>(3600);
   LayerMagicalSale::setPendingProgress(0);
   LayerLevelWin* popup = open(7, 3500);
   ASSERT_EQ(ItemStarMeter::getStars(), 3);

@@ -1,0 +1,202 @@
+#include "game/home/home_popup_chooser.h"
+
+#include "engine/actions/action_instant.h"
+#include "engine/actions/action_interval.h"
+#include "engine/actions/action_sequence.h"
+#include "engine/core/notification_center.h"
+#include "engine/system/log.h"
+#include "game/core/name_table.h"
+#include "game/events/board/game_asia_journey.h"
+#include "game/events/board/game_dream_dash.h"
+#include "game/events/board/layer_monopoly.h"
+#include "game/events/timed/layer_level_pass.h"
+#include "game/events/timed/layer_magic_pair.h"
+#include "game/events/timed/layer_shell_event.h"
+#include "game/events/timed/layer_tournament.h"
+#include "game/events/timed/layer_treasure_wheel.h"
+#include "game/guide/layer_guide.h"
+#include "game/home/item_level_quest.h"
+#include "game/home/layer_daily_reward.h"
+#include "game/home/layer_rate_us.h"
+#include "game/home/scene_home.h"
+#include "game/house/game_villa.h"
+#include "game/house/layer_build.h"
+#include "game/merge/scene_merge.h"
+#include "game/minigames/layer_monkey_run.h"
+#include "game/minigames/scene_jackpot_drop.h"
+#include "game/shop/layer_double_by_video.h"
+
+bool HomePopupChooser::popupShown = false;
+int HomePopupChooser::showLayerTimes = 0;
+HomePopupHooks HomePopupChooser::hooks;
+std::vector<std::string> HomePopupChooser::requested;
+
+namespace {
+
+constexpr int kMostShownRuns = 2;
+constexpr int kSlotMonkeyRun = 2898;
+constexpr int kSlotMagicPair = 1855;
+constexpr int kSlotDoubleByVideo = 3045;
+constexpr int kSlotBuildButton = 3020;
+
+// Layer requests of the home scene.
+constexpr int kLayerTreasureWheel = 12;
+constexpr int kLayerAsiaJourney = 16;
+
+// A screen that its own work has not built yet: the request is kept and logged.
+void requestScreen(const std::string& what) {
+  ENGINE_LOG_INFO("home popups: %s is not built yet", what.c_str());
+  HomePopupChooser::requested.push_back(what);
+}
+
+void showEventLayer(SceneHome& home, int layer) {
+  if (HomePopupChooser::hooks.showEventLayer) HomePopupChooser::hooks.showEventLayer(home, layer);
+  else requestScreen("event layer " + std::to_string(layer));
+}
+
+bool isGuideVisible(SceneHome& home) {
+  return HomePopupChooser::hooks.isGuideVisible && HomePopupChooser::hooks.isGuideVisible(home);
+}
+
+// After a won level the next level's start popup, unless a guide shows.
+void offerLevelStart(SceneHome& home) {
+  if (SceneHome::fromType == EnterFromWonLevel && !isGuideVisible(home) && HomePopupChooser::hooks.showLevelStartPopup)
+    HomePopupChooser::hooks.showLevelStartPopup(home);
+}
+
+// The rows whose features are still to come answer no; their own work fills them in here.
+bool notYet() { return false; }
+
+std::vector<HomePopupRow> makeRows() {
+  return {
+      {"monkey run again", false, [] { return LayerMonkeyRun::isRestart; },
+       [](SceneHome&) { requestScreen(getNameById(kSlotMonkeyRun)); }},
+      {"magical sale", true, notYet, [](SceneHome&) {}},
+      {"flower sale", true, notYet, [](SceneHome&) {}},
+      {"home guides", false, notYet, [](SceneHome&) {}},
+      {"asia journey", true, &GameAsiaJourney::shouldAutoShow,
+       [](SceneHome& home) {
+         GameAsiaJourney::markShownNow();
+         showEventLayer(home, kLayerAsiaJourney);
+       }},
+      {"wonder deals", true, notYet, [](SceneHome&) {}},
+      {"daily reward", false, &LayerDailyReward::shouldAutoShow,
+       [](SceneHome& home) {
+         if (LayerDailyReward* reward = LayerDailyReward::create()) home.addChild(reward);
+       }},
+      {"sales offer", false, notYet, [](SceneHome&) {}},
+      {"treasure wheel", true, &LayerTreasureWheel::shouldAutoShow,
+       [](SceneHome& home) {
+         LayerTreasureWheel::markShownNow();
+         showEventLayer(home, kLayerTreasureWheel);
+       }},
+      {"villa guide", false, &GameVilla::needsFirstGuide, [](SceneHome&) { requestScreen("LayerVillaGuide"); }},
+      {"level pass season end", true, &LayerLevelPass::isSeasonOver,
+       [](SceneHome&) { requestScreen("LayerClaimFarmPass"); }},
+      {"piggy bank", true, notYet, [](SceneHome&) {}},
+      {"rate us", true, &LayerRateUs::shouldAutoShow,
+       [](SceneHome& home) {
+         if (LayerRateUs* rate = LayerRateUs::create()) home.addChild(rate);
+       }},
+      {"tournament", true, &LayerTournament::shouldAutoShow, [](SceneHome&) { requestScreen("LayerTournamentStart"); }},
+      {"merge game", true, &SceneMerge::shouldAutoShow, [](SceneHome&) { requestScreen("SceneMerge"); }},
+      {"shell tower", true, &LayerShellEvent::shouldAutoShow,
+       [](SceneHome&) {
+         LayerShellEvent::markShownNow();
+         requestScreen("LayerShellEvent");
+       }},
+      {"12-square board", true, &LayerMonopoly::shouldAutoShow,
+       [](SceneHome&) {
+         LayerMonopoly::markShownNow();
+         requestScreen("LayerMonopoly");
+       }},
+      {"jackpot", true, &SceneJackpotDrop::shouldAutoShow,
+       [](SceneHome&) {
+         SceneJackpotDrop::markShownNow();
+         requestScreen("SceneJackpotDrop");
+       }},
+      {"magic pair", true, &LayerMagicPair::shouldAutoShow,
+       [](SceneHome&) {
+         LayerMagicPair::markShownNow();
+         requestScreen(getNameById(kSlotMagicPair));
+       }},
+      {"monkey run", true, &LayerMonkeyRun::shouldAutoShow,
+       [](SceneHome&) { requestScreen(getNameById(kSlotMonkeyRun)); }},
+      {"dream dash", true, &GameDreamDash::shouldAutoShow, [](SceneHome&) { requestScreen("GameDreamDash"); }},
+      {"double by video", true, &LayerDoubleByVideo::shouldAutoShow,
+       [](SceneHome& home) {
+         // An offer already open is not added twice; the run still counts as shown.
+         const std::string name = getNameById(kSlotDoubleByVideo);
+         if (home.getChildByName(name)) return;
+         if (LayerDoubleByVideo* offer = LayerDoubleByVideo::create()) home.addChild(offer, 0, name);
+       }},
+  };
+}
+
+// Nothing applied: the build button's guide when it is due, else the level-start popup after a won level.
+void finalChoice(SceneHome& home) {
+  if (!LayerBuild::needsButtonGuide() || GameVilla::isShow) {
+    HomePopupChooser::popupShown = false;
+    offerLevelStart(home);
+    return;
+  }
+  engine::Node* holder = HomePopupChooser::hooks.holderOf ? HomePopupChooser::hooks.holderOf(home, kSlotBuildButton)
+                                                          : nullptr;
+  LayerGuide::tryShowHomeBuildGuide(holder);
+}
+
+// The first run on a scene starts its visit; the scene drops its observers when it goes.
+void startVisitOnce(SceneHome& home) {
+  const bool added = engine::NotificationCenter::getInstance()->addObserver(
+      &home, kNotificationCheckShowLayer, [&home](engine::Ref*) { HomePopupChooser::onCheckShowLayer(home); });
+  if (!added) return;
+  HomePopupChooser::popupShown = false;
+  HomePopupChooser::showLayerTimes = 0;
+}
+
+}  // namespace
+
+std::vector<HomePopupRow>& HomePopupChooser::rows() {
+  static std::vector<HomePopupRow> table = makeRows();
+  return table;
+}
+
+void removeHomePopupAfter(engine::Node* popup, float delay) {
+  popup->runAction(engine::Sequence::create(
+      engine::DelayTime::create(delay),
+      engine::CallFunc::create(
+          [] { engine::NotificationCenter::getInstance()->postNotification(kNotificationCheckShowLayer); }),
+      engine::RemoveSelf::create()));
+}
+
+void HomePopupChooser::onCheckShowLayer(SceneHome& home) {
+  if (popupShown) chooseHomePopup(home);
+}
+
+void chooseHomePopup(SceneHome& home) {
+  startVisitOnce(home);
+  // A level quest's reward about to be handed out holds everything back, the shield too.
+  if (ItemLevelQuest::willReward) {
+    HomePopupChooser::popupShown = true;
+    return;
+  }
+  if (HomePopupChooser::hooks.disableTouchShield) HomePopupChooser::hooks.disableTouchShield(home);
+  HomePopupChooser::popupShown = true;
+  if (HomePopupChooser::showLayerTimes > kMostShownRuns) {
+    HomePopupChooser::popupShown = false;
+    offerLevelStart(home);
+  } else {
+    bool opened = false;
+    for (const HomePopupRow& row : HomePopupChooser::rows()) {
+      if (row.needsReturn && SceneHome::fromType == EnterFromStartUp) continue;
+      if (!row.applies()) continue;
+      ENGINE_LOG_INFO("home popups: %s", row.name);
+      row.open(home);
+      opened = true;
+      break;
+    }
+    if (!opened) finalChoice(home);
+  }
+  if (SceneHome::fromType == EnterFromMiniGame) HomePopupChooser::popupShown = false;
+  else if (HomePopupChooser::popupShown) ++HomePopupChooser::showLayerTimes;
+}
