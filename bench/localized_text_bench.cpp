@@ -2,32 +2,18 @@
 // every text shown; a feature table is parsed once and served from memory.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
+#include "bench/bench_support.h"
 #include "engine/system/file_utils.h"
-#include "engine/system/key_value_store.h"
 #include "game/core/csv_text.h"
 #include "game/core/localized_text.h"
 
 namespace {
 
 void useSampleAssets() {
-  static const bool ready = [] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "quillow-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    engine::FileUtils::getInstance()->setSearchPaths({QUILLOW_ASSETS_OUT});
-    static std::string folder = pattern;
-    engine::KeyValueStore::getInstance()->open(folder);
-    std::atexit([] {
-      engine::KeyValueStore::getInstance()->close();
-      std::error_code ec;
-      std::filesystem::remove_all(folder, ec);
-    });
-    return true;
-  }();
-  (void)ready;
+  engine::FileUtils::getInstance()->setSearchPaths({QUILLOW_ASSETS_OUT});
+  quillow::bench::openTempStore();
 }
 
 void BM_LoadLanguageTable(benchmark::State& state) {

@@ -4,6 +4,8 @@
 #include "engine/actions/action_interval.h"
 #include "engine/actions/action_sequence.h"
 #include "engine/core/node.h"
+#include "engine/layout/layout_reader.h"
+#include "engine/layout/timeline.h"
 
 void runAfterDelay(engine::Node* node, engine::CallFunc* call, float seconds) {
   if (node == nullptr || call == nullptr) return;
@@ -25,4 +27,13 @@ engine::Node* moveToParent(engine::Node* node, engine::Node* newParent) {
 
 void stopNodeActions(engine::Node* node) {
   if (node != nullptr) node->stopAllActions();
+}
+
+engine::Timeline* runLayoutTimeline(engine::Node* node, const std::string& layoutFile, int frame) {
+  if (!node) return nullptr;
+  engine::Timeline* timeline = engine::LayoutReader::createTimeline(layoutFile);
+  if (!timeline) return nullptr;
+  timeline->runOn(node);
+  timeline->gotoFrameAndPause(frame);
+  return timeline;
 }

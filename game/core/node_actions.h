@@ -3,9 +3,12 @@
 // The nodes stay owned by the scene graph; nothing here keeps state.
 #pragma once
 
+#include <string>
+
 namespace engine {
 class CallFunc;
 class Node;
+class Timeline;
 }  // namespace engine
 
 // Runs the call after the seconds on an empty child of the node, which then
@@ -19,3 +22,7 @@ engine::Node* moveToParent(engine::Node* node, engine::Node* newParent);
 
 // Stops the node's own actions (not its children's, not its timelines).
 void stopNodeActions(engine::Node* node);
+
+// Runs the timeline of the layout file on the node, held at the frame; the
+// timeline (owned by the node) or null when the node is null or the file has none.
+engine::Timeline* runLayoutTimeline(engine::Node* node, const std::string& layoutFile, int frame);

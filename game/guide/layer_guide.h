@@ -1,4 +1,5 @@
-// The tutorial guide overlay over the play layer; hidden while no guide step runs.
+// The tutorial guide overlay over the play layer or the home scene; hidden
+// while no guide step runs.
 // Owned by the layer it is added to.
 #pragma once
 
@@ -6,6 +7,8 @@
 #include <vector>
 
 #include "engine/core/layer.h"
+
+class LayerLevelStart;
 
 class LayerGuide final : public engine::Layer {
  public:
@@ -34,4 +37,7 @@ class LayerGuide final : public engine::Layer {
   // The home build guide on the build button's holder; until the tutorial steps
   // come it only records its call and shows nothing.
   static bool tryShowHomeBuildGuide(engine::Node* holder);
+
+  // The level-start popup on the same scene while it is open; the popup sets and clears it.
+  LayerLevelStart* levelStart = nullptr;
 };

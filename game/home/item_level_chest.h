@@ -1,16 +1,38 @@
-// The level chest of the home scene, filled by won levels. For now it holds
-// the count of wins toward it; the chest's node comes with the home scene's own work.
+// The level chest of the home scene: one win at a time toward 20 (fewer with
+// the chest perk), then it opens the blue chest popup. Its count and goal are
+// statics that the level-win popup fills; the icon is owned by its parent.
 #pragma once
 
-class ItemLevelChest final {
+#include "game/home/item_chest_icon.h"
+
+class ItemLevelChest final : public ItemChestIcon {
  public:
-  ItemLevelChest() = delete;
+  static ItemLevelChest* create();
+  ItemLevelChest();
+  const char* getTypeName() const override { return "ItemLevelChest"; }
+  bool init() override;
 
   // "level_chest_level" += n, kept within 0 .. levelsNeeded.
   static void addLevels(int n);
-  // Empties an opened chest once its popup collects: the count less one goal, within 0 .. levelsNeeded.
-  static void spendFullChest();
+  // The stored wins, never below 0.
+  static int getLevels();
+  // The goal for a perk percentage: single precision, cut toward zero, halved on
+  // stores of version 2 or less, never below 1.
+  static int goalForPerk(int percent);
 
-  // Wins needed to open the chest.
+  // Wins needed to open the chest; 20 again whenever an icon is made.
   static inline int levelsNeeded = 20;
+  static constexpr int kDefaultGoal = 20;
+
+  // The chest popup collected this chest: one goal comes off the count.
+  static void collect();
+  static const Chest kChest;
+  static constexpr int kChestKind = 0;
+
+ protected:
+  std::string iconName() const override;
+  int count() const override { return getLevels(); }
+  int goal() const override { return levelsNeeded; }
+  void applyPerk(int percent) override { levelsNeeded = goalForPerk(percent); }
+  ItemChestIcon* twin() const override;
 };

@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "game/core/game_clock.h"
 #include "game/core/name_table.h"
+#include "game/core/node_actions.h"
 #include "game/core/sound.h"
 #include "game/home/item_coins.h"
 #include "game/play/layer_level_start.h"
@@ -55,13 +56,7 @@ bool* ItemPreLevelBooster::selectFlag() const {
 
 void ItemPreLevelBooster::bindNode(engine::Node* holder, engine::Node* parent) {
   holder_ = holder;
-  if (holder) {
-    timeline_ = engine::LayoutReader::createTimeline(getNameById(kSlotLayout));
-    if (timeline_) {
-      timeline_->runOn(holder);
-      timeline_->gotoFrameAndPause(0);
-    }
-  }
+  timeline_ = runLayoutTimeline(holder, getNameById(kSlotLayout), 0);
   if (parent) parent->addChild(this);
   if (button_) button_->addTouchEventListener(nullptr);
   button_ = dynamic_cast<engine::ui::Widget*>(child(holder, kSlotButton));

@@ -23,9 +23,9 @@
 #include "game/core/sound.h"
 #include "game/core/text_setters.h"
 #include "game/home/coin_counter_target.h"
+#include "game/home/item_chest_icon.h"
 #include "game/home/item_coins.h"
-#include "game/home/item_level_chest.h"
-#include "game/home/reward_standins.h"
+#include "game/home/node_layout_timeline.h"
 #include "game/play/popup_layout.h"
 
 namespace {
@@ -245,6 +245,4 @@ void LayerChestOpen::collect() {
   runAction(engine::Sequence::create(engine::DelayTime::create(kCollectRemovalSeconds), engine::RemoveSelf::create()));
 }
 
-void LayerChestOpen::spendChest() const {
-  if (chestKind_ == kLevelChestKind) ItemLevelChest::spendFullChest();
-}
+void LayerChestOpen::spendChest() const { ItemChestIcon::collectChest(chestKind_); }

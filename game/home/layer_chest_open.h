@@ -38,6 +38,7 @@ class LayerChestOpen final : public engine::Layer {
   GameItem getRewardItem(int slot) const { return rewardItems_[static_cast<std::size_t>(slot)]; }
   int getRewardCount(int slot) const { return rewardCounts_[static_cast<std::size_t>(slot)]; }
   bool isOpened() const { return opened_; }
+  int getChestKind() const { return chestKind_; }
   engine::ui::Widget* getButton() const { return button_.get(); }
   engine::SkeletonAnimation* getChestSkeleton() const { return chestSkeleton_.get(); }
 

@@ -11,3 +11,11 @@ constexpr const char* kStarCountKey = "top_star_num";
 int GameVilla::getStarCount() { return getIntSetting(kStarCountKey, 0); }
 
 void GameVilla::setStarCount(int stars) { setIntSetting(kStarCountKey, stars); }
+
+void GameVilla::initOpenState() {}
+
+void GameVilla::onTouchBegan(const engine::Vec2&) {}
+
+void GameVilla::onTouchMoved(const engine::Vec2&, engine::Touch*) {}
+
+void GameVilla::onTouchEnded(const engine::Vec2&) {}

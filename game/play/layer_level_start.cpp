@@ -103,7 +103,26 @@ int LayerLevelStart::videoFinalBooster = -1;
 
 LayerLevelStart* LayerLevelStart::create() { return engine::createAutoreleased<LayerLevelStart>(); }
 
-LayerLevelStart::~LayerLevelStart() { stopObserving(); }
+LayerLevelStart::~LayerLevelStart() {
+  stopObserving();
+  unlinkGuide();
+}
+
+ItemPreLevelBooster* LayerLevelStart::getBooster(int item) const {
+  if (item < kFirstBooster || item >= kFirstBooster + kBoosters) return nullptr;
+  return boosters_[static_cast<std::size_t>(item - kFirstBooster)].get();
+}
+
+void LayerLevelStart::linkGuide(LayerGuide* guide) {
+  unlinkGuide();
+  guide_ = guide;
+  if (guide) guide->levelStart = this;
+}
+
+void LayerLevelStart::unlinkGuide() {
+  if (guide_ && guide_->levelStart == this) guide_->levelStart = nullptr;
+  guide_ = nullptr;
+}
 
 void LayerLevelStart::stopObserving() {
   if (!observing_) return;
@@ -113,6 +132,7 @@ void LayerLevelStart::stopObserving() {
 
 void LayerLevelStart::onExit() {
   stopObserving();
+  unlinkGuide();
   engine::Layer::onExit();
 }
 

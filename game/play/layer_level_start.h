@@ -19,6 +19,7 @@ class Text;
 }  // namespace engine
 
 class ItemPreLevelBooster;
+class LayerGuide;
 
 class LayerLevelStart final : public engine::Layer {
  public:
@@ -40,6 +41,13 @@ class LayerLevelStart final : public engine::Layer {
   // The booster item won by video, 3..6; -1 for none.
   static int videoFinalBooster;
 
+  // The booster toggle of item 3..6; null for any other item.
+  ItemPreLevelBooster* getBooster(int item) const;
+  // Links the popup and the home scene's guide overlay both ways; the link is
+  // cleared when the popup goes.
+  void linkGuide(LayerGuide* guide);
+  LayerGuide* getGuide() const { return guide_.get(); }
+
   // Set by an opener that goes back home when the popup is closed.
   bool returnHome = false;
   int iconCounter = 0;
@@ -55,8 +63,11 @@ class LayerLevelStart final : public engine::Layer {
   void close();
   void stopObserving();
 
+  void unlinkGuide();
+
   engine::RefPtr<engine::Node> root_;
   engine::RefPtr<engine::Timeline> timeline_;
+  engine::RefPtr<LayerGuide> guide_;
   std::array<engine::RefPtr<ItemPreLevelBooster>, kBoosters> boosters_;
   engine::RefPtr<engine::ui::Widget> videoButton_;
   engine::RefPtr<engine::Node> videoIcon_;

@@ -17,6 +17,7 @@
 #include "game/core/localized_text.h"
 #include "game/core/name_table.h"
 #include "game/core/sound.h"
+#include "game/home/home_popup_chooser.h"
 #include "game/home/item_coins.h"
 #include "game/home/item_level_quest.h"
 #include "game/play/popup_layout.h"

@@ -17,7 +17,6 @@ namespace engine {
 class Timeline;
 }
 
-inline constexpr const char* kNotificationCheckShowLayer = "check_show_layer";
 
 class LayerQuestReward final : public engine::Layer {
  public:

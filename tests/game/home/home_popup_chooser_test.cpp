@@ -104,7 +104,7 @@ TEST_F(HomePopupChooserTest, FirstSceneAfterStartUpAsksOnlyItsRowsThenTheBuildGu
   LayerBuild::guideStandIn = true;
   run();
   EXPECT_EQ(asked_, (std::vector<int>{1, 4, 7, 8, 10}));
-  EXPECT_EQ(LayerGuide::recordedSteps, (std::vector<std::string>{"home build guide without holder"}));
+  EXPECT_EQ(LayerGuide::recordedSteps, (std::vector<std::string>{"home build guide"}));
   EXPECT_TRUE(HomePopupChooser::popupShown);
   EXPECT_EQ(HomePopupChooser::showLayerTimes, 1);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "engine/core/notification_center.h"
@@ -115,6 +116,49 @@ TEST_F(PreLevelBooster, ALockedBoosterIsDimmedAndDisabled) {
   EXPECT_EQ(booster->holder()->getChildByName("Node_coins")->getOpacity(), 128);
   EXPECT_FALSE(shown(booster, "Node_price"));
   EXPECT_FALSE(shown(booster, "Node_count"));
+}
+
+TEST_F(PreLevelBooster, EachSlotStateShowsItsOwnParts) {
+  struct Case {
+    const char* state;
+    int level;
+    int owned;
+    bool selected;
+    bool unlimited;
+    // Plain frame, selected frame, price, count, selected sign, unlimited panel.
+    std::array<bool, 6> shown;
+    bool enabled;
+  };
+  const Case cases[] = {
+      {"locked", 5, 2, false, false, {true, false, false, false, false, false}, false},
+      {"unlimited", 30, 2, false, true, {false, true, false, false, false, true}, false},
+      {"none owned", 30, 0, false, false, {true, false, true, false, false, false}, true},
+      {"owned", 30, 2, false, false, {true, false, false, true, false, false}, true},
+      {"selected", 30, 2, true, false, {false, true, false, false, true, false}, true},
+  };
+  const char* parts[] = {"Node_coins", "Frame_selected", "Node_price", "Node_count", "Sign_selected", "Panel_unlimited"};
+  for (const Case& c : cases) {
+    LevelStore::setCurrentLevel(c.level);
+    setIntSetting("booster_count5", c.owned);
+    setIntSetting("unlimitied_booster_end_time9", c.unlimited ? getNowSecs() + 60 : 0);
+    LayerLevelStart::isSelect = {};
+    LayerLevelStart::isSelect[2] = c.selected;
+    ItemPreLevelBooster* booster = bind(5);
+    for (std::size_t i = 0; i < c.shown.size(); ++i) EXPECT_EQ(shown(booster, parts[i]), c.shown[i]) << c.state << ": " << parts[i];
+    EXPECT_EQ(booster->button()->isEnabled(), c.enabled) << c.state;
+  }
+}
+
+TEST_F(PreLevelBooster, AFlagLeftFromAnEndedTimerOnlyUnselects) {
+  setIntSetting("booster_count6", 0);
+  setIntSetting(kCoinsKey, 100000);
+  LayerLevelStart::isSelect[3] = true;  // set while the timer ran
+  ItemPreLevelBooster* booster = bind(6);
+  touch(booster);
+  EXPECT_FALSE(LayerLevelStart::isSelect[3]);
+  EXPECT_EQ(ItemCoins::getCoins(), 100000) << "nothing is bought";
+  EXPECT_EQ(ItemStore::getCount(6), 0);
+  EXPECT_EQ(coinStoreAsks, 0);
 }
 
 }  // namespace

@@ -14,6 +14,9 @@
 #include "game/core/localized_text.h"
 #include "game/core/name_table.h"
 #include "game/core/settings.h"
+#include "game/home/coin_counter_target.h"
+#include "game/home/item_villa_entry.h"
+#include "game/home/scene_home.h"
 #include "game/house/game_villa.h"
 #include "game/shop/layer_reward_popup.h"
 #include "tests/support/engine_fixture.h"
@@ -203,6 +206,34 @@ TEST_F(VillaBar, AReleaseAsksForTheVillaView) {
   bar->onTouch(widget, engine::ui::TouchEventType::ENDED);
   EXPECT_EQ(asked, 1);
   engine::NotificationCenter::getInstance()->removeAllObservers(this);
+}
+
+// With the villa open the home scene binds the bar for the current villa; a
+// purchase of its last piece opens the gift on the home scene, flying to the
+// coin counter, and the entry shows the star balance under its name.
+TEST_F(VillaBar, OnTheHomeSceneTheGiftFliesToTheCoinCounter) {
+  GameVilla::isShow = true;
+  GameVilla::m_petIndex = 2;
+  GameVilla::setStarCount(12);
+  setIntSetting(builtKey(2).c_str(), 27);
+  SceneHome* home = SceneHome::createScene();
+  runScene(home);
+  GameVilla::isShow = false;
+  ItemVillaCollectBar* bar = nullptr;
+  for (engine::Node* child : home->getChildren())
+    if (auto* found = dynamic_cast<ItemVillaCollectBar*>(child)) bar = found;
+  ASSERT_NE(bar, nullptr);
+  auto* entry = dynamic_cast<ItemVillaEntry*>(home->getChildByName(getNameById(579)));
+  ASSERT_NE(entry, nullptr);
+  bar->flyToBar(engine::Vec2());
+  seconds(1.3 + 0.5 + 2.4 + 0.1);
+  EXPECT_EQ(stage(2), 1);
+  LayerChestReward* gift = nullptr;
+  for (engine::Node* child : home->getChildren())
+    if (auto* found = dynamic_cast<LayerChestReward*>(child)) gift = found;
+  ASSERT_NE(gift, nullptr);
+  EXPECT_EQ(gift->flyTargetOf(0), coinCounterTarget(home));
+  EXPECT_TRUE(ItemVillaCollectBar::bShowVillaGift);
 }
 
 }  // namespace

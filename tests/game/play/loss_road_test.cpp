@@ -14,6 +14,7 @@
 #include "game/board/layer_gameplay.h"
 #include "game/core/game_flags.h"
 #include "game/core/name_table.h"
+#include "game/home/home_popup_chooser.h"
 #include "game/core/node_video_watcher.h"
 #include "game/core/settings.h"
 #include "game/editor/layer_editor_board.h"

@@ -21,26 +21,13 @@ namespace {
 
 constexpr int kFps = 60;
 
-// A home scene whose top bar holds the coin counter's holder at (600, 1230),
-// as the home layout places it, inside two plain levels.
-SceneHome* homeSceneWithTopBar() {
-  SceneHome* home = SceneHome::createScene();
-  engine::Node* layout = engine::Node::create();
-  engine::Node* panel = engine::Node::create();
-  engine::Node* top = engine::Node::create();
-  engine::Node* bar = engine::Node::create();
-  engine::Node* holder = engine::Node::create();
-  top->setName(getNameById(2));
-  bar->setName(getNameById(96));
-  holder->setName(getNameById(10));
-  bar->setPosition(engine::Vec2(30, 900));  // the bar's own place does not count
-  holder->setPosition(engine::Vec2(600, 1230));
-  bar->addChild(holder);
-  top->addChild(bar);
-  panel->addChild(top);
-  layout->addChild(panel);
-  home->addChild(layout);
-  return home;
+// The coin counter's holder in the home scene's top bar, searched depth first.
+const engine::Node* coinsHolder(const engine::Node* node) {
+  for (const engine::Node* child : node->getChildren()) {
+    if (child->getName() == getNameById(10) && node->getName() == getNameById(96)) return child;
+    if (const engine::Node* found = coinsHolder(child)) return found;
+  }
+  return nullptr;
 }
 
 class RewardPopups : public quillow::test::EngineFixture {
@@ -185,25 +172,32 @@ TEST_F(RewardPopups, FlyTargets) {
   const struct {
     bool home;
     bool tall;
-    engine::Vec2 counter;
-  } scenes[] = {{false, false, {111, 222}}, {true, false, {516, 1230}}, {true, true, {516, 1390}}};
+  } scenes[] = {{false, false}, {true, false}, {true, true}};
   for (const auto& s : scenes) {
     SCOPED_TRACE(testing::Message() << "home " << s.home << " tall " << s.tall);
     setTallScreen(s.tall ? 1 : 0);
-    engine::Scene* scene = s.home ? runScene(homeSceneWithTopBar()) : runScene();
-    EXPECT_EQ(coinCounterTarget(scene), s.counter);
+    engine::Scene* scene = s.home ? runScene(SceneHome::createScene()) : runScene();
+    engine::Vec2 counter(111, 222);
+    if (s.home) {
+      // The holder's place within the top bar, 84 to the left and 160 up when tall.
+      const engine::Node* holder = coinsHolder(scene);
+      ASSERT_NE(holder, nullptr);
+      counter = holder->getPosition() + engine::Vec2(-84, s.tall ? 160 : 0);
+    }
+    const engine::Vec2 target = coinCounterTarget(scene);
+    EXPECT_EQ(target, counter);
 
     auto* chest = LayerChestReward::create();
     scene->addChild(chest);
     chest->addReward(3, 1, engine::Vec2(-1000, 5));
     chest->addReward(3, 1, engine::Vec2(5, -1000));
     chest->addReward(3, 1, engine::Vec2(5, 6));
-    EXPECT_EQ(chest->flyTargetOf(0), s.counter);
-    EXPECT_EQ(chest->flyTargetOf(1), s.counter);
+    EXPECT_EQ(chest->flyTargetOf(0), target);
+    EXPECT_EQ(chest->flyTargetOf(1), target);
     EXPECT_EQ(chest->flyTargetOf(2), engine::Vec2(5, 6));
     auto* quick = LayerQuickReward::create();
     scene->addChild(quick);
-    EXPECT_EQ(quick->flyTargetOf(1), s.counter);
+    EXPECT_EQ(quick->flyTargetOf(1), target);
   }
   const float raise = 160;
   const struct {

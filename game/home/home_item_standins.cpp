@@ -1,0 +1,49 @@
+// The least forms of the home scene's items, screens and popups whose own
+// work has not landed, the scheduler's start and the chooser's last choice.
+#include "game/home/home_item_standins.h"
+
+#include <string>
+
+#include "engine/ui/text.h"
+#include "game/bubbles/bubble_nodes.h"
+#include "game/core/button_press.h"
+#include "game/guide/layer_guide.h"
+#include "game/home/activity_manager.h"
+#include "game/home/home_popup_chooser.h"
+#include "game/home/layer_lives.h"
+#include "game/home/scene_home.h"
+
+namespace {
+
+constexpr int kSlotBuildButton = 385;
+constexpr const char* kTextChild = "Text";
+
+}  // namespace
+
+void LayerBuild::animateButtonsIn() { ++buttonsIn; }
+
+void LayerBuild::animateButtonsOut() { ++buttonsOut; }
+
+NodeBuildButton::~NodeBuildButton() {
+  if (button_) button_->addTouchEventListener(nullptr);
+}
+
+void NodeBuildButton::bindNode(engine::Node* holder, engine::Node* parent) {
+  if (parent) parent->addChild(this);
+  if (button_) button_->addTouchEventListener(nullptr);
+  button_ = dynamic_cast<engine::ui::Widget*>(childBySlot(holder, kSlotBuildButton));
+  if (!button_) return;
+  button_->addTouchEventListener([](engine::Ref* sender, engine::ui::TouchEventType type) {
+    if (showButtonPress(sender, type) && SceneHome::instance) SceneHome::instance->showBuildLayer();
+  });
+}
+
+StandInScreen* StandInScreen::create(const std::string& className) {
+  return engine::createAutoreleasedWith<StandInScreen>(&StandInScreen::initWithName, className);
+}
+
+bool StandInScreen::initWithName(const std::string& className) {
+  if (!engine::Layer::init()) return false;
+  className_ = className;
+  return true;
+}

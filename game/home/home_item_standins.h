@@ -1,0 +1,162 @@
+// The least forms of the home scene's HUD items, event icons, screens and
+// popups whose own work has not landed: each is a small class under its own
+// name with the members the home scene uses, so that the real class replaces
+// it one for one. An icon stand-in adds itself to its parent and hides its
+// holder; a screen stand-in is an empty layer named after its class. Each is
+// owned by the node it is added to.
+#pragma once
+
+#include <string>
+
+#include "engine/core/layer.h"
+#include "engine/core/node.h"
+#include "engine/core/ref.h"
+#include "engine/ui/widget.h"
+
+// A HUD item or icon not built yet: bound, it adds itself to the parent and
+// hides the holder, so the icon columns give it no slot; refresh does nothing.
+template <class Item>
+class HomeItemStandIn : public engine::Node {
+ public:
+  static Item* create() { return engine::createAutoreleased<Item>(); }
+  void bindNode(engine::Node* holder, engine::Node* parent) {
+    if (holder) holder->setVisible(false);
+    if (parent) parent->addChild(this);
+  }
+  void refresh() {}
+};
+
+// Each completes in its own work (the villa items, the sales, the event and mini-game icons, settings).
+class TournamentIcon final : public HomeItemStandIn<TournamentIcon> {
+ public:
+  const char* getTypeName() const override { return "TournamentIcon"; }
+};
+class TreasureWheelIcon final : public HomeItemStandIn<TreasureWheelIcon> {
+ public:
+  const char* getTypeName() const override { return "TreasureWheelIcon"; }
+};
+class NodeMonkeyRunIcon final : public HomeItemStandIn<NodeMonkeyRunIcon> {
+ public:
+  const char* getTypeName() const override { return "NodeMonkeyRunIcon"; }
+};
+class MagicPairIcon final : public HomeItemStandIn<MagicPairIcon> {
+ public:
+  const char* getTypeName() const override { return "MagicPairIcon"; }
+};
+class NodeShellIcon final : public HomeItemStandIn<NodeShellIcon> {
+ public:
+  const char* getTypeName() const override { return "NodeShellIcon"; }
+};
+class LayerMonopolyIcon final : public HomeItemStandIn<LayerMonopolyIcon> {
+ public:
+  const char* getTypeName() const override { return "LayerMonopolyIcon"; }
+};
+class NodeJackpotIcon final : public HomeItemStandIn<NodeJackpotIcon> {
+ public:
+  const char* getTypeName() const override { return "NodeJackpotIcon"; }
+};
+class NodeDreamDashIcon final : public HomeItemStandIn<NodeDreamDashIcon> {
+ public:
+  const char* getTypeName() const override { return "NodeDreamDashIcon"; }
+};
+class WishWheelIcon final : public HomeItemStandIn<WishWheelIcon> {
+ public:
+  const char* getTypeName() const override { return "WishWheelIcon"; }
+};
+class TreasureExpressIcon final : public HomeItemStandIn<TreasureExpressIcon> {
+ public:
+  const char* getTypeName() const override { return "TreasureExpressIcon"; }
+};
+class NodeMagicalSaleIcon final : public HomeItemStandIn<NodeMagicalSaleIcon> {
+ public:
+  const char* getTypeName() const override { return "NodeMagicalSaleIcon"; }
+};
+class FlowerSaleIcon final : public HomeItemStandIn<FlowerSaleIcon> {
+ public:
+  const char* getTypeName() const override { return "FlowerSaleIcon"; }
+};
+class JigsawIcon final : public HomeItemStandIn<JigsawIcon> {
+ public:
+  const char* getTypeName() const override { return "JigsawIcon"; }
+};
+class AsiaJourneyIcon final : public HomeItemStandIn<AsiaJourneyIcon> {
+ public:
+  const char* getTypeName() const override { return "AsiaJourneyIcon"; }
+};
+class WonderDealsIcon final : public HomeItemStandIn<WonderDealsIcon> {
+ public:
+  const char* getTypeName() const override { return "WonderDealsIcon"; }
+};
+class NodeMergeEntryIcon final : public HomeItemStandIn<NodeMergeEntryIcon> {
+ public:
+  const char* getTypeName() const override { return "NodeMergeEntryIcon"; }
+};
+class NodeFreeCoinsIcon final : public HomeItemStandIn<NodeFreeCoinsIcon> {
+ public:
+  const char* getTypeName() const override { return "NodeFreeCoinsIcon"; }
+};
+class MonthlyPassIcon final : public HomeItemStandIn<MonthlyPassIcon> {
+ public:
+  const char* getTypeName() const override { return "MonthlyPassIcon"; }
+};
+class ItemSettingButton final : public HomeItemStandIn<ItemSettingButton> {
+ public:
+  const char* getTypeName() const override { return "ItemSettingButton"; }
+};
+class LevelPassIcon final : public HomeItemStandIn<LevelPassIcon> {
+ public:
+  const char* getTypeName() const override { return "LevelPassIcon"; }
+};
+class PiggyBankIcon final : public HomeItemStandIn<PiggyBankIcon> {
+ public:
+  const char* getTypeName() const override { return "PiggyBankIcon"; }
+};
+class SalesIcon final : public HomeItemStandIn<SalesIcon> {
+ public:
+  const char* getTypeName() const override { return "SalesIcon"; }
+};
+
+// The villa view on the home scene; its own work completes it.
+class GameVillaView final : public engine::Node {
+ public:
+  static GameVillaView* create() { return engine::createAutoreleased<GameVillaView>(); }
+  const char* getTypeName() const override { return "GameVilla"; }
+};
+
+// The area-building layer below the map while the villa is closed; its own work completes it.
+class LayerBuild final : public engine::Layer {
+ public:
+  static LayerBuild* create() { return engine::createAutoreleased<LayerBuild>(); }
+  const char* getTypeName() const override { return "LayerBuild"; }
+  void animateButtonsIn();
+  void animateButtonsOut();
+  bool needsButtonGuide() const { return false; }
+  // Times each animation ran; tests read them.
+  int buttonsIn = 0;
+  int buttonsOut = 0;
+};
+
+// The build button of row 24: its button (slot 385 in the holder) opens the
+// area-building layer; its own work completes it.
+class NodeBuildButton final : public engine::Node {
+ public:
+  static NodeBuildButton* create() { return engine::createAutoreleased<NodeBuildButton>(); }
+  ~NodeBuildButton() override;
+  const char* getTypeName() const override { return "NodeBuildButton"; }
+  void bindNode(engine::Node* holder, engine::Node* parent);
+  void refresh() {}
+
+ private:
+  engine::RefPtr<engine::ui::Widget> button_;
+};
+
+// An event screen not built yet, named after its class; its own work replaces it.
+class StandInScreen final : public engine::Layer {
+ public:
+  static StandInScreen* create(const std::string& className);
+  const char* getTypeName() const override { return className_.c_str(); }
+  bool initWithName(const std::string& className);
+
+ private:
+  std::string className_;
+};

@@ -1,0 +1,80 @@
+#include "game/home/item_star_chest.h"
+
+#include <algorithm>
+
+#include "engine/actions/action_sequence.h"
+#include "engine/actions/action_transform.h"
+#include "engine/core/node.h"
+#include "engine/core/notification_center.h"
+#include "engine/particles/particle_system.h"
+#include "game/core/name_table.h"
+#include "game/core/settings.h"
+#include "game/home/item_level_chest.h"
+
+namespace {
+
+constexpr const char* kStarsKey = "star_chest_star";
+constexpr int kSlotLevelChestName = 953;
+constexpr const char* kSparkle = "independent/cd_eve_item.plist";
+const engine::Vec2 kSparklePosition(-5, -5);
+constexpr int kSparkleZ = 100;
+constexpr float kBumpScale = 0.92f;
+constexpr float kBumpSeconds = 0.1f;
+
+}  // namespace
+
+const ItemChestIcon::Chest ItemStarChest::kChest{
+    kChestKind, 36, kStarsKey, "star_chest_guide", "refresh_star_chest", 34, "att_online/att_short/chest_purple", true};
+
+ItemStarChest* ItemStarChest::create() { return engine::createAutoreleased<ItemStarChest>(); }
+
+ItemStarChest::ItemStarChest() : ItemChestIcon(kChest) {}
+
+bool ItemStarChest::init() {
+  if (!ItemChestIcon::init()) return false;
+  starsNeeded = kDefaultGoal;
+  return true;
+}
+
+void ItemStarChest::addStar() {
+  if (engine::Node* at = holder()) {
+    if (engine::ParticleSystem* sparkle = engine::ParticleSystem::create(kSparkle)) {
+      sparkle->setPosition(kSparklePosition);
+      sparkle->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+      sparkle->setAutoRemoveOnFinish(true);
+      at->addChild(sparkle, kSparkleZ);
+    }
+  }
+  addStars(1);
+  refresh();
+  if (engine::ui::Widget* bumped = button()) {
+    bumped->stopAllActions();
+    bumped->setScale(1.0f);
+    bumped->runAction(engine::Sequence::create(engine::ScaleTo::create(kBumpSeconds, kBumpScale),
+                                               engine::ScaleTo::create(kBumpSeconds, 1.0f)));
+  }
+}
+
+void ItemStarChest::addStars(int n) {
+  const long long sum = static_cast<long long>(getStars()) + n;
+  setIntSetting(kStarsKey, static_cast<int>(std::clamp<long long>(sum, 0, starsNeeded)));
+}
+
+int ItemStarChest::getStars() { return std::max(0, getIntSetting(kStarsKey, 0)); }
+
+int ItemStarChest::goalForPerk(int percent) {
+  const float quotient = static_cast<float>(percent) / -100.0f;
+  const double goal = (static_cast<double>(quotient) + 1.0) * kDefaultGoal;
+  // A perk of 100 % or more would make the chest open on no star at all.
+  return std::max(1, static_cast<int>(goal));
+}
+
+void ItemStarChest::collect() {
+  // The star chest takes off its full 20, as it always has.
+  setIntSetting(kStarsKey, std::min(starsNeeded, std::max(0, getStars() - kDefaultGoal)));
+  engine::NotificationCenter::getInstance()->postNotification(kChest.refreshNotice);
+}
+
+ItemChestIcon* ItemStarChest::twin() const {
+  return getParent() ? getParent()->getChildByName<ItemChestIcon>(getNameById(kSlotLevelChestName)) : nullptr;
+}
