@@ -26,7 +26,7 @@ class HomeItemStandIn : public engine::Node {
   void refresh() {}
 };
 
-// Each completes in its own work (the villa items, the sales, the event and mini-game icons, settings).
+// Each completes in its own work (the sales, the event and mini-game icons, settings).
 class TournamentIcon final : public HomeItemStandIn<TournamentIcon> {
  public:
   const char* getTypeName() const override { return "TournamentIcon"; }
