@@ -16,7 +16,6 @@
 namespace {
 
 constexpr int kSlotBuildButton = 385;
-constexpr const char* kTextChild = "Text";
 
 }  // namespace
 

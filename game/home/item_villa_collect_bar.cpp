@@ -143,8 +143,10 @@ void ItemVillaCollectBar::refresh(bool animate) {
   if (animate && stage == 0 && !finished && built >= target) {
     setIntSetting(villaKey(kStageKey, villa_).c_str(), stage + 1);
     engine::Node* step = progressLabel_ ? static_cast<engine::Node*>(progressLabel_.get()) : this;
+    // The label belongs to the holder's layout, which may outlive the bar: the step holds the bar.
+    const engine::RefPtr<ItemVillaCollectBar> self(this);
     step->runAction(engine::Sequence::create(engine::DelayTime::create(kCompletionDelay),
-                                             engine::CallFunc::create([this, built] { complete(built); })));
+                                             engine::CallFunc::create([self, built] { self->complete(built); })));
   }
   const int buyable = canBuildCount();
   setFittedText(badgeLabel_.get(), std::to_string(buyable));

@@ -215,10 +215,18 @@ TEST_F(ChestOpen, ASceneReplacedBeforeCollectingKeepsTheChestFull) {
   }
 }
 
-TEST_F(ChestOpen, TheStarChestIsPurple) {
+// The star chest's popup is purple and empties the star chest, not the level chest.
+TEST_F(ChestOpen, TheStarChestIsPurpleAndPaysFromItsOwnCount) {
+  setIntSetting("star_chest_star", 20);
   LayerChestOpen* popup = openChest(1);
   EXPECT_EQ(popup->getChestSkeleton()->getSkeletonFile(), "att_online/att_short/chest_purple.skel");
   EXPECT_FLOAT_EQ(popup->getChestSkeleton()->getScale(), 0.6f);
+  seconds(1.5, this);
+  press(popup);
+  seconds(2.5, this);
+  press(popup);
+  EXPECT_EQ(getIntSetting("star_chest_star", -1), 0);
+  EXPECT_EQ(getIntSetting(kChestKey, -1), 20);
 }
 
 }  // namespace
