@@ -8,6 +8,9 @@
 
 #include "app/host/host_application.h"
 #include "app/host/host_board.h"
+#include "app/host/host_merge.h"
+#include "app/host/host_jackpot.h"
+#include "app/host/host_editor.h"
 #include "app/host/host_numbers.h"
 #include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
@@ -397,9 +400,34 @@ Host::Outcome Host::execute(const ScriptCommand& c) {
       break;
     case Kind::Tap:
       return tap(c);
+    case Kind::Merge:
+      return merge(c);
+    case Kind::Editor:
+      enterLevelEditor(c.number);
+      break;
     case Kind::Expect:
       return expect(c);
+    case Kind::Jackpot: {
+      std::string error;
+      for (const std::string& line : runJackpot(c, error)) note(line);
+      if (!error.empty()) return {Outcome::Kind::ScriptError, error};
+      break;
+    }
   }
+  return {};
+}
+
+// The merge game: its scene opened as the home icon opens it, or its board printed.
+Host::Outcome Host::merge(const ScriptCommand& c) {
+  if (c.subject == "open") {
+    const std::string why = openMergeScene();
+    if (!why.empty()) return {Outcome::Kind::ScriptError, why};
+    note("merge scene opened");
+    return {};
+  }
+  const std::vector<std::string> lines = mergeBoardLines();
+  if (lines.empty()) return {Outcome::Kind::ScriptError, "merge board needs an open merge scene"};
+  for (const std::string& line : lines) note(line);
   return {};
 }
 
@@ -556,6 +584,12 @@ Host::Outcome Host::expect(const ScriptCommand& c) {
     case Expect::Board:
       why = boardDifference(c.rows);
       break;
+    case Expect::MergeBoard: {
+      bool noBoard = false;
+      why = mergeBoardDifference(c.rows, noBoard);
+      if (noBoard) return {Outcome::Kind::ScriptError, why};
+      break;
+    }
   }
   if (why.empty()) return {};
   return {Outcome::Kind::ExpectFailed, why};

@@ -67,6 +67,7 @@ class Host final {
   Outcome showGameNode(const ScriptCommand& command);
   void touch(const ScriptCommand& command);
   Outcome tap(const ScriptCommand& command);
+  Outcome merge(const ScriptCommand& command);
   // The session's end: the expect count line, and the status to exit with.
   int finish(const ScriptCommand* stoppedAt, const Outcome& outcome, int expectsHeld, int expectsTotal);
 

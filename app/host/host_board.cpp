@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "game/board/layer_gameplay.h"
+#include "game/editor/layer_editor_board.h"
 #include "game/bubbles/bubble.h"
 #include "game/bubbles/kinds/countdown_bubble.h"
 #include "game/bubbles/kinds/normal_bubble.h"
@@ -54,7 +55,9 @@ std::string boardHeader(const BoardState& board) {
          " rows, start line " + std::to_string(board.startLine) + ", mode " + std::to_string(board.levelMode);
 }
 
-std::vector<std::string> boardPicture(const BoardState& board) {
+std::vector<std::string> boardPicture(const BoardState& board) { return gridPicture(board.gridView()); }
+
+std::vector<std::string> gridPicture(const GridView& board) {
   std::vector<std::string> lines;
   for (int row = 0; row < board.rowCount; ++row) {
     const bool odd = (row & 1) != 0;
@@ -93,9 +96,23 @@ static std::vector<std::string> beamLines(const BoardState& board) {
   return lines;
 }
 
+// The editor board: its header, its rows, the cursor cell and the brush's code.
+std::vector<std::string> editorBoardLines(const LayerEditorBoard& editor) {
+  std::vector<std::string> lines{"editor board " + std::to_string(editor.columnCount) + " columns, " +
+                                 std::to_string(editor.rowCount) + " rows, start line " +
+                                 std::to_string(editor.startLine) + ", mode " + std::to_string(editor.levelMode)};
+  for (std::string& row : gridPicture(editor.gridView())) lines.push_back(std::move(row));
+  lines.push_back("cursor (" + std::to_string(editor.cursorCell.column) + ", " + std::to_string(editor.cursorCell.row) +
+                  "), brush " + (editor.brush.code == -2 ? std::string("none") : "code " + std::to_string(editor.brush.code)));
+  return lines;
+}
+
 std::vector<std::string> runningBoardLines() {
   const LayerGameplay* layer = LayerGameplay::instance;
-  if (layer == nullptr) return {"board: no play board"};
+  if (layer == nullptr) {
+    if (const LayerEditorBoard* editor = LayerEditorBoard::instance) return editorBoardLines(*editor);
+    return {"board: no play board"};
+  }
   std::vector<std::string> lines{boardHeader(*layer)};
   for (std::string& row : boardPicture(*layer)) lines.push_back(std::move(row));
   for (std::string& beam : beamLines(*layer)) lines.push_back(std::move(beam));
@@ -104,9 +121,13 @@ std::vector<std::string> runningBoardLines() {
 }
 
 std::string boardDifference(const std::vector<std::string>& rows) {
-  const LayerGameplay* layer = LayerGameplay::instance;
-  if (layer == nullptr) return "there is no play board";
-  const std::vector<std::string> picture = boardPicture(*layer);
+  std::vector<std::string> picture;
+  if (const LayerGameplay* layer = LayerGameplay::instance)
+    picture = boardPicture(*layer);
+  else if (const LayerEditorBoard* editor = LayerEditorBoard::instance)
+    picture = gridPicture(editor->gridView());
+  else
+    return "there is no play board";
   for (std::size_t i = 0; i < picture.size() || i < rows.size(); ++i) {
     const std::string shown = i < picture.size() ? picture[i] : "no row";
     const std::string wanted = i < rows.size() ? rows[i] : "no row";
@@ -123,7 +144,9 @@ its kind number), its colour (r red, y yellow, g green, b blue, p purple,
 k pink, o orange, c cyan, w crown; a countdown shows its count instead),
 and "*" when it carries an attachment. A line for each beam emitter follows
 (its cell, direction, on or off, the cells its beam reaches); a last line shows the shooter's bubbles in the same codes (one hidden, as
-after a shot, in brackets), the shots left and the level's score.
+after a shot, in brackets), the shots left and the level's score. In the level
+editor the rows are the editor board's, and a last line shows the cursor cell
+and the brush's code (none before the first copy).
 )";
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 class BoardState;
+struct GridView;
 
 namespace quillow::host {
 
@@ -15,11 +16,13 @@ namespace quillow::host {
 std::string boardHeader(const BoardState& board);
 // One line per stored row, from the top, each starting with '|'.
 std::vector<std::string> boardPicture(const BoardState& board);
+// The same for any grid: the play board's or the level editor's.
+std::vector<std::string> gridPicture(const GridView& board);
 // The cell codes, for --help.
 const char* boardLegend();
-// The running play board's header and picture, or one line saying there is none.
+// The running play board's header and picture, else the level editor's, or one line saying there is none.
 std::vector<std::string> runningBoardLines();
-// Empty when the running board's picture has exactly these rows; else what differs.
+// Empty when the running board's (or editor board's) picture has exactly these rows; else what differs.
 std::string boardDifference(const std::vector<std::string>& rows);
 
 }  // namespace quillow::host

@@ -6,6 +6,7 @@
 
 #include "app/cli/cli.h"
 #include "app/host/host_board.h"
+#include "app/host/host_merge.h"
 #include "app/host/host_numbers.h"
 #include "engine/system/clock.h"
 
@@ -37,9 +38,15 @@ the launch):
                            visible node of that name on the running scene
   dump                     print the running scene's node tree: local and world
                            position and size of every node
-  board                    print the play board as a picture (below)
+  board                    print the play board (or the level editor's board)
+                           as a picture (below)
+  merge open               open the merge scene on the running scene, as its
+                           home icon does
+  merge board              print the open merge board as a picture (below)
   level N                  make N the current level and start it in a new
                            play scene
+  editor N                 make N the current level and open it in the level
+                           editor (a compact level: it reads no other format)
   show FILE X Y            put an asset on the running scene at X Y: a layout
                            (.csb) playing its timeline once, a particle file
                            (.plist) or a skeleton (.skel) looping its
@@ -50,6 +57,14 @@ the launch):
   message-popup LAYOUT TITLE TEXT BUTTON LINES
                            open a message popup from its layout with the
                            texts of those ids, its message in LINES lines
+  jackpot open             replace the running scene by the jackpot drop board
+  jackpot ball X Y         put the drop board's ball at X Y on the screen
+  jackpot contact TAG TAG  the drop board's physics reports a contact begin
+                           between the bodies of those tags (the ball is 0)
+  jackpot icon X Y         put the jackpot icon on the running scene at X Y,
+                           bound as the home map binds it
+  jackpot row              print the count and free drops the level-win
+                           popup's jackpot row shows
   expect line TEXT         some journal line so far holds TEXT
   expect no-line TEXT      no journal line so far holds TEXT
   expect scene TYPE        the running scene is of that type
@@ -58,6 +73,7 @@ the launch):
   expect no-value KEY      KEY is not stored
   expect board             the board picture's rows are the lines that follow,
                            each starting with "|"
+  expect merge board       the same for the open merge board's picture
 
 The journal shows the engine's log as "log LEVEL: TEXT" lines (QUILLOW_LOG
 picks the lowest level, warn by default) and ends with how many expect lines held.
@@ -68,7 +84,7 @@ exit status: 0 done, 1 an expect failed or a file or folder could not be used,
 )";
 
 // The script commands and the board picture's legend, after the options.
-std::string scriptHelp() { return std::string(kScriptCommands) + boardLegend(); }
+std::string scriptHelp() { return std::string(kScriptCommands) + boardLegend() + mergeBoardLegend(); }
 
 // A path option given as an empty word names no file.
 std::string notEmpty(const std::string& v) { return v.empty() ? "an empty name is no path" : ""; }

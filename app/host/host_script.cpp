@@ -4,6 +4,7 @@
 #include <sstream>
 #include <utility>
 
+#include "app/host/host_jackpot.h"
 #include "app/host/host_numbers.h"
 #include "engine/system/clock.h"
 
@@ -118,6 +119,8 @@ std::string parseKey(const Line& l, ScriptCommand& c) {
 
 std::string parseNothing(const Line&, ScriptCommand&) { return {}; }
 
+std::string parseJackpotLine(const Line& l, ScriptCommand& c) { return parseJackpot(l.w, c); }
+
 std::string parseShow(const Line& l, ScriptCommand& c) {
   if (!parsePoint(l.w[2], l.w[3], c)) return "show needs a point X Y in design coordinates";
   if (showKindOf(l.w[1]) == ShowKind::None)
@@ -136,7 +139,7 @@ std::string parseBubble(const Line& l, ScriptCommand& c) {
 
 std::string parseLevel(const Line& l, ScriptCommand& c) {
   const std::optional<int> n = parseInt(l.w[1]);
-  if (!n || *n < 1) return "level needs a level number from 1, not '" + l.w[1] + "'";
+  if (!n || *n < 1) return l.w[0] + " needs a level number from 1, not '" + l.w[1] + "'";
   c.number = *n;
   return {};
 }
@@ -194,9 +197,15 @@ std::string parseTap(const Line& l, ScriptCommand& c) {
   return {};
 }
 
+std::string parseMerge(const Line& l, ScriptCommand& c) {
+  if (l.w[1] != "open" && l.w[1] != "board") return "merge needs open or board, not '" + l.w[1] + "'";
+  c.subject = l.w[1];
+  return {};
+}
+
 constexpr const char* kExpectForms =
     "expect line TEXT, expect no-line TEXT, expect scene TYPE, expect value KEY TEXT, expect no-value KEY or "
-    "expect board (its rows on the lines that follow, each starting with \"|\")";
+    "expect board or expect merge board (its rows on the lines that follow, each starting with \"|\")";
 
 std::string parseExpect(const Line& l, ScriptCommand& c) {
   using Expect = ScriptCommand::ExpectKind;
@@ -224,6 +233,8 @@ std::string parseExpect(const Line& l, ScriptCommand& c) {
   } else if (form == "board") {
     c.expect = Expect::Board;
     if (auto e = words(2, "expect board"); !e.empty()) return e;
+  } else if (form == "merge" && l.w.size() == 3 && l.w[2] == "board") {
+    c.expect = Expect::MergeBoard;
   } else {
     return std::string("expect needs one of: ") + kExpectForms;
   }
@@ -250,12 +261,15 @@ const std::vector<std::pair<Kind, Verb>>& verbs() {
       {Kind::RendererRecreated, {"renderer-recreated", "renderer-recreated", 0, parseNothing}},
       {Kind::Show, {"show", "show FILE X Y", 3, parseShow}},
       {Kind::Level, {"level", "level N", 1, parseLevel}},
+      {Kind::Editor, {"editor", "editor N", 1, parseLevel}},
       {Kind::Bubble, {"bubble", "bubble CODE X Y", 3, parseBubble}},
       {Kind::MessagePopup,
        {"message-popup", "message-popup LAYOUT TITLE TEXT BUTTON LINES", 5, parseMessagePopup}},
       {Kind::Store, {"store", "store KEY TEXT", -1, parseStore}},
       {Kind::Home, {"home", "home N", 1, parseHome}},
       {Kind::Tap, {"tap", "tap NAME", 1, parseTap}},
+      {Kind::Merge, {"merge", "merge open|board", 1, parseMerge}},
+      {Kind::Jackpot, {"jackpot", kJackpotForm, -1, parseJackpotLine}},
       {Kind::Expect, {"expect", "expect ...", -1, parseExpect}},
   };
   return table;
@@ -329,8 +343,9 @@ ParsedScript parseScript(const std::string& text) {
     // A board row belongs to the expect board above it.
     if (line[0] == '|') {
       if (parsed.commands.empty() || parsed.commands.back().kind != ScriptCommand::Kind::Expect ||
-          parsed.commands.back().expect != ScriptCommand::ExpectKind::Board) {
-        parsed.error = "line " + std::to_string(number) + ": a board row needs 'expect board' above it";
+          (parsed.commands.back().expect != ScriptCommand::ExpectKind::Board &&
+           parsed.commands.back().expect != ScriptCommand::ExpectKind::MergeBoard)) {
+        parsed.error = "line " + std::to_string(number) + ": a board row needs 'expect board' or 'expect merge board' above it";
         parsed.commands.clear();
         return parsed;
       }

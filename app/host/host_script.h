@@ -13,11 +13,12 @@ namespace quillow::host {
 struct ScriptCommand {
   enum class Kind {
     Frames, Seconds, Touch, Key, Background, Foreground, Clock,
-    VideoWatched, VideoStatus, ItemBought, Value, Dump, Board, Level, RendererRecreated, Show, Bubble, MessagePopup, Expect,
-    Store, Home, Tap,
+    VideoWatched, VideoStatus, ItemBought, Value, Dump, Board, Level, Editor, RendererRecreated, Show, Bubble, MessagePopup, Expect,
+    Store, Home, Tap, Merge,
+    Jackpot,
   };
   enum class TouchPhase { Down, Move, Up };
-  enum class ExpectKind { Line, NoLine, Scene, Value, NoValue, Board };
+  enum class ExpectKind { Line, NoLine, Scene, Value, NoValue, Board, MergeBoard };
 
   Kind kind = Kind::Frames;
   int line = 0;            // 1-based line of the script

@@ -234,19 +234,7 @@ bool BoardState::advanceRotation(float dt) {
 
 int BoardState::rowPitch() const { return static_cast<int>(static_cast<double>(cellWidth) * kRowPitchFactor); }
 
-std::vector<PlateIdx> BoardState::getNeighbours(PlateIdx cell) const {
-  const std::int32_t c = cell.column;
-  const std::int32_t r = cell.row;
-  // Odd rows touch columns c and c + 1 above and below, even rows c - 1 and c.
-  const std::int32_t left = isOdd(r) ? c : c - 1;
-  const PlateIdx candidates[] = {{c - 1, r},    {c + 1, r},        {left, r - 1},
-                                 {left + 1, r - 1}, {left, r + 1}, {left + 1, r + 1}};
-  std::vector<PlateIdx> cells;
-  cells.reserve(6);
-  for (const PlateIdx& candidate : candidates)
-    if (isValidCell(candidate)) cells.push_back(candidate);
-  return cells;
-}
+std::vector<PlateIdx> BoardState::getNeighbours(PlateIdx cell) const { return neighbourCells(gridView(), cell); }
 
 std::vector<Bubble*> BoardState::getNeighbourBubbles(PlateIdx cell) const {
   std::vector<Bubble*> bubbles;

@@ -12,7 +12,9 @@
 
 #include "engine/core/geometry.h"
 #include "engine/core/ref.h"
+#include "game/board/board_cell.h"
 #include "game/board/board_marks.h"
+#include "game/board/board_rules.h"
 #include "game/bubbles/bubble.h"
 #include "game/bubbles/bubble_types.h"
 
@@ -20,22 +22,7 @@ namespace engine {
 class Node;
 }
 
-// One cell of the hexagonal grid. Rows count from the top; odd rows sit half a
-// cell to the right. Passed packed in one 64-bit word: column low, row high.
-struct PlateIdx {
-  std::int32_t column = 0;
-  std::int32_t row = 0;
 
-  static PlateIdx unpack(std::uint64_t word);
-  std::uint64_t pack() const;
-  bool operator==(const PlateIdx& other) const;
-  PlateIdx operator+(const PlateIdx& other) const;
-};
-
-// The cell that stands for no cell.
-inline constexpr PlateIdx kNoCell{-1, -1};
-
-using BubbleRow = std::vector<engine::RefPtr<Bubble>>;
 
 class BoardState {
  public:
@@ -115,18 +102,11 @@ class BoardState {
   // --- Cells -----------------------------------------------------------------
   // Vertical distance between two rows, in whole points.
   int rowPitch() const;
-  bool isValidCell(PlateIdx cell) const {
-    if (cell.column < 0 || cell.row < startLine || cell.row >= rowCount) return false;
-    return cell.column < ((cell.row & 1) != 0 ? columnCount - 1 : columnCount);
-  }
+  // The grid as the shared rules read it.
+  GridView gridView() const { return GridView{grid, columnCount, rowCount, startLine}; }
+  bool isValidCell(PlateIdx cell) const { return gridView().isValidCell(cell); }
   // The stored bubble of a slot inside the grid, whatever the parity and the start line; else null.
-  Bubble* bubbleAt(PlateIdx cell) const {
-    if (cell.column < 0 || cell.row < 0 || cell.column >= columnCount || cell.row >= rowCount) return nullptr;
-    if (static_cast<std::size_t>(cell.row) >= grid.size()) return nullptr;
-    const BubbleRow& row = grid[static_cast<std::size_t>(cell.row)];
-    if (static_cast<std::size_t>(cell.column) >= row.size()) return nullptr;
-    return row[static_cast<std::size_t>(cell.column)].get();
-  }
+  Bubble* bubbleAt(PlateIdx cell) const { return gridView().bubbleAt(cell); }
   // The valid neighbours in their fixed order: left, right, the two above, the two below.
   std::vector<PlateIdx> getNeighbours(PlateIdx cell) const;
   std::vector<Bubble*> getNeighbourBubbles(PlateIdx cell) const;
@@ -137,6 +117,28 @@ class BoardState {
   PlateIdx positionToCellRaw(const engine::Vec2& point) const;
   engine::Vec2 cellToPosition(PlateIdx cell) const;
   PlateIdx positionToCell(const engine::Vec2& point) const;
+  // The board's cell geometry for the shared rules: centres with the scroll and
+  // the turn, the unturned mapping worked out once. Valid while the board is unchanged.
+  class ScreenCells;
+
+ private:
+  // The unturned point-to-cell mapping with its constants worked out once, for
+  // searches that map many points; positionToCellRaw is one use of it.
+  struct CellMapping {
+    float top;    // the scroll, the screen height and the top margin, summed as the mapping sums them
+    float pitch;  // the row step
+    float width;  // the cell width
+    PlateIdx cellAt(const engine::Vec2& point) const {
+      if (pitch <= 0 || width <= 0) return kNoCell;
+      const auto row = static_cast<std::int32_t>((top - point.y) / pitch);
+      // Both columns are worked out before the row is known, so the divisions overlap.
+      const float even = (point.x - kEdgeMargin) / width;
+      const float odd = (point.x - kEdgeMargin - width * 0.5f) / width;
+      return {static_cast<std::int32_t>((row & 1) != 0 ? odd : even), row};
+    }
+  };
+
+ public:
   // One more than the lowest row holding a bubble other than empty and colour-token ones; 0 for none.
   int countRowsToLowestBubble() const;
   // The top edge of the board, where rays stop.
@@ -261,21 +263,6 @@ class BoardState {
   // Below the minimum the search's marks are undone and the result is 0; else cone blasters join.
   int finishGroupSearch(Bubble* startBubble, const GroupWaves& waves, int minimum);
   Bubble* markMirrorBossInto(Bubble* part, float mark, BubbleMarkTypes type, std::vector<Bubble*>* markedParts);
-  // The unturned point-to-cell mapping with its constants worked out once, for
-  // searches that map many points; positionToCellRaw is one use of it.
-  struct CellMapping {
-    float top;    // the scroll, the screen height and the top margin, summed as the mapping sums them
-    float pitch;  // the row step
-    float width;  // the cell width
-    PlateIdx cellAt(const engine::Vec2& point) const {
-      if (pitch <= 0 || width <= 0) return kNoCell;
-      const auto row = static_cast<std::int32_t>((top - point.y) / pitch);
-      // Both columns are worked out before the row is known, so the divisions overlap.
-      const float even = (point.x - kEdgeMargin) / width;
-      const float odd = (point.x - kEdgeMargin - width * 0.5f) / width;
-      return {static_cast<std::int32_t>((row & 1) != 0 ? odd : even), row};
-    }
-  };
   CellMapping cellMapping() const;
   // The unturned y at and below which points lie under the last row.
   float lowestGridEdge() const;
@@ -283,4 +270,17 @@ class BoardState {
   int scrollOffset() const;
   void storeBubble(PlateIdx cell, Bubble* bubble);
   void fillEmptySlots(engine::Node* parent);
+};
+
+class BoardState::ScreenCells final : public CellGeometry {
+ public:
+  explicit ScreenCells(const BoardState& board) : board_(board), mapping_(board.cellMapping()) {}
+  engine::Vec2 cellCentre(PlateIdx cell) const override { return board_.cellToPosition(cell); }
+  PlateIdx cellUnder(const engine::Vec2& point) const override {
+    return board_.levelMode == kModeRotating ? board_.positionToCell(point) : mapping_.cellAt(point);
+  }
+
+ private:
+  const BoardState& board_;
+  const CellMapping mapping_;
 };

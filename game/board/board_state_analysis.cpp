@@ -1,8 +1,6 @@
 // The board's searches over the grid: the open-cell flood, the dominant colour,
 // the shot rays' reach, the free cells next to a colour and the connection pass.
 // They read the grid and write only the bubbles' connectState and reachState.
-#include <array>
-#include <cmath>
 #include <vector>
 
 #include "game/board/board_state.h"
@@ -14,29 +12,6 @@ constexpr int kConnected = 1;
 constexpr int kNotConnected = 0;
 constexpr int kUnvisited = -1;
 constexpr int kReached = 1;
-constexpr int kNotReached = -1;
-
-// The shot rays: 650 angles from -65 degrees in steps of 0.2, each of up to 300 steps 10 points high.
-constexpr int kRayCount = 650;
-constexpr float kFirstRayAngle = -65.0f;
-constexpr float kRayAngleStep = 0.2f;
-constexpr int kRaySteps = 300;
-constexpr float kRayStepHeight = 10.0f;
-constexpr float kRayWallMargin = 15.0f;
-constexpr float kRayPi = 3.1415925f;
-
-// The horizontal step of each ray for a vertical step of 10, worked out once.
-const std::array<float, kRayCount>& rayStepsX() {
-  static const std::array<float, kRayCount> steps = [] {
-    std::array<float, kRayCount> dx{};
-    for (int ray = 0; ray < kRayCount; ++ray) {
-      const float angle = kFirstRayAngle + kRayAngleStep * static_cast<float>(ray);
-      dx[static_cast<std::size_t>(ray)] = kRayStepHeight / std::tan((angle - 90.0f) / 360.0f * 2.0f * kRayPi);
-    }
-    return dx;
-  }();
-  return steps;
-}
 
 // The free-cell search goes on until it has this many cells and has scanned the visible rows.
 constexpr std::size_t kEnoughFreeCells = 6;
@@ -83,64 +58,16 @@ void BoardState::floodOpenCells(PlateIdx start) {
 }
 
 BubbleColors BoardState::getMostFrequentColour(const std::vector<PlateIdx>& cells) const {
-  std::array<int, kLastPaintColour + 2> counts{};
-  for (const PlateIdx& cell : cells) {
-    const Bubble* bubble = bubbleAt(cell);
-    if (bubble == nullptr || bubble->isEmpty()) continue;
-    const auto colour = static_cast<int>(bubble->color());
-    if (colour <= 0 || colour == static_cast<int>(BubbleColors::Crown) || colour >= static_cast<int>(counts.size()))
-      continue;
-    ++counts[static_cast<std::size_t>(colour)];
-  }
-  int best = 0;
-  for (int colour = 1; colour < static_cast<int>(counts.size()); ++colour)
-    if (counts[static_cast<std::size_t>(colour)] > counts[static_cast<std::size_t>(best)]) best = colour;
-  return counts[static_cast<std::size_t>(best)] > 0 ? static_cast<BubbleColors>(best) : BubbleColors::None;
+  return mostFrequentColour(gridView(), cells);
 }
 
 void BoardState::markReachableBubbles() {
-  for (BubbleRow& row : grid)
-    for (engine::RefPtr<Bubble>& bubble : row)
-      if (bubble) bubble->reachState = kNotReached;
-  const float width = boardSize.width;
-  const float topLimit = topLinePosition().y;
   // Below the last row no point maps to a cell, so those steps need no look-up;
   // a point one unit inside that zone stays clear of the rounding at its edge.
   const bool turned = levelMode == kModeRotating;
-  const float belowGrid = turned ? -1.0e9f : lowestGridEdge() - 1.0f;
-  const CellMapping mapping = cellMapping();
-  for (const float dx : rayStepsX()) {
-    float side = 1.0f;
-    float offset = 0;
-    float height = 0;
-    for (int step = 0; step < kRaySteps; ++step) {
-      offset += dx * side;
-      height += kRayStepHeight;
-      const engine::Vec2 point{cannonPosition.x + offset, cannonPosition.y + height};
-      // The step that touches a side wall is lost; the ray goes on mirrored.
-      if (point.x >= width - kRayWallMargin || point.x <= kRayWallMargin) {
-        side = -side;
-        continue;
-      }
-      if (point.y < belowGrid) continue;
-      const PlateIdx cell = turned ? positionToCell(point) : mapping.cellAt(point);
-      if (!isValidCell(cell)) continue;
-      if (point.y >= topLimit) break;
-      Bubble* bubble = bubbleAt(cell);
-      if (bubble == nullptr) continue;
-      if (bubble->kind == static_cast<int>(BubbleTypes::Empty) || bubble->phantomState == kPhantomFaded ||
-          bubble->kind == static_cast<int>(BubbleTypes::ColourToken)) {
-        bubble->reachState = kReached;
-        continue;
-      }
-      if (bubble->reachState == kNotReached) {
-        bubble->reachState = kReached;
-        bubble->column = cell.column;
-        bubble->row = cell.row;
-      }
-      break;
-    }
-  }
+  const ReachSweep sweep{cannonPosition, boardSize.width, topLinePosition().y,
+                         turned ? -1.0e9f : lowestGridEdge() - 1.0f};
+  computeReachability(gridView(), ScreenCells(*this), sweep);
 }
 
 std::vector<Bubble*> BoardState::findEmptyCellsNextToColour(BubbleColors colour) {

@@ -6,7 +6,6 @@
 
 #include "game/board/board_state.h"
 #include "game/bubbles/bubble.h"
-#include "game/bubbles/kinds/rotor_bubble.h"
 
 namespace {
 
@@ -20,25 +19,6 @@ constexpr int kHitFromRight = 1;
 constexpr int kHitFromLeft = -1;
 
 bool isUnmarked(const Bubble* bubble) { return bubble->markDelay == kUnmarked; }
-
-// A rotor's bar points along one of three axes; it shields two cells on each side along it.
-struct RotorAxis {
-  int angleA;
-  int angleB;
-};
-constexpr RotorAxis kRowAxis{0, 180};
-// The diagonals: 60 runs from upper left to lower right, 120 from upper right to lower left.
-constexpr RotorAxis kFallingLeftAxis{60, 240};
-constexpr RotorAxis kFallingRightAxis{120, 300};
-constexpr int kFullTurn = 360;
-
-bool rotorOnAxis(const Bubble* bubble, RotorAxis axis) {
-  if (!isKind(bubble, BubbleTypes::Rotor)) return false;
-  const auto* rotor = dynamic_cast<const RotorBubble*>(bubble);
-  if (rotor == nullptr) return false;
-  const int angle = ((rotor->angle % kFullTurn) + kFullTurn) % kFullTurn;
-  return angle == axis.angleA || angle == axis.angleB;
-}
 
 }  // namespace
 
@@ -188,23 +168,7 @@ Bubble* BoardState::markMirrorBossInto(Bubble* part, float mark, BubbleMarkTypes
 
 bool BoardState::isShieldedByRotor(const Bubble* bubble) const {
   if (bubble == nullptr || kindsOnBoard[static_cast<std::size_t>(BubbleTypes::Rotor)] == 0) return false;
-  const int c = bubble->column;
-  const int r = bubble->row;
-  // Odd rows sit half a cell to the right: their diagonal neighbours are one column further.
-  const int cp = c + (r & 1);
-  struct Probe {
-    PlateIdx cell;
-    RotorAxis axis;
-  };
-  const Probe probes[] = {
-      {{c - 1, r}, kRowAxis},          {{c - 2, r}, kRowAxis},         {{c + 1, r}, kRowAxis},
-      {{c + 2, r}, kRowAxis},          {{cp - 1, r - 1}, kFallingLeftAxis}, {{c - 1, r - 2}, kFallingLeftAxis},
-      {{cp, r + 1}, kFallingLeftAxis},      {{c + 1, r + 2}, kFallingLeftAxis},  {{cp, r - 1}, kFallingRightAxis},
-      {{c + 1, r - 2}, kFallingRightAxis},  {{cp - 1, r + 1}, kFallingRightAxis}, {{c - 1, r + 2}, kFallingRightAxis},
-  };
-  for (const Probe& probe : probes)
-    if (rotorOnAxis(bubbleAt(probe.cell), probe.axis)) return true;
-  return false;
+  return isInRotorArm(gridView(), bubble);
 }
 
 void BoardState::markConeBlastersAround(Bubble* bubble) {

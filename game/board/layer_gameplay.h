@@ -192,16 +192,8 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   // outside the 65-degree cone; else the cannon turns, the path is traced, the
   // removal preview marked and the line drawn. Returns the preview score.
   int updateAimLine(engine::Vec2 aim);
-  // Traces the path of a shot in 5-point steps, with its bounces, its landing cell and its end.
+  // Traces the path of a shot by the board's aim rule (5-point steps), with its bounces, its landing cell and its end.
   void findAimPath(engine::Vec2 aim);
-  // The reflection off a bounce bubble the path meets at point; true when the path ends there.
-  bool computeWallBounce(Bubble* hit, PlateIdx cell, engine::Vec2& aim, float& ySign, float& xSign,
-                         engine::Vec2 point, int& lastTurn, int& missCount, engine::Vec2 lastBounce);
-  void addAimPoint(engine::Vec2 point);
-  // The blue ball stops at the first side wall; true when point reached one.
-  bool stopAimAtWall(engine::Vec2& point);
-  // A path entering a beam cell follows the beam; true when it did (the path ends).
-  bool followBeam(Bubble* bubble, PlateIdx cell);
   // The aim line's pictures and glow by the armed ball or the shooter's colour.
   void updateAimLineColour();
   // The shooter slot i; the cannon position when the ring gave no slots.

@@ -56,8 +56,6 @@ constexpr const char* kBalloonFrameNames[] = {
 };
 constexpr const char* kLinkedBreakEffect = "begin/data_happen.csb";
 constexpr int kLinkedBreakFrames = 60;
-// The defeat creature is hit from below when the bubble under it falls.
-constexpr int kHitFromBelow = 2;
 constexpr PlateIdx kCreatureGone{-1, -2};
 
 

@@ -6,33 +6,13 @@
 
 #include "engine/system/log.h"
 #include "engine/system/random.h"
+#include "game/board/event_tickets.h"
 #include "game/board/layer_gameplay.h"
 #include "game/bubbles/bubble.h"
 #include "game/bubbles/kinds/normal_bubble.h"
-#include "game/events/timed/layer_magic_pair.h"
-#include "game/events/timed/layer_wish_wheel.h"
 #include "game/level/level_store.h"
-#include "game/merge/scene_merge.h"
-#include "game/shop/layer_treasure_express_sale.h"
 
 namespace {
-
-constexpr int kTicketTries = 30;
-constexpr int kTicketsPerEvent = 5;
-
-// One timed event's ticket: its clock, the bubble's field and the value's range.
-struct TicketRule {
-  int (*secondsLeft)();
-  std::int32_t NormalBubble::*field;
-  int range;
-  int offset;
-};
-const std::array<TicketRule, 4> kTicketRules{{
-    {&SceneMerge::getSecondsLeft, &NormalBubble::mergeTickets, 4, 1},
-    {&LayerMagicPair::getSecondsLeft, &NormalBubble::magicPairTickets, 7, 0},
-    {&LayerWishWheel::getSecondsLeft, &NormalBubble::wishWheelTickets, 7, 0},
-    {&LayerTreasureExpressSale::getSecondsLeft, &NormalBubble::treasureExpressTickets, 7, 0},
-}};
 
 // The colour help: at most 70 percent; per attempt 10 less a point per hundred levels, never below 3.
 constexpr int kMostHelp = 70;
@@ -45,18 +25,7 @@ constexpr int kPercent = 100;
 }  // namespace
 
 void LayerGameplay::placeEventTickets() {
-  for (const TicketRule& rule : kTicketRules) {
-    if (rule.secondsLeft() <= 0) continue;
-    int placed = 0;
-    for (int attempt = 0; attempt < kTicketTries && placed < kTicketsPerEvent; ++attempt) {
-      Bubble* bubble = pickRandomNormalBubble(false);
-      NormalBubble* normal = bubble ? bubble->asNormalBubble() : nullptr;
-      if (!normal || !normal->isPlain()) continue;
-      normal->*rule.field = engine::Random::next() % rule.range + rule.offset;
-      normal->refresh();
-      ++placed;
-    }
-  }
+  placeRunningEventTickets([this] { return pickRandomNormalBubble(false); }, [] { return engine::Random::next(); });
   // The picks reserve their bubbles; the board starts with none reserved.
   clearAllMarks();
 }

@@ -4,45 +4,18 @@
 
 #include "engine/actions/actions.h"
 #include "game/board/layer_gameplay.h"
+#include "game/board/shooter_rules.h"
 #include "game/bubbles/bubble.h"
 #include "game/bubbles/kinds/countdown_bubble.h"
 #include "game/bubbles/kinds/empty_bubble.h"
 #include "game/bubbles/kinds/normal_bubble.h"
 #include "game/bubbles/kinds/toggle_bubble.h"
-#include "game/bubbles/tibbo_bubble_figure.h"
 #include "game/play/layer_cannon_special_ball.h"
 
 namespace {
 
-// Beam directions in degrees.
-constexpr int kBeamRight = 0;
-constexpr int kBeamLeft = 180;
-constexpr int kBeamUpLeft = 240;
-constexpr int kBeamUpRight = 300;
-constexpr int kNoBeamMark = -1;
-
 // A used-up countdown's normal bubble shows once the countdown's last number has turned.
 constexpr float kCountdownReplaceDelay = 0.48333332f;
-
-constexpr const char* kCrownChangeEffect = "begin/sql_monitor.csb";
-constexpr int kCrownChangeEffectEndFrame = 48;
-
-// The next cell in a beam direction; odd rows sit half a cell to the right. An
-// unknown direction stays on its cell.
-PlateIdx beamStep(PlateIdx cell, int angle) {
-  const int odd = cell.row & 1;
-  switch (angle) {
-    case kBeamRight: return {cell.column + 1, cell.row};
-    case kBeamLeft: return {cell.column - 1, cell.row};
-    case kBeamUpLeft: return {cell.column - 1 + odd, cell.row - 1};
-    case kBeamUpRight: return {cell.column + odd, cell.row - 1};
-    default: return cell;
-  }
-}
-
-EmptyBubble* emptyInBoard(const BoardState& board, PlateIdx cell) {
-  return board.isValidCell(cell) ? dynamic_cast<EmptyBubble*>(board.bubbleAt(cell)) : nullptr;
-}
 
 }  // namespace
 
@@ -50,29 +23,7 @@ void LayerGameplay::updateBeams() { updateBeams(*this); }
 
 void LayerGameplay::updateBeams(BoardState& board) {
   if (board.kindsOnBoard[static_cast<std::size_t>(BubbleTypes::Toggle)] == 0) return;
-  for (int row = board.rowCount - 1; row >= board.startLine; --row)
-    for (int column = 0; column < board.columnCount; ++column)
-      if (EmptyBubble* empty = emptyInBoard(board, PlateIdx{column, row})) empty->beamMark = kNoBeamMark;
-
-  for (int row = std::min(board.lowestRowCount, board.rowCount) - 1; row >= board.startLine; --row)
-    for (int column = 0; column < board.columnCount; ++column) {
-      const PlateIdx at{column, row};
-      auto* emitter = board.isValidCell(at) ? dynamic_cast<ToggleBubble*>(board.bubbleAt(at)) : nullptr;
-      if (emitter == nullptr) continue;
-      emitter->beamLength = 0;
-      if (emitter->on) {
-        PlateIdx cell = at;
-        for (int step = 0; step < ToggleBubble::kBeamSegmentCount; ++step) {
-          cell = beamStep(cell, emitter->angle);
-          EmptyBubble* lit = emptyInBoard(board, cell);
-          if (lit == nullptr) break;
-          ++emitter->beamLength;
-          // Only a cell with more beam after it passes a shot on; the beam's last cell holds it.
-          if (emptyInBoard(board, beamStep(cell, emitter->angle)) != nullptr) lit->beamMark = emitter->angle;
-        }
-      }
-      emitter->refresh();
-    }
+  markRayCells(board.gridView(), board.lowestRowCount);
 }
 
 bool LayerGameplay::tickCountdownBubbles() {
@@ -108,20 +59,5 @@ void LayerGameplay::updateCrownColours(int rows) {
     // An empty placeholder in the cannon while a shot flies has no colour to give.
     if (!isPaintColour(static_cast<int>(target))) return;
   }
-  const int lowest = std::min(lowestRowCount, rowCount) - 1;
-  for (int row = lowest; row >= 0 && row > lowest - rows; --row)
-    for (int column = 0; column < columnCount; ++column) {
-      const PlateIdx cell{column, row};
-      if (!isValidCell(cell)) continue;
-      Bubble* bubble = bubbleAt(cell);
-      if (bubble == nullptr || bubble->kind != static_cast<int>(BubbleTypes::Normal) ||
-          !bubble->hasAttachment(BubbleAttachment::Crown))
-        continue;
-      NormalBubble* crowned = bubble->asNormalBubble();
-      if (crowned == nullptr || crowned->colour == target) continue;
-      crowned->colour = target;
-      if (crowned->tibboFigure) crowned->tibboFigure->assignColour(target);
-      crowned->refresh();
-      playLayoutEffect(crowned->overlayNode.get(), kCrownChangeEffect, engine::Vec2(0, 0), kCrownChangeEffectEndFrame);
-    }
+  recolourChameleonBubbles(gridView(), lowestRowCount, rows, target);
 }

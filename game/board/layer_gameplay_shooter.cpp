@@ -17,6 +17,7 @@
 #include "engine/sprites/sprite.h"
 #include "engine/system/random.h"
 #include "game/board/layer_gameplay.h"
+#include "game/board/shooter_rules.h"
 #include "game/bubbles/bubble.h"
 #include "game/bubbles/kinds/normal_bubble.h"
 #include "game/core/layout_math.h"
@@ -29,12 +30,8 @@
 namespace {
 
 constexpr int kPercent = 100;
-// A helpful pick takes the best colour unless its second draw says otherwise.
-constexpr int kBestColourShare = 49;
 constexpr int kMinimumGroup = 2;
-constexpr int kNetBest = 100;
 constexpr int kNormalKind = static_cast<int>(BubbleTypes::Normal);
-constexpr int kPopAssistKind = static_cast<int>(BubbleTypes::PopAssist);
 constexpr float kNextScale = 0.85f;
 
 // Swap zone around the cannon mouth.
@@ -43,12 +40,6 @@ constexpr float kSwapTop = 30;
 constexpr float kSwapBottom = -160;
 constexpr float kSwapSeconds = 0.2f;
 constexpr const char* kSwapSound = "bd_sol_forward";
-
-struct HelpBand {
-  int lastLevel;
-  int step;
-};
-constexpr std::array<HelpBand, 4> kHelpBands{{{99, 10}, {199, 8}, {299, 6}, {0, 3}}};
 
 // The confetti of the level end.
 constexpr const char* kConfettiSound = "bd_hea_fossil";
@@ -89,82 +80,23 @@ BubbleColors LayerGameplay::randomLevelColour() {
   return *it;
 }
 
-int LayerGameplay::shooterHelpThreshold(int level, int playTimes) {
-  const double l = level;
-  int base = 0;
-  std::size_t band = 0;
-  if (level <= kHelpBands[0].lastLevel) {
-    base = static_cast<int>(l / 100.0 * -40.0 + 100.0);
-  } else if (level <= kHelpBands[1].lastLevel) {
-    base = static_cast<int>((l - 100.0) / -100.0 * 20.0 + 60.0);
-    band = 1;
-  } else if (level <= kHelpBands[2].lastLevel) {
-    base = static_cast<int>((l - 200.0) / -100.0 * 10.0 + 40.0);
-    band = 2;
-  } else {
-    base = 30 - 10 * (level / 1000);
-    band = 3;
-  }
-  return playTimes < 2 ? base : base + (playTimes - 1) * kHelpBands[band].step;
-}
+int LayerGameplay::shooterHelpThreshold(int level, int playTimes) { return shooterHelpChance(level, playTimes); }
 
 BubbleColors LayerGameplay::pickNextShooterColour() {
-  const int threshold = shooterHelpThreshold(level, levelPlayTimes);
-  const BubbleColors random = randomLevelColour();
-  if (!LevelStore::orderColors.empty()) {
-    const BubbleColors next = LevelStore::orderColors.front();
-    LevelStore::orderColors.pop_front();
-    return next;
-  }
-  if (randomInt() % kPercent >= threshold) return random;
-  const std::vector<BubbleColors> helpful = findBestShotColours();
-  if (helpful.empty()) return random;
-  if (randomInt() % kPercent > kBestColourShare) return helpful[static_cast<std::size_t>(randomInt()) % helpful.size()];
-  return helpful[0];
+  const int chance = shooterHelpThreshold(level, levelPlayTimes);
+  // The level colour is drawn first, whatever decides.
+  const BubbleColors levelColour = randomLevelColour();
+  return pickShooterColour(chance, levelColour, &LayerGameplay::randomInt, [this] { return findBestShotColours(); });
 }
 
 std::vector<BubbleColors> LayerGameplay::findBestShotColours() {
-  const std::vector<Bubble*> touchable = findReachableBubbles();
-  if (touchable.empty()) return {};
-  int best = 0;
-  int second = 0;
-  BubbleColors bestColour = BubbleColors::None;
-  BubbleColors secondColour = BubbleColors::None;
-  int netRow = 0;
-  for (Bubble* target : touchable) {
-    clearAllMarks();
-    const PlateIdx cell{target->column, target->row};
-    int value = findGroupMatching(cell, target, kMinimumGroup, 0, false);
-    if (value > 2) value += markConnectedToTop();
-    for (const Bubble* neighbour : getNeighbourBubbles(cell))
-      if (neighbour->kind == kPopAssistKind) value = 0;
-    if (value > best && target->color() != BubbleColors::Crown) {
-      if (best > 0 && second < best) {
-        second = best;
-        secondColour = bestColour;
-      }
-      bestColour = target->color();
-      best = value;
-    }
-    // A shot that pops a net bubble lower than any before is the best there is.
-    for (int row = std::min(lowestRowCount, rowCount) - 1; row >= 0; --row)
-      for (int column = 0; column < columnCount; ++column) {
-        const Bubble* bubble = bubbleAt(PlateIdx{column, row});
-        if (bubble == nullptr || bubble->markDelay < 0 || !bubble->hasAttachment(BubbleAttachment::Net) ||
-            row <= netRow)
-          continue;
-        netRow = row;
-        if (value >= 1) {
-          bestColour = bubble->color();
-          best = kNetBest;
-        }
-      }
-  }
-  std::vector<BubbleColors> colours;
-  if (best > 0) colours.push_back(bestColour);
-  if (second > 0) colours.push_back(secondColour);
-  clearAllMarks();
-  return colours;
+  const auto value = [this](Bubble* target) {
+    int v = findGroupMatching(PlateIdx{target->column, target->row}, target, kMinimumGroup, 0, false);
+    // A group that goes takes what hangs from it.
+    if (v > 2) v += markConnectedToTop();
+    return v;
+  };
+  return bestShotColours(gridView(), lowestRowCount, findReachableBubbles(), value, [this] { clearAllMarks(); });
 }
 
 void LayerGameplay::replaceImpossibleColours() {

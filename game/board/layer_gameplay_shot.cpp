@@ -13,19 +13,13 @@
 #include "engine/ui/widget.h"
 #include "game/board/board_marks.h"
 #include "game/board/layer_gameplay.h"
+#include "game/board/shooter_rules.h"
 #include "game/bubbles/bubble.h"
-#include "game/bubbles/kinds/bird_ball_bubble.h"
-#include "game/bubbles/kinds/big_bomb_bubble.h"
-#include "game/bubbles/kinds/booster_bubble7.h"
 #include "game/bubbles/kinds/ice_ball_shot_bubble.h"
 #include "game/bubbles/kinds/magic_ball_bubble.h"
 #include "game/bubbles/kinds/normal_bubble.h"
-#include "game/bubbles/kinds/prop_bubble.h"
-#include "game/bubbles/kinds/rainbow_bubble.h"
 #include "game/core/node_actions.h"
 #include "game/core/sound.h"
-#include "game/home/item_coins.h"
-#include "game/home/item_store.h"
 #include "game/play/layer_cannon_special_ball.h"
 #include "game/play/layer_level_hud.h"
 #include "game/play/layer_quit_level_confirm.h"
@@ -76,29 +70,6 @@ int sampleCount(float length) {
   return std::min(static_cast<int>(std::ceil(n)), kMostSamples);
 }
 
-// A bought ball the player can no longer pay for is not fired.
-bool canPayForArmedBall() {
-  const GameItem item = Ball::boosterTypes[static_cast<std::size_t>(Ball::boosterIndex)];
-  return ItemStore::getCount(item) > 0 || ItemCoins::getCoins() >= ItemStore::getBoosterPrice(item);
-}
-
-bool armedBallIsFree() {
-  return (ItemStore::isUnlimitedActive(0) && Ball::isRainbowBall()) ||
-         (ItemStore::isUnlimitedActive(42) && Ball::isMagicBall()) ||
-         (ItemStore::isUnlimitedActive(2) && Ball::isBlueBall()) ||
-         (ItemStore::isUnlimitedActive(11) && Ball::isBirdBall());
-}
-
-Bubble* createSpecialBallBubble() {
-  if (Ball::isRainbowBall()) return RainbowBubble::create();
-  if (Ball::isWaterBall()) return BoosterBubble7::create();
-  if (Ball::isBirdBall()) return BirdBallBubble::create();
-  if (Ball::isFireBall()) return BigBombBubble::create();
-  if (Ball::isMagicBall()) return MagicBallBubble::create();
-  if (Ball::isGreenBall()) return PropBubble::create();
-  return nullptr;
-}
-
 }  // namespace
 
 void LayerGameplay::hideAimLine() {
@@ -119,7 +90,7 @@ void LayerGameplay::tryShoot() {
 
   const bool armed = Ball::isArmed();
   const bool free = armed && armedBallIsFree();
-  if (armed && !free && Ball::boughtBall && !canPayForArmedBall()) {
+  if (armed && !free && Ball::boughtBall && !armedBallCanBePaid()) {
     // Neither an owned ball nor the coins for one: the ball goes back and the coin store opens.
     cancelSpecialBall();
     Ball::boosterIndex = Ball::kNoBall;
@@ -162,7 +133,7 @@ void LayerGameplay::tryShoot() {
                                          clearAllMarks();
                                        })));
   } else if (armed) {
-    if (Bubble* ball = createSpecialBallBubble()) {
+    if (Bubble* ball = createArmedBallBubble()) {
       if (MagicBallBubble* magic = dynamic_cast<MagicBallBubble*>(ball); magic != nullptr && !aimLeftBoard)
         if (const Bubble* target = bubbleAt(landingCell)) magic->colour = target->color();
       ball->setScale(bubbleScale);

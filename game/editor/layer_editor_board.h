@@ -1,14 +1,301 @@
-// The level editor's board, hosted by the editor scene in place of the play
-// layer. For now a plain layer that counts the extra shots it is given; the
-// editor itself comes with its own work. Owned by the editor scene.
+// The level editor's board: the current level laid out on its own grid inside a
+// vertical scroll view, rows laid from the bottom; a touch picks the edit
+// cursor cell, C copies the cell's record into the brush, V pastes it, S saves
+// the board as compact level text. The aim line is driven by the guides and by
+// the automatic shot. The board shares the play board's rules (board_rules.h)
+// with rule values of its own. Created and owned by the editor scene.
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/geometry.h"
+#include "engine/core/keyboard.h"
 #include "engine/core/layer.h"
+#include "engine/core/ref.h"
+#include "engine/ui/widget.h"
+#include "game/board/board_marks.h"
+#include "game/board/board_rules.h"
+#include "game/bubbles/bubble_types.h"
+#include "game/level/level_records.h"
+
+namespace engine {
+class Event;
+class EventListener;
+class SkeletonAnimation;
+class Node;
+class Sprite;
+class Timeline;
+class Touch;
+namespace ui {
+class ScrollView;
+class Widget;
+}  // namespace ui
+}  // namespace engine
+
+class Bubble;
+class LayerCannonSpecialBall;
+class LayerGuideHand;
+class LayerLevelHud;
+class NodeColorChargeJar;
+class NodeShotsCounter;
 
 class LayerEditorBoard final : public engine::Layer {
  public:
   static LayerEditorBoard* create();
+  ~LayerEditorBoard() override;
   const char* getTypeName() const override { return "LayerEditorBoard"; }
-  void addExtraBubbles(int count) { extraBubbles += count; }
+
+  // --- Statics ---------------------------------------------------------------------
+  // The board of the running editor scene; null when none.
+  static LayerEditorBoard* instance;
+  // Preset draws for the board's random source, taken from the back first; tests fill it.
+  static std::vector<int> rands;
+  // The shooter slots in board coordinates: the current bubble and the cannon, the next bubble, a third.
+  static const std::array<engine::Vec2, 3> bottomBubblePoses;
+  // Where the S key saves a level, below the writable data folder, followed by the level number.
+  static constexpr const char* kSavedLevelPath = "BubbleLevelsPopEditor/level";
+
+  // --- Engine callbacks ------------------------------------------------------------------
+  // Reads the current level (always through the compact reader) and builds the
+  // board, the shooter and the hidden HUD widgets; false when the level makes no grid.
+  bool init() override;
+  void update(float dt) override;
+  void onEnter() override;
+  void onExit() override;
+  // A touch-down picks the cursor cell and highlights it; moves only dismiss the
+  // guide hands; releases do nothing. Nothing here aims or shoots.
+  bool onTouchBegan(engine::Touch* touch, engine::Event* event);
+  void onTouchMoved(engine::Touch* touch, engine::Event* event);
+  void onTouchEnded(engine::Touch* touch, engine::Event* event);
+  // C copies, V pastes, S saves; every other key does nothing.
+  void onKeyReleased(engine::KeyCode key, engine::Event* event);
+
+  // --- Grid geometry ----------------------------------------------------------------------
+  GridView gridView() const { return GridView{grid, columnCount, rowCount, startLine}; }
+  // Vertical distance between two rows, in whole points.
+  int rowStep() const;
+  bool isValidCell(PlateIdx cell) const { return gridView().isValidCell(cell); }
+  // Any slot of the grid rectangle, the outer slot of odd rows included; else null.
+  Bubble* getBubbleAt(PlateIdx cell) const { return gridView().bubbleAt(cell); }
+  // Cell centres on the board node: row 0 highest, the bottom row half a cell up.
+  engine::Vec2 cellToPosition(PlateIdx cell) const;
+  // The cell under a point of the board node; not clamped to the grid.
+  PlateIdx positionToCell(const engine::Vec2& point) const;
+  std::vector<PlateIdx> getNeighbours(PlateIdx cell) const;
+  // Puts the bubble into a slot of the grid rectangle: placed, refreshed, scaled,
+  // told its cell; with removeOld the slot's node leaves its parent. The caller adds it to boardNode.
+  void setBubbleAt(PlateIdx cell, Bubble* bubble, bool removeOld);
+  engine::Vec2 getTopLinePosition() const;
+  // The upper edge of the first playable row: paths end 3 points below it.
+  float topEdge() const;
+
+  // --- Random draws -------------------------------------------------------------------------
+  // The next preset value from the back of rands, else the board's own generator
+  // (seeded once when the board is built). Never negative.
+  int randomInt();
+  // A colour of levelColours in ascending order by one draw; red when there is none.
+  BubbleColors pickLevelColour();
+  // A random solid normal bubble that effects may remove and no earlier pick
+  // reserved; it is reserved (mark -2). Null when none is found.
+  Bubble* pickRandomNormalBubble(bool preferVisibleRows);
+  // The most frequent colour of the cells' bubbles, the lower on ties; None when none counts.
+  BubbleColors getMostFrequentColour(const std::vector<PlateIdx>& cells) const;
+
+  // --- Board state ----------------------------------------------------------------------------
+  // 1 + the lowest row holding a bubble (kind-41 cells left out; an empty cell next
+  // to a kind-36 bubble counts); 0 for none.
+  int countFilledRows() const;
+  // The same-colour groups of solid normal bubbles; leaves no marks.
+  int countColourGroups();
+  void clearAllMarks();
+  void clearMarksWithDelay(int delay);
+  void rebuildLevelColours();
+  // The goal count (stand-in of the turn's goal update): filled rows, kinds
+  // present, the level colours, the solid normal bubbles and those with a gem.
+  void updateGoals();
+  // The goal update, then linked bubbles join their neighbours, every other bubble refreshes, all are placed.
+  void updateLinkedBubbles();
+  void repositionAllBubbles();
+  Bubble* findFirstBubbleOfKind(BubbleTypes kind) const;
+  int getCurrentShooterKind() const;
+  BubbleColors getCurrentShooterColour() const;
+  void refreshGoalCounter();
+  // The touch blocker swallows touches while the board is not touchable.
+  void setBoardTouchable(bool touchable);
+  void cancelSpecialBall();
+  bool clearNetFlag(Bubble* bubble);
+  void addLevelQuestCount(int count);
+  // The press look; a release plays the close sound and the board leaves its parent 1/3 s later.
+  // No widget of the board is bound to it.
+  void onButtonTouch(engine::Ref* sender, engine::ui::TouchEventType type);
+  // Shots given by the extra-moves video or booster; counted until the level start sequence takes them.
+  void addExtraBubbles(int count);
+
+  // --- Aim path ------------------------------------------------------------------------------------
+  // The whole trace of an aim vector (relative to shooter slot 0, y > 0) by the editor's path rule.
+  void findAimPath(engine::Vec2 aim);
+  // Kind-42 rays onto the empty cells the trace follows (nothing without kind 42 on the board).
+  void markRayCells();
+  // Which bubbles a straight shot from the cannon reaches; the snap uses it.
+  void computeReachability();
+
+  // --- Aim display ------------------------------------------------------------------------------------
+  // The cannon turned, the path traced, the target marked and previewed, the
+  // segments drawn; hidden for y <= 0 or 65 degrees or more. Returns the preview score.
+  int updateAimLine(engine::Vec2 aim);
+  void hideAimLine();
+  void refreshBubbleLooks();
+  // The blue ball's two columns in every row on the screen, seen from the cannon along the aim.
+  int markBlueBallLine(float degrees);
+  void updateAimLineColour();
+  // Tries 360 aims across the range and shoots the best (the first of equal
+  // scores), or at once at a bubble with a bee cell when the score is 2 or more.
+  void autoAimAndShoot();
+
+  // --- Shooter queue ------------------------------------------------------------------------------------
+  // Starts a shot along the last aim path: the armed ball's payment (a bought
+  // ball that cannot be paid is taken back and not fired), the blue ball's line,
+  // or a shot bubble that flies; the board is closed for touches meanwhile.
+  void tryShoot();
+  // Exchanges the two queue bubbles' colours and swings them past each other,
+  // for a touch on the cannon (offset from slot 0), no ball armed and 2 shots or more.
+  void swapShooterBubbles(engine::Vec2 offset);
+  // The queue by shots left: both from 2, the current one alone at 1, none at 0.
+  void updateShooterDisplay();
+  // The level's fixed queue first, else a helpful colour by the level's chance, else a level colour.
+  BubbleColors pickNextShooterColour();
+  std::vector<BubbleColors> findBestShooterColours();
+  // The removable coloured bubbles a straight shot reaches that have a reached free cell next to them.
+  std::vector<Bubble*> findReachableTargets();
+  // Queue bubbles whose colour left the board take a level colour.
+  void recolourShooterBubbles();
+  // Chameleons in `rows` rows up from the lowest take the shooter's colour (the crown colour while a ball is armed).
+  void recolourChameleonBubbles(int rows);
+  // Arms a special ball (0..6): the queue and the count hide.
+  void useBooster(int index);
+  // The flight along the aim path (stand-in until the editor's flight is built:
+  // the shot is logged and goes, and the board opens again).
+  void moveShotBubble(Bubble* shot);
+  // The removal of the marked bubbles (stand-in until the editor's removal is built: they are counted).
+  void removeMarkedBubbles(bool followUp);
+  // The bubbles that no longer hang from the top (stand-in until the editor's drop is built: none).
+  int markConnectedToTop();
+
+  // --- Keys and the level file ------------------------------------------------------------------------------
+  void copyCursorCell();
+  void pasteBrush();
+  // The compact level text of the board: the level settings with the board's
+  // mode, size and start line, then one "B" line per bubble from the bottom row up.
+  std::string buildEditorLevelText() const;
+  // Writes it to kSavedLevelPath + level below the data folder; false, logged, when it cannot be written.
+  bool saveLevelText();
+
+  // --- Group search -----------------------------------------------------------------------
+  // The same-colour group of a cell in waves (marks 0, 1, ...): members match the
+  // colour, and link through any bubble marked with the wave before. Returns the
+  // members, or 0 with the marks undone when fewer than minimum.
+  int findColourGroup(PlateIdx start, BubbleColors colour, int minimum, int startDepth, bool cloudFlag);
+  // The same for the colour of a bubble: members are removable by effects and
+  // share its colour, and learn their cells; a faded start stays marked.
+  int findColourGroup(PlateIdx start, const Bubble& like, int minimum, int startDepth, bool cloudFlag);
+  // What a shot landing in the cell would set off next to it (least form: nothing).
+  int onShotLanded(Bubble* shot, PlateIdx cell, bool real);
+
+  // --- Fields ------------------------------------------------------------------------------------------------
+  std::vector<engine::RefPtr<engine::Node>> aimDotNodes;
+  engine::Size visibleSize;
+  engine::RefPtr<engine::Node> shooterNode;
+  std::vector<engine::RefPtr<engine::Sprite>> aimEndSprites;
+  std::int32_t gemGoalCount = 0;
+  std::int32_t filledRowCount = 0;
+  engine::RefPtr<engine::ui::ScrollView> boardScrollView;
+  std::int32_t levelPlayTimes = 0;
+  std::array<std::uint8_t, kBubbleTypeCount> kindPresent{};
+  engine::RefPtr<LayerLevelHud> hud;
+  std::vector<engine::RefPtr<Bubble>> shooterBubbles;
+  std::vector<engine::RefPtr<Bubble>> caughtColourBubbles;
+  float bubbleScale = 1.0f;
+  std::vector<engine::RefPtr<engine::Sprite>> aimDotGlowSprites;
+  PlateIdx cursorCell{-1, 0};
+  std::vector<PlateIdx> recolouredCells;
+  bool continueOfferPending = false;
+  engine::RefPtr<engine::Sprite> topLineSprite;
+  std::int32_t visibleRowCount = 0;
+  std::int32_t columnCount = 0;
+  float cellSize = 0;
+  engine::RefPtr<engine::Node> cannonNode;
+  engine::RefPtr<engine::Node> boardNode;
+  engine::RefPtr<engine::Node> effectsNode;
+  std::int32_t level = 0;
+  engine::RefPtr<engine::Timeline> shooterTimeline;
+  std::vector<engine::RefPtr<engine::SkeletonAnimation>> glowworms;
+  engine::RefPtr<engine::Node> currentBubbleEffect;
+  std::int32_t goalCount = 0;
+  engine::RefPtr<NodeShotsCounter> shotsCounter;
+  engine::RefPtr<engine::Node> cannonRingNode;
+  std::vector<engine::RefPtr<engine::Node>> aimEndNodes;
+  std::set<BubbleColors> levelColours;
+  std::vector<engine::Vec2> aimPathPoints;
+  std::int32_t dropCount = 0;
+  std::int32_t shotPathStep = 0;
+  engine::RefPtr<NodeColorChargeJar> colourJar;
+  engine::Vec2 aimEndPoint;
+  engine::RefPtr<engine::Node> sceneLayout;
+  engine::RefPtr<engine::Node> linkNode;
+  bool aimPathLeavesBottom = false;
+  std::vector<engine::RefPtr<engine::Sprite>> aimDotSprites;
+  bool levelCompleted = false;
+  // The record the C key copied: code -2 no brush yet, -1 an empty cell, 0 or more a bubble.
+  BubbleData brush;
+  std::int32_t rowCount = 0;
+  engine::RefPtr<LayerCannonSpecialBall> specialBallLayer;
+  engine::RefPtr<engine::ui::Widget> touchBlocker;
+  PlateIdx passThroughCell = kNoCell;
+  std::array<engine::RefPtr<engine::Node>, 6> cannonColourNodes;
+  engine::RefPtr<engine::Sprite> cannonColourSprite;
+  // Rows from the top, columnCount slots each; every slot holds a node once the board is built.
+  std::vector<BubbleRow> grid;
+  std::vector<engine::Vec2> passThroughPathPoints;
+  PlateIdx aimEndCell = kNoCell;
+  engine::RefPtr<engine::Node> fireTargetMarker;
+  engine::RefPtr<engine::Sprite> targetMarkerSprite;
+  engine::RefPtr<LayerGuideHand> guideHand;
+  PlateIdx lastAimCell = kNoCell;
+  // The level's mode and first playable row, as the level store gave them.
+  std::int32_t levelMode = 0;
+  std::int32_t startLine = 0;
+  // Shots given before the level start sequence takes them.
   int extraBubbles = 0;
+
+ private:
+  // The board's cell geometry for the shared rules.
+  class BoardCells final : public CellGeometry {
+   public:
+    explicit BoardCells(const LayerEditorBoard& board) : board_(board) {}
+    engine::Vec2 cellCentre(PlateIdx cell) const override { return board_.cellToPosition(cell); }
+    PlateIdx cellUnder(const engine::Vec2& point) const override { return board_.positionToCell(point); }
+
+   private:
+    const LayerEditorBoard& board_;
+  };
+  bool initLevelScene();
+  void initShooter();
+  void initShooterBubbles();
+  void layLevelBubbles();
+  void startLevelSequence(float delay);
+  void addTouchListener();
+  void removeTouchListener();
+  // The grid as it is now, for the shared rules' traces.
+  AimPath aimPath();
+  template <typename Joins>
+  int markColourGroup(PlateIdx start, const Joins& joins, bool recordCells, bool fadedStartUnmarked, int minimum,
+                      int startDepth);
+
+  std::minstd_rand generator_;
+  engine::RefPtr<engine::EventListener> touchListener_;
 };

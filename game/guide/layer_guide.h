@@ -40,4 +40,12 @@ class LayerGuide final : public engine::Layer {
 
   // The level-start popup on the same scene while it is open; the popup sets and clears it.
   LayerLevelStart* levelStart = nullptr;
+  // The merge game's guide steps, each advancing its own key once and true
+  // when shown; until the tutorial steps come each only logs and records its call.
+  // "merge_guide" 2 -> 3 at the two guide items of the board.
+  static bool tryShowMergeGuideStep3(engine::Node* first, engine::Node* second);
+  // "merge_buy_item_guide" 0 -> 1 at a new bonus bubble and the buy button.
+  static bool tryShowMergeBuyItemGuide(engine::Node* item, engine::Node* buyButton);
+  // "merge_storage_guide" 0 -> 1 at the storage button.
+  static bool tryShowMergeStorageGuide(engine::Node* target);
 };

@@ -12,6 +12,9 @@
 #include "engine/core/node.h"
 #include "engine/core/ref.h"
 #include "engine/ui/widget.h"
+// The sale and free-coins icons are the shop's own classes.
+#include "game/shop/node_free_coins_icon.h"
+#include "game/shop/sales_icon.h"
 
 // A HUD item or icon not built yet: bound, it adds itself to the parent and
 // hides the holder, so the icon columns give it no slot; refresh does nothing.
@@ -51,10 +54,6 @@ class LayerMonopolyIcon final : public HomeItemStandIn<LayerMonopolyIcon> {
  public:
   const char* getTypeName() const override { return "LayerMonopolyIcon"; }
 };
-class NodeJackpotIcon final : public HomeItemStandIn<NodeJackpotIcon> {
- public:
-  const char* getTypeName() const override { return "NodeJackpotIcon"; }
-};
 class NodeDreamDashIcon final : public HomeItemStandIn<NodeDreamDashIcon> {
  public:
   const char* getTypeName() const override { return "NodeDreamDashIcon"; }
@@ -87,14 +86,6 @@ class WonderDealsIcon final : public HomeItemStandIn<WonderDealsIcon> {
  public:
   const char* getTypeName() const override { return "WonderDealsIcon"; }
 };
-class NodeMergeEntryIcon final : public HomeItemStandIn<NodeMergeEntryIcon> {
- public:
-  const char* getTypeName() const override { return "NodeMergeEntryIcon"; }
-};
-class NodeFreeCoinsIcon final : public HomeItemStandIn<NodeFreeCoinsIcon> {
- public:
-  const char* getTypeName() const override { return "NodeFreeCoinsIcon"; }
-};
 class MonthlyPassIcon final : public HomeItemStandIn<MonthlyPassIcon> {
  public:
   const char* getTypeName() const override { return "MonthlyPassIcon"; }
@@ -110,10 +101,6 @@ class LevelPassIcon final : public HomeItemStandIn<LevelPassIcon> {
 class PiggyBankIcon final : public HomeItemStandIn<PiggyBankIcon> {
  public:
   const char* getTypeName() const override { return "PiggyBankIcon"; }
-};
-class SalesIcon final : public HomeItemStandIn<SalesIcon> {
- public:
-  const char* getTypeName() const override { return "SalesIcon"; }
 };
 
 // The villa view on the home scene; its own work completes it.

@@ -3,7 +3,9 @@
 #include "engine/actions/action_instant.h"
 #include "engine/actions/action_interval.h"
 #include "engine/actions/action_sequence.h"
+#include "engine/core/director.h"
 #include "engine/core/notification_center.h"
+#include "engine/core/scene.h"
 #include "engine/system/log.h"
 #include "game/core/name_table.h"
 #include "game/events/board/game_asia_journey.h"
@@ -25,6 +27,7 @@
 #include "game/minigames/layer_monkey_run.h"
 #include "game/minigames/scene_jackpot_drop.h"
 #include "game/shop/layer_double_by_video.h"
+#include "game/shop/sales_offer_manager.h"
 
 bool HomePopupChooser::popupShown = false;
 int HomePopupChooser::showLayerTimes = 0;
@@ -34,6 +37,8 @@ std::vector<std::string> HomePopupChooser::requested;
 namespace {
 
 constexpr int kMostShownRuns = 2;
+// The merge scene opens on the home scene under this name, as its map icon adds it.
+constexpr const char* kMergeSceneName = "SceneMerge";
 constexpr int kSlotMonkeyRun = 2898;
 constexpr int kSlotMagicPair = 1855;
 constexpr int kSlotDoubleByVideo = 3045;
@@ -84,7 +89,7 @@ std::vector<HomePopupRow> makeRows() {
        [](SceneHome& home) {
          if (LayerDailyReward* reward = LayerDailyReward::create()) home.addChild(reward);
        }},
-      {"sales offer", false, notYet, [](SceneHome&) {}},
+      {"sales offer", false, &SalesOfferManager::shouldAutoShow, [](SceneHome&) { SalesOfferManager::show(); }},
       {"treasure wheel", true, &LayerTreasureWheel::shouldAutoShow,
        [](SceneHome& home) {
          LayerTreasureWheel::markShownNow();
@@ -99,7 +104,9 @@ std::vector<HomePopupRow> makeRows() {
          if (LayerRateUs* rate = LayerRateUs::create()) home.addChild(rate);
        }},
       {"tournament", true, &LayerTournament::shouldAutoShow, [](SceneHome&) { requestScreen("LayerTournamentStart"); }},
-      {"merge game", true, &SceneMerge::shouldAutoShow, [](SceneHome&) { requestScreen("SceneMerge"); }},
+      {"merge game", true, &SceneMerge::shouldAutoShow, [](SceneHome& home) {
+         if (!home.getChildByName(kMergeSceneName)) home.addChild(SceneMerge::create(), 0, kMergeSceneName);
+       }},
       {"shell tower", true, &LayerShellEvent::shouldAutoShow,
        [](SceneHome&) {
          LayerShellEvent::markShownNow();
@@ -113,7 +120,8 @@ std::vector<HomePopupRow> makeRows() {
       {"jackpot", true, &SceneJackpotDrop::shouldAutoShow,
        [](SceneHome&) {
          SceneJackpotDrop::markShownNow();
-         requestScreen("SceneJackpotDrop");
+         if (engine::Scene* board = SceneJackpotDrop::createScene())
+           engine::Director::getInstance()->replaceSceneWithFade(board, SceneHome::kFadeSeconds);
        }},
       {"magic pair", true, &LayerMagicPair::shouldAutoShow,
        [](SceneHome&) {

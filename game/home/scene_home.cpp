@@ -38,8 +38,13 @@
 #include "game/home/item_villa_entry.h"
 #include "game/home/layer_settings_panel.h"
 #include "game/house/game_villa.h"
+#include "game/merge/item_merge_icon.h"
+#include "game/minigames/node_jackpot_icon.h"
 #include "game/level/level_store.h"
 #include "game/play/layer_level_start.h"
+#include "game/shop/layer_double_reward.h"
+#include "game/shop/layer_free_coins.h"
+#include "game/shop/layer_sales_offer.h"
 #include "game/play/layer_quest_reward.h"
 
 namespace {
@@ -249,7 +254,7 @@ void SceneHome::bindItems() {
   bindItem<JigsawIcon>(3013, *this, this);
   bindItem<AsiaJourneyIcon>(3014, *this, this);
   bindItem<WonderDealsIcon>(3015, *this, this);
-  mergeIcon_ = bindItem<NodeMergeEntryIcon>(3016, *this, this);
+  mergeIcon_ = bindItem<ItemMergeIcon>(3016, *this, this);
   bindItem<ItemLevelQuest>(3017, *this, this);
   freeCoinsIcon_ = bindItem<NodeFreeCoinsIcon>(3018, *this, this);
   monthlyPassIcon_ = bindItem<MonthlyPassIcon>(3019, *this, this);
@@ -348,11 +353,6 @@ constexpr char kDreamDashTrack[] = "GameDreamDashTrack";
 constexpr char kMonthlyPass[] = "LayerMonthlyPass";
 constexpr char kTournament[] = "LayerTournament";
 constexpr char kPiggyBank[] = "LayerPiggyBank";
-constexpr char kSalesOffer0[] = "LayerSalesOfferType0";
-constexpr char kSalesOffer1[] = "LayerSalesOfferType1";
-constexpr char kSalesOffer2[] = "LayerSalesOfferType2";
-constexpr char kSalesOffer3[] = "LayerSalesOfferType3";
-constexpr char kSalesOffer4[] = "LayerSalesOfferType4";
 constexpr char kTreasureWheel[] = "LayerTreasureWheel";
 constexpr char kMagicalSale[] = "LayerMagicalSale";
 constexpr char kFlowerSale[] = "LayerFlowerSale";
@@ -368,11 +368,11 @@ constexpr std::array<EventScreen, LayerKindCount> kEventScreens{{
     {3050, makeStandIn<kTournament>},
     {kSlotLevelStart, nullptr},
     {2964, makeStandIn<kPiggyBank>},
-    {2965, makeStandIn<kSalesOffer0>},
-    {2966, makeStandIn<kSalesOffer1>},
-    {2967, makeStandIn<kSalesOffer2>},
-    {2968, makeStandIn<kSalesOffer3>},
-    {2969, makeStandIn<kSalesOffer4>},
+    {2965, []() -> engine::Node* { return LayerSalesOfferType0::create(); }},
+    {2966, []() -> engine::Node* { return LayerSalesOfferType1::create(); }},
+    {2967, []() -> engine::Node* { return LayerSalesOfferType2::create(); }},
+    {2968, []() -> engine::Node* { return LayerSalesOfferType3::create(); }},
+    {2969, []() -> engine::Node* { return LayerSalesOfferType4::create(); }},
     {2970, makeStandIn<kTreasureWheel>},
     {2975, makeStandIn<kMagicalSale>},
     {1659, makeStandIn<kFlowerSale>},
@@ -396,10 +396,9 @@ void SceneHome::onShowLayer(engine::Ref*) {
 }
 
 void SceneHome::onMsgVideoWatched(engine::Ref*) {
-  // The double reward and the free coins come with their own work; until then the video is only noted.
   const int kind = NodeVideoWatcher::type;
-  if (kind == VideoRequestDoubleReward || kind == VideoRequestFreeCoins)
-    ENGINE_LOG_INFO("home: video of kind %d watched; its reward is not paid yet", kind);
+  if (kind == VideoRequestFreeCoins) LayerFreeCoins::onVideoWatched(this);
+  else if (kind == VideoRequestDoubleReward) LayerDoubleReward::onVideoWatched(this);
 }
 
 void SceneHome::onLanguageChanged(engine::Ref*) {

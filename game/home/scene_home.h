@@ -25,7 +25,7 @@ class ItemStarChest;
 class ItemLevelChest;
 class LevelPassIcon;
 class MonthlyPassIcon;
-class NodeMergeEntryIcon;
+class ItemMergeIcon;
 class NodeFreeCoinsIcon;
 class NodeBuildButton;
 class ItemVillaCollectBar;
@@ -143,7 +143,7 @@ class SceneHome final : public SceneBase {
   engine::RefPtr<ItemLevelChest> levelChest_;
   engine::RefPtr<LevelPassIcon> levelPassIcon_;
   engine::RefPtr<MonthlyPassIcon> monthlyPassIcon_;
-  engine::RefPtr<NodeMergeEntryIcon> mergeIcon_;
+  engine::RefPtr<ItemMergeIcon> mergeIcon_;
   engine::RefPtr<NodeFreeCoinsIcon> freeCoinsIcon_;
   engine::RefPtr<NodeBuildButton> buildButton_;
   engine::RefPtr<ItemVillaCollectBar> villaBar_;

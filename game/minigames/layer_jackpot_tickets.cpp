@@ -1,11 +1,99 @@
 #include "game/minigames/layer_jackpot_tickets.h"
 
-#include "game/core/settings.h"
+#include <algorithm>
+#include <string>
+
+#include "engine/layout/timeline.h"
+#include "engine/ui/loading_bar.h"
+#include "engine/ui/text.h"
+#include "game/bubbles/bubble_nodes.h"
+#include "game/core/text_setters.h"
 #include "game/minigames/scene_jackpot_drop.h"
+
+namespace {
+
+constexpr int kSlotLayout = 3447;
+constexpr int kSlotBox = 736;
+constexpr int kSlotTitle = 737;
+constexpr int kSlotCount = 739;
+constexpr int kSlotBar = 741;
+constexpr int kSlotBadge = 743;
+constexpr int kSlotBadgeCount = 181;
+constexpr int kSlotFillHolder = 746;
+constexpr int kSlotFillIndicator = 183;
+constexpr int kTitleText = 319;
+constexpr int kOpenEndFrame = 275;
+constexpr int kShowEndFrame = 35;
+constexpr int kTicketsForDrop = 5;
+
+template <typename T>
+T* slotChild(const engine::Node* parent, int slot) {
+  return dynamic_cast<T*>(childBySlot(parent, slot));
+}
+
+}  // namespace
+
+LayerJackpotTickets* LayerJackpotTickets::create() { return engine::createAutoreleased<LayerJackpotTickets>(); }
+
+LayerJackpotTickets::~LayerJackpotTickets() = default;
+
+bool LayerJackpotTickets::init() {
+  if (!engine::Layer::init()) return false;
+  layout = createSlotLayout(kSlotLayout);
+  if (layout) {
+    addChild(layout.get());
+    timeline = runSlotLayoutTimeline(kSlotLayout, layout.get());
+    if (timeline) timeline->gotoFrameAndPlay(0, kOpenEndFrame, false);
+    engine::Node* box = childBySlot(layout.get(), kSlotBox);
+    titleLabel = slotChild<engine::ui::Text>(box, kSlotTitle);
+    countLabel = slotChild<engine::ui::Text>(box, kSlotCount);
+    progressBar = slotChild<engine::ui::LoadingBar>(box, kSlotBar);
+    freeDropBadge = childBySlot(box, kSlotBadge);
+    freeDropCountLabel = slotChild<engine::ui::Text>(freeDropBadge.get(), kSlotBadgeCount);
+    fillIndicator = childBySlot(childBySlot(box, kSlotFillHolder), kSlotFillIndicator);
+  }
+  refresh();
+  fill = 0;
+  scheduleUpdate();
+  return true;
+}
+
+int LayerJackpotTickets::fillBase() {
+  const int tickets = SceneJackpotDrop::readStoredCount(kJackpotTicketsKey);
+  if (tickets >= kTicketsForDrop) sawFullBar_ = true;
+  if (sawFullBar_) return kTicketsForDrop - 1;
+  return std::max(tickets - 1, 0);
+}
+
+void LayerJackpotTickets::drawFill(double filled) {
+  const int base = fillBase();
+  const int shown = std::min(base + static_cast<int>(filled), kTicketsForDrop);
+  if (countLabel) countLabel->setString(std::to_string(shown) + "/5");
+  const double percent = (filled + base) / kTicketsForDrop * 100.0;
+  if (progressBar) progressBar->setPercent(static_cast<float>(percent));
+  if (fillIndicator) fillIndicator->setPositionX(static_cast<float>(percent / 100.0 * kIndicatorRange));
+}
+
+void LayerJackpotTickets::refresh() {
+  setLocalizedText(titleLabel.get(), kTitleText);
+  if (freeDropBadge) freeDropBadge->setVisible(SceneJackpotDrop::getFreeDrops() > 0);
+  drawFill(0);
+}
 
 void LayerJackpotTickets::update(float dt) {
   engine::Layer::update(dt);
-  // The row shows the stored tickets uncapped, as the event's own screen does.
-  shownTickets = getIntSetting(kJackpotTicketsKey, 0);
-  shownFreeDrops = getIntSetting(kJackpotFreeDropsKey, 0);
+  fill += dt * kFillPerSecond;
+  if (fill > 1) {
+    unscheduleUpdate();
+    fill = 1;
+  }
+  const int freeDrops = SceneJackpotDrop::getFreeDrops();
+  setFittedText(freeDropCountLabel.get(), std::to_string(freeDrops));
+  if (freeDropBadge) freeDropBadge->setVisible(freeDrops > 0);
+  drawFill(fill);
+}
+
+void LayerJackpotTickets::show() {
+  setVisible(true);
+  if (timeline) timeline->gotoFrameAndPlay(0, kShowEndFrame, false);
 }

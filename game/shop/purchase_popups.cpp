@@ -35,14 +35,6 @@ bool LayerMergeStoreComplete::init() {
   return true;
 }
 
-LayerPurchaseComplete* LayerPurchaseComplete::create() { return engine::createAutoreleased<LayerPurchaseComplete>(); }
-
-bool LayerPurchaseComplete::init() {
-  if (!engine::Layer::init()) return false;
-  notePurchasePopupCall("LayerPurchaseComplete::init type " + std::to_string(type));
-  return true;
-}
-
 LayerMagicalSaleComplete* LayerMagicalSaleComplete::create() { return engine::createAutoreleased<LayerMagicalSaleComplete>(); }
 
 bool LayerMagicalSaleComplete::init() {

@@ -10,9 +10,10 @@
 
 #include "engine/core/layer.h"
 #include "game/home/item_store.h"
+#include "game/shop/layer_purchase_complete.h"
 
 // Calls of the confirmation popups and the screens they refresh, in order
-// ("LayerPurchaseComplete::init type 0", ...); tests clear it.
+// ("LayerMergeStoreComplete::init type 2", ...); tests clear it.
 std::vector<std::string>& purchasePopupCalls();
 void notePurchasePopupCall(const std::string& call);
 
@@ -33,15 +34,6 @@ class LayerMergeStoreComplete final : public engine::Layer {
  public:
   static LayerMergeStoreComplete* create();
   const char* getTypeName() const override { return "LayerMergeStoreComplete"; }
-  bool init() override;
-  static inline int type = 0;
-};
-
-// A bundle bought; type 0..4 tells which of the five bundles.
-class LayerPurchaseComplete final : public engine::Layer {
- public:
-  static LayerPurchaseComplete* create();
-  const char* getTypeName() const override { return "LayerPurchaseComplete"; }
   bool init() override;
   static inline int type = 0;
 };

@@ -19,7 +19,8 @@ TEST(HostScript, BadLinesStopTheParseWithTheirLineNumber) {
   const std::vector<Case> cases = {
       {"frames 10\n\njump 3\n",
        "line 3: unknown command 'jump'; the commands are frames, seconds, touch, key, background, foreground, clock, "
-       "video-watched, video-status, item-bought, value, dump, board, renderer-recreated, show, level, bubble, message-popup, store, home, tap, expect"},
+       "video-watched, video-status, item-bought, value, dump, board, renderer-recreated, show, level, editor, bubble, message-popup, store, "
+       "home, tap, merge, jackpot, expect"},
       {"frames\n", "line 1: expected 'frames N'"},
       {"frames 1 2\n", "line 1: expected 'frames N'"},
       {"# comment\nframes -1\n", "line 2: frames needs a count from 0 to 10000000, not '-1'"},
@@ -58,11 +59,11 @@ TEST(HostScript, BadLinesStopTheParseWithTheirLineNumber) {
        "line 1: show needs a layout (.csb), particle (.plist) or skeleton (.skel) asset, not 'samples/sample_picture.png'"},
       {"expect\n",
        "line 1: expect needs one of: expect line TEXT, expect no-line TEXT, expect scene TYPE, expect value KEY TEXT, "
-       "expect no-value KEY or expect board (its rows on the lines that follow, each starting with \"|\")"},
+       "expect no-value KEY or expect board or expect merge board (its rows on the lines that follow, each starting with \"|\")"},
       {"board now\n", "line 1: expected 'board'"},
       {"expect board 4\n", "line 1: expected 'expect board'"},
-      {"frames 1\n|  r   y\n", "line 2: a board row needs 'expect board' above it"},
-      {"expect line a\n|  r\n", "line 2: a board row needs 'expect board' above it"},
+      {"frames 1\n|  r   y\n", "line 2: a board row needs 'expect board' or 'expect merge board' above it"},
+      {"expect line a\n|  r\n", "line 2: a board row needs 'expect board' or 'expect merge board' above it"},
       {"expect line\n", "line 1: expect line needs a text"},
       {"expect no-line   \n", "line 1: expect no-line needs a text"},
       {"expect scene\n", "line 1: expected 'expect scene TYPE'"},
@@ -79,6 +80,16 @@ TEST(HostScript, BadLinesStopTheParseWithTheirLineNumber) {
       {"home\n", "line 1: expected 'home N'"},
       {"tap\n", "line 1: expected 'tap NAME'"},
       {"tap a b\n", "line 1: expected 'tap NAME'"},
+      {"merge\n", "line 1: expected 'merge open|board'"},
+      {"merge close\n", "line 1: merge needs open or board, not 'close'"},
+      {"expect merge\n", std::string("line 1: expect needs one of: ") + "expect line TEXT, expect no-line TEXT, expect scene TYPE, "
+       "expect value KEY TEXT, expect no-value KEY or expect board or expect merge board (its rows on the lines that follow, "
+       "each starting with \"|\")"},
+      {"jackpot\n", "line 1: expected 'jackpot open | jackpot ball X Y | jackpot contact TAG TAG | jackpot icon X Y | jackpot row'"},
+      {"jackpot open now\n", "line 1: expected 'jackpot open | jackpot ball X Y | jackpot contact TAG TAG | jackpot icon X Y | jackpot row'"},
+      {"jackpot drop 1 2\n", "line 1: expected 'jackpot open | jackpot ball X Y | jackpot contact TAG TAG | jackpot icon X Y | jackpot row'"},
+      {"jackpot ball 1 y\n", "line 1: jackpot ball needs a point X Y in design coordinates"},
+      {"jackpot contact 0 pin\n", "line 1: jackpot contact needs two body tags"},
   };
   for (const Case& c : cases) {
     const auto parsed = parseScript(c.script);
@@ -96,8 +107,8 @@ TEST(HostScript, ByteOrderMarkOnTheFirstLineIsSkipped) {
   EXPECT_EQ(parsed.commands[0].line, 1);
   EXPECT_EQ(parseScript("frames 2\n\xEF\xBB\xBF" "frames 3\n").error,
             "line 2: unknown command '\xEF\xBB\xBF" "frames'; the commands are frames, seconds, touch, key, background, "
-            "foreground, clock, video-watched, video-status, item-bought, value, dump, board, renderer-recreated, show, level, bubble, "
-            "message-popup, store, home, tap, expect");
+            "foreground, clock, video-watched, video-status, item-bought, value, dump, board, renderer-recreated, show, level, editor, bubble, "
+            "message-popup, store, home, tap, merge, jackpot, expect");
 }
 
 // Form feeds and vertical tabs are blanks like spaces: a line of them is empty,

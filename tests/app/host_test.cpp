@@ -426,6 +426,11 @@ TEST_F(HostTest, CommandsThatCannotDoWhatTheySayAreScriptErrors) {
       {"frames 1\nmessage-popup menu_lantern/none.csb 17 8 3 1\n",
        std::string("line 2: message-popup: the layout menu_lantern/none.csb is not in the asset folder ") +
            QUILLOW_DEFAULT_ASSETS},
+      {"frames 1\nmerge board\n", "line 2: merge board needs an open merge scene"},
+      {"merge open\n", "line 1: merge open needs a running scene"},
+      {"frames 1\nmerge open\n",
+       "line 2: merge open: the merge event does not run (level below 23 or paused)"},
+      {"store levelId 23\nframes 1\nmerge open\nmerge open\n", "line 4: a merge scene is open already"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(play(c.script + "frames 5\n"), 2) << c.script;
@@ -434,6 +439,8 @@ TEST_F(HostTest, CommandsThatCannotDoWhatTheySayAreScriptErrors) {
     EXPECT_NE(out.str().find("expects: 0 of 0 held; stopped at " + c.reason.substr(0, 6)), std::string::npos)
         << out.str();
   }
+  EXPECT_EQ(play("frames 1\nexpect merge board\n|  .\n"), 2);
+  EXPECT_EQ(err.str(), "quillow-host: " + data.file("session.txt") + ": line 2: expect merge board needs an open merge scene\n");
 }
 
 // The engine's log reaches the journal with its frame, from the level it would

@@ -44,6 +44,12 @@ for session in "${sessions[@]}"; do
   }
   play "$session" "$dir/data1" "$dir/first.txt"
   check "$golden" "$dir/first.txt" "the journal of $name"
+  # Every sound a shipped session plays is among the sample assets.
+  if grep -q "(missing)" "$dir/first.txt"; then
+    echo "FAILED: $name plays a sound the sample assets lack:" >&2
+    grep "(missing)" "$dir/first.txt" >&2
+    failures=$((failures + 1))
+  fi
   play "$session" "$dir/data2" "$dir/fresh.txt"
   cmp -s "$dir/first.txt" "$dir/fresh.txt" || {
     echo "FAILED: $name gives another journal on a second fresh data folder:" >&2

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/bubbles/kinds/normal_bubble.h"
+#include "game/core/settings.h"
 #include "game/level/level_store.h"
 #include "game/merge/scene_merge.h"
 #include "game/shop/layer_treasure_express_sale.h"
@@ -18,7 +19,6 @@ using quillow::test::boardText;
 class BoardExtras : public quillow::test::PlayLayerFixture {
  protected:
   void TearDown() override {
-    SceneMerge::standInSecondsLeft = -1;
     LayerTreasureExpressSale::endTime = 0;
     LevelStore::difficulty = 0;
     LayerGameplay::levelPlayTimes = 1;
@@ -46,7 +46,7 @@ TEST_F(BoardExtras, NoRunningEventPlacesNoTicket) {
 
 TEST_F(BoardExtras, ARunningEventPutsAtMostFiveTicketsAndFewerOnFewerPlainBubbles) {
   build(boardText({"1 2 3 1 2 3 1 2 3 1 2 3", "1 2 3 1 2 3 1 2 3 1 2", "3 2 1 3 2 1 3 2 1 3 2 1"}));
-  SceneMerge::standInSecondsLeft = 100;
+  setIntSetting("levelId", SceneMerge::kLowestLevel);  // the merge run starts with the first query
   layer_->placeEventTickets();
   EXPECT_EQ(bubblesWith(&NormalBubble::mergeTickets), 5);
   for (const BubbleRow& row : layer_->grid)
@@ -59,7 +59,9 @@ TEST_F(BoardExtras, ARunningEventPutsAtMostFiveTicketsAndFewerOnFewerPlainBubble
   EXPECT_EQ(at(0, 0).markDelay, -1.0f) << "no bubble stays reserved";
 
   layer_->removeFromParent();
+  setIntSetting("levelId", 1);  // the play layer builds the sample level
   build(boardText({"1 1 17 17 17 17 17 17 17 17 17 17"}));
+  setIntSetting("levelId", SceneMerge::kLowestLevel);
   setDraws(std::vector<int>(120000, 0));
   layer_->placeEventTickets();
   EXPECT_EQ(bubblesWith(&NormalBubble::mergeTickets), 2);

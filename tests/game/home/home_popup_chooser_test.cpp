@@ -9,6 +9,7 @@
 #include "engine/core/node.h"
 #include "engine/core/notification_center.h"
 #include "game/core/name_table.h"
+#include "game/core/settings.h"
 #include "game/guide/layer_guide.h"
 #include "game/home/item_level_quest.h"
 #include "game/home/layer_daily_reward.h"
@@ -55,8 +56,6 @@ class HomePopupChooserTest : public AssetFixture {
     HomePopupChooser::showLayerTimes = 0;
     LayerGuide::recordedSteps.clear();
     LayerBuild::guideStandIn = false;
-    LayerDoubleByVideo::offerStandIn = false;
-    LayerDoubleByVideo::askCount = 0;
     LayerDailyReward::hasShow = false;
     LayerRateUs::hasShow = false;
     ItemLevelQuest::willReward = false;
@@ -192,29 +191,31 @@ TEST_F(HomePopupChooserTest, BackFromAMiniGameOpensOnePopupAndDoesNotRunAgain) {
 }
 
 TEST_F(HomePopupChooserTest, AnOpenDoubleRewardOfferIsNotAddedTwiceButCounts) {
-  LevelStore::setCurrentLevel(8);
+  LevelStore::setCurrentLevel(60);
   LayerDailyReward::hasShow = true;
-  LayerDoubleByVideo::offerStandIn = true;
+  // The 13th ask makes the offer.
+  setIntSetting("watchx2", 12);
   const std::string name = getNameById(3045);
   run();
   ASSERT_NE(home_->getChildByName(name), nullptr);
-  EXPECT_EQ(LayerDoubleByVideo::askCount, 1);
+  EXPECT_EQ(getIntSetting("watchx2", 0), 13);
   EXPECT_EQ(HomePopupChooser::showLayerTimes, 1);
+  setIntSetting("watchx2", 25);
   run();
   int offers = 0;
   for (engine::Node* child : home_->getChildren()) offers += child->getName() == name;
   EXPECT_EQ(offers, 1);
-  EXPECT_EQ(LayerDoubleByVideo::askCount, 2);
+  EXPECT_EQ(getIntSetting("watchx2", 0), 26);
   EXPECT_EQ(HomePopupChooser::showLayerTimes, 2);
   EXPECT_TRUE(HomePopupChooser::popupShown);
 }
 
 TEST_F(HomePopupChooserTest, TheDailyRewardTakesTheRunBeforeLowerRowsAreAsked) {
-  LevelStore::setCurrentLevel(31);
-  LayerDoubleByVideo::offerStandIn = true;
+  LevelStore::setCurrentLevel(60);
+  setIntSetting("watchx2", 12);
   run();
   EXPECT_EQ(childrenOfType<LayerDailyReward>(home_), 1);
-  EXPECT_EQ(LayerDoubleByVideo::askCount, 0);
+  EXPECT_EQ(getIntSetting("watchx2", 0), 12) << "the double-reward row was not asked";
 }
 
 TEST_F(HomePopupChooserTest, TheHomeSceneRunsTheChooserHalfASecondAfterItIsBuilt) {

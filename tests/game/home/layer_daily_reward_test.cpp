@@ -265,7 +265,10 @@ TEST_F(DailyReward, TheCloseButtonRunsTheChooserAgain) {
   EXPECT_TRUE(checkPosts_.empty());
   wait(2);
   EXPECT_EQ(checkPosts_.size(), 1u);
-  EXPECT_EQ(findByName(home_, "Button_close"), nullptr) << "the popup went";
+  // The chooser's next run may open another popup with a close button: look for the daily reward itself.
+  bool stillOpen = false;
+  for (engine::Node* child : home_->getChildren()) stillOpen |= dynamic_cast<LayerDailyReward*>(child) != nullptr;
+  EXPECT_FALSE(stillOpen) << "the popup went";
 }
 
 TEST_F(DailyReward, TheClaimIsTheTouchsDayAcrossMidnight) {

@@ -14,6 +14,7 @@
 #include "engine/system/audio.h"
 #include "engine/ui/widget.h"
 #include "game/core/name_table.h"
+#include "game/core/node_video_watcher.h"
 #include "game/core/settings.h"
 #include "game/events/timed/node_magic_pair_tickets.h"
 #include "game/home/home_popup_chooser.h"
@@ -49,7 +50,7 @@ class RateUs : public AssetFixture {
   }
   void TearDown() override {
     LayerRateUs::hasShow = false;
-    LayerExtraMovesVideo::offerStandIn = false;
+    NodeVideoWatcher::isReady = false;
     NodeMagicPairTickets::levelTickets = 0;
     engine::Director::getInstance()->reset();
     engine::NotificationCenter::getInstance()->reset();
@@ -136,7 +137,9 @@ TEST_F(RateUs, TheQuitButtonTakesOneOfThreeRoutes) {
       {"nothing to lose", false, 0, "LayerQuitLevel", true},
   };
   for (const Case& c : cases) {
-    LayerExtraMovesVideo::offerStandIn = c.videoOffer;
+    // A video at hand from level 51 brings the video offer first.
+    NodeVideoWatcher::isReady = c.videoOffer;
+    LevelStore::setCurrentLevel(c.videoOffer ? 51 : 1);
     NodeMagicPairTickets::levelTickets = c.levelTickets;
     engine::Layer* hud = engine::Layer::create();
     scene_->addChild(hud);

@@ -184,8 +184,8 @@ TEST_F(HomeScene, EventScreensOpenOnceByKindAndUnknownKindsNothing) {
   engine::Node* jigsaw = home->getChildByName(getNameById(1996));
   ASSERT_NE(jigsaw, nullptr);
   EXPECT_STREQ(jigsaw->getTypeName(), "LayerJigsaw");
-  SceneHome::showEventLayer(7);
-  SceneHome::showEventLayer(7);
+  SceneHome::showEventLayer(12);
+  SceneHome::showEventLayer(12);
   EXPECT_EQ(home->getChildrenCount(), before + 2);
   for (int kind : {18, -1, 1000}) SceneHome::showEventLayer(kind);
   EXPECT_EQ(home->getChildrenCount(), before + 2);
@@ -252,17 +252,18 @@ TEST_F(HomeScene, ATallScreenLiftsTheTopOfThePanel) {
   setTallScreen(0);
 }
 
-TEST_F(HomeScene, WatchedVideosOfTheHomeKindsAreOnlyNotedForNow) {
+TEST_F(HomeScene, WatchedVideosOfTheHomeKindsOpenTheirRewards) {
   SceneHome* home = build(6);
-  const std::size_t children = home->getChildrenCount();
-  for (int kind : {VideoRequestFreeCoins, VideoRequestDoubleReward}) {
-    testing_support::LogCapture log;
-    NodeVideoWatcher::type = static_cast<VideoRequestType>(kind);
+  struct Case {
+    VideoRequestType kind;
+    const char* reward;
+  };
+  for (const Case& c : {Case{VideoRequestFreeCoins, "LayerFreeCoinsReward"}, Case{VideoRequestDoubleReward, "LayerWatchVideoX2Complete"}}) {
+    NodeVideoWatcher::type = c.kind;
     engine::NotificationCenter::getInstance()->postNotification(kNotificationVideoWatched);
-    EXPECT_TRUE(log.contains("video of kind " + std::to_string(kind))) << kind;
+    EXPECT_NE(home->getChildByName(c.reward), nullptr) << c.reward;
   }
   NodeVideoWatcher::type = VideoRequestNone;
-  EXPECT_EQ(home->getChildrenCount(), children) << "no reward popup and nothing paid";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/core/notification_center.h"
 #include "engine/core/ref.h"
 #include "engine/core/scene.h"
+#include "engine/system/key_value_store.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widget.h"
 #include "game/board/layer_gameplay.h"
@@ -52,9 +53,14 @@ template <typename Event>
 void runEventFor(int seconds) {
   Event::endTime = seconds > 0 ? getNowSecs() + seconds : 0;
 }
-// The two events whose clocks are still set directly.
-void runMergeFor(int seconds) { SceneMerge::standInSecondsLeft = seconds; }
-void runJackpotFor(int seconds) { SceneJackpotDrop::standInSecondsLeft = seconds; }
+// The jackpot keeps the real end of its run.
+// The merge game runs from level 23 by its own clock; a run over just now reads -1 at any level.
+void runMergeFor(int seconds) {
+  if (seconds > 0 && LevelStore::getCurrentLevel() < SceneMerge::kLowestLevel)
+    setIntSetting("levelId", SceneMerge::kLowestLevel);
+  engine::KeyValueStore::getInstance()->setDoubleForKey("merge_endtime", getNowSecs() + std::max(seconds, 0));
+}
+void runJackpotFor(int seconds) { SceneJackpotDrop::endTime = seconds > 0 ? getNowSecs() + seconds : 0; }
 
 // The events with a row on the popup, in the popup's order: how to run the event, the row's name slot and class.
 struct EventRowInfo {
@@ -366,7 +372,7 @@ TEST_F(LevelWinPopup, EachRunningEventGetsItsRowInOrder) {
     setIntSetting(kJackpotTicketsKey, 1);
     setIntSetting("dream_ticket", c.dreamTickets);
     LayerDreamDashTop::startCount = -1;
-    LayerLevelWin* popup = openQuiet();
+    LayerLevelWin* popup = openQuiet(SceneMerge::kLowestLevel);  // a level the merge game runs on
     popup->grantEventWinRewards(kStars);
 
     std::vector<ShownRow> expected;
@@ -441,15 +447,17 @@ TEST_F(LevelWinPopup, JackpotRowTurnsFiveTicketsIntoAFreeDropAfterItsFlight) {
     if (c.convertsAtFrame > 0) {
       EXPECT_EQ(SceneJackpotDrop::getTickets(), 0) << c.what;
       EXPECT_EQ(getIntSetting(kJackpotFreeDropsKey, 0), c.freeDrops + 1) << c.what;
-      // The row redrew with the new free drop while the tickets still stood at the full bar.
-      EXPECT_EQ(row->shownFreeDrops, c.freeDrops + 1) << c.what;
-      EXPECT_EQ(row->shownTickets, ticketsAfterWin) << c.what;
+      // The row redrew with the new free drop.
+      ASSERT_NE(row->freeDropCountLabel, nullptr) << c.what;
+      EXPECT_EQ(row->freeDropCountLabel->getString(), std::to_string(c.freeDrops + 1)) << c.what;
     } else {
       EXPECT_EQ(getIntSetting(kJackpotTicketsKey, 0), ticketsAfterWin) << c.what;
-      EXPECT_EQ(row->shownTickets, -1) << c.what << ": no redraw";
     }
     tick(300);
     EXPECT_EQ(getIntSetting(kJackpotFreeDropsKey, 0), c.freeDrops + (c.convertsAtFrame > 0 ? 1 : 0)) << c.what << ": once";
+    // Whether the conversion came before the end of the fill or after, the row ends on the full bar.
+    ASSERT_NE(row->countLabel, nullptr) << c.what;
+    EXPECT_EQ(row->countLabel->getString(), c.convertsAtFrame > 0 ? "5/5" : "4/5") << c.what;
     popup->removeFromParent();
   }
 }
@@ -476,7 +484,8 @@ TEST_F(LevelWinPopup, RowsComeWithTheFirstStarAndOnlyOnce) {
   for (const EventRowInfo& event : kEventRows) event.runFor(3600);
   runEventFor<LayerMagicalSale>(3600);
   LayerMagicalSale::setPendingProgress(0);
-  LayerLevelWin* popup = open(7, 3500);
+  // Levels the merge game runs on.
+  LayerLevelWin* popup = open(27, 3500);
   ASSERT_EQ(ItemStarMeter::getStars(), 3);
   tick(185);  // the coin step at 2.6667 s, the first star 0.5 s later
   EXPECT_TRUE(shownRows(popup).empty());
@@ -491,7 +500,7 @@ TEST_F(LevelWinPopup, RowsComeWithTheFirstStarAndOnlyOnce) {
   EXPECT_EQ(LayerMagicalSale::getPendingProgress(), 3);
 
   // A release before the first star grants the rows at once, and only then.
-  LayerLevelWin* early = open(8, 3500);
+  LayerLevelWin* early = open(28, 3500);
   tick(30);
   release(early);
   EXPECT_EQ(shownRows(early).size(), std::size(kEventRows));

@@ -65,7 +65,7 @@ class LossRoad : public AssetFixture {
     AssetFixture::SetUp();
     java = &platform::JavaBridgeStandIn::installFresh();
     LayerSettingsPanel::musicId = -1;
-    LayerExtraMovesVideo::offerStandIn = false;
+    NodeVideoWatcher::isReady = false;
     NodeMergeTicketCounter::levelTickets = 0;
     NodeMagicPairTickets::levelTickets = 0;
     NodeWishWheelTickets::levelTickets = 0;
@@ -84,7 +84,7 @@ class LossRoad : public AssetFixture {
   }
   void TearDown() override {
     engine::NotificationCenter::getInstance()->removeAllObservers(&posts);
-    LayerExtraMovesVideo::offerStandIn = false;
+    NodeVideoWatcher::isReady = false;
     scene = nullptr;
     engine::Director::getInstance()->reset();
     engine::NotificationCenter::getInstance()->reset();
@@ -194,7 +194,9 @@ TEST_F(LossRoad, GivingUpGoesToTheVideoTheGiveUpListOrTheQuitConfirmation) {
     NodeMergeTicketCounter::levelTickets = 0;
     ItemLevelQuest::tempCount = 0;
     ItemStarMeter::starsCount = 0;
-    LayerExtraMovesVideo::offerStandIn = c.video;
+    // A video at hand from level 51 brings the video offer first.
+    NodeVideoWatcher::isReady = c.video;
+    LevelStore::setCurrentLevel(c.video ? 51 : 1);
     c.progress();
     auto* offer = open<LayerContinueOffer>(getNameById(305));
     ASSERT_TRUE(press(offer, "Button_give_up"));
@@ -367,6 +369,8 @@ class EditorScene : public LossRoad {};
 
 TEST_F(EditorScene, HostsTheEditorBoardWithoutMusicAndAnswersTheSceneNotifications) {
   LayerSettingsPanel::musicId = -1;
+  // The editor board reads its level through the compact reader: a compact sample level.
+  LevelStore::setCurrentLevel(861);
   engine::RefPtr<SceneLevelEditor> editor = SceneLevelEditor::createScene();
   ASSERT_NE(editor, nullptr);
   runScene(editor.get());

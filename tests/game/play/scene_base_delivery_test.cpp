@@ -93,12 +93,12 @@ TEST_F(PurchaseDelivery, ChestPacksGrantAKindTwoChestAndFiftyThousandCoinsEach) 
   buy(24);
   buy(25);
   second();
-  EXPECT_EQ(ItemBlueChest::getChests(2), 1);
+  EXPECT_EQ(ItemBlueChest::getChestCount(2), 1);
   EXPECT_EQ(ItemCoins::getCoins(), coins + 50000);
   second();
-  EXPECT_EQ(ItemBlueChest::getChests(2), 2);
+  EXPECT_EQ(ItemBlueChest::getChestCount(2), 2);
   EXPECT_EQ(ItemCoins::getCoins(), coins + 100000);
-  EXPECT_EQ(ItemBlueChest::getChests(1), 0);
+  EXPECT_EQ(ItemBlueChest::getChestCount(1), 0);
   EXPECT_EQ(purchasePopupCalls(),
             (std::vector<std::string>{"LayerMergeStoreComplete::init type 2", "LayerMergeStoreComplete::init type 2"}));
 }

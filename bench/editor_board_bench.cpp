@@ -1,0 +1,150 @@
+// The editor board's reach sweep and aim path on a full 12-column board. The
+// automatic shot runs the sweep once and a path trace for each of its 360
+// tries. The sweep is timed beside the bare stepping of its 650 rays (no
+// cells), one path trace beside the bare stepping of the same path.
+// "frame_share" is the time over one 1/60 s frame.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "bench/bench_support.h"
+#include "engine/core/ref.h"
+#include "engine/core/scene.h"
+#include "engine/system/file_utils.h"
+#include "engine/system/log.h"
+#include "game/editor/layer_editor_board.h"
+#include "game/level/level_key.h"
+#include "game/level/level_store.h"
+
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60;
+constexpr int kAims = 16;
+constexpr int kLevel = 2950;
+
+// Twelve columns, 21 rows: the top 15 in four colours in runs of three, the rest open.
+std::string fullLevelText() {
+  std::string text = "M 0\nS 12/21\nL 0/30\nST 100/200/300\nRC 1/2/3/4\n";
+  for (int row = 20; row >= 6; --row)
+    for (int column = 0; column < 12; ++column)
+      text += "B " + std::to_string(column) + "/" + std::to_string(row) + "/" +
+              std::to_string(1 + (row + column / 3) % 4) + "/0/-1/0/-1\n";
+  return text;
+}
+
+// The editor board of that level, read through the compact reader from a folder of the benchmark's own.
+engine::RefPtr<LayerEditorBoard> fullBoard() {
+  quillow::bench::startDirector();
+  engine::Log::setPrintLevel(engine::LogLevel::Off);
+  const std::string folder = quillow::bench::makeTempFolder();
+  if (folder.empty()) return nullptr;
+  std::string bytes = fullLevelText();
+  for (std::size_t i = 0; i < bytes.size(); ++i)
+    bytes[i] = static_cast<char>(bytes[i] ^ kLevelKey[i % kLevelKeyLength]);
+  std::filesystem::create_directories(folder + "/boating");
+  std::ofstream(folder + "/boating/translate" + std::to_string(kLevel), std::ios::binary) << bytes;
+  engine::FileUtils::getInstance()->addSearchPath(folder, true);
+  LevelStore::setCurrentLevel(kLevel);
+  return LayerEditorBoard::create();
+}
+
+engine::Vec2 aimOf(int i) {
+  const float degrees = -60.0f + 120.0f * static_cast<float>(i % kAims) / (kAims - 1);
+  return {std::sin(degrees / 180.0f * 3.1415926f) * 100, std::cos(degrees / 180.0f * 3.1415926f) * 100};
+}
+
+// The path's stepping alone: 3-point steps halved past 5 either way, the wall rule, no cells.
+float barePath(engine::Vec2 aim, float width) {
+  float ox = 0;
+  float oy = 0;
+  float sx = 1;
+  for (int step = 0; step < 1200; ++step) {
+    float dx = aim.x / aim.y * 3 * sx;
+    float dy = 3;
+    while (std::fabs(dx) > 5) {
+      dx *= 0.5f;
+      dy *= 0.5f;
+    }
+    ox += dx;
+    oy += dy;
+    const float x = 360 + ox;
+    if (x >= width - 15 || x <= 15) sx = -sx;
+  }
+  return ox + oy;
+}
+
+// The sweep's rays alone: 650 directions of 300 steps with the wall rule, no cells.
+float bareRays(float width) {
+  float sum = 0;
+  for (float b = -65; b < 65; b += 0.2f) {
+    const float k = 10 / std::tan((b - 90) / 360 * 2 * 3.1415925f);
+    float side = 1;
+    float x = 0;
+    for (int step = 0; step < 300; ++step) {
+      x += k * side;
+      if (360 + x >= width - 15 || 360 + x <= 15) side = -side;
+    }
+    sum += x;
+  }
+  return sum;
+}
+
+void BM_EditorReachabilityAgainstTheBareRays(benchmark::State& state) {
+  engine::RefPtr<LayerEditorBoard> board = fullBoard();
+  if (!board) {
+    state.SkipWithError("no board");
+    return;
+  }
+  double sweepSeconds = 0;
+  double bareSeconds = 0;
+  for (auto _ : state) {
+    const auto t0 = std::chrono::steady_clock::now();
+    board->computeReachability();
+    const auto t1 = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(bareRays(board->visibleSize.width));
+    const auto t2 = std::chrono::steady_clock::now();
+    sweepSeconds += std::chrono::duration<double>(t1 - t0).count();
+    bareSeconds += std::chrono::duration<double>(t2 - t1).count();
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["sweep_us"] = sweepSeconds / n * 1e6;
+  state.counters["bare_us"] = bareSeconds / n * 1e6;
+  state.counters["frame_share"] = sweepSeconds / n / kFrameSeconds;
+}
+BENCHMARK(BM_EditorReachabilityAgainstTheBareRays)->Unit(benchmark::kMicrosecond);
+
+void BM_EditorAimPathAgainstTheBarePath(benchmark::State& state) {
+  engine::RefPtr<LayerEditorBoard> board = fullBoard();
+  if (!board) {
+    state.SkipWithError("no board");
+    return;
+  }
+  board->computeReachability();
+  double traceSeconds = 0;
+  double bareSeconds = 0;
+  int i = 0;
+  for (auto _ : state) {
+    const engine::Vec2 aim = aimOf(i++);
+    const auto t0 = std::chrono::steady_clock::now();
+    board->findAimPath(aim);
+    benchmark::DoNotOptimize(board->aimEndCell);
+    const auto t1 = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(barePath(aim, board->visibleSize.width));
+    const auto t2 = std::chrono::steady_clock::now();
+    traceSeconds += std::chrono::duration<double>(t1 - t0).count();
+    bareSeconds += std::chrono::duration<double>(t2 - t1).count();
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["trace_us"] = traceSeconds / n * 1e6;
+  state.counters["bare_us"] = bareSeconds / n * 1e6;
+  state.counters["frame_share"] = traceSeconds / n / kFrameSeconds;
+  // The automatic shot's 360 traces in one call.
+  state.counters["auto_shot_frame_share"] = 360 * traceSeconds / n / kFrameSeconds;
+}
+BENCHMARK(BM_EditorAimPathAgainstTheBarePath)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,231 @@
+// The shooter's shared colour rules: the help chance, the pick, the best colours and the reach sweep.
+#include "game/board/shooter_rules.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "game/board/board_marks.h"
+#include "game/bubbles/bubble.h"
+#include "game/bubbles/kinds/big_bomb_bubble.h"
+#include "game/bubbles/kinds/bird_ball_bubble.h"
+#include "game/bubbles/kinds/booster_bubble7.h"
+#include "game/bubbles/kinds/magic_ball_bubble.h"
+#include "game/bubbles/kinds/normal_bubble.h"
+#include "game/bubbles/kinds/prop_bubble.h"
+#include "game/bubbles/kinds/rainbow_bubble.h"
+#include "game/bubbles/tibbo_bubble_figure.h"
+#include "game/core/node_effects.h"
+#include "game/home/item_coins.h"
+#include "game/home/item_store.h"
+#include "game/play/layer_cannon_special_ball.h"
+#include "game/level/level_store.h"
+
+namespace {
+
+constexpr int kPercent = 100;
+// A helpful pick takes the best colour unless its second draw says otherwise.
+constexpr int kBestColourShare = 49;
+constexpr int kNetBest = 100;
+
+struct HelpBand {
+  int lastLevel;
+  int step;
+};
+constexpr std::array<HelpBand, 4> kHelpBands{{{99, 10}, {199, 8}, {299, 6}, {0, 3}}};
+
+// 650 rays from -65 degrees in steps of 0.2, each of up to 100 steps 20 points high.
+constexpr int kRayCount = 650;
+constexpr float kFirstRayAngle = -65.0f;
+constexpr float kRayAngleStep = 0.2f;
+constexpr int kRaySteps = 100;
+constexpr float kRayStepHeight = 20.0f;
+constexpr float kRayStepWidthLimit = 20.0f;
+constexpr float kRayWallMargin = 15.0f;
+constexpr float kRayPi = 3.1415925f;
+constexpr float kReachedMark = 0.0f;
+
+constexpr const char* kChameleonEffect = "begin/sql_monitor.csb";
+constexpr int kChameleonEffectEndFrame = 48;
+
+}  // namespace
+
+int shooterHelpChance(int level, int playTimes) {
+  const double l = level;
+  int base = 0;
+  std::size_t band = 0;
+  if (level <= kHelpBands[0].lastLevel) {
+    base = static_cast<int>(l / 100.0 * -40.0 + 100.0);
+  } else if (level <= kHelpBands[1].lastLevel) {
+    base = static_cast<int>((l - 100.0) / -100.0 * 20.0 + 60.0);
+    band = 1;
+  } else if (level <= kHelpBands[2].lastLevel) {
+    base = static_cast<int>((l - 200.0) / -100.0 * 10.0 + 40.0);
+    band = 2;
+  } else {
+    base = 30 - 10 * (level / 1000);
+    band = 3;
+  }
+  return playTimes < 2 ? base : base + (playTimes - 1) * kHelpBands[band].step;
+}
+
+BubbleColors pickShooterColour(int chance, BubbleColors levelColour, const std::function<int()>& draw,
+                               const std::function<std::vector<BubbleColors>()>& bestColours) {
+  if (!LevelStore::orderColors.empty()) {
+    const BubbleColors next = LevelStore::orderColors.front();
+    LevelStore::orderColors.pop_front();
+    return next;
+  }
+  if (draw() % kPercent >= chance) return levelColour;
+  const std::vector<BubbleColors> helpful = bestColours();
+  if (helpful.empty()) return levelColour;
+  if (draw() % kPercent > kBestColourShare) return helpful[static_cast<std::size_t>(draw()) % helpful.size()];
+  return helpful[0];
+}
+
+std::vector<BubbleColors> bestShotColours(const GridView& view, int lowestRowCount, const std::vector<Bubble*>& targets,
+                                          const std::function<int(Bubble*)>& value,
+                                          const std::function<void()>& clearMarks) {
+  if (targets.empty()) return {};
+  int best = 0;
+  int second = 0;
+  BubbleColors bestColour = BubbleColors::None;
+  BubbleColors secondColour = BubbleColors::None;
+  int netRow = 0;
+  for (Bubble* target : targets) {
+    clearMarks();
+    const PlateIdx cell{target->column, target->row};
+    int v = value(target);
+    for (const PlateIdx& around : neighbourCells(view, cell))
+      if (isKind(view.bubbleAt(around), BubbleTypes::PopAssist)) v = 0;
+    if (v > best && target->color() != BubbleColors::Crown) {
+      if (best > 0 && second < best) {
+        second = best;
+        secondColour = bestColour;
+      }
+      bestColour = target->color();
+      best = v;
+    }
+    // A shot that frees a net bubble lower than any before is the best there is.
+    for (int row = std::min(lowestRowCount, view.rowCount) - 1; row >= 0; --row)
+      for (int column = 0; column < view.columnCount; ++column) {
+        const Bubble* bubble = view.bubbleAt(PlateIdx{column, row});
+        if (bubble == nullptr || bubble->markDelay < 0 || !bubble->hasAttachment(BubbleAttachment::Net) ||
+            row <= netRow)
+          continue;
+        netRow = row;
+        if (v >= 1) {
+          bestColour = bubble->color();
+          best = kNetBest;
+        }
+      }
+  }
+  std::vector<BubbleColors> colours;
+  if (best > 0) colours.push_back(bestColour);
+  if (second > 0) colours.push_back(secondColour);
+  clearMarks();
+  return colours;
+}
+
+std::vector<Bubble*> findReachableTargets(const ReachTargetsRule& rule, const GridView& view,
+                                          const CellGeometry& geometry, const ReachTargetsSweep& sweep,
+                                          const std::function<bool(const Bubble*)>& shieldedByRotor) {
+  clearGridMarks(view);
+  std::vector<Bubble*> hits;
+  for (int ray = 0; ray < kRayCount; ++ray) {
+    const float angle = kFirstRayAngle + kRayAngleStep * static_cast<float>(ray);
+    const float t = std::tan((angle - 90.0f) / 360.0f * 2.0f * kRayPi);
+    // Halved by the size of the sideways part; a bounce only turns the sign, so
+    // the halving holds for the whole ray.
+    float stepX = kRayStepHeight / t;
+    float stepY = kRayStepHeight;
+    while ((rule.halveBothWays ? std::fabs(stepX) : stepX) > kRayStepWidthLimit) {
+      stepX *= 0.5f;
+      stepY *= 0.5f;
+    }
+    float side = 1.0f;
+    engine::Vec2 offset{0, 0};
+    for (int step = 0; step < kRaySteps; ++step) {
+      offset.x += stepX * side;
+      offset.y += stepY;
+      const engine::Vec2 point{sweep.cannon.x + offset.x, sweep.cannon.y + offset.y};
+      if (point.x >= sweep.width - kRayWallMargin || point.x <= kRayWallMargin) {
+        side = -side;
+        continue;
+      }
+      if (point.y < sweep.belowGrid) continue;
+      const PlateIdx cell = geometry.cellUnder(point);
+      if (!view.isValidCell(cell)) continue;
+      if (point.y >= sweep.firstRowY || point.y >= sweep.topLimit) break;
+      Bubble* bubble = view.bubbleAt(cell);
+      if (bubble == nullptr) continue;
+      if (bubble->isEmpty()) {
+        if (bubble->markDelay == kUnmarked) {
+          bubble->markDelay = kReachedMark;
+          bubble->column = cell.column;
+          bubble->row = cell.row;
+        }
+        continue;
+      }
+      const bool listed = !rule.listEachBubbleOnce || (bubble->markDelay == kUnmarked && !shieldedByRotor(bubble));
+      if (bubble->isRemovableByEffect() && bubble->color() != BubbleColors::None && listed) {
+        bubble->markDelay = kReachedMark;
+        bubble->column = cell.column;
+        bubble->row = cell.row;
+        hits.push_back(bubble);
+      }
+      break;
+    }
+  }
+  std::vector<Bubble*> reachable;
+  for (Bubble* hit : hits)
+    for (const PlateIdx& around : neighbourCells(view, PlateIdx{hit->column, hit->row})) {
+      const Bubble* neighbour = view.bubbleAt(around);
+      if (neighbour != nullptr && neighbour->isEmpty() && neighbour->markDelay == kReachedMark) {
+        reachable.push_back(hit);
+        break;
+      }
+    }
+  return reachable;
+}
+
+bool armedBallCanBePaid() {
+  const GameItem item = LayerCannonSpecialBall::boosterTypes[static_cast<std::size_t>(LayerCannonSpecialBall::boosterIndex)];
+  return ItemStore::getCount(item) > 0 || ItemCoins::getCoins() >= ItemStore::getBoosterPrice(item);
+}
+
+bool armedBallIsFree() {
+  return (ItemStore::isUnlimitedActive(0) && LayerCannonSpecialBall::isRainbowBall()) ||
+         (ItemStore::isUnlimitedActive(42) && LayerCannonSpecialBall::isMagicBall()) ||
+         (ItemStore::isUnlimitedActive(2) && LayerCannonSpecialBall::isBlueBall()) ||
+         (ItemStore::isUnlimitedActive(11) && LayerCannonSpecialBall::isBirdBall());
+}
+
+Bubble* createArmedBallBubble() {
+  if (LayerCannonSpecialBall::isRainbowBall()) return RainbowBubble::create();
+  if (LayerCannonSpecialBall::isWaterBall()) return BoosterBubble7::create();
+  if (LayerCannonSpecialBall::isBirdBall()) return BirdBallBubble::create();
+  if (LayerCannonSpecialBall::isFireBall()) return BigBombBubble::create();
+  if (LayerCannonSpecialBall::isMagicBall()) return MagicBallBubble::create();
+  if (LayerCannonSpecialBall::isGreenBall()) return PropBubble::create();
+  return nullptr;
+}
+
+void recolourChameleonBubbles(const GridView& view, int lowestRowCount, int rows, BubbleColors colour) {
+  const int lowest = std::min(lowestRowCount, view.rowCount) - 1;
+  for (int row = lowest; row >= 0 && row > lowest - rows; --row)
+    for (int column = 0; column < view.columnCount; ++column) {
+      const PlateIdx cell{column, row};
+      if (!view.isValidCell(cell)) continue;
+      Bubble* bubble = view.bubbleAt(cell);
+      if (bubble == nullptr || bubble->kind != static_cast<int>(BubbleTypes::Normal) ||
+          !bubble->hasAttachment(BubbleAttachment::Crown))
+        continue;
+      NormalBubble* chameleon = bubble->asNormalBubble();
+      if (chameleon == nullptr || chameleon->colour == colour) continue;
+      chameleon->colour = colour;
+      if (chameleon->tibboFigure) chameleon->tibboFigure->assignColour(colour);
+      chameleon->refresh();
+      playLayoutEffectOnce(chameleon->overlayNode.get(), kChameleonEffect, engine::Vec2(0, 0), kChameleonEffectEndFrame);
+    }
+}

@@ -1,0 +1,70 @@
+// The shooter's rules both boards share: the chance of a helpful colour
+// by level and replays, the pick of the next colour, the best colours to shoot
+// now, the sweep for the bubbles a shot can reach, and the armed ball's cost and shot bubble. Where the boards differ,
+// a rule value says which way; each board passes its one constant.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "game/board/board_rules.h"
+#include "game/bubbles/bubble_types.h"
+
+// The chance in percent that a next colour is a helpful one: 100 at level 0
+// down to 60, 40 and 30 at levels 100, 200 and 300, 20, 10 and 0 from levels
+// 1000, 2000 and 3000; each replay from the second adds 10, 8, 6 or 3 by band.
+int shooterHelpChance(int level, int playTimes);
+
+// The next shooter colour: the level's fixed queue first (levelColour, already
+// drawn, is then unused), else by one draw against the chance one of the best
+// colours (the top one, or by two more draws any of them), else levelColour.
+BubbleColors pickShooterColour(int chance, BubbleColors levelColour, const std::function<int()>& draw,
+                               const std::function<std::vector<BubbleColors>()>& bestColours);
+
+// The best colours to shoot now, from the reachable targets in order: each
+// target's value (its group with what would fall, 0 next to a kind-26 bubble)
+// decides the top colour, the former top moving down to second; a shot that
+// frees a netted bubble lower than any before is the best there is. value marks
+// the group it counts; clearMarks runs before each target and at the end.
+std::vector<BubbleColors> bestShotColours(const GridView& view, int lowestRowCount, const std::vector<Bubble*>& targets,
+                                          const std::function<int(Bubble*)>& value,
+                                          const std::function<void()>& clearMarks);
+
+// How a board's reach sweep for targets differs from the other's.
+struct ReachTargetsRule {
+  // Sideways steps over 20 points are halved on rays to either side, or to the right only.
+  bool halveBothWays;
+  // A bubble a ray meets is listed once, unmarked and unshielded by a rotor, or at every ray that meets it.
+  bool listEachBubbleOnce;
+};
+inline constexpr ReachTargetsRule kPlayReachTargets{true, true};
+inline constexpr ReachTargetsRule kEditorReachTargets{false, false};
+
+// 650 rays of up to 100 steps 20 points high from the cannon, mirrored at the
+// side walls, up to firstRowY (or the screen's top, topLimit): the free cells
+// they cross get mark 0; the removable coloured bubbles they meet first are the
+// hits. The result is each hit that has a free cell so marked next to it. The
+// marks stay. Every mark is cleared first.
+struct ReachTargetsSweep {
+  engine::Vec2 cannon;
+  float width = 720;
+  float firstRowY = 0;
+  float topLimit = 1280;
+  float belowGrid = -1.0e9f;
+};
+std::vector<Bubble*> findReachableTargets(const ReachTargetsRule& rule, const GridView& view,
+                                          const CellGeometry& geometry, const ReachTargetsSweep& sweep,
+                                          const std::function<bool(const Bubble*)>& shieldedByRotor);
+
+// --- The armed special ball ------------------------------------------------------------
+
+// The armed ball can be paid: one owned item of its kind, or its coin price.
+bool armedBallCanBePaid();
+// The armed ball costs nothing this time: an unlimited rainbow, magic, blue or bird ball.
+bool armedBallIsFree();
+// The bubble the armed ball flies as (kinds 6, 7, 9, 4, 5, 8); null with no ball armed or for the blue ball.
+Bubble* createArmedBallBubble();
+
+// Chameleon bubbles (normal bubbles with attachment 17) in play, in up to `rows`
+// rows from the lowest filled one up, take the colour, each with its change effect.
+void recolourChameleonBubbles(const GridView& view, int lowestRowCount, int rows, BubbleColors colour);

@@ -1,0 +1,44 @@
+#include "game/merge/merge_layouts.h"
+
+#include <cstdint>
+
+#include "engine/core/layer.h"
+#include "engine/core/node.h"
+#include "engine/layout/timeline.h"
+#include "game/bubbles/bubble_nodes.h"
+
+engine::Node* createLoopingSlotLayout(int slot, int lastFrame) {
+  engine::Node* node = createSlotLayout(slot);
+  if (!node) return engine::Node::create();
+  if (engine::Timeline* timeline = runSlotLayoutTimeline(slot, node)) timeline->play(0, lastFrame, true);
+  return node;
+}
+
+engine::Node* createHeldSlotLayout(int slot, int frame, engine::Timeline** timeline) {
+  engine::Node* node = createSlotLayout(slot);
+  if (timeline) *timeline = nullptr;
+  if (!node) return engine::Node::create();
+  if (engine::Timeline* t = runSlotLayoutTimeline(slot, node)) {
+    t->gotoFrameAndPause(frame);
+    if (timeline) *timeline = t;
+  }
+  return node;
+}
+
+engine::Node* findBySlots(engine::Node* parent, std::initializer_list<int> slots) {
+  engine::Node* node = parent;
+  for (int slot : slots) {
+    if (!node) return nullptr;
+    node = childBySlot(node, slot);
+  }
+  return node;
+}
+
+void addDimBackground(engine::Node* layout) {
+  constexpr int kSlotBackground = 286;
+  constexpr std::uint8_t kDimAlpha = 200;
+  engine::Node* background = childBySlot(layout, kSlotBackground);
+  if (!background) return;
+  const engine::Size& size = background->getContentSize();
+  background->addChild(engine::LayerColor::create(engine::Color4B(0, 0, 0, kDimAlpha), size.width, size.height));
+}

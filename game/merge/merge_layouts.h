@@ -1,0 +1,20 @@
+// Layout helpers of the merge game's nodes: layouts named by name-table slots
+// that stand in as empty nodes when the asset is missing, so that no merge
+// state ever depends on the assets.
+#pragma once
+
+#include <initializer_list>
+
+namespace engine {
+class Node;
+class Timeline;
+}  // namespace engine
+
+// The slot's layout looping its timeline over frames 0..lastFrame; an empty node when missing.
+engine::Node* createLoopingSlotLayout(int slot, int lastFrame);
+// The slot's layout with its timeline run on it and holding frame; an empty node when missing.
+engine::Node* createHeldSlotLayout(int slot, int frame, engine::Timeline** timeline = nullptr);
+// Lays a black layer of alpha 200 over the layout's background child (slot 286), its size.
+void addDimBackground(engine::Node* layout);
+// The child found along the slots' names below parent; null when one is missing.
+engine::Node* findBySlots(engine::Node* parent, std::initializer_list<int> slots);
