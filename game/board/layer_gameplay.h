@@ -502,6 +502,8 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   void hideAimLevelCursor();
   // The guide over the elf bubbles of level 4, and the first board guide over the shooter.
   void showLevel4Guide();
+  // On level 20 of level set 1: the guide at the lowest bomb bubble; none when the board has no bomb.
+  void showLevel20BubbleGuide();
   void showFirstBoardGuide();
   // The level of the aim cursor and of the first board guide in the level set the level was read from.
   static int aimCursorLevel();

@@ -1,5 +1,6 @@
 // The in-level tutorial steps: the sweeping aim cursors of level 1 and of the
-// aim level with the pointing hand and a hint, and the guides over the board.
+// aim level with the pointing hand and a hint, and the guides over the board
+// (the first bubble guide, the level-4 guide over the elves and the level-20 bubble guide).
 #include <cmath>
 
 #include "engine/actions/actions.h"
@@ -22,6 +23,8 @@ constexpr int kAimLevelInSet3 = 3;
 constexpr int kFirstGuideLevel = 2;
 constexpr int kFirstGuideLevelInSet4 = 3;
 constexpr int kElfGuideLevel = 4;
+constexpr int kBombGuideLevel = 20;
+constexpr int kBombGuideLevelSet = 1;
 constexpr float kStepSeconds = 1.0f / 60.0f;
 // The hand points at this point of the turned cursor.
 constexpr engine::Vec2 kCursorReach{0, 300};
@@ -118,7 +121,7 @@ void LayerGameplay::showLevel4Guide() {
     for (int column = 0; column < columnCount; ++column)
       if (Bubble* bubble = bubbleAt(PlateIdx{column, row}); bubble != nullptr && bubble->glowwormCount > 0)
         elfBubbles.push_back(bubble);
-  if (!elfBubbles.empty()) LayerGuide::showLevel4Guide(elfBubbles);
+  if (!elfBubbles.empty() && LayerGuide::instance) LayerGuide::instance->showLevel4Guide(elfBubbles);
 }
 
 void LayerGameplay::showFirstBoardGuide() {
@@ -126,5 +129,17 @@ void LayerGameplay::showFirstBoardGuide() {
   engine::Node* ring = shotsCounter ? shotsCounter->ring.get() : nullptr;
   engine::Node* current = !shooterBubbles.empty() ? static_cast<engine::Node*>(shooterBubbles[0].get()) : nullptr;
   engine::Node* next = shooterBubbles.size() > 1 ? static_cast<engine::Node*>(shooterBubbles[1].get()) : nullptr;
-  LayerGuide::tryShowBubbleGuide(ring, current, next);
+  if (LayerGuide::instance) LayerGuide::instance->tryShowBubbleGuide(ring, current, next);
+}
+
+void LayerGameplay::showLevel20BubbleGuide() {
+  if (level != kBombGuideLevel || LevelStore::levelSet != kBombGuideLevelSet) return;
+  Bubble* target = nullptr;
+  for (int row = lowestRowCount - 1; row >= 0 && target == nullptr; --row)
+    for (int column = 0; column < columnCount && target == nullptr; ++column)
+      if (Bubble* bubble = bubbleAt(PlateIdx{column, row});
+          bubble != nullptr && bubble->kind == static_cast<int>(BubbleTypes::Bomb))
+        target = bubble;
+  // Without a bomb there is nothing to point at: the guide stays hidden.
+  if (target && LayerGuide::instance) LayerGuide::instance->showLevel20BubbleGuide(target);
 }

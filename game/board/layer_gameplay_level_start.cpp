@@ -41,9 +41,6 @@ constexpr int kBoosterStrikes = 3;
 constexpr int kBoosterGlowworms = 3;
 constexpr int kBoosterShots = 3;
 
-constexpr int kLevel20 = 20;
-constexpr int kLevel20Set = 1;
-
 // Effect layers' names on the board.
 constexpr const char* kThreeBubblesLayerName = "LayerBubbleAdd3Boosters";
 constexpr const char* kGlowwormLayerName = "LayerBubbleAddGlowworm";
@@ -145,15 +142,7 @@ void LayerGameplay::applyNextBooster() {
   showLevel4Guide();
   showAimLevelCursor();
   if (hud) hud->showNewBoosterGuides();
-  if (level == kLevel20 && LevelStore::levelSet == kLevel20Set) {
-    Bubble* target = nullptr;
-    for (int row = lowestRowCount - 1; row >= 0 && target == nullptr; --row)
-      for (int column = 0; column < columnCount && target == nullptr; ++column)
-        if (Bubble* bubble = bubbleAt(PlateIdx{column, row});
-            bubble != nullptr && bubble->kind == static_cast<int>(BubbleTypes::Bomb))
-          target = bubble;
-    LayerGuide::showLevel20BubbleGuide(target);
-  }
+  showLevel20BubbleGuide();
   setBoardTouchable(true);
 }
 

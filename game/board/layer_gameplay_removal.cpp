@@ -113,7 +113,7 @@ float LayerGameplay::removeMarkedBubbles(bool finishTurn) {
         engine::DelayTime::create(half + kDropAfter), engine::CallFunc::create([this] { dropUnconnectedBubbles(); }),
         engine::DelayTime::create(half + kContinueAfter), engine::CallFunc::create([this, questCount] {
           if (goalReached) return;
-          if (questCount > 0 && ItemLevelQuest::shouldAutoShow()) ItemLevelQuest::tempCount += questCount;
+          if (questCount > 0 && ItemLevelQuest::shouldAutoShow()) ItemLevelQuest::pendingCount += questCount;
           if (wingsMoveFlag)
             flyWingedBubbles();
           else

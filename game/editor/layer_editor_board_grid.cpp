@@ -289,7 +289,7 @@ bool LayerEditorBoard::clearNetFlag(Bubble* bubble) {
 }
 
 void LayerEditorBoard::addLevelQuestCount(int count) {
-  if (ItemLevelQuest::shouldAutoShow()) ItemLevelQuest::tempCount += count;
+  if (ItemLevelQuest::shouldAutoShow()) ItemLevelQuest::pendingCount += count;
 }
 
 // --- Group search -------------------------------------------------------------------------------

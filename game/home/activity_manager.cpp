@@ -75,6 +75,8 @@ struct StartSlot {
   int duration;
   int cooldown;
   void (*reset)();
+  // Whether the kind may start again now; null: always.
+  bool (*mayStart)() = nullptr;
 };
 // Slot 0, the tournament, keeps its own start rule; the jackpot keeps its tickets between runs.
 const StartSlot kStartSlots[kActivityKinds] = {
@@ -87,7 +89,8 @@ const StartSlot kStartSlots[kActivityKinds] = {
     {ActivityJackpot, 26, 2 * kDay, 5 * kDay, nullptr},
     {ActivityDreamDash, 31, 5 * kDay, 6 * kDay, &GameDreamDash::resetEvent},
     {ActivityWishWheel, 31, kDay, 5 * kDay, &LayerWishWheel::resetEvent},
-    {ActivityTreasureExpress, 31, kDay, 5 * kDay, &LayerTreasureExpressSale::resetEvent},
+    {ActivityTreasureExpress, 31, kDay, 5 * kDay, &LayerTreasureExpressSale::resetEvent,
+     &LayerTreasureExpressSale::mayRestart},
     {ActivityMagicalSale, 31, 2 * kDay, 5 * kDay, &LayerMagicalSale::resetEvent},
     {ActivityFlowerSale, 31, kDay, 5 * kDay, &LayerFlowerSale::resetEvent},
     {ActivityJigsaw, 31, kDay, 5 * kDay, &LayerJigsaw::resetEvent},
@@ -168,7 +171,7 @@ void ActivityManager::startActivities() {
     if (slot.type == ActivityTournament) {
       started = LayerTournament::tryStart();
       if (started) countActivityStart(ActivityTournament);
-    } else {
+    } else if (!slot.mayStart || slot.mayStart()) {
       started = tryStartActivity(slot.type, slot.minLevel, slot.duration, slot.cooldown);
     }
     if (!started) continue;

@@ -29,7 +29,7 @@ class HomeItemStandIn : public engine::Node {
   void refresh() {}
 };
 
-// Each completes in its own work (the sales, the event and mini-game icons, settings).
+// Each completes in its own work (the sales, the event and mini-game icons).
 class TournamentIcon final : public HomeItemStandIn<TournamentIcon> {
  public:
   const char* getTypeName() const override { return "TournamentIcon"; }
@@ -62,10 +62,6 @@ class WishWheelIcon final : public HomeItemStandIn<WishWheelIcon> {
  public:
   const char* getTypeName() const override { return "WishWheelIcon"; }
 };
-class TreasureExpressIcon final : public HomeItemStandIn<TreasureExpressIcon> {
- public:
-  const char* getTypeName() const override { return "TreasureExpressIcon"; }
-};
 class NodeMagicalSaleIcon final : public HomeItemStandIn<NodeMagicalSaleIcon> {
  public:
   const char* getTypeName() const override { return "NodeMagicalSaleIcon"; }
@@ -89,10 +85,6 @@ class WonderDealsIcon final : public HomeItemStandIn<WonderDealsIcon> {
 class MonthlyPassIcon final : public HomeItemStandIn<MonthlyPassIcon> {
  public:
   const char* getTypeName() const override { return "MonthlyPassIcon"; }
-};
-class ItemSettingButton final : public HomeItemStandIn<ItemSettingButton> {
- public:
-  const char* getTypeName() const override { return "ItemSettingButton"; }
 };
 class LevelPassIcon final : public HomeItemStandIn<LevelPassIcon> {
  public:

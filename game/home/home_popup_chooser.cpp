@@ -43,6 +43,11 @@ constexpr int kSlotMonkeyRun = 2898;
 constexpr int kSlotMagicPair = 1855;
 constexpr int kSlotDoubleByVideo = 3045;
 constexpr int kSlotBuildButton = 3020;
+constexpr int kSlotTreasureExpressIcon = 3010;
+constexpr int kSlotJigsawIcon = 3013;
+constexpr int kSlotMergeIcon = 3016;
+constexpr int kSlotLevelQuest = 3017;
+constexpr int kSlotMonthlyPassIcon = 3019;
 
 // Layer requests of the home scene.
 constexpr int kLayerTreasureWheel = 12;
@@ -69,6 +74,19 @@ void offerLevelStart(SceneHome& home) {
     HomePopupChooser::hooks.showLevelStartPopup(home);
 }
 
+// The five home guide steps, asked in order on the running home scene's overlay;
+// the first that shows ends the row (it applies exactly when a step showed).
+bool showHomeGuide() {
+  SceneHome* home = SceneHome::instance;
+  LayerGuide* guide = LayerGuide::instance;
+  if (!home || !guide || !HomePopupChooser::hooks.holderOf) return false;
+  auto holder = [home](int slot) { return HomePopupChooser::hooks.holderOf(*home, slot); };
+  return guide->tryShowLevelQuestGuide(holder(kSlotLevelQuest)) != 0 || guide->tryShowMergeGuide(holder(kSlotMergeIcon)) != 0 ||
+         guide->tryShowMonthlyPassGuide(holder(kSlotMonthlyPassIcon)) != 0 ||
+         guide->tryShowTreasureExpressGuide(holder(kSlotTreasureExpressIcon)) != 0 ||
+         guide->tryShowJigsawGuide(holder(kSlotJigsawIcon)) != 0;
+}
+
 // The rows whose features are still to come answer no; their own work fills them in here.
 bool notYet() { return false; }
 
@@ -78,7 +96,7 @@ std::vector<HomePopupRow> makeRows() {
        [](SceneHome&) { requestScreen(getNameById(kSlotMonkeyRun)); }},
       {"magical sale", true, notYet, [](SceneHome&) {}},
       {"flower sale", true, notYet, [](SceneHome&) {}},
-      {"home guides", false, notYet, [](SceneHome&) {}},
+      {"home guides", false, &showHomeGuide, [](SceneHome&) {}},
       {"asia journey", true, &GameAsiaJourney::shouldAutoShow,
        [](SceneHome& home) {
          GameAsiaJourney::markShownNow();
@@ -150,7 +168,7 @@ void finalChoice(SceneHome& home) {
   }
   engine::Node* holder = HomePopupChooser::hooks.holderOf ? HomePopupChooser::hooks.holderOf(home, kSlotBuildButton)
                                                           : nullptr;
-  LayerGuide::tryShowHomeBuildGuide(holder);
+  if (LayerGuide::instance) LayerGuide::instance->tryShowHomeBuildGuide(holder);
 }
 
 // The first run on a scene starts its visit; the scene drops its observers when it goes.
@@ -184,7 +202,7 @@ void HomePopupChooser::onCheckShowLayer(SceneHome& home) {
 void chooseHomePopup(SceneHome& home) {
   startVisitOnce(home);
   // A level quest's reward about to be handed out holds everything back, the shield too.
-  if (ItemLevelQuest::willReward) {
+  if (ItemLevelQuest::rewardPending) {
     HomePopupChooser::popupShown = true;
     return;
   }

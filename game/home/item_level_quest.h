@@ -1,37 +1,140 @@
-// The daily level quest: the colour it asks for, the bubbles of that colour
-// collected in the running level, and its icon in the home scene's top bar.
-// For now the quest asks for no colour; it runs from level 20 on, and its
-// icon shows while it runs. The icon is owned by the parent it is added to.
+// The daily level quest: collect bubbles of one colour in levels before a
+// deadline of about a day and win an item. ItemLevelQuest keeps the quest in
+// static form (its keys in the player store, the bubbles collected in levels
+// and not yet counted in) and is the quest panel of the home scene, which
+// flies the collected bubbles in, counts them into the quest step by step,
+// hands the reward to the quest reward popup and starts the next quest. The
+// panel is owned by the parent it is added to.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 
+#include "engine/core/geometry.h"
 #include "engine/core/node.h"
 #include "engine/core/ref.h"
+#include "engine/layout/timeline.h"
+#include "engine/ui/loading_bar.h"
+#include "engine/ui/text.h"
+#include "engine/ui/widget.h"
 #include "game/bubbles/bubble_types.h"
+#include "game/home/item_store.h"
+
+class LayerQuestReward;
 
 class ItemLevelQuest final : public engine::Node {
  public:
   static ItemLevelQuest* create();
+  ~ItemLevelQuest() override;
   const char* getTypeName() const override { return "ItemLevelQuest"; }
 
-  // Adds the icon to parent; the holder shows while the quest runs.
+  // --- The quest ----------------------------------------------------------
+  // The current level is above 19.
+  static bool shouldAutoShow();
+  // The stored colour kind 0..3; -1 before the first quest. A stored value that
+  // does not parse reads -1.
+  static int getType();
+  // The colour the quest counts: kind 0 asks for colour 4, kinds 1..3 for colours 1..3; None otherwise.
+  static BubbleColors getTargetColor();
+  // The sprite frame of a bubble of that colour; empty while no kind 0..3 is stored.
+  static std::string getTargetIconPath();
+  static int getCurrentCount();
+  static void setCurrentCount(int count);
+  // The target; 0 while no quest is prepared. A stored target below 1 (or one
+  // that does not parse) reads 0, and so does any target of a kind outside
+  // 0..3, so such a quest is replaced by a new one.
+  static int getTarget();
+  static void setTarget(int target);
+  static int getEndTime();
+  // The reward item, 9 when the stored one is negative; the count, 10 when below 1.
+  static GameItem getRewardItem();
+  static int getRewardCount();
+  static bool isRewardPending() { return rewardPending; }
+  // The deadline is past, or two days or more ahead (the clock moved back), or
+  // the stored quest is no quest (no colour kind 0..3, no target).
+  static bool isDue();
+
+  // The next quest's target, drawn once from the current one and stored; reset
+  // clears the stored value after. The draws come from a generator of the
+  // quest's own, seeded from the processor clock, so every other user of the
+  // shared generator keeps its sequence.
+  static int getNextTarget(bool reset);
+  // Starts a new quest when the old one is due, and prepares its target and reward.
+  static void startNextQuest();
+  // Adds n collected bubbles when the colour is the quest's and the level is 20 or more.
+  static bool addCollected(BubbleColors colour, int n);
+  // Row of the reward table for a target, with now as the random source.
+  static int rewardRowFor(int target, std::int64_t now);
+
+  struct Reward {
+    GameItem item;
+    int count;
+  };
+  static const std::array<Reward, 14> kRewardTable;
+
+  // Quest bubbles collected in levels and not yet counted into the quest; it may
+  // fall below 0 by counting, and the rest is carried into the next level.
+  static int pendingCount;
+  // Set while a finished quest's reward is about to be handed out; the home
+  // scene's play button and popups wait for it, the reward popup clears it.
+  static bool rewardPending;
+
+  // --- The panel ----------------------------------------------------------
   void bindNode(engine::Node* holder, engine::Node* parent);
   void refresh();
+  void onSecondTick(float elapsed);
+  void onTouch(engine::Ref* sender, engine::ui::TouchEventType type);
+  void showBubbleTip();
+  void hideBubbleTip();
+  // One counting step; schedules the next until the pending bubbles are in.
+  void countPendingIntoQuest();
 
-  // The colour the quest counts; None while no quest asks.
-  static BubbleColors getTargetColor();
-  // The quest runs for the player: the current level is above 19.
-  static bool shouldAutoShow();
-  // Quest bubbles collected in the current level.
-  static int tempCount;
-  // The quest's rewards wait to be shown; the quest reward popup clears it when it closes.
-  static bool willReward;
-  // The sprite frame of the colour the quest asks for; empty while no quest asks.
-  static std::string getTargetIconPath();
+  bool isTipOpen() const { return tipOpen_; }
+  engine::Node* holder() const { return holder_.get(); }
+  engine::Node* rewardHolder() const { return rewardHolder_.get(); }
+  engine::ui::Text* gainLabel() const { return gainLabel_.get(); }
+  engine::ui::Text* progressLabel() const { return progressLabel_.get(); }
+  engine::ui::Text* titleLabel() const { return titleLabel_.get(); }
+  engine::ui::Text* countdownLabel() const { return countdownLabel_.get(); }
+  engine::ui::LoadingBar* progressBar() const { return bar_.get(); }
 
   static constexpr int kFirstLevel = 20;
+  static constexpr int kFlyingBubbles = 15;
+  static constexpr float kBubbleStagger = 0.043f;
+  static constexpr float kBubbleFlightSeconds = 1.0f;
+  static constexpr float kCountAfterLanding = 0.2667f;
+  static constexpr float kStepSeconds = 0.02f;
+  static constexpr float kSkipStepSeconds = 0.01f;
+  static constexpr float kTipCloseAfterOvershoot = 2.9f;
+  static constexpr float kTipShownSeconds = 3.0f;
+  static constexpr const char* kRewardIconName = "item";
+  static const engine::Vec2 kBubbleStart;
+  static const engine::Vec2 kBubbleEnd;
 
  private:
+  void flyBubble(int i);
+  void bubbleArrived(int i);
+  void showGain();
+  void showProgress(int current, int target);
+  // The reward popup on the panel's parent, created when missing, with this quest's reward added.
+  LayerQuestReward* addRewardToPopup();
+  void scheduleStep(float seconds);
+  void closeTipLater();
+
   engine::RefPtr<engine::Node> holder_;
+  engine::RefPtr<engine::Timeline> timeline_;
+  engine::RefPtr<engine::ui::Widget> button_;
+  engine::RefPtr<engine::ui::Text> countdownLabel_;
+  engine::RefPtr<engine::ui::Text> gainLabel_;
+  engine::RefPtr<engine::Node> tip_;
+  engine::RefPtr<engine::ui::Text> titleLabel_;
+  engine::RefPtr<engine::Node> rewardHolder_;
+  engine::RefPtr<engine::ui::LoadingBar> bar_;
+  engine::RefPtr<engine::ui::Text> progressLabel_;
+  std::array<engine::RefPtr<engine::Node>, 4> pictures_;
+  bool tipOpen_ = false;
+
+  // The panel last bound and still alive, whose reward icon a new quest removes.
+  static ItemLevelQuest* bound_;
 };

@@ -30,6 +30,7 @@
 #include "game/home/item_level_chest.h"
 #include "game/home/item_level_quest.h"
 #include "game/home/item_lives_icon.h"
+#include "game/home/item_setting_button.h"
 #include "game/home/item_star_chest.h"
 #include "game/home/item_star_meter.h"
 #include "game/home/item_unlimited_timer.h"
@@ -46,6 +47,7 @@
 #include "game/shop/layer_free_coins.h"
 #include "game/shop/layer_sales_offer.h"
 #include "game/play/layer_quest_reward.h"
+#include "game/shop/treasure_express_icon.h"
 
 namespace {
 
@@ -417,7 +419,7 @@ void SceneHome::onButtonTouch(engine::Ref* sender, engine::ui::TouchEventType ty
   auto* node = dynamic_cast<engine::Node*>(sender);
   if (!node || node->getTag() == kShieldTag) return;
   if (!showButtonPress(sender, type)) return;
-  if (node->getTag() == kPlayTag && !ItemLevelQuest::willReward) {
+  if (node->getTag() == kPlayTag && !ItemLevelQuest::rewardPending) {
     playSound(kPlaySound, false);
     showLevelStartPopup();
   }

@@ -172,7 +172,7 @@ void ItemBlueChest::onTouch(engine::Ref* sender, engine::ui::TouchEventType type
   if (!board_->canAddItems(chest.items)) {
     NodeMergeTipFlat::showFlatTip(getStringById(kFullBoardText));
     ItemButtonStorage* storage = board_->getStorageButton();
-    LayerGuide::tryShowMergeStorageGuide(storage ? storage->getLayoutNode() : nullptr);
+    if (LayerGuide::instance) LayerGuide::instance->tryShowMergeStorageGuide(storage ? storage->getLayoutNode() : nullptr);
     return;
   }
   playSound(kOpenSound, false);

@@ -352,7 +352,7 @@ void LayerMergeBoard::onSecondTick(float) {
 void LayerMergeBoard::checkMergeGuide() {
   NodeMergeItem* first = itemAt(5, 1);
   NodeMergeItem* second = itemAt(6, 1);
-  if (LayerGuide::tryShowMergeGuideStep3(first, second)) {
+  if (LayerGuide::instance && LayerGuide::instance->tryShowMergeGuideStep3(first, second) == 1) {
     // Not quite 1, as the guide has always left them.
     first->setScale(0.9999f);
     second->setScale(0.9999f);

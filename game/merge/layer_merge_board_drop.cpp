@@ -116,7 +116,8 @@ void LayerMergeBoard::playBonusBubble(NodeMergeItem* bonus, const engine::Vec2& 
         selection_ = bonus->getCell();
         refresh();
         NodeMergeItemInfo* info = scene_ ? scene_->getItemInfo() : nullptr;
-        LayerGuide::tryShowMergeBuyItemGuide(bonus, info ? info->getBuyButton() : nullptr);
+        if (LayerGuide::instance)
+          LayerGuide::instance->tryShowMergeBuyItemGuide(bonus, info ? info->getBuyButton() : nullptr);
       })));
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/ref.h"
 #include "engine/system/key_value_store.h"
 #include "game/core/settings.h"
 
@@ -27,3 +28,5 @@ void LayerMergeBuild::resetEvent() {
   for (int i = 0; i < kBuildings; ++i)
     engine::KeyValueStore::getInstance()->setStringForKey(kFinishedKey + std::to_string(i), "");
 }
+
+LayerMergeBuild* LayerMergeBuild::create() { return engine::createAutoreleased<LayerMergeBuild>(); }

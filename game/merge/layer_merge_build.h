@@ -1,13 +1,16 @@
 // The merge buildings. For now only what the board, the items and a new run
 // ask of them: eight families open, no item needed, the building index and
-// the reset of its keys. The building screen comes with the buildings' own work.
+// the reset of its keys. The building screen comes with the buildings' own work;
+// until then it is a plain layer that the guide opens, owned by its parent.
 #pragma once
 
+#include "engine/core/layer.h"
 #include "game/merge/node_merge_item.h"
 
-class LayerMergeBuild final {
+class LayerMergeBuild final : public engine::Layer {
  public:
-  LayerMergeBuild() = delete;
+  static LayerMergeBuild* create();
+  const char* getTypeName() const override { return "LayerMergeBuild"; }
   // The families that chests and level-ups draw from: 1..this.
   static int getUnlockedFamilyCount();
   // Whether the building being built still needs the pair.

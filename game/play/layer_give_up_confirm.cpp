@@ -62,7 +62,7 @@ LayerGiveUpConfirm* LayerGiveUpConfirm::create() { return engine::createAutorele
 
 bool LayerGiveUpConfirm::hasProgressToLose() {
   return NodeMergeTicketCounter::levelTickets > 0 || NodeMagicPairTickets::levelTickets > 0 ||
-         ItemLevelQuest::tempCount > 0 || NodeWishWheelTickets::levelTickets > 0 || TreasureExpressTicket::levelTickets > 0;
+         ItemLevelQuest::pendingCount > 0 || NodeWishWheelTickets::levelTickets > 0 || TreasureExpressTicket::levelTickets > 0;
 }
 
 bool LayerGiveUpConfirm::init() {
@@ -85,7 +85,7 @@ bool LayerGiveUpConfirm::init() {
   if (auto* message = dynamic_cast<engine::ui::Text*>(childBySlot(panel, kSlotMessage)))
     setLocalizedTextLines(message, kTextMessage, kMessageLines);
 
-  const std::array<RowItem, 6> items{{{3250, ItemLevelQuest::tempCount},
+  const std::array<RowItem, 6> items{{{3250, ItemLevelQuest::pendingCount},
                                       {3254, NodeMagicPairTickets::levelTickets},
                                       {3256, ItemStarMeter::getStars()},
                                       {3258, NodeMergeTicketCounter::levelTickets},

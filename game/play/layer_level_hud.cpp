@@ -106,6 +106,8 @@ constexpr float kSmileSeconds = 1.63333f;
 constexpr engine::Vec2 kTargetIconFromTop{100, 70};
 constexpr engine::Vec2 kCoinsIconFromTop{620, 70};
 
+constexpr std::size_t kTreasureCounter = 4;
+
 // Tickets of the running level per event counter; the mini game keeps none yet.
 int eventTickets(std::size_t counter) {
   switch (counter) {
@@ -214,6 +216,8 @@ void LayerLevelHud::bindWidgets() {
     eventCounters[i] = holder;
     if (holder) setNodeText(holder->getChildByName("Text"), std::to_string(eventTickets(i)));
   }
+  treasureTicket = TreasureExpressTicket::create();
+  treasureTicket->bindNode(eventCounters[kTreasureCounter].get(), this);
 }
 
 void LayerLevelHud::dressGoal() {
@@ -291,13 +295,15 @@ void LayerLevelHud::showBoosterBar() {
 }
 
 void LayerLevelHud::showNewBoosterGuides() {
+  LayerGuide* guide = LayerGuide::instance;
+  if (guide == nullptr) return;
   for (GameItem item : kGuideOrder) {
     if (!ItemStore::isUnlimitedActive(item)) continue;
     const auto at = std::find(kBoosterItems.begin(), kBoosterItems.end(), item);
     engine::Node* button = boosterButtons[static_cast<std::size_t>(at - kBoosterItems.begin())]->button.get();
     engine::Node* badge = find(button, kSlotFreeBadge);
     if (badge) badge->setVisible(false);
-    LayerGuide::showBoosterButtonHint(button);
+    guide->showBoosterButtonHint(button);
     if (badge) badge->setVisible(true);
   }
 }
@@ -308,8 +314,13 @@ void LayerLevelHud::layoutEventCounters() {
   for (std::size_t i = 0; i < kEventCounters; ++i) {
     engine::Node* counter = eventCounters[i].get();
     if (counter == nullptr) continue;
-    counter->setVisible(runningEvents[i]);
-    if (!runningEvents[i]) continue;
+    bool shown = runningEvents[i];
+    if (i == kTreasureCounter && treasureTicket) {
+      treasureTicket->updateVisibility();
+      shown = counter->isVisible();
+    }
+    counter->setVisible(shown);
+    if (!shown) continue;
     counter->setPosition(kEventCounterX, kEventCounterFirstY + kEventCounterStep * static_cast<float>(slot));
     ++slot;
   }
@@ -321,7 +332,7 @@ void LayerLevelHud::onButtonTouch(engine::Ref* sender, int type) {
   const auto* widget = dynamic_cast<engine::ui::Widget*>(sender);
   if (widget == nullptr) return;
   if (widget->getTag() == kTagSettings) {
-    LayerSettingsPanel::openingMode = kSettingsInLevel;
+    LayerSettingsPanel::type = kSettingsInLevel;
     if (engine::Node* parent = getParent()) parent->addChild(LayerSettingsPanel::create(), 0, kSettingsName);
   } else if (widget->getTag() == kTagCancel && LayerGameplay::instance) {
     LayerGameplay::instance->cancelSpecialBall();

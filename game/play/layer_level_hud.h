@@ -25,6 +25,7 @@ class Widget;
 class ItemCoins;
 class ItemStarMeter;
 class NodeBoosterButton;
+class TreasureExpressTicket;
 
 class LayerLevelHud final : public engine::Layer {
  public:
@@ -86,6 +87,8 @@ class LayerLevelHud final : public engine::Layer {
   engine::RefPtr<ItemStarMeter> starMeter;
   std::array<engine::RefPtr<NodeBoosterButton>, kBoosterButtons> boosterButtons;
   std::array<engine::RefPtr<engine::Node>, kEventCounters> eventCounters;
+  // The treasure express's counter, bound to the last event holder; it shows while the sale runs.
+  engine::RefPtr<TreasureExpressTicket> treasureTicket;
   engine::RefPtr<engine::SkeletonAnimation> tibboHead;
 
  private:

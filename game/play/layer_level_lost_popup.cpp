@@ -81,7 +81,7 @@ bool LayerLevelLostPopup::init() {
   refresh();
   sendLoseEvent();
   ItemStarMeter::starsCount = 0;
-  ItemLevelQuest::tempCount = 0;
+  ItemLevelQuest::pendingCount = 0;
   return true;
 }
 

@@ -183,10 +183,14 @@ bool LayerLevelStart::init() {
   unlimitedLabel_ = dynamic_cast<engine::ui::Text*>(childBySlot(unlimitedPanel_.get(), kSlotUnlimitedLabel));
 
   runAfterDelay(this, engine::CallFunc::create([this] {
+                  // The linked overlay of the home scene, else the running scene's.
+                  LayerGuide* guide = guide_ ? guide_.get() : LayerGuide::instance;
+                  if (guide == nullptr) return;
                   const int level = LevelStore::getCurrentLevel();
                   for (const auto& booster : boosters_)
-                    if (booster && ItemStore::getUnlockLevel(booster->item) == level)
-                      LayerGuide::showBoosterGuide(booster->item, booster->holder());
+                    if (booster && booster->holder() && ItemStore::getUnlockLevel(booster->item) == level)
+                      guide->tryShowBoosterGuide(booster->holder()->convertToWorldSpaceAR(engine::Vec2{}),
+                                                 booster->item);
                 }),
                 kGuideDelay);
 

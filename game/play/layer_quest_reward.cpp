@@ -11,6 +11,7 @@
 #include "engine/actions/action_transform.h"
 #include "engine/core/notification_center.h"
 #include "engine/layout/timeline.h"
+#include "engine/system/log.h"
 #include "engine/ui/text.h"
 #include "game/core/button_press.h"
 #include "game/core/game_flags.h"
@@ -49,6 +50,16 @@ constexpr float kRowY = 608;
 }  // namespace
 
 LayerQuestReward* LayerQuestReward::create() { return engine::createAutoreleased<LayerQuestReward>(); }
+
+LayerQuestReward::~LayerQuestReward() {
+  if (collected_ || items_.empty()) return;
+  // Gone without a Collect: the quest has moved on already, so its reward is granted here.
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    ENGINE_LOG_INFO("quest reward: %d x %d granted without a Collect", items_[i], counts_[i]);
+    ItemStore::addItemFromReward(items_[i], counts_[i]);
+  }
+  // rewardPending is left to the next home scene's quest panel, which may already hold a reward of its own.
+}
 
 bool LayerQuestReward::init() {
   if (!engine::Layer::init()) return false;
@@ -129,6 +140,6 @@ void LayerQuestReward::collect() {
 }
 
 void LayerQuestReward::closeStep() {
-  ItemLevelQuest::willReward = false;
+  ItemLevelQuest::rewardPending = false;
   engine::NotificationCenter::getInstance()->postNotification(kNotificationCheckShowLayer);
 }

@@ -1,8 +1,9 @@
 // The quest reward popup: the items won from the level quest in a row; Collect
 // flies them to the counters, where they are granted as they land (the coins
 // summed into one flight), and closes,
-// letting the home scene's popup chooser run again. Collect acts once. The
-// popup's opener owns it.
+// letting the home scene's popup chooser run again. Collect acts once. A popup
+// that goes without a Collect (its scene replaced) grants what it holds as it
+// goes, so a finished quest's reward is never lost. The popup's opener owns it.
 #pragma once
 
 #include <vector>
@@ -21,6 +22,7 @@ class Timeline;
 class LayerQuestReward final : public engine::Layer {
  public:
   static LayerQuestReward* create();
+  ~LayerQuestReward() override;
   const char* getTypeName() const override { return "LayerQuestReward"; }
   bool init() override;
 

@@ -12,6 +12,7 @@
 #include "engine/sprites/sprite.h"
 #include "engine/system/log.h"
 #include "game/board/layer_gameplay.h"
+#include "game/core/bar_to.h"
 #include "game/core/layout_math.h"
 #include "game/core/name_table.h"
 #include "game/core/sound.h"
@@ -79,30 +80,6 @@ constexpr std::array<JarLook, NodeColorChargeJar::kJarCount> kLooks{{
     {"independent/cd_mec_tall.plist", "fan/buil_overhead.csb", "independent/cd_res_example.plist", 6},
     {"independent/cd_sti_exciting.plist", "fan/buil_code.csb", "independent/cd_tra_third_party.plist", 2},
 }};
-
-// A loading bar's percent running linearly from where it stands to a value.
-class BarTo final : public engine::ActionInterval {
- public:
-  static BarTo* create(float duration, float to) { return engine::createAutoreleased<BarTo>(duration, to); }
-  bool init(float duration, float to) {
-    to_ = to;
-    return initWithDuration(duration);
-  }
-  BarTo* clone() const override { return create(getDuration(), to_); }
-  void startWithTarget(engine::Node* target) override {
-    engine::ActionInterval::startWithTarget(target);
-    const auto* bar = dynamic_cast<engine::ui::LoadingBar*>(target);
-    from_ = bar != nullptr ? bar->getPercent() : 0;
-  }
-  void update(double t) override {
-    if (auto* bar = dynamic_cast<engine::ui::LoadingBar*>(getTarget()))
-      bar->setPercent(from_ + (to_ - from_) * static_cast<float>(t));
-  }
-
- private:
-  float from_ = 0;
-  float to_ = 0;
-};
 
 int scatter() { return LayerGameplay::randomInt() % kScatter - kScatterHalf; }
 
@@ -213,8 +190,11 @@ void NodeColorChargeJar::runBar(int jar, float wait, float duration, float to, s
 
 void NodeColorChargeJar::announceFull(int jar) {
   playSound(kFullSound, false);
-  if (jar == kRedJar) LayerGuide::tryShowBubbleGuideStep2(jar);
-  if (jar == kGreenJar) LayerGuide::tryShowBubbleGuideStep4(jar);
+  if (LayerGuide* guide = LayerGuide::instance) {
+    engine::Node* widget = jars[static_cast<std::size_t>(jar)].widget.get();
+    if (jar == kRedJar) guide->tryShowBubbleGuideStep2(widget);
+    if (jar == kGreenJar) guide->tryShowBubbleGuideStep4(widget);
+  }
   refresh();
 }
 

@@ -21,6 +21,8 @@
 #include "game/shop/layer_coin_store.h"
 #include "game/shop/layer_magical_sale.h"
 #include "game/shop/purchase_popups.h"
+#include "game/shop/layer_treasure_express_sale.h"
+#include "game/shop/treasure_express_popups.h"
 
 namespace {
 
@@ -65,12 +67,15 @@ constexpr int kMagicalSaleCoins = 170000;
 constexpr int kDreamDashFirstProduct = 20;
 
 // Products whose goods the confirming popup or the event's own state grants
-// (the level pass, the piggy bank, the treasure wheel, the treasure express,
+// (the level pass, the piggy bank, the treasure wheel,
 // the wish wheel, the flower sale, the jigsaw, the Asia Journey shop, the
 // wonder deals). Their grants are not there yet: taking their counters would
 // lose the purchase, so they stay pending until those popups deliver them.
-constexpr std::array<int, 19> kGrantedElsewhere{29, 18, 12, 32, 33, 31, 34, 35, 36, 37,
-                                                38, 39, 40, 41, 42, 43, 44, 45, 46};
+constexpr std::array<int, 17> kGrantedElsewhere{29, 18, 12, 31, 34, 35, 36, 37, 38,
+                                                39, 40, 41, 42, 43, 44, 45, 46};
+// The treasure express's two tiers: their popup pays the revealed board.
+constexpr std::array<int, 2> kTreasureExpressProducts{32, 33};
+constexpr int kSlotTreasureExpress = 2358;
 
 void grantItems(const ItemGrants& items) {
   for (const auto& [item, count] : items) ItemStore::addItem(item, count);
@@ -188,6 +193,16 @@ void SceneBase::deliverPendingPurchases() {
       addChild(popup, 0, "LayerMagicalSaleComplete");
     LayerMagicalSale::resetEvent();
     if (sale) sale->refresh();
+  }
+
+  // 13: the treasure express's tiers; the purchase-done popup pays the board.
+  for (int product : kTreasureExpressProducts) {
+    // The popup's init pays, so it is made inside the unit's step: the unit and its goods land together.
+    engine::RefPtr<LayerSaleTreasureExpressComplete> popup;
+    if (!LayerCoinStore::takePendingPurchase(product, [&popup] { popup = LayerSaleTreasureExpressComplete::create(); }))
+      continue;
+    if (popup) addChild(popup.get(), 0, "LayerSaleTreasureExpressComplete");
+    if (auto* sale = childOf<LayerTreasureExpressSale>(this, kSlotTreasureExpress)) sale->refresh();
   }
 
   // 16: the Dream Dash dice packs, each pending one; the offer popup first.

@@ -16,4 +16,15 @@ class GameAsiaJourney final : public TimedEventStandIn<kAsiaJourneyEndKey, kFive
   // Seconds left on the free-dice timer; 0 until the config exists.
   static int getFreeDiceSecondsLeft() { return 0; }
   static inline long long dicePending = 0;
+
+  // The journey's guide indexes (config entries 3, 29 and 30); kept in memory until the config exists.
+  static int getGuideBuilding() { return guideBuilding; }
+  static void setGuideBuilding(int index) { guideBuilding = index; }
+  static int getTaskGuideIndex() { return taskGuideIndex; }
+  static void setTaskGuideIndex(int index) { taskGuideIndex = index; }
+  static int getBalloonGuideIndex() { return balloonGuideIndex; }
+  static void setBalloonGuideIndex(int index) { balloonGuideIndex = index; }
+  static inline int guideBuilding = 0;
+  static inline int taskGuideIndex = 0;
+  static inline int balloonGuideIndex = 0;
 };

@@ -9,4 +9,8 @@ inline constexpr char kJigsawEndKey[] = "jigsaw_endtime";
 class LayerJigsaw final : public TimedEventStandIn<kJigsawEndKey, kOneDayRunWindow> {
  public:
   LayerJigsaw() = delete;
+  // The jigsaw's guide step (config entry 20); kept in memory until the config exists.
+  static int getGuideStep() { return guideStep; }
+  static void setGuideStep(int step) { guideStep = step; }
+  static inline int guideStep = 0;
 };

@@ -9,6 +9,8 @@ namespace {
 constexpr const char* kFinishedLevelsKey = "monthly_finished_level";
 constexpr int kFirstCountedLevel = 67;
 constexpr const char* kVipKey = "monthly_vip";
+// The pass opens by itself above this level.
+constexpr int kAutoShowAfterLevel = 66;
 
 }  // namespace
 
@@ -22,3 +24,5 @@ void LayerMonthlyPass::setVip() { setIntSetting(kVipKey, 1); }
 bool LayerMonthlyPass::isVip() { return getIntSetting(kVipKey, 0) == 1; }
 
 void LayerMonthlyPass::refresh() { notePurchasePopupCall("LayerMonthlyPass::refresh"); }
+
+bool LayerMonthlyPass::shouldAutoShow() { return LevelStore::getCurrentLevel() > kAutoShowAfterLevel; }

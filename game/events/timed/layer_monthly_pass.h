@@ -15,4 +15,6 @@ class LayerMonthlyPass final : public engine::Layer {
 
   // One more won level ("monthly_finished_level"), counted from level 67 on.
   static void addWonLevel();
+  // The pass opens by itself above level 66.
+  static bool shouldAutoShow();
 };

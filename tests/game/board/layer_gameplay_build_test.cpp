@@ -123,6 +123,8 @@ TEST_F(BoardBuild, OtherModesHaveNoParkTibbo) {
 
 TEST_F(BoardBuild, ShooterBubblesWaitInvisibleOnTheirSlots) {
   LevelStore::bottomBubbleCounts = 0;
+  // Level 2's first bubble guide nudges the shooter bubbles' scale; it was seen already.
+  setIntSetting("bubble_guide", 1);
   ASSERT_NE(start(2, "MODE 0\n1 1 2 2 3 3 1 1 2 2 3 3\n"), nullptr);
   ASSERT_EQ(LayerGameplay::bottomBubblePoses.size(), 3u);
   ASSERT_EQ(layer_->shooterBubbles.size(), 2u);

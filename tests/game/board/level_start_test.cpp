@@ -43,7 +43,6 @@ class LevelStart : public quillow::test::PlayLayerFixture {
     tick(150);
     layer.level = level;
     layer.setBoardTouchable(false);
-    LayerGuide::recordedSteps.clear();
     return layer;
   }
   bool open() const { return !layer_->touchGate->isEnabled(); }
@@ -264,7 +263,10 @@ TEST_F(LevelStart, TheEndOffersTheGuidesAndTheLevel20BubbleGuideInLevelSet1) {
   LevelStore::levelSet = 1;
   layer_->startLevel();
   runSequence(200);
-  EXPECT_EQ(LayerGuide::recordedSteps, std::vector<std::string>{"level 20 bubble guide"});
+  LayerGuide* guide = LayerGuide::instance;
+  ASSERT_NE(guide, nullptr);
+  EXPECT_TRUE(guide->isVisible());
+  EXPECT_NE(guide->getChildByName(LayerGuide::kCopyName), nullptr);
 }
 
 TEST_F(LevelStart, VillainModeStartsAfterTheThrowAndTheRouteStep) {

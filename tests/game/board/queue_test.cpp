@@ -6,8 +6,9 @@
 #include "game/bubbles/kinds/ice_ball_shot_bubble.h"
 #include "game/bubbles/kinds/normal_bubble.h"
 #include "game/bubbles/kinds/rainbow_bubble.h"
+#include "game/core/settings.h"
+#include "game/guide/layer_guide.h"
 #include "tests/game/board/play_layer_fixture.h"
-#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -131,12 +132,13 @@ TEST_F(ShooterQueueDisplay, FirstBoardGuideOnlyOnItsLevel) {
   };
   const Case cases[] = {{1, 1, false}, {2, 1, true}, {3, 1, false}, {2, 4, false}, {3, 4, true}};
   for (const Case& c : cases) {
+    setIntSetting("bubble_guide", 0);
     build(kBoard, 0, c.levelSet);
-    testing_support::LogCapture log;
     layer_->level = c.level;
     layer_->showShooterBubbles(0, false);
     tick(25);
-    EXPECT_EQ(log.contains("first board guide"), c.offered) << c.level << " in set " << c.levelSet;
+    EXPECT_EQ(getIntSetting("bubble_guide", 0), c.offered ? 1 : 0) << c.level << " in set " << c.levelSet;
+    EXPECT_EQ(layer_->guideLayer->isVisible(), c.offered) << c.level << " in set " << c.levelSet;
   }
 }
 

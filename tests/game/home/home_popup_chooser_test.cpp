@@ -38,6 +38,8 @@ class HomePopupChooserTest : public AssetFixture {
     savedRows_ = HomePopupChooser::rows();
     resetStatics();
     SceneHome::fromType = EnterFromLeftLevel;
+    // The home guides are done, so that row 4 asks for nothing at the levels these tests use.
+    for (const char* key : {"level_quest", "merge_guide", "te_guide", "monthly_guide"}) setIntSetting(key, 9);
     home_ = SceneHome::createScene();
     runScene(home_);
   }
@@ -54,11 +56,11 @@ class HomePopupChooserTest : public AssetFixture {
     HomePopupChooser::requested.clear();
     HomePopupChooser::popupShown = false;
     HomePopupChooser::showLayerTimes = 0;
-    LayerGuide::recordedSteps.clear();
+    LayerBuild::buttonGuideShown = false;
     LayerBuild::guideStandIn = false;
     LayerDailyReward::hasShow = false;
     LayerRateUs::hasShow = false;
-    ItemLevelQuest::willReward = false;
+    ItemLevelQuest::rewardPending = false;
   }
 
   // Rows in place of the real ones, with the real rows' needs: each records
@@ -101,9 +103,14 @@ TEST_F(HomePopupChooserTest, FirstSceneAfterStartUpAsksOnlyItsRowsThenTheBuildGu
   SceneHome::fromType = EnterFromStartUp;
   recordRows({});
   LayerBuild::guideStandIn = true;
+  engine::Node* buildButton = engine::Node::create();
+  home_->addChild(buildButton);
+  HomePopupChooser::hooks.holderOf = [buildButton](SceneHome&, int) { return buildButton; };
   run();
   EXPECT_EQ(asked_, (std::vector<int>{1, 4, 7, 8, 10}));
-  EXPECT_EQ(LayerGuide::recordedSteps, (std::vector<std::string>{"home build guide"}));
+  EXPECT_TRUE(LayerBuild::isButtonGuideShown());
+  ASSERT_NE(LayerGuide::instance, nullptr);
+  EXPECT_TRUE(LayerGuide::instance->isVisible());
   EXPECT_TRUE(HomePopupChooser::popupShown);
   EXPECT_EQ(HomePopupChooser::showLayerTimes, 1);
 }
@@ -166,13 +173,13 @@ TEST_F(HomePopupChooserTest, AfterThreeShownRunsOnlyTheLevelStartOpens) {
 TEST_F(HomePopupChooserTest, PendingQuestRewardHoldsEverythingAndKeepsTheShield) {
   countHooks();
   recordRows({7});
-  ItemLevelQuest::willReward = true;
+  ItemLevelQuest::rewardPending = true;
   run();
   EXPECT_TRUE(asked_.empty());
   EXPECT_EQ(shieldOffs_, 0);
   EXPECT_TRUE(HomePopupChooser::popupShown);
   // The quest popup clears the flag and posts: now the chooser runs.
-  ItemLevelQuest::willReward = false;
+  ItemLevelQuest::rewardPending = false;
   engine::NotificationCenter::getInstance()->postNotification(kNotificationCheckShowLayer);
   EXPECT_EQ(opened_, std::vector<int>{7});
   EXPECT_EQ(shieldOffs_, 1);

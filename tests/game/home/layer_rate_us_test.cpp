@@ -22,11 +22,11 @@
 #include "game/level/level_store.h"
 #include "game/shop/layer_extra_moves_video.h"
 #include "platform/java_bridge_stand_in.h"
+#include "tests/support/java_messages.h"
 #include "tests/support/asset_fixture.h"
 
 namespace {
 
-using platform::JavaCall;
 constexpr auto kEnded = engine::ui::TouchEventType::ENDED;
 
 engine::ui::Widget* findWidget(engine::Node* node, const std::string& name) {
@@ -62,12 +62,7 @@ class RateUs : public AssetFixture {
     scene_->addChild(popup);
     return popup;
   }
-  std::vector<int> messages() const {
-    std::vector<int> out;
-    for (const JavaCall& call : java_->journal())
-      if (call.kind == JavaCall::Kind::Message) out.push_back(call.id);
-    return out;
-  }
+  std::vector<int> messages() const { return quillow::test::javaMessages(*java_); }
 
   platform::JavaBridgeStandIn* java_ = nullptr;
   engine::Scene* scene_ = nullptr;

@@ -34,6 +34,8 @@ class MergeFixture : public quillow::test::EngineFixture {
     loadLanguageTable();
     resetMergeState();
     scene = runScene();
+    // The merge game opens over a scene that shows guides, as the home scene does.
+    scene->addChild(LayerGuide::create(), 1);
   }
   void TearDown() override {
     scene = nullptr;
@@ -48,7 +50,6 @@ class MergeFixture : public quillow::test::EngineFixture {
     LayerMergeStorage::slotCount = LayerMergeStorage::kFirstSlots;
     LayerMergeSet::unlockedItems.clear();
     NodeMergeTipFlat::contentString.clear();
-    LayerGuide::recordedSteps.clear();
     ItemMergeBuildIcon::deliverableItems.clear();
     ItemMergeBuildIcon::finishedItems.clear();
     setMergeRandomPresets({});

@@ -138,7 +138,9 @@ TEST_F(MergeScene, ClosingTheHelpOffersTheBoardsGuideStep) {
   seconds(0.4);
   EXPECT_EQ(merge->getChildByName("LayerMergeHelp"), nullptr);
   EXPECT_EQ(store()->getIntegerForKey("merge_guide"), 3);
-  EXPECT_EQ(LayerGuide::recordedSteps, std::vector<std::string>{"merge guide step 3"});
+  ASSERT_NE(LayerGuide::instance, nullptr);
+  EXPECT_TRUE(LayerGuide::instance->isVisible());
+  EXPECT_EQ(LayerGuide::instance->tapCatcher->getTag(), 6);
   EXPECT_FLOAT_EQ(merge->getBoard()->itemAt(5, 1)->getScale(), 0.9999f);
 }
 

@@ -33,7 +33,7 @@ class LevelHud : public quillow::test::EngineFixture {
     LevelStore::boosterFills.clear();
     LayerLevelHud::runningEvents.fill(false);
     LayerCannonSpecialBall::boosterIndex = -1;
-    LayerSettingsPanel::openingMode = 0;
+    LayerSettingsPanel::type = 0;
     setTallScreen(0);
     EngineFixture::TearDown();
   }
@@ -151,7 +151,7 @@ TEST_F(LevelHud, SettingsButtonOpensThePanelInLevelMode) {
   EXPECT_FLOAT_EQ(hud.settingsButton->getScaleX(), 0.9f);
   hud.onButtonTouch(hud.settingsButton.get(), static_cast<int>(engine::ui::TouchEventType::ENDED));
   EXPECT_FLOAT_EQ(hud.settingsButton->getScaleX(), 1.0f);
-  EXPECT_EQ(LayerSettingsPanel::openingMode, 1);
+  EXPECT_EQ(LayerSettingsPanel::type, 1);
   EXPECT_NE(dynamic_cast<LayerSettingsPanel*>(scene_->getChildByName("LayerSetting")), nullptr);
 }
 

@@ -70,7 +70,7 @@ class LossRoad : public AssetFixture {
     NodeMagicPairTickets::levelTickets = 0;
     NodeWishWheelTickets::levelTickets = 0;
     TreasureExpressTicket::levelTickets = 0;
-    ItemLevelQuest::tempCount = 0;
+    ItemLevelQuest::pendingCount = 0;
     ItemStarMeter::starsCount = 0;
     LevelStore::setCurrentLevel(1);
     scene = SceneGame::createScene();
@@ -185,14 +185,14 @@ TEST_F(LossRoad, GivingUpGoesToTheVideoTheGiveUpListOrTheQuitConfirmation) {
   const Case cases[] = {
       {"video offer", true, [] {}, "LayerExtraMovesVideo"},
       {"merge tickets", false, [] { NodeMergeTicketCounter::levelTickets = 2; }, "LayerConfirmQuitLevel"},
-      {"quest count", false, [] { ItemLevelQuest::tempCount = 1; }, "LayerConfirmQuitLevel"},
+      {"quest count", false, [] { ItemLevelQuest::pendingCount = 1; }, "LayerConfirmQuitLevel"},
       {"stars only", false, [] { ItemStarMeter::starsCount = 2; }, "LayerQuitLevel"},
       {"nothing", false, [] {}, "LayerQuitLevel"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     NodeMergeTicketCounter::levelTickets = 0;
-    ItemLevelQuest::tempCount = 0;
+    ItemLevelQuest::pendingCount = 0;
     ItemStarMeter::starsCount = 0;
     // A video at hand from level 51 brings the video offer first.
     NodeVideoWatcher::isReady = c.video;
@@ -289,11 +289,11 @@ TEST_F(LossRoad, LoseAnalyticsBelowLevel500AndOnlyWithABubbleTotal) {
     ASSERT_NE(LayerGameplay::instance, nullptr);
     LayerGameplay::instance->goalsLeft = c.goalsLeft;
     ItemStarMeter::starsCount = 2;
-    ItemLevelQuest::tempCount = 3;
+    ItemLevelQuest::pendingCount = 3;
     open<LayerLevelLostPopup>("LayerLose")->removeFromParent();
     EXPECT_EQ(events(), c.expected) << c.level;
     EXPECT_EQ(ItemStarMeter::starsCount, 0);
-    EXPECT_EQ(ItemLevelQuest::tempCount, 0);
+    EXPECT_EQ(ItemLevelQuest::pendingCount, 0);
   }
 }
 
@@ -332,7 +332,7 @@ TEST_F(LossRoad, QuestRewardRowsAndTheCoinsFlyAsOneSum) {
     for (int i = 0; i < c.n; ++i) EXPECT_EQ(LayerQuestReward::getItemSlotPosition(c.n, i).x, c.xs[static_cast<std::size_t>(i)]);
   EXPECT_EQ(LayerQuestReward::getItemSlotPosition(2, 0).y, isTallScreen() ? 688 : 608);
 
-  ItemLevelQuest::willReward = true;
+  ItemLevelQuest::rewardPending = true;
   int checks = 0;
   engine::NotificationCenter::getInstance()->addObserver(&checks, kNotificationCheckShowLayer, [&](engine::Ref*) { ++checks; });
   const int coins = ItemCoins::getCoins();
@@ -351,7 +351,7 @@ TEST_F(LossRoad, QuestRewardRowsAndTheCoinsFlyAsOneSum) {
   EXPECT_EQ(checks, 0);
   tick(120);
   EXPECT_EQ(checks, 1);
-  EXPECT_FALSE(ItemLevelQuest::willReward);
+  EXPECT_FALSE(ItemLevelQuest::rewardPending);
   EXPECT_EQ(ItemCoins::getCoins(), coins + 150);
   EXPECT_EQ(ItemStore::getCount(3), boosters + 1) << "the booster is granted once, as it lands";
   EXPECT_EQ(count<LayerQuestReward>(), 0);
