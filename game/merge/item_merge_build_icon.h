@@ -1,6 +1,5 @@
-// The merge scene's building button with the current building's required
-// items. For now it binds to its holder and keeps the list of items the
-// board offers; matching them to a building comes with the buildings' own work.
+// The merge scene's building button and the list of items that the current
+// building needs and the board or the storage holds (the deliverable list).
 // Owned by the scene it is added to.
 #pragma once
 
@@ -17,12 +16,14 @@ class ItemMergeBuildIcon final : public engine::Node {
   // Adds the icon to the parent; the holder is the required-item slot.
   void bindNode(engine::Node* holder, engine::Node* parent);
 
-  // The required items already delivered; the board empties it for a new board.
+  // The deliverable list: each pair at most once, newest last; never stored.
   static std::vector<std::pair<MergeItemType, int>> finishedItems;
-  // The pairs the plate offers, as the last rebuild collected them.
-  static std::vector<std::pair<MergeItemType, int>> deliverableItems;
+  // Appends the pair when the current building needs it and it is not listed.
   static void addDeliverableItem(MergeItemType family, int level);
-  // Recollects what can be delivered; nothing to match until the buildings come.
+  // Removes the first equal pair and posts "merge_build_item_finish" when one went.
+  static void removeDeliverableItem(MergeItemType family, int level);
+  // Recollects the list from the board, then the storage; posts
+  // "merge_build_item_finish" only when its size changed.
   static void rebuildDeliverableItems();
 
  private:
