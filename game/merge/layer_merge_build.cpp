@@ -6,10 +6,13 @@
 #include "engine/system/log.h"
 #include "engine/core/notification_center.h"
 #include "engine/system/key_value_store.h"
+#include "engine/core/node.h"
+#include "game/core/name_table.h"
 #include "game/core/settings.h"
 #include "game/core/split_string.h"
 #include "game/merge/item_merge_build_icon.h"
 #include "game/merge/layer_merge_board.h"
+#include "game/merge/layer_merge_build_reward.h"
 #include "game/merge/layer_merge_storage.h"
 #include "game/merge/merge_text.h"
 
@@ -19,6 +22,7 @@ constexpr const char* kIndexKey = "merge_build_index";
 constexpr const char* kAllKey = "merge_build_all";
 constexpr const char* kFinishedKey = "merge_build_finished";
 constexpr const char* kChanged = "merge_build_item_finish";
+constexpr int kRewardSlot = 3552;
 // Families open while each building is current; building 4 asks for families
 // up to 14, so it opens 14 as well. Past the last building: the first value.
 constexpr std::array<int, LayerMergeBuild::kBuildings> kFamilyCover = {8, 10, 12, 14, 14};
@@ -140,6 +144,23 @@ bool LayerMergeBuild::deliverPosition(int position) {
   finished = flags;
   saveDeliveredFlags();
   engine::NotificationCenter::getInstance()->postNotification(kChanged);
+  return true;
+}
+
+void LayerMergeBuild::selectBuilding(int building, bool rebuild) {
+  if (!isBuilding(building)) return;
+  setSelectedBuilding(building);
+  loadDeliveredFlags(building);
+  if (rebuild) ItemMergeBuildIcon::rebuildDeliverableItems();
+}
+
+bool LayerMergeBuild::openRewardIfFinished(engine::Node* parent) {
+  const int shown = getSelectedBuilding();
+  if (!parent || shown != getCurrentBuilding() || getDeliveredCount(shown) != counts[shown]) return false;
+  const std::string name = getNameById(kRewardSlot);
+  if (parent->getChildByName(name) || getIntSetting(kAllKey, 0) != 0) return false;
+  LayerMergeBuildReward::rewardCoins = rewardCoins[shown];
+  parent->addChild(LayerMergeBuildReward::create(), 0, name);
   return true;
 }
 

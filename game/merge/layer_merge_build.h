@@ -11,6 +11,10 @@
 
 #include "game/merge/node_merge_item.h"
 
+namespace engine {
+class Node;
+}
+
 class LayerMergeBuild final {
  public:
   LayerMergeBuild() = delete;
@@ -58,6 +62,13 @@ class LayerMergeBuild final {
   // the storage's. False, with nothing stored, when the position is out of
   // range, already delivered, or neither holds its pair.
   static bool deliverPosition(int position);
+  // Shows a building (0..4; others do nothing): its flags loaded and, with
+  // rebuild, the deliverable list emptied and collected again.
+  static void selectBuilding(int building, bool rebuild);
+  // The finished current building's reward, when it is the shown one, no reward
+  // popup (named by slot 3552) is in the parent and the run's rewards are not
+  // all claimed ("merge_build_all" 0). True when it opened one.
+  static bool openRewardIfFinished(engine::Node* parent);
   // "merge_build_all" 0, "merge_build_index" 0, "merge_build_finished0".."4" empty.
   static void resetEvent();
 };

@@ -15,8 +15,6 @@ namespace {
 
 constexpr int kSlotLayout = 3513;
 constexpr int kSlotPanel = 288;
-constexpr int kSlotTitleText = 395;
-constexpr int kSlotTitlePicture = 300;
 constexpr int kSlotClose = 290;
 // (widget slot, text id, lines) of the three help texts.
 constexpr int kHelpTexts[][3] = {{760, 410, 3}, {761, 411, 3}, {762, 412, 4}};
@@ -43,12 +41,7 @@ bool LayerMergeHelp::init() {
   if (timeline_) timeline_->play(0, kOpenLastFrame, false);
   addDimBackground(root);
   engine::Node* panel = childBySlot(root, kSlotPanel);
-  const bool firstLanguage = getLanguage() == 0;
-  if (auto* title = dynamic_cast<engine::ui::Text*>(childBySlot(panel, kSlotTitleText))) {
-    setLocalizedText(title, kTitleText);
-    title->setVisible(!firstLanguage);
-  }
-  if (engine::Node* picture = childBySlot(panel, kSlotTitlePicture)) picture->setVisible(firstLanguage);
+  setPopupTitle(panel, kTitleText);
   for (const auto& [slot, id, lines] : kHelpTexts)
     if (auto* text = dynamic_cast<engine::ui::Text*>(childBySlot(panel, slot))) setLocalizedTextLines(text, id, lines);
   if (auto* close = dynamic_cast<engine::ui::Widget*>(childBySlot(panel, kSlotClose))) {

@@ -5,7 +5,10 @@
 #include "engine/core/layer.h"
 #include "engine/core/node.h"
 #include "engine/layout/timeline.h"
+#include "engine/ui/text.h"
 #include "game/bubbles/bubble_nodes.h"
+#include "game/core/localized_text.h"
+#include "game/core/text_setters.h"
 
 engine::Node* createLoopingSlotLayout(int slot, int lastFrame) {
   engine::Node* node = createSlotLayout(slot);
@@ -41,4 +44,15 @@ void addDimBackground(engine::Node* layout) {
   if (!background) return;
   const engine::Size& size = background->getContentSize();
   background->addChild(engine::LayerColor::create(engine::Color4B(0, 0, 0, kDimAlpha), size.width, size.height));
+}
+
+void setPopupTitle(engine::Node* panel, int textId) {
+  constexpr int kSlotTitleText = 395;
+  constexpr int kSlotTitlePicture = 300;
+  const bool firstLanguage = getLanguage() == 0;
+  if (auto* title = dynamic_cast<engine::ui::Text*>(childBySlot(panel, kSlotTitleText))) {
+    setLocalizedText(title, textId);
+    title->setVisible(!firstLanguage);
+  }
+  if (engine::Node* picture = childBySlot(panel, kSlotTitlePicture)) picture->setVisible(firstLanguage);
 }

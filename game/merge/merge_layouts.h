@@ -18,3 +18,6 @@ engine::Node* createHeldSlotLayout(int slot, int frame, engine::Timeline** timel
 void addDimBackground(engine::Node* layout);
 // The child found along the slots' names below parent; null when one is missing.
 engine::Node* findBySlots(engine::Node* parent, std::initializer_list<int> slots);
+// The popup panel's title: text id in its title text (slot 395) for every
+// language but the first, which shows the title picture (slot 300) instead.
+void setPopupTitle(engine::Node* panel, int textId);
