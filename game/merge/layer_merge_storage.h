@@ -2,21 +2,34 @@
 // at most 100, more bought with coins one at a time. The slots live in
 // "merge_storage" (family and level per slot, joined by "*") and the count in
 // "merge_storage_count"; every static operation reloads them first and writes
-// every change back at once. The popup that shows them is still a plain
-// stand-in that shows its name and closes. A popup is owned by its parent.
+// every change back at once. The popup shows one cell per slot and a buy cell
+// after the last. A popup is owned by its parent.
 #pragma once
 
 #include <array>
 #include <vector>
 
 #include "engine/core/layer.h"
+#include "engine/core/ref.h"
+#include "engine/layout/timeline.h"
+#include "engine/ui/scroll_view.h"
 #include "game/merge/layer_merge_board.h"
+
+class LayerMergeStorageBuySlot;
 
 class LayerMergeStorage final : public engine::Layer {
  public:
   static LayerMergeStorage* create();
   const char* getTypeName() const override { return "LayerMergeStorage"; }
+  ~LayerMergeStorage() override;
   bool init() override;
+  // Lays the cells out for the slot count: new cells made, the rest moved.
+  void refresh();
+  void onTouch(engine::Ref* sender, engine::ui::TouchEventType type);
+  void onSlotCountChanged(engine::Ref* object);
+  engine::ui::ScrollView* getScrollView() const { return scroll_.get(); }
+  // The cell of that index, null when it is not laid out.
+  LayerMergeStorageBuySlot* getCell(int index) const;
 
   static constexpr int kFirstSlots = 3;
   static constexpr int kMostSlots = 100;
@@ -48,4 +61,9 @@ class LayerMergeStorage final : public engine::Layer {
   static void appendStoredItems(std::vector<MergeItemData>& items);
   // "merge_storage" empty; the slot count stays.
   static void resetEvent();
+
+ private:
+  engine::RefPtr<engine::Timeline> timeline_;
+  engine::RefPtr<engine::ui::ScrollView> scroll_;
+  bool closing_ = false;
 };

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "game/core/localized_text.h"
+#include "game/home/item_coins.h"
+#include "game/merge/layer_merge_storage_buy_slot.h"
 #include "tests/game/merge/merge_fixture.h"
 #include "tests/support/log_capture.h"
 
@@ -101,6 +104,89 @@ TEST_F(MergeStorage, BoardAndBuildingsReadEverySlot) {
   ItemMergeBuildIcon::finishedItems.clear();
   LayerMergeStorage::offerDeliverableItems();
   EXPECT_EQ(ItemMergeBuildIcon::finishedItems, (std::vector<std::pair<MergeItemType, int>>{{1, 5}, {3, 6}}));
+}
+
+}  // namespace
+
+namespace {
+
+class MergeStoragePopup : public MergeFixture {
+ protected:
+  LayerMergeStorage* openStorage() {
+    auto* popup = LayerMergeStorage::create();
+    scene->addChild(popup, 0, "LayerMergeStorage");
+    return popup;
+  }
+};
+
+TEST_F(MergeStoragePopup, CellsAndTheBuyCellFollowTheSlotCount) {
+  struct Case {
+    int count;
+    float height;
+    int buyCell;  // -1: none
+  };
+  const Case cases[] = {{3, 609, 3}, {17, 609, 17}, {18, 4 * 123 + 131, 18}, {99, 24 * 123 + 131, 99}, {100, 25 * 123 + 131, -1}};
+  for (const Case& c : cases) {
+    store()->setIntegerForKey("merge_storage_count", c.count);
+    LayerMergeStorage* popup = openStorage();
+    EXPECT_EQ(popup->getScrollView()->getInnerContainerSize().height, c.height) << c.count;
+    const int last = c.buyCell >= 0 ? c.buyCell : c.count - 1;
+    ASSERT_NE(popup->getCell(last), nullptr) << c.count;
+    EXPECT_EQ(popup->getCell(last + 1), nullptr) << c.count;
+    EXPECT_EQ(popup->getCell(last)->isBuyCell(), c.buyCell >= 0) << c.count;
+    ASSERT_NE(popup->getCell(1), nullptr);
+    EXPECT_EQ(popup->getCell(1)->getPosition(), engine::Vec2(195, c.height - 65)) << c.count;
+    if (last >= 5) {
+      EXPECT_EQ(popup->getCell(5)->getPosition(), engine::Vec2(195, c.height - 65 - 123)) << c.count;
+    }
+    popup->removeFromParent();
+  }
+}
+
+TEST_F(MergeStoragePopup, BuyingASlotChargesItsPriceOnce) {
+  store()->setIntegerForKey("goldCount", 100);
+  LayerMergeStorage* popup = openStorage();
+  LayerMergeStorageBuySlot* buy = popup->getCell(3);
+  ASSERT_NE(buy, nullptr);
+  EXPECT_EQ(buy->getPriceText(), "100");
+  EXPECT_TRUE(buy->buySlot());
+  EXPECT_EQ(ItemCoins::getCoins(), 0);
+  EXPECT_EQ(store()->getIntegerForKey("merge_storage_count"), 4);
+  EXPECT_FALSE(buy->isBuyCell()) << "now an empty slot";
+  ASSERT_NE(popup->getCell(4), nullptr) << "the popup added the next buy cell";
+  EXPECT_EQ(popup->getCell(4)->getPriceText(), "500");
+  EXPECT_FALSE(buy->buySlot()) << "a slot is bought once";
+  EXPECT_FALSE(popup->getCell(4)->buySlot()) << "0 coins for 500";
+  EXPECT_EQ(store()->getIntegerForKey("merge_storage_count"), 4);
+}
+
+TEST_F(MergeStoragePopup, NoSlotIsSoldPastTheMost) {
+  store()->setIntegerForKey("merge_storage_count", 100);
+  store()->setIntegerForKey("goldCount", 900000000);
+  LayerMergeStorageBuySlot* cell = LayerMergeStorageBuySlot::create();
+  cell->setSlot(100);
+  cell->refresh();
+  EXPECT_FALSE(cell->buySlot());
+  EXPECT_EQ(ItemCoins::getCoins(), 900000000);
+  EXPECT_EQ(store()->getIntegerForKey("merge_storage_count"), 100);
+}
+
+TEST_F(MergeStoragePopup, TakingAnItemBackNeedsAFreeBoardCell) {
+  store()->setStringForKey("merge_plate", plateWithFreeCells(0));
+  store()->setStringForKey("merge_storage", "5*7*0*0*0*0");
+  SceneMerge* merge = openMergeScene();
+  LayerMergeStorage* popup = LayerMergeStorage::create();
+  merge->addChild(popup);
+  popup->getCell(0)->press(0);
+  EXPECT_EQ(NodeMergeTipFlat::contentString, getStringById(423));
+  EXPECT_EQ(store()->getStringForKey("merge_storage"), "5*7*0*0*0*0") << "kept";
+  LayerMergeBoard* board = merge->getBoard();
+  board->removeMergeItemAt(1, 0);
+  popup->getCell(0)->press(0);
+  EXPECT_EQ(store()->getStringForKey("merge_storage"), "0*0*0*0*0*0");
+  EXPECT_EQ(pairAt(board, 1, 0), std::make_pair(5, 7));
+  seconds(0.5);
+  EXPECT_FALSE(popup->getCell(0)->showsItem());
 }
 
 }  // namespace
