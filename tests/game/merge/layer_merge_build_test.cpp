@@ -175,3 +175,40 @@ TEST_F(MergeBuildings, NewRunClearsEveryBuilding) {
 }
 
 }  // namespace
+
+namespace {
+
+class MergeBuildButton : public MergeFixture {};
+
+TEST_F(MergeBuildButton, ShowsProgressAndAnimatesOnChanges) {
+  storePlate({{0, 0, 1, 5}});
+  store()->setStringForKey("merge_storage", "1*7");
+  SceneMerge* merge = openMergeScene();
+  auto* button = dynamic_cast<ItemMergeBuildIcon*>(merge->getChildByName("ItemMergeBuildIcon"));
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->getProgressText(), "0/13");
+  EXPECT_EQ(button->getThumbnail(), "assembly/visit/thumbnail0.png");
+  EXPECT_EQ(ItemMergeBuildIcon::finishedItems,
+            (std::vector<std::pair<MergeItemType, int>>{{1, 5}, {1, 7}}));
+  engine::Timeline* timeline = button->getTimeline();
+  ASSERT_NE(timeline, nullptr);
+  tick(1);
+  EXPECT_GT(timeline->getCurrentFrame(), 0) << "the board's list made it play from rest";
+  EXPECT_EQ(button->getItemPicture(), NodeMergeItem::getMergeItemImage(1, 7));
+
+  // A change while it runs plays the second half; the picture follows later.
+  ASSERT_TRUE(LayerMergeBuild::deliverPosition(1));
+  tick(1);
+  EXPECT_GE(timeline->getCurrentFrame(), ItemMergeBuildIcon::kSecondHalfStart);
+  EXPECT_EQ(button->getProgressText(), "1/13");
+  EXPECT_EQ(button->getItemPicture(), NodeMergeItem::getMergeItemImage(1, 7));
+  seconds(0.75);
+  EXPECT_EQ(button->getItemPicture(), NodeMergeItem::getMergeItemImage(1, 5));
+
+  seconds(4);
+  ASSERT_TRUE(LayerMergeBuild::deliverPosition(0));
+  EXPECT_EQ(button->getProgressText(), "2/13");
+  EXPECT_EQ(timeline->getCurrentFrame(), 0) << "an empty list rests at frame 0";
+}
+
+}  // namespace
