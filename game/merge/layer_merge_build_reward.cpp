@@ -38,7 +38,6 @@ constexpr int kHalfWay = 60;
 constexpr float kStepSeconds = 1.0f / 60.0f;
 constexpr float kRemoveDelay = 1.0f / 3.0f;
 constexpr float kButtonGrowSeconds = 0.3f;
-constexpr float kTallOffset = 80;
 constexpr float kParticleY = 38;
 constexpr const char* kOpenSound = "bd_tem_theatre";
 constexpr const char* kCloseSound = "bd_bla_object";
@@ -67,13 +66,10 @@ bool LayerMergeBuildReward::init() {
   }
   runAction(engine::Sequence::create(steps));
 
-  engine::Node* root = createSlotLayout(kSlotLayout);
+  engine::Timeline* timeline = nullptr;
+  engine::Node* root = addPopupLayout(this, kSlotLayout, kOpenLastFrame, &timeline);
+  timeline_ = timeline;
   if (!root) return true;
-  addChild(root);
-  if (isTallScreen()) root->setPositionY(root->getPositionY() + kTallOffset);
-  addDimBackground(root);
-  timeline_ = runSlotLayoutTimeline(kSlotLayout, root);
-  if (timeline_) timeline_->play(0, kOpenLastFrame, false);
   engine::Node* panel = childBySlot(root, kSlotPanel);
   setPopupTitle(panel, kTitleText);
   for (const auto& [slot, id] : kTexts)

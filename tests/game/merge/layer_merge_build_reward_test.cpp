@@ -1,5 +1,5 @@
-// The building reward: the count-up, the collect press that pays at once and
-// moves the run on, and the opening rule that keeps one popup at a time.
+// The building reward and help popups: the count-up, the collect press that
+// pays at once and moves the run on, one reward popup at a time, the help closing.
 #include "game/merge/layer_merge_build_reward.h"
 
 #include <string>
@@ -7,6 +7,7 @@
 
 #include "game/core/name_table.h"
 #include "game/home/item_coins.h"
+#include "game/merge/layer_merge_build_help.h"
 #include "tests/game/merge/merge_fixture.h"
 
 namespace {
@@ -91,6 +92,23 @@ TEST_F(MergeBuildReward, APagedBackFinishedBuildingOpensNothing) {
   store()->setIntegerForKey("merge_build_index", 1);
   EXPECT_FALSE(LayerMergeBuild::openRewardIfFinished(scene.get()));
   EXPECT_EQ(openedReward(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+class MergeBuildHelp : public MergeFixture {};
+
+TEST_F(MergeBuildHelp, ClosesOnceAThirdOfASecondAfterItsPress) {
+  auto* help = LayerMergeBuildHelp::create();
+  scene->addChild(help, 0, "LayerMergeBuildHelp");
+  help->close();
+  help->close();
+  seconds(0.2);
+  EXPECT_NE(scene->getChildByName("LayerMergeBuildHelp"), nullptr);
+  seconds(0.2);
+  EXPECT_EQ(scene->getChildByName("LayerMergeBuildHelp"), nullptr);
 }
 
 }  // namespace
