@@ -72,3 +72,36 @@ TEST_F(MergeTicketsGained, TheWrapPassesAFullBar) {
 }
 
 }  // namespace
+
+namespace {
+
+class MergeTicketCounter : public MergeFixture {
+ protected:
+  void TearDown() override {
+    NodeMergeTicketCounter::levelTickets = 0;
+    MergeFixture::TearDown();
+  }
+};
+
+TEST_F(MergeTicketCounter, CountsAtOnceAndShowsTheTicketsWhenTheyLand) {
+  engine::Node* holder = engine::Node::create();
+  scene->addChild(holder);
+  NodeMergeTicketCounter::levelTickets = 9;
+  auto* counter = NodeMergeTicketCounter::create();
+  counter->bindNode(holder, scene.get());
+  EXPECT_FALSE(holder->isVisible()) << "no merge run";
+  EXPECT_EQ(NodeMergeTicketCounter::levelTickets, 0) << "a new level counts from 0";
+  NodeMergeTicketCounter::flyTickets(engine::Vec2(300, 300), 3);
+  NodeMergeTicketCounter::flyTickets(engine::Vec2(400, 300), 4);
+  EXPECT_EQ(NodeMergeTicketCounter::levelTickets, 7);
+  EXPECT_EQ(counter->getShownText(), "x0");
+  seconds(1.2);
+  EXPECT_EQ(counter->getShownText(), "x0") << "landed, the bump still runs";
+  seconds(0.3);
+  EXPECT_EQ(counter->getShownText(), "x7");
+  counter->removeFromParent();
+  NodeMergeTicketCounter::flyTickets(engine::Vec2(), 2);
+  EXPECT_EQ(NodeMergeTicketCounter::levelTickets, 9) << "counted without a counter too";
+}
+
+}  // namespace
