@@ -1,8 +1,10 @@
 // The editor board's reach sweep and aim path on a full 12-column board. The
 // automatic shot runs the sweep once and a path trace for each of its 360
 // tries. The sweep is timed beside the bare stepping of its 650 rays (no
-// cells), one path trace beside the bare stepping of the same path.
-// "frame_share" is the time over one 1/60 s frame.
+// cells), one path trace beside the bare stepping of the same path. Every next
+// shooter colour runs the target sweep and the best colours, timed beside the
+// same bare rays; a removal pass over 200 marked cells is timed beside a bare
+// walk over the grid. "frame_share" is the time over one 1/60 s frame.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -16,6 +18,9 @@
 #include "engine/core/scene.h"
 #include "engine/system/file_utils.h"
 #include "engine/system/log.h"
+#include "engine/core/node.h"
+#include "game/board/board_marks.h"
+#include "game/bubbles/bubble.h"
 #include "game/editor/layer_editor_board.h"
 #include "game/level/level_key.h"
 #include "game/level/level_store.h"
@@ -146,5 +151,84 @@ void BM_EditorAimPathAgainstTheBarePath(benchmark::State& state) {
   state.counters["auto_shot_frame_share"] = 360 * traceSeconds / n / kFrameSeconds;
 }
 BENCHMARK(BM_EditorAimPathAgainstTheBarePath)->Unit(benchmark::kMicrosecond);
+
+void BM_EditorBestColoursAgainstTheBareRays(benchmark::State& state) {
+  engine::RefPtr<LayerEditorBoard> board = fullBoard();
+  if (!board) {
+    state.SkipWithError("no board");
+    return;
+  }
+  board->updateGoals();
+  double pickSeconds = 0;
+  double bareSeconds = 0;
+  std::size_t colours = 0;
+  for (auto _ : state) {
+    const auto t0 = std::chrono::steady_clock::now();
+    colours += board->findBestShooterColours().size();
+    const auto t1 = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(bareRays(board->visibleSize.width));
+    const auto t2 = std::chrono::steady_clock::now();
+    pickSeconds += std::chrono::duration<double>(t1 - t0).count();
+    bareSeconds += std::chrono::duration<double>(t2 - t1).count();
+  }
+  benchmark::DoNotOptimize(colours);
+  const double n = static_cast<double>(state.iterations());
+  state.counters["best_us"] = pickSeconds / n * 1e6;
+  state.counters["bare_us"] = bareSeconds / n * 1e6;
+  state.counters["frame_share"] = pickSeconds / n / kFrameSeconds;
+}
+BENCHMARK(BM_EditorBestColoursAgainstTheBareRays)->Unit(benchmark::kMicrosecond);
+
+// One read of every cell of the grid.
+int bareGridWalk(const LayerEditorBoard& board) {
+  int sum = 0;
+  for (const BubbleRow& row : board.grid)
+    for (const engine::RefPtr<Bubble>& bubble : row) sum += bubble ? bubble->kind : 0;
+  return sum;
+}
+
+void BM_EditorRemovalOf200AgainstABareGridWalk(benchmark::State& state) {
+  constexpr int kMarked = 200;
+  engine::RefPtr<LayerEditorBoard> board = fullBoard();
+  if (!board) {
+    state.SkipWithError("no board");
+    return;
+  }
+  board->updateGoals();
+  const std::vector<BubbleRow> kept = board->grid;
+  double removalSeconds = 0;
+  double bareSeconds = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    // The board as it was, 200 cells from the bottom marked by an area, in seconds.
+    for (std::size_t r = 0; r < kept.size(); ++r)
+      for (std::size_t c = 0; c < kept[r].size(); ++c)
+        if (board->grid[r][c] != kept[r][c] && board->grid[r][c]) board->grid[r][c]->removeFromParent();
+    board->grid = kept;
+    int marked = 0;
+    for (auto row = board->grid.rbegin(); row != board->grid.rend(); ++row)
+      for (engine::RefPtr<Bubble>& bubble : *row) {
+        bubble->stopAllActions();
+        if (bubble->getParent() == nullptr) board->boardNode->addChild(bubble.get());
+        bubble->markDelay = marked < kMarked ? 0.1f * static_cast<float>(marked % 10) : kUnmarked;
+        bubble->markType = MarkArea;
+        ++marked;
+      }
+    state.ResumeTiming();
+    const auto t0 = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(board->removeMarkedBubbles(false));
+    const auto t1 = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(bareGridWalk(*board));
+    const auto t2 = std::chrono::steady_clock::now();
+    removalSeconds += std::chrono::duration<double>(t1 - t0).count();
+    bareSeconds += std::chrono::duration<double>(t2 - t1).count();
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["removal_us"] = removalSeconds / n * 1e6;
+  state.counters["bare_us"] = bareSeconds / n * 1e6;
+  state.counters["ratio"] = bareSeconds > 0 ? removalSeconds / bareSeconds : 0;
+  state.counters["frame_share"] = removalSeconds / n / kFrameSeconds;
+}
+BENCHMARK(BM_EditorRemovalOf200AgainstABareGridWalk)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

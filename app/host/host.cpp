@@ -402,6 +402,9 @@ Host::Outcome Host::execute(const ScriptCommand& c) {
       return tap(c);
     case Kind::Merge:
       return merge(c);
+    case Kind::EditorShot:
+      if (!shootInLevelEditor(c.ids)) note("editor-shot: no editor board is running");
+      break;
     case Kind::Editor:
       enterLevelEditor(c.number);
       break;

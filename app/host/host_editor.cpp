@@ -1,6 +1,7 @@
 #include "app/host/host_editor.h"
 
 #include "engine/core/director.h"
+#include "game/editor/layer_editor_board.h"
 #include "game/level/level_store.h"
 #include "game/play/scene_level_editor.h"
 
@@ -10,6 +11,15 @@ void enterLevelEditor(int level) {
   // The editor board reads the current level when it is built.
   LevelStore::setCurrentLevel(level);
   engine::Director::getInstance()->replaceScene(SceneLevelEditor::createScene());
+}
+
+bool shootInLevelEditor(const std::vector<int>& draws) {
+  LayerEditorBoard* board = LayerEditorBoard::instance;
+  if (board == nullptr) return false;
+  // The board takes its preset draws from the back.
+  LayerEditorBoard::rands.assign(draws.rbegin(), draws.rend());
+  board->autoAimAndShoot();
+  return true;
 }
 
 }  // namespace quillow::host

@@ -57,8 +57,11 @@ std::vector<std::string> mergeBoardLines() {
   int items = 0;
   for (int row = 0; row < LayerMergeBoard::kRows; ++row)
     for (int column = 0; column < LayerMergeBoard::kColumns; ++column) items += !board->itemAt(column, row)->isEmpty();
-  std::vector<std::string> lines = {"merge board: " + std::to_string(items) + " items, " +
-                                    std::to_string(LayerMergeBoard::itemDatas.size()) + " owned"};
+  // The owned list also holds the storage's slots; its empty ones are no items.
+  int owned = 0;
+  for (const MergeItemData& item : LayerMergeBoard::itemDatas) owned += item.family != kMergeNoItem;
+  std::vector<std::string> lines = {"merge board: " + std::to_string(items) + " items, " + std::to_string(owned) +
+                                    " owned"};
   for (std::string& row : rowsOf(*board)) lines.push_back(std::move(row));
   return lines;
 }

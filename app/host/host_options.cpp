@@ -47,6 +47,8 @@ the launch):
                            play scene
   editor N                 make N the current level and open it in the level
                            editor (a compact level: it reads no other format)
+  editor-shot [DRAW ...]   the level editor board's automatic shot, its random
+                           source taking the draws first, in order
   show FILE X Y            put an asset on the running scene at X Y: a layout
                            (.csb) playing its timeline once, a particle file
                            (.plist) or a skeleton (.skel) looping its

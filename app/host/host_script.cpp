@@ -144,6 +144,16 @@ std::string parseLevel(const Line& l, ScriptCommand& c) {
   return {};
 }
 
+// The editor's automatic shot, after the board's random source takes the given draws first, in order.
+std::string parseEditorShot(const Line& l, ScriptCommand& c) {
+  for (std::size_t i = 1; i < l.w.size(); ++i) {
+    const std::optional<int> n = parseInt(l.w[i]);
+    if (!n || *n < 0) return "editor-shot takes preset draws from 0, not '" + l.w[i] + "'";
+    c.ids.push_back(*n);
+  }
+  return {};
+}
+
 std::string parseMessagePopup(const Line& l, ScriptCommand& c) {
   for (std::size_t i = 2; i < l.w.size(); ++i) {
     const std::optional<int> n = parseInt(l.w[i]);
@@ -262,6 +272,7 @@ const std::vector<std::pair<Kind, Verb>>& verbs() {
       {Kind::Show, {"show", "show FILE X Y", 3, parseShow}},
       {Kind::Level, {"level", "level N", 1, parseLevel}},
       {Kind::Editor, {"editor", "editor N", 1, parseLevel}},
+      {Kind::EditorShot, {"editor-shot", "editor-shot [DRAW ...]", -1, parseEditorShot}},
       {Kind::Bubble, {"bubble", "bubble CODE X Y", 3, parseBubble}},
       {Kind::MessagePopup,
        {"message-popup", "message-popup LAYOUT TITLE TEXT BUTTON LINES", 5, parseMessagePopup}},

@@ -1,6 +1,8 @@
 // Removal mark types: which count waves and which count seconds.
 #include "game/board/board_marks.h"
 
+#include <algorithm>
+
 bool isAreaMark(std::int32_t type) {
   switch (type) {
     case MarkArea:
@@ -15,6 +17,15 @@ bool isAreaMark(std::int32_t type) {
     default:
       return false;
   }
+}
+
+float removalWaveUnit(int largestWave, bool coneBlasters) {
+  constexpr float kStart = 0.2f;
+  constexpr float kPerWave = 0.03f;
+  constexpr float kFloor = 0.05f;
+  constexpr float kConeBlasterUnit = 0.1f;
+  if (coneBlasters) return kConeBlasterUnit;
+  return std::max(kStart - kPerWave * static_cast<float>(largestWave), kFloor);
 }
 
 float markRemovalDelay(std::int32_t type, float markDelay, float waveStep) {

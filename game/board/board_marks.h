@@ -25,5 +25,13 @@ enum BubbleMarkTypes : std::int32_t {
 
 // True for the types whose markDelay is a delay in seconds.
 bool isAreaMark(std::int32_t type);
+// Seconds a group wave takes in a removal: 0.2 s less 0.03 s per wave of the
+// largest mark, never below 0.05 s; a steady 0.1 s while cone blasters are on the board.
+float removalWaveUnit(int largestWave, bool coneBlasters);
+// The removal waits half its longest time and this much more for the drop pass, then as much again and this
+// for the turn; new groups among recoloured cells are looked for this long after that.
+inline constexpr float kRemovalDropAfter = 0.16666667f;
+inline constexpr float kRemovalTurnAfter = 0.25f;
+inline constexpr float kRemovalRematchAfter = 0.41666666f;
 // Seconds until a marked bubble goes: its markDelay for area types, else markDelay waves of waveStep.
 float markRemovalDelay(std::int32_t type, float markDelay, float waveStep);

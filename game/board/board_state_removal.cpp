@@ -8,12 +8,6 @@
 
 namespace {
 
-// 0.2 s less 0.03 s per wave of the largest mark, never below 0.05 s; boards
-// with cone blasters pop at a steady 0.1 s.
-constexpr float kWaveStepStart = 0.2f;
-constexpr float kWaveStepPerWave = 0.03f;
-constexpr float kWaveStepFloor = 0.05f;
-constexpr float kConeBlasterWaveStep = 0.1f;
 constexpr float kKind7AreaExtra = 1.3333334f;
 
 struct KindExtraTime {
@@ -30,12 +24,11 @@ constexpr KindExtraTime kKindExtraTimes[] = {
 }  // namespace
 
 float BoardState::removalWaveStep() const {
-  if (kindsOnBoard[static_cast<std::size_t>(BubbleTypes::ConeBlaster)] != 0) return kConeBlasterWaveStep;
   int largestWave = 0;
   for (const BubbleRow& row : grid)
     for (const engine::RefPtr<Bubble>& bubble : row)
       if (bubble) largestWave = std::max(largestWave, static_cast<int>(bubble->markDelay));
-  return std::max(kWaveStepStart - kWaveStepPerWave * static_cast<float>(largestWave), kWaveStepFloor);
+  return removalWaveUnit(largestWave, kindsOnBoard[static_cast<std::size_t>(BubbleTypes::ConeBlaster)] != 0);
 }
 
 float BoardState::removalDelayOf(const Bubble& bubble, float waveStep) {

@@ -8,6 +8,7 @@
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/sprites/sprite.h"
 #include "engine/system/random.h"
+#include "game/board/drop_rules.h"
 #include "game/board/layer_gameplay.h"
 #include "game/bubbles/bubble.h"
 #include "game/bubbles/bubble_nodes.h"
@@ -24,38 +25,12 @@ namespace {
 
 constexpr int kModeClearBoard = 0;
 constexpr int kConnected = 1;
-// A dropped bubble scores this, plus this much per removal wave in a row outside the keyword set.
-constexpr int kDropScore = 30;
-constexpr int kDropScorePerCombo = 40;
-// Below the screen, where falling bubbles end.
-constexpr float kFallEndY = -100;
 constexpr float kBounceFallSeconds = 0.8f;
 constexpr float kBounceFallHeight = 200;
-constexpr float kFallBaseSeconds = 0.8f;
-constexpr float kFallSecondsStep = 0.05f;
-constexpr int kFallSecondsSteps = 6;
-constexpr int kFallSideRange = 300;
-constexpr float kFallSideHalf = 150;
-constexpr int kFallHeightRange = 100;
-constexpr float kFallBaseHeight = 150;
 constexpr float kFallHeightPerY = 1.0f / 5;
 // The mirror boss breaks where it is instead of falling.
 constexpr float kBossMoveDelay = 0.5f;
 constexpr float kBossBreakSeconds = 1.703f;
-// The balloon that floats off: layout, its colour sprite, timeline and timing.
-constexpr int kSlotBalloon = 331;
-constexpr int kSlotBalloonBody = 96;
-constexpr int kSlotBalloonColour = 97;
-constexpr int kBalloonColourSteps = 6;
-constexpr float kBalloonDelayStep = 0.1f;
-constexpr int kBalloonFrames = 60;
-constexpr float kBalloonLinger = 1.0f;
-constexpr const char* kBalloonFrameNames[] = {
-    "begin/moscow/appe_mirror.png",   "begin/moscow/appe_both.png",     "begin/moscow/appe_subroutine.png",
-    "begin/moscow/appe_scenery.png", "begin/moscow/appe_tiger.png",    "begin/moscow/appe_skeleton.png",
-};
-constexpr const char* kLinkedBreakEffect = "begin/data_happen.csb";
-constexpr int kLinkedBreakFrames = 60;
 constexpr PlateIdx kCreatureGone{-1, -2};
 
 
@@ -65,16 +40,9 @@ bool allNeighboursEmpty(const std::vector<Bubble*>& neighbours) {
   return true;
 }
 
-// One jump off the bottom of the screen, then the node goes.
-void fallOff(engine::Node* node, float seconds, float x, float height) {
-  node->runAction(engine::Sequence::create(
-      engine::JumpTo::create(seconds, engine::Vec2{x, kFallEndY}, static_cast<float>(static_cast<int>(height)), 1),
-      engine::RemoveSelf::create()));
-}
-
 void bounceOff(Bubble* bubble) {
   const engine::Vec2 p = bubble->getPosition();
-  fallOff(bubble, kBounceFallSeconds, p.x, p.y * kFallHeightPerY + kBounceFallHeight);
+  fallOffScreen(bubble, kBounceFallSeconds, p.x, p.y * kFallHeightPerY + kBounceFallHeight);
 }
 
 }  // namespace
@@ -123,8 +91,8 @@ void LayerGameplay::animateDroppedBubbles(Bubble* dropped) {
   if (dropped == nullptr) return;
   const engine::RefPtr<Bubble> bubble(dropped);
   const PlateIdx cell{bubble->column, bubble->row};
-  ItemStarMeter::addScore(LevelStore::levelSet == kLevelSetKeyword ? kDropScore
-                                                                   : kDropScore + kDropScorePerCombo * comboCount);
+  // Outside the keyword set the passes in a row count.
+  ItemStarMeter::addScore(dropScore(LevelStore::levelSet == kLevelSetKeyword ? 0 : comboCount));
   if (levelMode == kModeClearBoard && bubble->isSolidNormal() && hud) hud->changeTargetCount(-1);
   if (levelMode == kModeDefeatCreature && defeatCursor.column != -1 && cell == defeatCursor) {
     hitMirrorBoss(0, kHitFromBelow);
@@ -146,39 +114,14 @@ void LayerGameplay::animateDroppedBubbles(Bubble* dropped) {
     bubble->removeFromParent();
     return;
   }
-  const engine::Vec2 position = bubble->getPosition();
   if (bubble->hasAttachment(BubbleAttachment::Lantern)) {
     // The balloon floats off in its colour; other colours just vanish.
-    const int colour = static_cast<int>(bubble->color());
-    if (colour >= 1 && colour <= kBalloonColourSteps && effectLayer) {
-      if (engine::Node* balloon = createSlotLayout(kSlotBalloon)) {
-        effectLayer->addChild(balloon);
-        balloon->setPosition(position);
-        balloon->setScale(bubbleScale);
-        if (auto* picture = dynamic_cast<engine::Sprite*>(childBySlot(childBySlot(balloon, kSlotBalloonBody),
-                                                                      kSlotBalloonColour)))
-          picture->setSpriteFrame(kBalloonFrameNames[colour - 1]);
-        const engine::RefPtr<engine::Timeline> timeline(runSlotLayoutTimeline(kSlotBalloon, balloon));
-        const float wait = static_cast<float>(engine::Random::next() % kBalloonColourSteps) * kBalloonDelayStep;
-        balloon->runAction(engine::Sequence::create(engine::DelayTime::create(wait), engine::CallFunc::create([timeline] {
-                                                      playSound("bd_tha_department", false);
-                                                      if (timeline) timeline->play(0, kBalloonFrames, false);
-                                                    }),
-                                                    engine::DelayTime::create(kBalloonLinger),
-                                                    engine::RemoveSelf::create()));
-      }
-    }
+    popFloaterBalloon(effectLayer.get(), *bubble, bubbleScale, [] { return engine::Random::next(); });
     bubble->removeFromParent();
     return;
   }
   if (auto* linked = dynamic_cast<LinkedBubble*>(bubble.get())) {
-    if (effectLayer)
-      if (engine::Node* effect = playLayoutEffect(effectLayer.get(), kLinkedBreakEffect, position, kLinkedBreakFrames))
-        effect->setScale(bubbleScale);
-    if (linked->effectNode) linked->effectNode->removeFromParent();
-    linked->effectNode = nullptr;
-    linked->unscheduleUpdate();
-    linked->removeFromParent();
+    breakLinkedBubble(effectLayer.get(), linked, bubbleScale);
     return;
   }
   if (isKind(bubble.get(), BubbleTypes::Bounce)) {
@@ -200,9 +143,7 @@ void LayerGameplay::animateDroppedBubbles(Bubble* dropped) {
   const int side = randomInt();
   const int lift = randomInt();
   const int time = randomInt();
-  fallOff(bubble.get(), static_cast<float>(time % kFallSecondsSteps) * kFallSecondsStep + kFallBaseSeconds,
-          position.x + static_cast<float>(side % kFallSideRange) - kFallSideHalf,
-          position.y * kFallHeightPerY + static_cast<float>(lift % kFallHeightRange) + kFallBaseHeight);
+  fallByDraws(bubble.get(), side, lift, time);
 }
 
 void LayerGameplay::dropAllBubbles() {
@@ -220,12 +161,9 @@ void LayerGameplay::dropAllBubbles() {
         bounceOff(bubble);
         continue;
       }
-      const engine::Vec2 p = bubble->getPosition();
       const int side = randomInt();
       const int time = randomInt();
       const int lift = engine::Random::next();
-      fallOff(bubble, static_cast<float>(time % kFallSecondsSteps) * kFallSecondsStep + kFallBaseSeconds,
-              p.x + static_cast<float>(side % kFallSideRange) - kFallSideHalf,
-              static_cast<float>(lift % kFallHeightRange) + kFallBaseHeight + p.y * kFallHeightPerY);
+      fallByDraws(bubble, side, lift, time);
     }
 }

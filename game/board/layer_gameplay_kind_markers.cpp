@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/board/area_marker_support.h"
+#include "game/board/area_rules.h"
 #include "game/board/board_state.h"
 #include "game/bubbles/kinds/cone_blaster_bubble.h"
 #include "game/bubbles/kinds/figure_bubbles.h"
@@ -78,17 +79,7 @@ void BoardState::markKind43Line(PlateIdx cell, float delay) {
   PlateIdx last = cell;
   int steps = 0;
   for (int n = 1; n <= kBlastCells; ++n) {
-    const int p = last.row & 1;
-    PlateIdx at = last;
-    switch (blaster->angle) {
-      case 0: at = {last.column + 1, last.row}; break;
-      case 60: at = {last.column + p, last.row + 1}; break;
-      case 120: at = {last.column + p - 1, last.row + 1}; break;
-      case 180: at = {last.column - 1, last.row}; break;
-      case 240: at = {last.column + p - 1, last.row - 1}; break;
-      case 300: at = {last.column + p, last.row - 1}; break;
-      default: break;
-    }
+    const PlateIdx at = beamStep(last, blaster->angle);
     if (!isValidCell(at) || at == last) break;
     Bubble* bubble = bubbleAt(at);
     if (bubble == nullptr) break;
@@ -121,26 +112,17 @@ void BoardState::markKind44Cone(PlateIdx cell, int delay) {
   cone->markType = MarkArea;
   const int rows = cone->variant == kWideConeVariant ? kWideConeRows : kConeRows;
   area_marks::Chain chain(*this);
-  int start = cell.column;
-  int end = cell.column;
-  for (int k = 1; k <= rows; ++k) {
-    // Each row up widens the range by one cell a side, following the row offset.
-    const int p = (cell.row - k + 1) & 1;
-    start += p - 1;
-    end += p;
-    const int r = cell.row - k;
-    for (int c = start; c <= end; ++c) {
-      const PlateIdx at{c, r};
-      if (!isValidCell(at)) continue;
-      Bubble* bubble = bubbleAt(at);
-      // Free cells hold nothing to blast; plain normal bubbles are spared.
-      if (bubble == nullptr || bubble->isEmpty()) continue;
-      // Specials in the cone go off even when something marked them before.
-      if (bubble->affectsNeighbours()) chain.noteCell(at);
-      if (!isUnmarked(bubble) || bubble->isSolidNormal()) continue;
-      mark(bubble, static_cast<float>(delay) + kConeRowStep * static_cast<float>(k), MarkArea);
-      clearOwnPop(bubble);
-    }
+  for (const ConeCell& slot : coneCells(cell, rows)) {
+    const PlateIdx at = slot.cell;
+    if (!isValidCell(at)) continue;
+    Bubble* bubble = bubbleAt(at);
+    // Free cells hold nothing to blast; plain normal bubbles are spared.
+    if (bubble == nullptr || bubble->isEmpty()) continue;
+    // Specials in the cone go off even when something marked them before.
+    if (bubble->affectsNeighbours()) chain.noteCell(at);
+    if (!isUnmarked(bubble) || bubble->isSolidNormal()) continue;
+    mark(bubble, static_cast<float>(delay) + kConeRowStep * static_cast<float>(slot.rowUp), MarkArea);
+    clearOwnPop(bubble);
   }
   chain.setOff();
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/widget.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "game/board/board_marks.h"
+#include "game/board/flight_rules.h"
 #include "game/board/layer_gameplay.h"
 #include "game/bubbles/bubble.h"
 #include "game/bubbles/bubble_nodes.h"
@@ -38,10 +39,6 @@ constexpr int kSwallowed = -3;
 constexpr int kEaten = -4;
 
 // The bird ball's ribbon above the board.
-constexpr float kRibbonX = 360;
-constexpr float kRibbonBelowTop = 500;
-constexpr float kRibbonSoundAfter = 2.0f;
-constexpr float kRibbonGoneAfter = 0.8f;
 // Every third counted shot the defeat creature throws bubbles.
 constexpr int kVillainTurnCycle = 3;
 
@@ -197,20 +194,7 @@ void LayerGameplay::landShotBubble(Bubble* shot) {
 
 void LayerGameplay::landSpecialBall(Bubble* shot, PlateIdx cell) {
   const engine::Vec2 at = shot->getPosition();
-  // A layout of the name table on the effect layer, played once and removed after the seconds.
-  auto timelineEffect = [this, at](int slot, int lastFrame, float seconds, float scaleX) {
-    engine::Node* effect = createSlotLayout(slot);
-    if (effect == nullptr || !effectLayer) return;
-    effect->setPosition(at);
-    effect->setScale(bubbleScale);
-    effect->setScaleX(scaleX);
-    effectLayer->addChild(effect);
-    if (engine::Timeline* timeline = runSlotLayoutTimeline(slot, effect)) timeline->gotoFrameAndPlay(0, lastFrame, false);
-    effect->runAction(engine::Sequence::create(engine::DelayTime::create(seconds), engine::RemoveSelf::create()));
-  };
-  auto scaledEffect = [this, at](const std::string& path, int frames) {
-    if (engine::Node* effect = playLayoutEffect(effectLayer.get(), path, at, frames)) effect->setScale(bubbleScale);
-  };
+  const SpecialBallStage stage{effectLayer.get(), this, at, bubbleScale, cell.row % 2 != 0, boardSize.height};
   auto removeAndClear = [this] {
     removeMarkedBubbles(true);
     clearAllMarks();
@@ -221,51 +205,36 @@ void LayerGameplay::landSpecialBall(Bubble* shot, PlateIdx cell) {
       onShotLanded(shot, cell, true);
       markKind4Area(cell, 0);
       removeAndClear();
-      playSound("bd_man_divide", false);
-      timelineEffect(306, 81, 1.62f, bubbleScale);
+      playSpecialBallLanding(shot->kind, stage);
       break;
     case BubbleTypes::MagicBall:
       markColourWave(cell);
       onShotLanded(shot, cell, true);
       removeAndClear();
-      playSound("bd_mrs_video", false);
-      timelineEffect(308, 81, 1.35f, bubbleScale);
+      playSpecialBallLanding(shot->kind, stage);
       break;
     case BubbleTypes::Rainbow:
       markRainbowArea(cell, 0);
       onShotLanded(shot, cell, true);
       removeAndClear();
-      playSound("bd_mrs_video", false);
-      scaledEffect(getNameById(79), 33);
+      playSpecialBallLanding(shot->kind, stage);
       break;
     case BubbleTypes::Booster7:
       markKind7Area(cell, 0);
       onShotLanded(shot, cell, true);
       removeAndClear();
-      playSound("bd_inl_expression", false);
-      scaledEffect("begin/sql_sql.csb", 136);
+      playSpecialBallLanding(shot->kind, stage);
       break;
     case BubbleTypes::Prop:
       markPropArea(cell, 0);
       onShotLanded(shot, cell, true);
       removeAndClear();
-      playSound("bd_ouc_incremental", false);
-      timelineEffect(312, 78, 1.3f, cell.row % 2 != 0 ? -bubbleScale : bubbleScale);
+      playSpecialBallLanding(shot->kind, stage);
       break;
     case BubbleTypes::BirdBall: {
       markBottomRowArea();
       removeAndClear();
-      playSound("bd_wat_telephone", false);
-      if (engine::SkeletonAnimation* ribbon = engine::SkeletonAnimation::createWithFile(
-              "att_online/att_fishing/ribbon.skel", "att_online/att_fishing/ribbon.atlas", 1.0f)) {
-        ribbon->setPosition(kRibbonX, boardSize.height - kRibbonBelowTop);
-        addChild(ribbon);
-        ribbon->setAnimation(0, "animation", false);
-        ribbon->runAction(engine::Sequence::create(
-            engine::DelayTime::create(kRibbonSoundAfter),
-            engine::CallFunc::create([] { playSound("bd_beg_should", false); }),
-            engine::DelayTime::create(kRibbonGoneAfter), engine::RemoveSelf::create()));
-      }
+      playSpecialBallLanding(shot->kind, stage);
       break;
     }
     case BubbleTypes::IceBallShot:

@@ -11,6 +11,7 @@
 #include "engine/actions/actions.h"
 #include "game/board/area_marker_support.h"
 #include "game/board/board_marks.h"
+#include "game/board/flight_rules.h"
 #include "game/board/layer_gameplay.h"
 #include "game/bubbles/bubble.h"
 #include "game/bubbles/bubble_types.h"
@@ -38,11 +39,8 @@ constexpr float kCannonShowSeconds = 0.73333335f;
 // The distance bands (in cell widths) a cannon fires into when no neighbour is empty.
 constexpr std::array<std::array<float, 2>, 3> kCannonBands{{{1.6320509f, 2.1f}, {2.4980764f, 3.1f}, {3.364102f, 4.1f}}};
 constexpr int kCannonReach = 6;
-// The push: distance by ring, and the four eased moves as parts of it (they add up to zero).
-constexpr std::array<float, 5> kPushDistance{14, 27, 21, 24, 7};
-constexpr std::array<float, 4> kPushSeconds{1.0f / 6, 0.31666666f, 0.26666668f, 0.13333334f};
-constexpr std::array<float, 4> kPushShare{1.0f, -1.15f, 0.2f, -0.05f};
-constexpr int kPushRings = 4;
+// The push moves the rings around the landing cell.
+constexpr int kPushRings = kWobbleRings;
 // The cauldron drop: its delay per row of distance, and the man-eater's and black hole's blasts.
 constexpr float kDropSecondsPerRow = 7.0f / 60;
 constexpr float kBossDropSecondsPerRow = 10.0f / 60;
@@ -186,25 +184,18 @@ void LayerGameplay::pushNeighboursAway(PlateIdx cell) {
   for (int r = rowCount - 1; r >= 0; --r)
     for (int c = 0; c < columnCount; ++c) {
       Bubble* bubble = bubbleAt({c, r});
-      if (bubble == nullptr || bubble->markDelay < 0 || bubble->markDelay >= static_cast<float>(kPushDistance.size()))
+      if (bubble == nullptr || bubble->markDelay < 0 || bubble->markDelay >= static_cast<float>(kPushRings + 1))
         continue;
       const int ring = static_cast<int>(bubble->markDelay);
       const engine::Vec2 to = bubble->getPosition();
       const float angle = ring == 0 ? static_cast<float>(bubble->getTag()) / 100.0f : std::atan2(to.y - from.y, to.x - from.x);
-      const engine::Vec2 push{kPushDistance[static_cast<std::size_t>(ring)] * std::cos(angle),
-                              kPushDistance[static_cast<std::size_t>(ring)] * std::sin(angle)};
       if (bubble->isSolidNormal())
         bubble->setLocalZOrder(bubble->hasAttachment(BubbleAttachment::Net) ? 6 : 5 - ring);
       if (isKind(bubble, BubbleTypes::Bounce) || isKind(bubble, BubbleTypes::Linked) ||
           isKind(bubble, BubbleTypes::Cracking) || isKind(bubble, BubbleTypes::MirrorBoss) ||
           bubble->ironChainCode >= 0 || bubble->vineChainCode >= 0)
         continue;
-      std::vector<engine::FiniteTimeAction*> steps;
-      for (std::size_t i = 0; i < kPushSeconds.size(); ++i) {
-        engine::ActionInterval* move = engine::MoveBy::create(kPushSeconds[i], push * kPushShare[i]);
-        steps.push_back(i % 2 == 0 ? static_cast<engine::FiniteTimeAction*>(engine::EaseSineOut::create(move))
-                                   : engine::EaseSineIn::create(move));
-      }
+      std::vector<engine::FiniteTimeAction*> steps = wobbleMoves(ring, angle);
       engine::RefPtr<Bubble> kept(bubble);
       steps.push_back(engine::CallFunc::create([kept] { kept->refresh(); }));
       bubble->runAction(engine::Sequence::create(steps));

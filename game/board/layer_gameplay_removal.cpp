@@ -27,8 +27,8 @@
 namespace {
 
 // The drop waits half the removal time and this much more; the continuation as much again and this.
-constexpr float kDropAfter = 0.16666667f;
-constexpr float kContinueAfter = 0.25f;
+constexpr float kDropAfter = kRemovalDropAfter;
+constexpr float kContinueAfter = kRemovalTurnAfter;
 // How long a popped node stays hidden before it goes.
 constexpr float kPoppedNodeLinger = 0.41666666f;
 

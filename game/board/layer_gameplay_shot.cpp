@@ -12,6 +12,7 @@
 #include "engine/sprites/sprite.h"
 #include "engine/ui/widget.h"
 #include "game/board/board_marks.h"
+#include "game/board/flight_rules.h"
 #include "game/board/layer_gameplay.h"
 #include "game/board/shooter_rules.h"
 #include "game/bubbles/bubble.h"
@@ -31,7 +32,7 @@ using Ball = LayerCannonSpecialBall;
 
 // Radians to the engine's clockwise degrees, with the constant the board has always used.
 constexpr float kFullTurn = 6.283185f;
-float toNodeRotation(float radians) { return radians * -360 / kFullTurn + 90; }
+float toNodeRotation(float radians) { return flightRotation(radians); }
 float toDegrees(float radians) { return radians * 360 / kFullTurn; }
 
 // The bought ball is paid just after the shot, the blue ball once its line has fired;
@@ -41,19 +42,13 @@ constexpr float kBallPayAt = 0.016666668f;
 constexpr float kBallDisarmAt = 1.1833333f;
 constexpr float kBlueBallRemovalAfter = 0.33333334f;
 
-// The flight: 2000 points a second, squeezed across its way.
-constexpr float kShotSpeed = 2000;
-constexpr float kFlightSqueeze = 0.8f;
 // The bird ball flies to its ribbon above the board, this far below the top.
 constexpr float kBirdBallX = 360;
 constexpr float kBirdBallBelowTop = 500;
 constexpr float kSpinWrapBelow = -200;
 
-// One trail sprite and one pick-up sample every 10 points of a segment.
+// One pick-up sample every 10 points of a segment.
 constexpr float kSampleSpacing = 10;
-// A segment is never longer than the screen's diagonal; the bound keeps a broken path cheap.
-constexpr int kMostSamples = 400;
-constexpr float kTrailNearStart = 0.3f;
 
 // The aim sweep of autoShoot: touch x across the screen, 200 above the cannon.
 constexpr int kSweepFrom = -360;
@@ -64,11 +59,7 @@ constexpr float kSweepHeight = 200;
 // Leaves play their sound once per flight segment.
 bool leafSoundPlayed = false;
 
-int sampleCount(float length) {
-  const float n = length / kSampleSpacing;
-  if (!(n > 0)) return 0;
-  return std::min(static_cast<int>(std::ceil(n)), kMostSamples);
-}
+int sampleCount(float length) { return flightSampleCount(length); }
 
 }  // namespace
 
@@ -199,7 +190,7 @@ void LayerGameplay::moveShotBubble(Bubble* shot) {
       spinImpulse = d2 - d1;
       if (spinImpulse < kSpinWrapBelow) spinImpulse += 360;
     }
-    shot->setTag(static_cast<int>(dir * 100));
+    shot->setTag(flightTag(dir));
   }
   if (Ball::isBirdBall()) target = engine::Vec2(kBirdBallX, boardSize.height - kBirdBallBelowTop);
   const float duration = from.distance(target) / kShotSpeed;
@@ -213,31 +204,7 @@ void LayerGameplay::moveShotBubble(Bubble* shot) {
 }
 
 void LayerGameplay::spawnShotTrail(engine::Vec2 from, engine::Vec2 to) {
-  const float length = from.distance(to);
-  const int samples = sampleCount(length);
-  const float n = length / kSampleSpacing;
-  engine::Node* parent = rootLayout ? rootLayout.get() : this;
-  for (int i = 0; i < samples; ++i) {
-    const int r1 = randomInt();
-    const int r2 = randomInt();
-    engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName("begin/placement/appe_thirsty.png");
-    if (sprite == nullptr) sprite = engine::Sprite::create();
-    sprite->setScale(static_cast<float>(r1 % 10) * -0.005f + 0.08f);
-    sprite->setRotation(static_cast<float>(r2 % 360));
-    parent->addChild(sprite);
-    sprite->setVisible(false);
-    const float t = static_cast<float>(i) / n;
-    const float k = std::max(t, kTrailNearStart);
-    // The offsets keep the remainder's sign of the dividend: 0 or -20 across, -19 to 20 along.
-    const auto r3 = static_cast<std::int64_t>(randomInt());
-    const int r4 = randomInt();
-    sprite->setPosition(from.x + (to.x - from.x) * t + k * static_cast<float>((-20 * r3) % 40),
-                        from.y + (to.y - from.y) * t + k * static_cast<float>(20 - r4 % 40));
-    const int r5 = randomInt();
-    sprite->runAction(engine::Sequence::create(engine::DelayTime::create(length / kShotSpeed * t), engine::Show::create(),
-                                               engine::FadeOut::create(static_cast<float>(r5 % 10) * 0.02f + 0.2f),
-                                               engine::RemoveSelf::create()));
-  }
+  ::playShotTrail(rootLayout ? rootLayout.get() : this, from, to, [] { return randomInt(); });
 }
 
 void LayerGameplay::collectPassedBubbles(engine::Vec2 from, engine::Vec2 to, float duration) {

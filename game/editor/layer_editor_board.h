@@ -178,13 +178,89 @@ class LayerEditorBoard final : public engine::Layer {
   void recolourChameleonBubbles(int rows);
   // Arms a special ball (0..6): the queue and the count hide.
   void useBooster(int index);
-  // The flight along the aim path (stand-in until the editor's flight is built:
-  // the shot is logged and goes, and the board opens again).
+  // One flight segment along aimPathPoints at 2000 points a second, then the next;
+  // the landing once the path is used up.
   void moveShotBubble(Bubble* shot);
-  // The removal of the marked bubbles (stand-in until the editor's removal is built: they are counted).
-  void removeMarkedBubbles(bool followUp);
-  // The bubbles that no longer hang from the top (stand-in until the editor's drop is built: none).
+  // Sparkles along one flight segment.
+  void playShotTrail(engine::Vec2 from, engine::Vec2 to);
+  // Leaves and colour tokens within a cell of the segment are knocked off as the
+  // shot passes; the tokens are caught for the turn end.
+  void knockPassThroughBubbles(engine::Vec2 from, engine::Vec2 to, float duration);
+  // The wobble of the four rings of bubbles around the landing cell.
+  void wobbleAroundCell(PlateIdx cell);
+  // The cell (0) and the rings around it (1, 2, ...), of the type; empty cells only for type 3. Returns the count.
+  int markRings(PlateIdx centre, int rings, BubbleMarkTypes type);
+  // Neighbours of the cell lose attachment 2.
+  void clearNeighbourAttachment2(PlateIdx cell);
+  // The countdowns of the visible rows tick; a used-up one turns into a normal bubble. True when one did.
+  bool tickCountdownBubbles();
+
+  // --- Special areas ------------------------------------------------------------------------------------
+  // Markers put removal marks (delay in seconds, mark type) on every cell an area
+  // reaches, empty cells included; a bubble that already has a delay is skipped
+  // (the centre aside), and the specials newly marked go off in turn, from their
+  // own delay, once the marker has finished.
+  // The marker of the cell's kind, from its bubble's own delay; nothing off the grid.
+  void markSpecialArea(PlateIdx cell);
+  // Kind 3: the centre, then its six neighbours 1/6 s later, each with its heading.
+  void markNeighbourRing(PlateIdx cell, float delay);
+  // Kind 4 and the bomb ball: the centre, ring 1 after 1/3 s, ring 2 after 2/3 s.
+  void markBombArea(PlateIdx cell, float delay);
+  // Kind 7 and the line ball: the whole row, 7/60 s a column from the centre.
+  void markRowLine(PlateIdx cell, float delay);
+  // Kind 8 and the column ball: six cells straight up, 11/60 s each.
+  void markColumnUp(PlateIdx cell, float delay);
+  // Kind 12: up to 11 cells along the arrow, 3.75/60 s each, over what it cannot take.
+  void markArrowPath(PlateIdx cell, float delay);
+  // Kind 14: every removable bubble of its colour in the visible rows, 7/6 s later.
+  void markColourTargets(PlateIdx cell, float delay);
+  // Kind 43: the beam over empty, marked cells and leaves, and the ring where it ends.
+  void markBeamArea(PlateIdx cell, float delay);
+  // Kind 44: the cone of 3 rows (5 when grown) above it; plain bubbles are spared.
+  void markVolcanoCone(PlateIdx cell, int seconds);
+  // The bottom-rows ball: the visible rows from the middle line outwards, after 1.8 s.
+  void markBottomRows();
+  // The colour ball: the landing cell, then its colour in the visible rows by distance in cells.
+  void markColourSweep(PlateIdx cell);
+  // The connected crystals from the cell, all with the same delay.
+  void markGlassGroup(PlateIdx cell, int seconds);
+  // The cracking bubbles of the hit one's bar with fewer cracks crack too; true when one broke.
+  bool crackAlongBar(Bubble* hit);
+  // The colour fish next to the landing cell change colour; true when a group formed.
+  bool recolourAdjacentColourFish(PlateIdx cell, BubbleColors colour);
+  // The top of the visible rows: they run from the lowest filled one up, at most visibleRowCount of them.
+  int firstVisibleRow() const;
+
+  // --- Removal and dropping ------------------------------------------------------------------------------
+  // Hands every marked bubble to its removal, group waves turned into seconds
+  // (0.2 s less 0.03 s per wave of the largest mark, at least 0.05 s; 0.1 s with a
+  // cone blaster on the board). With the follow-up: the drop pass, then the quest
+  // count and the turn end (neither once the level is complete; no turn end while
+  // recoloured cells wait), then the new groups among those cells. Returns the longest removal time.
+  float removeMarkedBubbles(bool followUp);
+  // New groups of 3 or more among the cells recoloured during the removal, removed,
+  // then a drop pass and the turn end; false when no cell waits.
+  bool matchPendingCells();
+  // A cone blaster next to a group member goes off a tenth of a second a wave after it.
+  void triggerAdjacentSpecial44(Bubble* member);
+  // connectState 1 for every bubble that hangs from the start line, a net, a cone
+  // blaster or a holding kind; marked bubbles pass nothing on. Returns the loose non-empty bubbles.
   int markConnectedToTop();
+  void floodConnected(PlateIdx cell);
+  // One drop pass: nets with nothing around go first, then every bubble that does not hang drops and scores.
+  void dropUnconnectedBubbles();
+  // Nets and anchors with only empty cells around them let go.
+  void releaseLooseNets();
+  // The level's end: every bubble falls, the grid stays.
+  void dropAllBubbles();
+  std::vector<Bubble*> getNeighbourBubbles(PlateIdx cell) const;
+  // The bubble leaves its cell to an empty one at once and pops after the delay, scoring by its mark
+  // (stand-in of the editor's removal effects: the default pop for every kind).
+  void removeBubbleWithEffect(Bubble* bubble, float delay);
+  // The turn's end (stand-in of the editor's turn end: the marks go, the queue moves on and the board opens).
+  void runTurnEnd();
+  // Whether a bubble is kept as a goal item when it leaves (stand-in: never).
+  bool collectGoalItem(Bubble* bubble);
 
   // --- Keys and the level file ------------------------------------------------------------------------------
   void copyCursorCell();
@@ -203,8 +279,10 @@ class LayerEditorBoard final : public engine::Layer {
   // The same for the colour of a bubble: members are removable by effects and
   // share its colour, and learn their cells; a faded start stays marked.
   int findColourGroup(PlateIdx start, const Bubble& like, int minimum, int startDepth, bool cloudFlag);
-  // What a shot landing in the cell would set off next to it (least form: nothing).
-  int onShotLanded(Bubble* shot, PlateIdx cell, bool real);
+  // The reactions of the specials next to the cell to a landing shot (null from
+  // the aim preview): 1 something goes off, -1 the shot bursts, -2 a kind-26
+  // neighbour takes the shot's group with it, 0 nothing; a later neighbour overrides an earlier one.
+  int onShotLanded(Bubble* shot, PlateIdx cell, bool byPlainShot);
 
   // --- Fields ------------------------------------------------------------------------------------------------
   std::vector<engine::RefPtr<engine::Node>> aimDotNodes;
@@ -271,6 +349,9 @@ class LayerEditorBoard final : public engine::Layer {
   std::int32_t startLine = 0;
   // Shots given before the level start sequence takes them.
   int extraBubbles = 0;
+  // The goal count and filled rows when the last shot landed.
+  std::int32_t goalCountAtShot = 0;
+  std::int32_t filledRowCountAtShot = 0;
 
  private:
   // The board's cell geometry for the shared rules.
@@ -292,6 +373,9 @@ class LayerEditorBoard final : public engine::Layer {
   void removeTouchListener();
   // The grid as it is now, for the shared rules' traces.
   AimPath aimPath();
+  void landShot(Bubble* shot);
+  void landPlainShot(Bubble* shot);
+  void landSpecialShot(Bubble* shot);
   template <typename Joins>
   int markColourGroup(PlateIdx start, const Joins& joins, bool recordCells, bool fadedStartUnmarked, int minimum,
                       int startDepth);

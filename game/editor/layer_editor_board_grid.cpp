@@ -340,7 +340,11 @@ int LayerEditorBoard::markColourGroup(PlateIdx start, const Joins& joins, bool r
     first->markDelay = -1;
     first->markType = MarkNone;
   }
-  if (static_cast<int>(members.size()) >= minimum) return static_cast<int>(members.size());
+  if (static_cast<int>(members.size()) >= minimum) {
+    if (kindPresent[static_cast<std::size_t>(BubbleTypes::ConeBlaster)] != 0)
+      for (Bubble* bubble : members) triggerAdjacentSpecial44(bubble);
+    return static_cast<int>(members.size());
+  }
   for (Bubble* bubble : members) {
     bubble->markDelay = -1;
     bubble->markType = MarkNone;
@@ -362,4 +366,3 @@ int LayerEditorBoard::findColourGroup(PlateIdx start, const Bubble& like, int mi
   return markColourGroup(start, joins, true, false, minimum, startDepth);
 }
 
-int LayerEditorBoard::onShotLanded(Bubble*, PlateIdx, bool) { return 0; }

@@ -2,6 +2,7 @@
 // the queue display by shots left, the next colour with its help, the queue's
 // and the chameleons' recolouring, and arming a special ball.
 #include <cmath>
+#include <unordered_set>
 
 #include "engine/actions/actions.h"
 #include "engine/system/log.h"
@@ -121,24 +122,6 @@ void LayerEditorBoard::tryShoot() {
   if (touchBlocker) touchBlocker->setEnabled(true);
 }
 
-void LayerEditorBoard::moveShotBubble(Bubble* shot) {
-  // Stand-in until the editor's flight is built: the shot ends where the path ends.
-  ENGINE_LOG_INFO("editor board: shot towards (%d, %d)", aimEndCell.column, aimEndCell.row);
-  if (shot != nullptr) shot->removeFromParent();
-  setBoardTouchable(true);
-}
-
-void LayerEditorBoard::removeMarkedBubbles(bool) {
-  // Stand-in until the editor's removal is built: the marks are only counted.
-  int marked = 0;
-  for (const BubbleRow& row : grid)
-    for (const engine::RefPtr<Bubble>& bubble : row) marked += bubble && bubble->markDelay >= 0 ? 1 : 0;
-  ENGINE_LOG_INFO("editor board: %d marked bubbles to remove", marked);
-  setBoardTouchable(true);
-}
-
-int LayerEditorBoard::markConnectedToTop() { return 0; }
-
 // --- The queue ------------------------------------------------------------------------------
 
 void LayerEditorBoard::swapShooterBubbles(engine::Vec2 offset) {
@@ -203,7 +186,15 @@ std::vector<BubbleColors> LayerEditorBoard::findBestShooterColours() {
     if (v >= 3) v += markConnectedToTop();
     return v;
   };
-  return bestShotColours(gridView(), filledRowCount, findReachableTargets(), value, [this] { clearAllMarks(); });
+  // The sweep lists a bubble at every ray that meets it; a repeat finds what its
+  // first listing found and changes no choice, so each is valued once.
+  std::vector<Bubble*> targets = findReachableTargets();
+  std::vector<Bubble*> once;
+  once.reserve(targets.size());
+  std::unordered_set<const Bubble*> seen;
+  for (Bubble* target : targets)
+    if (seen.insert(target).second) once.push_back(target);
+  return bestShotColours(gridView(), filledRowCount, once, value, [this] { clearAllMarks(); });
 }
 
 std::vector<Bubble*> LayerEditorBoard::findReachableTargets() {

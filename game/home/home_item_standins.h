@@ -29,15 +29,7 @@ class HomeItemStandIn : public engine::Node {
   void refresh() {}
 };
 
-// Each completes in its own work (the villa items, the sales, the event and mini-game icons).
-class ItemVillaEntry final : public HomeItemStandIn<ItemVillaEntry> {
- public:
-  const char* getTypeName() const override { return "ItemVillaEntry"; }
-};
-class ItemVillaButton final : public HomeItemStandIn<ItemVillaButton> {
- public:
-  const char* getTypeName() const override { return "ItemVillaButton"; }
-};
+// Each completes in its own work (the sales, the event and mini-game icons).
 class TournamentIcon final : public HomeItemStandIn<TournamentIcon> {
  public:
   const char* getTypeName() const override { return "TournamentIcon"; }
@@ -94,33 +86,11 @@ class LevelPassIcon final : public HomeItemStandIn<LevelPassIcon> {
  public:
   const char* getTypeName() const override { return "LevelPassIcon"; }
 };
-// The villa's collection bar in row 24 while the villa is open; its own work completes it.
-class ItemVillaCollectBar final : public engine::Node {
- public:
-  static ItemVillaCollectBar* create() { return engine::createAutoreleased<ItemVillaCollectBar>(); }
-  const char* getTypeName() const override { return "ItemVillaCollectBar"; }
-  void bindNode(engine::Node* holder, engine::Node* parent, int petIndex);
-  void refresh(bool animated);
-};
-
 // The villa view on the home scene; its own work completes it.
 class GameVillaView final : public engine::Node {
  public:
   static GameVillaView* create() { return engine::createAutoreleased<GameVillaView>(); }
   const char* getTypeName() const override { return "GameVilla"; }
-};
-
-// The chest opening popup until its own work lands: a layer "layerChestOpen"
-// told which chest it opens, that closes on a tap and grants nothing. Because it
-// never collects, the chest stays full.
-class LayerChestOpen final : public engine::Layer {
- public:
-  static LayerChestOpen* create() { return engine::createAutoreleased<LayerChestOpen>(); }
-  const char* getTypeName() const override { return "LayerChestOpen"; }
-  bool init() override;
-  // 0 the level chest (blue), 1 the star chest (purple).
-  void setChestKind(int kind) { chestKind = kind; }
-  int chestKind = -1;
 };
 
 // An event screen not built yet, named after its class; its own work replaces it.

@@ -25,6 +25,7 @@
 #include "game/core/text_setters.h"
 #include "game/home/home_item_standins.h"
 #include "game/home/item_level_chest.h"
+#include "game/home/layer_chest_open.h"
 #include "game/home/item_star_chest.h"
 
 namespace {

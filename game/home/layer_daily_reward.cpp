@@ -23,9 +23,9 @@
 #include "game/core/settings.h"
 #include "game/core/sound.h"
 #include "game/core/text_setters.h"
+#include "game/home/coin_counter_target.h"
 #include "game/home/home_popup_chooser.h"
 #include "game/home/item_coins.h"
-#include "game/home/scene_home.h"
 #include "game/level/level_store.h"
 
 bool LayerDailyReward::hasShow = false;
@@ -53,7 +53,6 @@ constexpr int kSlotNormalFace = 1535;
 constexpr int kSlotTodayFace = 1536;
 constexpr int kSlotDayLabelHolder = 89;
 constexpr int kSlotDayLabel = 1540;
-constexpr int kSlotCoinHolder = 10;
 
 constexpr int kTextTitle = 104;
 constexpr int kTextUnclaimed = 105;
@@ -110,8 +109,6 @@ constexpr float kBoosterBWait = 0.6f;
 constexpr float kBoosterFlightScale = 0.6f;
 constexpr float kCloseButtonRemoveDelay = 0.5f;
 constexpr float kCloseRemoveDelay = 5.0f / 12.0f;
-const engine::Vec2 kFlightOffset(-84, 0);
-const engine::Vec2 kTallFlightOffset(-84, 160);
 
 // The first day with booster A, the day with booster B too.
 constexpr int kFirstBoosterDay = 3;
@@ -351,14 +348,7 @@ engine::Node* LayerDailyReward::addRewardIcon(GameItem item, int count, bool hid
   return icon;
 }
 
-engine::Vec2 LayerDailyReward::flightTarget() const {
-  engine::Vec2 target = ItemCoins::endPos;
-  auto* home = dynamic_cast<SceneHome*>(getParent());
-  if (home && HomePopupChooser::hooks.holderOf)
-    if (engine::Node* holder = HomePopupChooser::hooks.holderOf(*home, kSlotCoinHolder))
-      target = holder->getParent() ? holder->getParent()->convertToWorldSpace(holder->getPosition()) : holder->getPosition();
-  return target + (isTallScreen() ? kTallFlightOffset : kFlightOffset);
-}
+engine::Vec2 LayerDailyReward::flightTarget() const { return coinCounterTarget(getParent()); }
 
 void LayerDailyReward::flyCoins(const engine::Vec2& landing) {
   refresh();

@@ -34,6 +34,9 @@
 #include "game/home/item_star_chest.h"
 #include "game/home/item_star_meter.h"
 #include "game/home/item_unlimited_timer.h"
+#include "game/home/item_villa_button.h"
+#include "game/home/item_villa_collect_bar.h"
+#include "game/home/item_villa_entry.h"
 #include "game/home/layer_settings_panel.h"
 #include "game/house/game_villa.h"
 #include "game/house/layer_build.h"
@@ -284,7 +287,7 @@ void SceneHome::makeRowTwentyFour() {
       if (villa) addChild(villa, kMapZ, villaName);
     }
     villaBar_ = ItemVillaCollectBar::create();
-    if (villaBar_) villaBar_->bindNode(holder, this, GameVilla::m_petIndex);
+    if (villaBar_) villaBar_->bindNode(holder, GameVilla::m_petIndex, this);
     return;
   }
   if (!buildLayer_) {

@@ -10,6 +10,7 @@
 #include "engine/system/log.h"
 #include "game/core/game_flags.h"
 #include "game/core/settings.h"
+#include "game/home/item_villa_collect_bar.h"
 #include "game/house/layer_build.h"
 
 namespace {
@@ -122,7 +123,7 @@ bool GameVilla::completeCurrentVilla() {
   setIntSetting(kMaxPetIndexKey, highest);
   setBoolSetting(villaKey(kUnlockKey, highest).c_str(), true);
   if (villa <= kLastGiftVilla) {
-    villaGiftDue = true;
+    ItemVillaCollectBar::bShowVillaGift = true;
     engine::NotificationCenter::getInstance()->postNotification(kShowVillaView);
   }
   return true;

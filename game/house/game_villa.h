@@ -59,6 +59,4 @@ class GameVilla final {
   static inline engine::Node* instance = nullptr;
   // The current villa, 0..4.
   static inline int m_petIndex = 0;
-  // A completion asks the villa collect bar for its gift show (the bar reads and clears it).
-  static inline bool villaGiftDue = false;
 };

@@ -3,8 +3,6 @@
 // of a bought item in its chosen style up to the area-complete sequence.
 #include "game/house/layer_build.h"
 
-#include "game/guide/layer_guide.h"
-
 #include <cstdint>
 #include <string>
 
@@ -25,7 +23,9 @@
 #include "game/core/node_actions.h"
 #include "game/core/sound.h"
 #include "game/core/text_setters.h"
+#include "game/guide/layer_guide.h"
 #include "game/home/home_item_standins.h"
+#include "game/home/item_villa_entry.h"
 #include "game/home/scene_home.h"
 #include "game/house/layer_build_reward.h"
 #include "game/house/layer_build_select.h"

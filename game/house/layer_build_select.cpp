@@ -27,6 +27,7 @@
 #include "game/core/sound.h"
 #include "game/core/text_setters.h"
 #include "game/home/home_item_standins.h"
+#include "game/home/item_villa_entry.h"
 #include "game/home/scene_home.h"
 #include "game/house/game_villa.h"
 #include "game/house/layer_build.h"

@@ -14,18 +14,11 @@
 namespace {
 
 constexpr int kSlotLayout = 3513;
-constexpr int kSlotPanel = 288;
-constexpr int kSlotTitleText = 395;
-constexpr int kSlotTitlePicture = 300;
-constexpr int kSlotClose = 290;
-// (widget slot, text id, lines) of the three help texts.
-constexpr int kHelpTexts[][3] = {{760, 410, 3}, {761, 411, 3}, {762, 412, 4}};
 constexpr int kTitleText = 409;
 constexpr int kOpenLastFrame = 108;
 constexpr int kCloseFirstFrame = 154;
 constexpr int kCloseLastFrame = 175;
 constexpr float kRemoveDelay = 1.0f / 3.0f;
-constexpr float kTallOffset = 80;
 constexpr const char* kSound = "bd_hom_ring";
 
 }  // namespace
@@ -35,26 +28,12 @@ LayerMergeHelp* LayerMergeHelp::create() { return engine::createAutoreleased<Lay
 bool LayerMergeHelp::init() {
   if (!engine::Layer::init()) return false;
   playSound(kSound, false);
-  engine::Node* root = createSlotLayout(kSlotLayout);
+  engine::Timeline* timeline = nullptr;
+  engine::Node* root = addPopupLayout(this, kSlotLayout, kOpenLastFrame, &timeline);
+  timeline_ = timeline;
   if (!root) return true;
-  addChild(root);
-  if (isTallScreen()) root->setPositionY(root->getPositionY() + kTallOffset);
-  timeline_ = runSlotLayoutTimeline(kSlotLayout, root);
-  if (timeline_) timeline_->play(0, kOpenLastFrame, false);
-  addDimBackground(root);
-  engine::Node* panel = childBySlot(root, kSlotPanel);
-  const bool firstLanguage = getLanguage() == 0;
-  if (auto* title = dynamic_cast<engine::ui::Text*>(childBySlot(panel, kSlotTitleText))) {
-    setLocalizedText(title, kTitleText);
-    title->setVisible(!firstLanguage);
-  }
-  if (engine::Node* picture = childBySlot(panel, kSlotTitlePicture)) picture->setVisible(firstLanguage);
-  for (const auto& [slot, id, lines] : kHelpTexts)
-    if (auto* text = dynamic_cast<engine::ui::Text*>(childBySlot(panel, slot))) setLocalizedTextLines(text, id, lines);
-  if (auto* close = dynamic_cast<engine::ui::Widget*>(childBySlot(panel, kSlotClose))) {
-    close->setTag(0);
-    close->addTouchEventListener([this](engine::Ref* sender, engine::ui::TouchEventType type) { onTouch(sender, type); });
-  }
+  fillHelpPanel(root, kTitleText, {{760, 410, 3}, {761, 411, 3}, {762, 412, 4}},
+                [this](engine::Ref* sender, engine::ui::TouchEventType type) { onTouch(sender, type); });
   return true;
 }
 

@@ -19,7 +19,7 @@ TEST(HostScript, BadLinesStopTheParseWithTheirLineNumber) {
   const std::vector<Case> cases = {
       {"frames 10\n\njump 3\n",
        "line 3: unknown command 'jump'; the commands are frames, seconds, touch, key, background, foreground, clock, "
-       "video-watched, video-status, item-bought, value, dump, board, renderer-recreated, show, level, editor, bubble, message-popup, store, "
+       "video-watched, video-status, item-bought, value, dump, board, renderer-recreated, show, level, editor, editor-shot, bubble, message-popup, store, "
        "home, tap, merge, jackpot, expect"},
       {"frames\n", "line 1: expected 'frames N'"},
       {"frames 1 2\n", "line 1: expected 'frames N'"},
@@ -90,6 +90,8 @@ TEST(HostScript, BadLinesStopTheParseWithTheirLineNumber) {
       {"jackpot drop 1 2\n", "line 1: expected 'jackpot open | jackpot ball X Y | jackpot contact TAG TAG | jackpot icon X Y | jackpot row'"},
       {"jackpot ball 1 y\n", "line 1: jackpot ball needs a point X Y in design coordinates"},
       {"jackpot contact 0 pin\n", "line 1: jackpot contact needs two body tags"},
+      {"editor-shot 3 x\n", "line 1: editor-shot takes preset draws from 0, not 'x'"},
+      {"editor-shot -1\n", "line 1: editor-shot takes preset draws from 0, not '-1'"},
   };
   for (const Case& c : cases) {
     const auto parsed = parseScript(c.script);
@@ -107,7 +109,7 @@ TEST(HostScript, ByteOrderMarkOnTheFirstLineIsSkipped) {
   EXPECT_EQ(parsed.commands[0].line, 1);
   EXPECT_EQ(parseScript("frames 2\n\xEF\xBB\xBF" "frames 3\n").error,
             "line 2: unknown command '\xEF\xBB\xBF" "frames'; the commands are frames, seconds, touch, key, background, "
-            "foreground, clock, video-watched, video-status, item-bought, value, dump, board, renderer-recreated, show, level, editor, bubble, "
+            "foreground, clock, video-watched, video-status, item-bought, value, dump, board, renderer-recreated, show, level, editor, editor-shot, bubble, "
             "message-popup, store, home, tap, merge, jackpot, expect");
 }
 

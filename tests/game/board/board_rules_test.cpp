@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/board/area_rules.h"
 #include "game/board/board_rules.h"
 #include "game/bubbles/bubble.h"
 #include "game/bubbles/kinds/colour_token_bubble.h"
@@ -245,6 +246,19 @@ TEST_F(BoardRules, MirrorAimsEndInMirrorCells) {
       const int width = (right.row & 1) != 0 ? 11 : 12;
       EXPECT_EQ(left.column, width - 1 - right.column);
     }
+}
+
+// The heading an area writes into a bubble's tag: whole degrees, cut towards zero, from a turn of
+// 6.283185 (just short of 2 pi), so a diagonal falls a degree short on one side.
+TEST(AreaRules, HeadingFromTheCentre) {
+  struct Case {
+    engine::Vec2 point;
+    int heading;
+  };
+  const Case cases[] = {{{0, 10}, 0},    {{10, 0}, 90},     {{-10, 0}, -90},    {{0, -10}, 180},
+                        {{10, 10}, 44},  {{-10, 10}, -45},  {{10, 17.4f}, 29}};
+  for (const Case& c : cases)
+    EXPECT_EQ(headingFrom(engine::Vec2{0, 0}, c.point), c.heading) << c.point.x << "," << c.point.y;
 }
 
 }  // namespace

@@ -11,9 +11,9 @@
 #include "engine/ui/text.h"
 #include "game/core/name_table.h"
 #include "game/core/settings.h"
-#include "game/home/home_item_standins.h"
 #include "game/home/item_level_chest.h"
 #include "game/home/item_star_chest.h"
+#include "game/home/layer_chest_open.h"
 #include "tests/support/content_fixture.h"
 
 namespace {
@@ -74,7 +74,7 @@ TEST_F(Chests, TwentyWinsFillTheLevelChestAndOnlyACollectedChestIsSpent) {
 
   release(chest, chest->openButton());
   ASSERT_NE(popup(), nullptr);
-  EXPECT_EQ(popup()->chestKind, 0);
+  EXPECT_EQ(popup()->getChestKind(), 0);
   EXPECT_EQ(getIntSetting("level_chest_guide", 0), 1);
   EXPECT_EQ(chest->button()->getChildByName(ItemChestIcon::kGuideName), nullptr);
   EXPECT_EQ(ItemLevelChest::getLevels(), 20) << "opening alone spends nothing";
@@ -83,8 +83,8 @@ TEST_F(Chests, TwentyWinsFillTheLevelChestAndOnlyACollectedChestIsSpent) {
   for (engine::Node* child : scene_->getChildren()) popups += dynamic_cast<LayerChestOpen*>(child) != nullptr;
   EXPECT_EQ(popups, 1);
 
-  // The stand-in popup closes on a tap without collecting: the chest stays full.
-  touchDownAt(100, 100);
+  // A popup that goes without collecting leaves the chest full.
+  popup()->removeFromParent();
   tick(2);
   EXPECT_EQ(popup(), nullptr);
   EXPECT_EQ(ItemLevelChest::getLevels(), 20);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/core/settings.h"
+#include "game/home/item_villa_collect_bar.h"
 #include "game/house/game_villa.h"
 #include "game/house/layer_build.h"
 #include "tests/game/house/house_test_support.h"
@@ -228,8 +229,8 @@ TEST_F(VillaOpenTest, PurchaseAndCompletionRules) {
   EXPECT_EQ(GameVilla::getMaxPetIndex(), 1);
   EXPECT_TRUE(GameVilla::isUnlocked(1));
   EXPECT_TRUE(getBoolSetting("show_villa_red_dot", false));
-  EXPECT_TRUE(GameVilla::villaGiftDue);
-  GameVilla::villaGiftDue = false;
+  EXPECT_TRUE(ItemVillaCollectBar::bShowVillaGift);
+  ItemVillaCollectBar::bShowVillaGift = false;
   EXPECT_FALSE(GameVilla::completeCurrentVilla()) << "an older villa completes nothing again";
   EXPECT_EQ(GameVilla::getPiecePrice(1), 6);
 
@@ -241,7 +242,7 @@ TEST_F(VillaOpenTest, PurchaseAndCompletionRules) {
   EXPECT_TRUE(GameVilla::isComplete(4));
   EXPECT_EQ(GameVilla::getMaxPetIndex(), 4);
   EXPECT_FALSE(getBoolSetting("show_villa_red_dot", false));
-  EXPECT_FALSE(GameVilla::villaGiftDue) << "the last villa posts nothing";
+  EXPECT_FALSE(ItemVillaCollectBar::bShowVillaGift) << "the last villa posts nothing";
 }
 
 }  // namespace

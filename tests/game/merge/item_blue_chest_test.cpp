@@ -177,7 +177,7 @@ TEST_F(MergeChests, APressDuringThePourOpensNothingMore) {
   press(button);
   EXPECT_EQ(storedChests(0), 0);
   EXPECT_EQ(merge->getChildByName("LayerMergeStore"), nullptr) << "the press in the pour is not a press on an empty kind";
-  EXPECT_EQ(LayerMergeBoard::itemDatas.size(), 35u + 6);
+  EXPECT_EQ(ownedItems(), 35u + 6);
   seconds(1.5);
   EXPECT_EQ(label(button), "x0");
   press(button);

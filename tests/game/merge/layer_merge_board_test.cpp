@@ -66,7 +66,7 @@ TEST_F(MergeBoard, ANewBoardHoldsItsThirtyFiveItems) {
   EXPECT_EQ(pairAt(board, 6, 1), std::make_pair(4, 1));
   for (int column : {5, 6})
     for (int row : {7, 8}) EXPECT_TRUE(board->itemAt(column, row)->isEmpty());
-  EXPECT_EQ(LayerMergeBoard::itemDatas.size(), 35u);
+  EXPECT_EQ(ownedItems(), 35u);
   EXPECT_EQ(store()->getStringForKey("merge_plate").size(), 252u + 0) << "63 cells of one-digit fields";
   for (auto pair : {std::make_pair(5, 1), std::make_pair(2, 1), std::make_pair(7, 1), std::make_pair(8, 1)})
     EXPECT_EQ(LayerMergeSet::unlockedItems.count(pair), 1u);
@@ -245,7 +245,7 @@ TEST_F(MergeBoard, SomeMergesReleaseABonusBubble) {
         EXPECT_EQ(NodeMergeItem::getMergeBubbleSecondsLeft(column, row), 60);
       }
   EXPECT_EQ(bubbles, 1);
-  EXPECT_EQ(LayerMergeBoard::itemDatas.size(), 2u) << "the bubble's item is not owned yet";
+  EXPECT_EQ(ownedItems(), 2u) << "the bubble's item is not owned yet";
   EXPECT_EQ(LayerMergeSet::unlockedItems.count({1, 5}), 1u);
 }
 
@@ -297,21 +297,21 @@ TEST_F(MergeBoardSources, AChestOfNoItemsOrNoLevelPoursNothing) {
   EXPECT_EQ(store()->getStringForKey("merge_plate"), plate);
   EXPECT_TRUE(log.contains("refused")) << log.all();
   board->spawnChestItems(3, 1);
-  EXPECT_EQ(LayerMergeBoard::itemDatas.size(), 4u);
-  for (const MergeItemData& item : LayerMergeBoard::itemDatas) EXPECT_EQ(item.level, 1);
+  EXPECT_EQ(ownedItems(), 4u);
+  for (const MergeItemData& item : LayerMergeBoard::itemDatas)
+    if (item.family != kMergeNoItem) {
+      EXPECT_EQ(item.level, 1);
+    }
 }
 
 TEST_F(MergeBoardSources, BuildingsAreOfferedThePlateOutsideBubbles) {
-  storePlate({{0, 0, 2, 1}, {3, 2, 6, 4}});
+  storePlate({{0, 0, 2, 1}, {1, 0, 1, 5}, {3, 2, 1, 7}});
   store()->setStringForKey("merge_bubbles", "3*2*" + std::to_string(getNowSecs() + 30));
   NodeMergeItem::loadMergeBubbles();
-  ItemMergeBuildIcon::deliverableItems.clear();
+  ItemMergeBuildIcon::finishedItems.clear();
   LayerMergeBoard::collectPlateItemsForBuild();
-  std::vector<std::pair<MergeItemType, int>> items;
-  for (const auto& item : ItemMergeBuildIcon::deliverableItems)
-    if (item.first != 0) items.push_back(item);
-  EXPECT_EQ(items, (std::vector<std::pair<MergeItemType, int>>{{2, 1}}));
-  EXPECT_EQ(ItemMergeBuildIcon::deliverableItems.size(), 62u) << "every cell but the one in a bubble";
+  EXPECT_EQ(ItemMergeBuildIcon::finishedItems, (std::vector<std::pair<MergeItemType, int>>{{1, 5}}))
+      << "the needed pair in a bubble and the unneeded one are left out";
 }
 
 }  // namespace

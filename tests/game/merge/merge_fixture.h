@@ -16,6 +16,7 @@
 #include "game/guide/layer_guide.h"
 #include "game/merge/item_merge_build_icon.h"
 #include "game/merge/layer_merge_board.h"
+#include "game/merge/layer_merge_build.h"
 #include "game/merge/layer_merge_set.h"
 #include "game/merge/layer_merge_storage.h"
 #include "game/merge/merge_random.h"
@@ -46,11 +47,12 @@ class MergeFixture : public quillow::test::EngineFixture {
 
   static void resetMergeState() {
     NodeMergeItem::bubblesEndTime.clear();
-    LayerMergeStorage::storedItems.clear();
-    LayerMergeStorage::slotCount = LayerMergeStorage::kFirstSlots;
+    LayerMergeStorage::types.clear();
+    LayerMergeStorage::levels.clear();
+    LayerMergeBuild::selectIndex = 0;
+    LayerMergeBuild::finished.assign(LayerMergeBuild::kPositions, false);
     LayerMergeSet::unlockedItems.clear();
     NodeMergeTipFlat::contentString.clear();
-    ItemMergeBuildIcon::deliverableItems.clear();
     ItemMergeBuildIcon::finishedItems.clear();
     setMergeRandomPresets({});
   }
@@ -87,6 +89,12 @@ class MergeFixture : public quillow::test::EngineFixture {
     return merge;
   }
 
+  // The board's owned list without the storage's empty slots, which it lists as family 0.
+  static std::size_t ownedItems() {
+    std::size_t n = 0;
+    for (const MergeItemData& item : LayerMergeBoard::itemDatas) n += item.family != kMergeNoItem;
+    return n;
+  }
   static std::pair<int, int> pairAt(const LayerMergeBoard* board, int column, int row) {
     const NodeMergeItem* item = board->itemAt(column, row);
     return {item->getFamily(), item->getLevel()};

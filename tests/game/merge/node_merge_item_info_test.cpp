@@ -77,7 +77,7 @@ TEST_F(MergeInfoBar, BuyingABubbleItemNeedsItsPrice) {
     EXPECT_EQ(item->hasBubble(), !c.bought);
     EXPECT_EQ(item->getFamily(), 5) << "the item stays";
     EXPECT_EQ(merge->getChildByName("LayerMergeStore") != nullptr, !c.bought);
-    EXPECT_EQ(LayerMergeBoard::itemDatas.size(), c.bought ? 1u : 0u);
+    EXPECT_EQ(ownedItems(), c.bought ? 1u : 0u);
     merge->removeFromParent();
   }
 }
@@ -124,7 +124,7 @@ TEST_F(MergeInfoBar, TheStorageButtonTakesItemsWithinSeventyPoints) {
     storage->onItemDragOver(at(c.dx, c.dy));
     EXPECT_EQ(storage->getTimeline()->getCurrentFrame() >= 1, c.over) << c.dx << "," << c.dy;
   }
-  LayerMergeStorage::slotCount = 1;
+  store()->setStringForKey("merge_storage", "5*7*5*7");
   EXPECT_FALSE(storage->dropMergeItem(at(70, 0), 2, 1));
   EXPECT_TRUE(storage->dropMergeItem(at(69, 0), 2, 1));
   EXPECT_EQ(storage->getTimeline()->getCurrentFrame(), 0);
@@ -132,7 +132,7 @@ TEST_F(MergeInfoBar, TheStorageButtonTakesItemsWithinSeventyPoints) {
   EXPECT_GE(storage->getTimeline()->getCurrentFrame(), 125) << "a full storage shakes";
   EXPECT_FALSE(storage->dropMergeItem(at(69, 0), 2, 1));
   EXPECT_EQ(NodeMergeTipFlat::contentString, getStringById(424));
-  EXPECT_EQ(LayerMergeStorage::storedItems.size(), 1u);
+  EXPECT_EQ(store()->getStringForKey("merge_storage"), "5*7*5*7*2*1");
 }
 
 TEST_F(MergeInfoBar, AnItemDroppedOnTheStorageLeavesTheBoardAtOnce) {
@@ -146,8 +146,8 @@ TEST_F(MergeInfoBar, AnItemDroppedOnTheStorageLeavesTheBoardAtOnce) {
   ASSERT_TRUE(LayerMergeBoard::parsePlate(store()->getStringForKey("merge_plate"), stored));
   EXPECT_EQ(stored[0].family, 0) << "stored at once";
   EXPECT_EQ(stored[1].family, 3);
-  EXPECT_EQ(LayerMergeStorage::storedItems, (std::vector<std::pair<MergeItemType, int>>{{2, 1}}));
-  LayerMergeStorage::slotCount = 1;
+  EXPECT_EQ(store()->getStringForKey("merge_storage"), "2*1*0*0*0*0");
+  store()->setStringForKey("merge_storage", "2*1*5*7*5*7");
   board->onMergeBoardDrop(engine::Vec2(1, 0), onStorage);
   EXPECT_EQ(pairAt(board, 1, 0), std::make_pair(3, 1)) << "a full storage sends it back";
 }
