@@ -80,6 +80,7 @@ constexpr std::array<int, 15> kGrantedElsewhere{29, 12, 31, 34, 35, 36, 37, 38,
 // The treasure express's two tiers: their popup pays the revealed board.
 constexpr std::array<int, 2> kTreasureExpressProducts{32, 33};
 constexpr int kSlotTreasureExpress = 2358;
+constexpr int kSlotWonderDeals = 2535;
 
 void grantItems(const ItemGrants& items) {
   for (const auto& [item, count] : items) ItemStore::addItem(item, count);
@@ -223,7 +224,7 @@ void SceneBase::deliverPendingPurchases() {
     if (LayerCoinStore::takePendingPurchase(LayerWonderDeals::kProduct,
                                             [&popup] { popup = LayerWonderDealsComplete::create(); })) {
       if (popup) addChild(popup.get(), 0, "LayerWonderDealsComplete");
-      if (auto* ladder = childOf<LayerWonderDeals>(this, 2535)) ladder->refresh();
+      if (auto* ladder = childOf<LayerWonderDeals>(this, kSlotWonderDeals)) ladder->refresh();
     }
   }
 
