@@ -95,7 +95,7 @@ const StartSlot kStartSlots[kActivityKinds] = {
     {ActivityFlowerSale, 31, kDay, 5 * kDay, &LayerFlowerSale::resetEvent},
     {ActivityJigsaw, 31, kDay, 5 * kDay, &LayerJigsaw::resetEvent},
     {ActivityAsiaJourney, 31, 5 * kDay, 5 * kDay, &GameAsiaJourney::resetEvent},
-    {ActivityWonderDeals, 31, 2 * kDay, 5 * kDay, &LayerWonderDeals::resetEvent},
+    {ActivityWonderDeals, 31, 2 * kDay, 5 * kDay, &LayerWonderDeals::resetEvent, &LayerWonderDeals::mayRestart},
 };
 
 bool isKnownKind(int type) { return type >= 0 && type < kActivityKinds; }

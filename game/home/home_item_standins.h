@@ -78,10 +78,6 @@ class AsiaJourneyIcon final : public HomeItemStandIn<AsiaJourneyIcon> {
  public:
   const char* getTypeName() const override { return "AsiaJourneyIcon"; }
 };
-class WonderDealsIcon final : public HomeItemStandIn<WonderDealsIcon> {
- public:
-  const char* getTypeName() const override { return "WonderDealsIcon"; }
-};
 class MonthlyPassIcon final : public HomeItemStandIn<MonthlyPassIcon> {
  public:
   const char* getTypeName() const override { return "MonthlyPassIcon"; }

@@ -28,6 +28,7 @@
 #include "game/minigames/scene_jackpot_drop.h"
 #include "game/shop/layer_double_by_video.h"
 #include "game/shop/layer_piggy_bank.h"
+#include "game/shop/layer_wonder_deals.h"
 #include "game/shop/sales_offer_manager.h"
 
 bool HomePopupChooser::popupShown = false;
@@ -104,7 +105,11 @@ std::vector<HomePopupRow> makeRows() {
          GameAsiaJourney::markShownNow();
          showEventLayer(home, kLayerAsiaJourney);
        }},
-      {"wonder deals", true, notYet, [](SceneHome&) {}},
+      {"wonder deals", true, &LayerWonderDeals::shouldAutoShow,
+       [](SceneHome& home) {
+         LayerWonderDeals::markShownNow();
+         showEventLayer(home, LayerKindWonderDeals);
+       }},
       {"daily reward", false, &LayerDailyReward::shouldAutoShow,
        [](SceneHome& home) {
          if (LayerDailyReward* reward = LayerDailyReward::create()) home.addChild(reward);

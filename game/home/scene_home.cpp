@@ -52,6 +52,8 @@
 #include "game/shop/piggy_bank_icon.h"
 #include "game/play/layer_quest_reward.h"
 #include "game/shop/treasure_express_icon.h"
+#include "game/shop/layer_wonder_deals.h"
+#include "game/shop/wonder_deals_icon.h"
 
 namespace {
 
@@ -363,7 +365,6 @@ constexpr char kMagicalSale[] = "LayerMagicalSale";
 constexpr char kFlowerSale[] = "LayerFlowerSale";
 constexpr char kJigsaw[] = "LayerJigsaw";
 constexpr char kAsiaJourney[] = "GameAsiaJourney";
-constexpr char kWonderDeals[] = "LayerWonderDeals";
 
 constexpr std::array<EventScreen, LayerKindCount> kEventScreens{{
     {1604, makeStandIn<kLevelPass>},
@@ -383,7 +384,7 @@ constexpr std::array<EventScreen, LayerKindCount> kEventScreens{{
     {1659, makeStandIn<kFlowerSale>},
     {1996, makeStandIn<kJigsaw>},
     {1207, makeStandIn<kAsiaJourney>},
-    {2535, makeStandIn<kWonderDeals>},
+    {2535, []() -> engine::Node* { return LayerWonderDeals::create(); }},
 }};
 
 }  // namespace

@@ -25,6 +25,8 @@
 #include "game/shop/purchase_popups.h"
 #include "game/shop/layer_treasure_express_sale.h"
 #include "game/shop/treasure_express_popups.h"
+#include "game/shop/layer_wonder_deals.h"
+#include "game/shop/layer_wonder_deals_complete.h"
 
 namespace {
 
@@ -71,14 +73,14 @@ constexpr int kDreamDashFirstProduct = 20;
 
 // Products whose goods the confirming popup or the event's own state grants
 // (the level pass, the treasure wheel,
-// the wish wheel, the flower sale, the jigsaw, the Asia Journey shop, the
-// wonder deals). Their grants are not there yet: taking their counters would
+// the wish wheel, the flower sale, the jigsaw, the Asia Journey shop). Their grants are not there yet: taking their counters would
 // lose the purchase, so they stay pending until those popups deliver them.
-constexpr std::array<int, 16> kGrantedElsewhere{29, 12, 31, 34, 35, 36, 37, 38,
-                                                39, 40, 41, 42, 43, 44, 45, 46};
+constexpr std::array<int, 15> kGrantedElsewhere{29, 12, 31, 34, 35, 36, 37, 38,
+                                                39, 40, 41, 42, 43, 44, 45};
 // The treasure express's two tiers: their popup pays the revealed board.
 constexpr std::array<int, 2> kTreasureExpressProducts{32, 33};
 constexpr int kSlotTreasureExpress = 2358;
+constexpr int kSlotWonderDeals = 2535;
 
 void grantItems(const ItemGrants& items) {
   for (const auto& [item, count] : items) ItemStore::addItem(item, count);
@@ -214,6 +216,16 @@ void SceneBase::deliverPendingPurchases() {
       continue;
     if (popup) addChild(popup.get(), 0, "LayerSaleTreasureExpressComplete");
     if (auto* sale = childOf<LayerTreasureExpressSale>(this, kSlotTreasureExpress)) sale->refresh();
+  }
+
+  // The wonder deals: the purchase-done popup grants the bought deal as it opens.
+  {
+    engine::RefPtr<LayerWonderDealsComplete> popup;
+    if (LayerCoinStore::takePendingPurchase(LayerWonderDeals::kProduct,
+                                            [&popup] { popup = LayerWonderDealsComplete::create(); })) {
+      if (popup) addChild(popup.get(), 0, "LayerWonderDealsComplete");
+      if (auto* ladder = childOf<LayerWonderDeals>(this, kSlotWonderDeals)) ladder->refresh();
+    }
   }
 
   // 16: the Dream Dash dice packs, each pending one; the offer popup first.
