@@ -162,6 +162,8 @@ bool LayerMagicalSale::init() {
     if (!lamp) continue;
     lampTimelines[k] = runSlotLayoutTimeline(kSlotFirstLampTimeline + static_cast<int>(k), lamp);
     lampParticles[k] = dynamic_cast<engine::ParticleSystem*>(childBySlot(lamp, kSlotParticles));
+    // The lamp's sparks wait for its rise.
+    if (lampParticles[k]) lampParticles[k]->stopSystem();
   }
 
   bonusGroup = childBySlot(content, kSlotBonusGroup);
@@ -175,6 +177,7 @@ bool LayerMagicalSale::init() {
   schedule(&LayerMagicalSale::tick, kTickSeconds);
 
   finishParticles = dynamic_cast<engine::ParticleSystem*>(childBySlot(childBySlot(content, kSlotFinishHolder), kSlotParticles));
+  if (finishParticles) finishParticles->stopSystem();
 
   refresh();
   playStageAnimation();
