@@ -272,9 +272,11 @@ TEST_F(FlowerSale, TheDeliveryGrantsTheCoinsAndTheChosenItemsOnce) {
   auto* total = dynamic_cast<engine::ui::TextBMFont*>(findNode(done, getNameById(1668)));
   ASSERT_NE(total, nullptr);
   EXPECT_EQ(total->getString(), "66,000");
+  const std::vector<std::string> shown{"", "", "X28", "X50", "X12"};
   for (std::size_t k = 0; k < done->holders.size(); ++k) {
     ASSERT_NE(done->holders[k], nullptr);
-    EXPECT_EQ(done->holders[k]->getChildren().empty(), k < 2) << "holder " << k;
+    auto* amount = dynamic_cast<engine::ui::TextBMFont*>(findNode(done->holders[k], "Text_amount"));
+    EXPECT_EQ(amount ? amount->getString() : "", shown[k]) << "holder " << k;
   }
 }
 

@@ -113,6 +113,32 @@ TEST_F(MagicalSale, ALampRunShowsThePendingStarsAndRaisesTheStageOnce) {
   }
 }
 
+TEST_F(MagicalSale, TheLampRunKeepsItsTimesFromTheStart) {
+  seed("0*0*2*0");
+  LayerMagicalSale* popup = open(runScene());
+  ASSERT_NE(popup, nullptr);
+  // Half a second of rest, then the bar fills for half a second.
+  seconds(0.45f);
+  EXPECT_FLOAT_EQ(percent(popup), 0);
+  seconds(0.3f);
+  EXPECT_GT(percent(popup), 0);
+  EXPECT_LT(percent(popup), 200.0f / 3);
+  seconds(0.3f);
+  EXPECT_EQ(label(popup), "2/3") << "at 1 s the label and the lamp";
+  ASSERT_NE(popup->bonusGroup, nullptr);
+  EXPECT_FALSE(popup->bonusGroup->isVisible());
+  seconds(3.7f);  // 4.75 s
+  EXPECT_FALSE(popup->bonusGroup->isVisible());
+  seconds(0.1f);  // 4.85 s: the group shows, the label is still the old one
+  EXPECT_TRUE(popup->bonusGroup->isVisible());
+  EXPECT_EQ(bonus(popup), "0%");
+  seconds(0.1f);  // 4.95 s
+  EXPECT_EQ(bonus(popup), "60%");
+  EXPECT_EQ(label(popup), "2/3");
+  seconds(0.5f);  // 5.45 s: the bar empties
+  EXPECT_EQ(label(popup), "0/3");
+}
+
 TEST_F(MagicalSale, AtTheTopStageNothingRunsAndTheBundleIsOnSale) {
   seed("4*0*3*4");
   LayerMagicalSale* popup = open(runScene());
