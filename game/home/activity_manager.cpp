@@ -92,7 +92,7 @@ const StartSlot kStartSlots[kActivityKinds] = {
     {ActivityTreasureExpress, 31, kDay, 5 * kDay, &LayerTreasureExpressSale::resetEvent,
      &LayerTreasureExpressSale::mayRestart},
     {ActivityMagicalSale, 31, 2 * kDay, 5 * kDay, &LayerMagicalSale::resetEvent},
-    {ActivityFlowerSale, 31, kDay, 5 * kDay, &LayerFlowerSale::resetEvent},
+    {ActivityFlowerSale, 31, kDay, 5 * kDay, &LayerFlowerSale::resetEvent, &LayerFlowerSale::mayRestart},
     {ActivityJigsaw, 31, kDay, 5 * kDay, &LayerJigsaw::resetEvent},
     {ActivityAsiaJourney, 31, 5 * kDay, 5 * kDay, &GameAsiaJourney::resetEvent},
     {ActivityWonderDeals, 31, 2 * kDay, 5 * kDay, &LayerWonderDeals::resetEvent, &LayerWonderDeals::mayRestart},

@@ -62,14 +62,6 @@ class WishWheelIcon final : public HomeItemStandIn<WishWheelIcon> {
  public:
   const char* getTypeName() const override { return "WishWheelIcon"; }
 };
-class NodeMagicalSaleIcon final : public HomeItemStandIn<NodeMagicalSaleIcon> {
- public:
-  const char* getTypeName() const override { return "NodeMagicalSaleIcon"; }
-};
-class FlowerSaleIcon final : public HomeItemStandIn<FlowerSaleIcon> {
- public:
-  const char* getTypeName() const override { return "FlowerSaleIcon"; }
-};
 class JigsawIcon final : public HomeItemStandIn<JigsawIcon> {
  public:
   const char* getTypeName() const override { return "JigsawIcon"; }

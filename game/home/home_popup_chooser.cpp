@@ -27,6 +27,8 @@
 #include "game/minigames/layer_monkey_run.h"
 #include "game/minigames/scene_jackpot_drop.h"
 #include "game/shop/layer_double_by_video.h"
+#include "game/shop/layer_flower_sale.h"
+#include "game/shop/layer_magical_sale.h"
 #include "game/shop/layer_piggy_bank.h"
 #include "game/shop/layer_wonder_deals.h"
 #include "game/shop/sales_offer_manager.h"
@@ -90,15 +92,20 @@ bool showHomeGuide() {
          guide->tryShowJigsawGuide(holder(kSlotJigsawIcon)) != 0;
 }
 
-// The rows whose features are still to come answer no; their own work fills them in here.
-bool notYet() { return false; }
-
 std::vector<HomePopupRow> makeRows() {
   return {
       {"monkey run again", false, [] { return LayerMonkeyRun::isRestart; },
        [](SceneHome&) { requestScreen(getNameById(kSlotMonkeyRun)); }},
-      {"magical sale", true, notYet, [](SceneHome&) {}},
-      {"flower sale", true, notYet, [](SceneHome&) {}},
+      {"magical sale", true, &LayerMagicalSale::shouldAutoShow,
+       [](SceneHome& home) {
+         LayerMagicalSale::markShownNow();
+         showEventLayer(home, LayerKindMagicalSale);
+       }},
+      {"flower sale", true, &LayerFlowerSale::shouldAutoShow,
+       [](SceneHome& home) {
+         LayerFlowerSale::markShownNow();
+         showEventLayer(home, LayerKindFlowerSale);
+       }},
       {"home guides", false, &showHomeGuide, [](SceneHome&) {}},
       {"asia journey", true, &GameAsiaJourney::shouldAutoShow,
        [](SceneHome& home) {

@@ -45,10 +45,14 @@
 #include "game/minigames/node_jackpot_icon.h"
 #include "game/level/level_store.h"
 #include "game/play/layer_level_start.h"
+#include "game/shop/flower_sale_icon.h"
 #include "game/shop/layer_double_reward.h"
+#include "game/shop/layer_flower_sale.h"
 #include "game/shop/layer_free_coins.h"
+#include "game/shop/layer_magical_sale.h"
 #include "game/shop/layer_piggy_bank.h"
 #include "game/shop/layer_sales_offer.h"
+#include "game/shop/node_magical_sale_icon.h"
 #include "game/shop/piggy_bank_icon.h"
 #include "game/play/layer_quest_reward.h"
 #include "game/shop/treasure_express_icon.h"
@@ -361,8 +365,6 @@ constexpr char kDreamDashTrack[] = "GameDreamDashTrack";
 constexpr char kMonthlyPass[] = "LayerMonthlyPass";
 constexpr char kTournament[] = "LayerTournament";
 constexpr char kTreasureWheel[] = "LayerTreasureWheel";
-constexpr char kMagicalSale[] = "LayerMagicalSale";
-constexpr char kFlowerSale[] = "LayerFlowerSale";
 constexpr char kJigsaw[] = "LayerJigsaw";
 constexpr char kAsiaJourney[] = "GameAsiaJourney";
 
@@ -380,8 +382,8 @@ constexpr std::array<EventScreen, LayerKindCount> kEventScreens{{
     {2968, []() -> engine::Node* { return LayerSalesOfferType3::create(); }},
     {2969, []() -> engine::Node* { return LayerSalesOfferType4::create(); }},
     {2970, makeStandIn<kTreasureWheel>},
-    {2975, makeStandIn<kMagicalSale>},
-    {1659, makeStandIn<kFlowerSale>},
+    {2975, []() -> engine::Node* { return LayerMagicalSale::create(); }},
+    {1659, []() -> engine::Node* { return LayerFlowerSale::create(); }},
     {1996, makeStandIn<kJigsaw>},
     {1207, makeStandIn<kAsiaJourney>},
     {2535, []() -> engine::Node* { return LayerWonderDeals::create(); }},

@@ -19,6 +19,8 @@
 #include "game/minigames/layer_monkey_run.h"
 #include "game/play/scene_base.h"
 #include "game/shop/layer_coin_store.h"
+#include "game/shop/layer_flower_sale.h"
+#include "game/shop/layer_flower_sale_complete.h"
 #include "game/shop/layer_magical_sale.h"
 #include "game/shop/layer_piggy_bank.h"
 #include "game/shop/layer_piggy_bank_open.h"
@@ -73,10 +75,10 @@ constexpr int kDreamDashFirstProduct = 20;
 
 // Products whose goods the confirming popup or the event's own state grants
 // (the level pass, the treasure wheel,
-// the wish wheel, the flower sale, the jigsaw, the Asia Journey shop). Their grants are not there yet: taking their counters would
+// the wish wheel, the jigsaw, the Asia Journey shop). Their grants are not there yet: taking their counters would
 // lose the purchase, so they stay pending until those popups deliver them.
-constexpr std::array<int, 15> kGrantedElsewhere{29, 12, 31, 34, 35, 36, 37, 38,
-                                                39, 40, 41, 42, 43, 44, 45};
+constexpr std::array<int, 12> kGrantedElsewhere{29, 12, 31, 37, 38, 39, 40, 41, 42, 43, 44, 45};
+constexpr int kSlotFlowerSale = 1659;
 // The treasure express's two tiers: their popup pays the revealed board.
 constexpr std::array<int, 2> kTreasureExpressProducts{32, 33};
 constexpr int kSlotTreasureExpress = 2358;
@@ -206,6 +208,26 @@ void SceneBase::deliverPendingPurchases() {
       addChild(popup, 0, "LayerMagicalSaleComplete");
     LayerMagicalSale::resetEvent();
     if (sale) sale->refresh();
+  }
+
+  // The flower sale's offers: the coins and the chosen items, then the count.
+  for (int offer = 0; offer < LayerFlowerSale::kOffers; ++offer) {
+    if (!LayerCoinStore::takePendingPurchase(LayerFlowerSale::kFirstProduct + offer, [offer] {
+          for (int slot = 0; slot <= LayerFlowerSale::slotCount(offer); ++slot) {
+            const ItemStore::Item item = LayerFlowerSale::getSlotReward(offer, slot);
+            // Only a restart between the purchase and now unsets a choice: that slot gives nothing.
+            if (item.id == ItemStore::kNoItem) {
+              ENGINE_LOG_WARN("flower sale: offer %d slot %d has no choice, nothing granted for it", offer, slot);
+              continue;
+            }
+            ItemStore::addItem(item.id, item.count);
+          }
+          LayerFlowerSale::addBoughtCount(offer);
+        }))
+      continue;
+    LayerFlowerSaleComplete::buyIndex = offer;
+    if (LayerFlowerSaleComplete* popup = LayerFlowerSaleComplete::create()) addChild(popup, 0, "LayerFlowerSaleComplete");
+    if (auto* sale = childOf<LayerFlowerSale>(this, kSlotFlowerSale)) sale->refresh();
   }
 
   // 13: the treasure express's tiers; the purchase-done popup pays the board.

@@ -9,8 +9,16 @@
 #include <vector>
 
 #include "engine/core/layer.h"
+#include "engine/core/ref.h"
 #include "game/home/item_store.h"
 #include "game/shop/layer_purchase_complete.h"
+
+namespace engine {
+class Timeline;
+namespace ui {
+enum class TouchEventType;
+}
+}  // namespace engine
 
 // Calls of the confirmation popups and the screens they refresh, in order
 // ("LayerMergeStoreComplete::init type 2", ...); tests clear it.
@@ -38,12 +46,19 @@ class LayerMergeStoreComplete final : public engine::Layer {
   static inline int type = 0;
 };
 
-// The magical sale's pack bought.
+// The magical sale's pack bought: its layout with one confirm button that
+// closes it; the delivery has granted the pack already.
 class LayerMagicalSaleComplete final : public engine::Layer {
  public:
   static LayerMagicalSaleComplete* create();
   const char* getTypeName() const override { return "LayerMagicalSaleComplete"; }
   bool init() override;
+  void onTouch(engine::Ref* sender, engine::ui::TouchEventType type);
+
+  engine::RefPtr<engine::Timeline> timeline;
+
+ private:
+  bool closing_ = false;
 };
 
 // The monthly pass's VIP track bought.
