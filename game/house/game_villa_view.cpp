@@ -80,7 +80,6 @@ constexpr float kBottomScroll = 2.0f;
 constexpr const char* kLockSkeleton = "att_online/att_conversation/building_lock";
 constexpr const char* kSweepSkeleton = "att_online/att_equality/sweep_light";
 constexpr const char* kUnlockEffects[] = {"independent/cd_ice_aeroplane.plist", "independent/cd_eai_twentyfirst.plist"};
-constexpr const char* kOpenSound = "bd_ime_overhead";
 constexpr const char* kCloseSound = "bd_bla_object";
 constexpr const char* kRowSound = "bd_she_profile";
 constexpr const char* kRedDotKey = "show_villa_red_dot";
