@@ -78,11 +78,14 @@ class LevelPassIcon final : public HomeItemStandIn<LevelPassIcon> {
  public:
   const char* getTypeName() const override { return "LevelPassIcon"; }
 };
-// The villa view on the home scene; its own work completes it.
-class GameVillaView final : public engine::Node {
+// The villa screen behind the home map; its own work completes it. While it
+// is on the scene, "show_villa_view" opens the villa list over the home.
+class GameVillaScreen final : public engine::Node {
  public:
-  static GameVillaView* create() { return engine::createAutoreleased<GameVillaView>(); }
+  static GameVillaScreen* create() { return engine::createAutoreleased<GameVillaScreen>(); }
   const char* getTypeName() const override { return "GameVilla"; }
+  void onEnter() override;
+  void onExit() override;
 };
 
 // An event screen not built yet, named after its class; its own work replaces it.

@@ -286,7 +286,7 @@ void SceneHome::makeRowTwentyFour() {
   if (GameVilla::isShow) {
     const std::string villaName = getNameById(kSlotVilla);
     if (!getChildByName(villaName)) {
-      GameVillaView* villa = GameVillaView::create();
+      GameVillaScreen* villa = GameVillaScreen::create();
       GameVilla::instance = villa;
       if (villa) addChild(villa, kMapZ, villaName);
     }

@@ -107,7 +107,7 @@ GameVilla::BuyResult GameVilla::buyPiece() {
   if (stars < price) return BuyResult::NotEnoughStars;
   setIntSetting(villaKey(kPiecesKey, villa).c_str(), bought + 1);
   setStarCount(stars - price);
-  return BuyResult::Bought;
+  return completeCurrentVilla() ? BuyResult::BoughtAndCompleted : BuyResult::Bought;
 }
 
 bool GameVilla::completeCurrentVilla() {
@@ -122,11 +122,13 @@ bool GameVilla::completeCurrentVilla() {
   }
   setIntSetting(kMaxPetIndexKey, highest);
   setBoolSetting(villaKey(kUnlockKey, highest).c_str(), true);
-  if (villa <= kLastGiftVilla) {
-    ItemVillaCollectBar::bShowVillaGift = true;
-    engine::NotificationCenter::getInstance()->postNotification(kShowVillaView);
-  }
   return true;
+}
+
+void GameVilla::announceUnlock(int completedVilla) {
+  if (!validVilla(completedVilla) || completedVilla > kLastGiftVilla) return;
+  ItemVillaCollectBar::bShowVillaGift = true;
+  engine::NotificationCenter::getInstance()->postNotification(kShowVillaView);
 }
 
 void GameVilla::onTouchBegan(const engine::Vec2&) {}

@@ -41,12 +41,17 @@ class GameVilla final {
   static bool isUnlocked(int villa);
   static bool isComplete(int villa);
 
-  enum class BuyResult { AllBought, NotEnoughStars, Bought };
-  // Buys the next piece of the current villa: its count is stored at once and the price taken.
+  enum class BuyResult { AllBought, NotEnoughStars, Bought, BoughtAndCompleted };
+  // Buys the next piece of the current villa: its count is stored at once and
+  // the price taken. The last piece completes the villa in the same call, so
+  // that a home scene replaced during the purchase animation loses nothing.
   static BuyResult buyPiece();
-  // After a purchase: completes the current villa when it is the highest and full,
-  // unlocking the next one. True when it completed.
+  // Completes the current villa when it is the highest and full, unlocking
+  // the next one. True when it completed.
   static bool completeCurrentVilla();
+  // At the end of the purchase animation of a completing piece: for villas 0
+  // to 3 the villa bar's gift flag is set and "show_villa_view" posted.
+  static void announceUnlock(int completedVilla);
 
   // The home scene forwards its map touches to the villa view.
   static void onTouchBegan(const engine::Vec2& location);

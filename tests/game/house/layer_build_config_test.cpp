@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/notification_center.h"
 #include "game/core/settings.h"
 #include "game/home/item_villa_collect_bar.h"
 #include "game/house/game_villa.h"
@@ -229,6 +230,8 @@ TEST_F(VillaOpenTest, PurchaseAndCompletionRules) {
   EXPECT_EQ(GameVilla::getMaxPetIndex(), 1);
   EXPECT_TRUE(GameVilla::isUnlocked(1));
   EXPECT_TRUE(getBoolSetting("show_villa_red_dot", false));
+  EXPECT_FALSE(ItemVillaCollectBar::bShowVillaGift) << "the gift waits for the purchase animation";
+  GameVilla::announceUnlock(0);
   EXPECT_TRUE(ItemVillaCollectBar::bShowVillaGift);
   ItemVillaCollectBar::bShowVillaGift = false;
   EXPECT_FALSE(GameVilla::completeCurrentVilla()) << "an older villa completes nothing again";
@@ -242,7 +245,51 @@ TEST_F(VillaOpenTest, PurchaseAndCompletionRules) {
   EXPECT_TRUE(GameVilla::isComplete(4));
   EXPECT_EQ(GameVilla::getMaxPetIndex(), 4);
   EXPECT_FALSE(getBoolSetting("show_villa_red_dot", false));
+  GameVilla::announceUnlock(4);
   EXPECT_FALSE(ItemVillaCollectBar::bShowVillaGift) << "the last villa posts nothing";
+}
+
+// The last piece completes the villa in the touch that buys it: the home
+// scene may go before the purchase animation ends, and nothing is lost then.
+TEST_F(VillaOpenTest, LastPieceCompletesInTheSameTouch) {
+  struct Case {
+    int villa;
+    int stars;
+    GameVilla::BuyResult result;
+    int highestAfter;
+    bool redDot;
+  };
+  const Case cases[] = {
+      {0, 3, GameVilla::BuyResult::BoughtAndCompleted, 1, true},
+      {1, 6, GameVilla::BuyResult::BoughtAndCompleted, 2, true},
+      {4, 6, GameVilla::BuyResult::BoughtAndCompleted, 4, false},
+      {0, 2, GameVilla::BuyResult::NotEnoughStars, 0, false},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    int posted = 0;
+    engine::NotificationCenter::getInstance()->addObserver(this, "show_villa_view", [&posted](engine::Ref*) { ++posted; });
+    const std::string pieces = "furnitureIndex_" + std::to_string(c.villa);
+    const int count = GameVilla::kPieceCounts[static_cast<std::size_t>(c.villa)];
+    setIntSetting("maxPetIndex", c.villa);
+    setIntSetting(pieces.c_str(), count - 1);
+    GameVilla::m_petIndex = c.villa;
+    GameVilla::setStarCount(c.stars);
+    EXPECT_EQ(GameVilla::buyPiece(), c.result) << "villa " << c.villa;
+    const bool bought = c.result == GameVilla::BuyResult::BoughtAndCompleted;
+    EXPECT_EQ(getIntSetting(pieces.c_str(), 0), bought ? count : count - 1) << "villa " << c.villa;
+    EXPECT_EQ(GameVilla::getStarCount(), bought ? 0 : c.stars) << "villa " << c.villa;
+    EXPECT_EQ(GameVilla::isComplete(c.villa), bought) << "villa " << c.villa;
+    EXPECT_EQ(GameVilla::getMaxPetIndex(), c.highestAfter) << "villa " << c.villa;
+    EXPECT_TRUE(!bought || GameVilla::isUnlocked(c.highestAfter)) << "villa " << c.villa;
+    EXPECT_EQ(GameVilla::isUnlocked(c.villa + 1), bought && c.villa < 4) << "villa " << c.villa;
+    EXPECT_EQ(getBoolSetting("show_villa_red_dot", false), c.redDot) << "villa " << c.villa;
+    EXPECT_FALSE(ItemVillaCollectBar::bShowVillaGift) << "villa " << c.villa;
+    EXPECT_EQ(posted, 0) << "villa " << c.villa << ": the list waits for the animation";
+    engine::NotificationCenter::getInstance()->removeObserver(this, "show_villa_view");
+    ItemVillaCollectBar::bShowVillaGift = false;
+    TearDown();
+  }
 }
 
 }  // namespace
