@@ -6,9 +6,14 @@
 #pragma once
 
 #include <array>
+#include <functional>
+
+#include <utility>
+#include <vector>
 
 #include "engine/core/layer.h"
 #include "engine/core/ref.h"
+#include "game/home/item_store.h"
 
 namespace engine {
 class Node;
@@ -66,6 +71,43 @@ class LayerMagicPair final : public engine::Layer {
   // A new run starts at stage 1 with no finish pending; tickets and boosters carry over.
   static void resetEvent();
 
+  // What chest 1..4 holds: (item, count) pairs, coins first; the random picks are drawn here.
+  static std::vector<std::pair<GameItem, int>> chestContents(int chest);
+
+  static LayerMagicPair* create();
+  ~LayerMagicPair() override;
+  const char* getTypeName() const override { return "LayerMagicPair"; }
+  bool init() override;
+  // Countdown, tickets, the short-of-tickets note and the cost, once a second.
+  void tick(float dt);
+  // Stage path, bar and chests of the current stage; a won stage starts its finish sequence.
+  void refresh();
+  // The step that closes a won stage: the next stage stored, the bar moved, the chest opened.
+  void finishStage(int stage);
+  // Close (tag 0), play (1), help (2), shop (3).
+  void onButton(engine::Ref* sender, engine::ui::TouchEventType type);
+
   // The run's end, -1 until read; the scheduler sets it when it starts a run.
   static inline int endTime = -1;
+
+  engine::RefPtr<engine::Node> root;
+  engine::RefPtr<engine::Timeline> timeline;
+  engine::ui::Widget* closeButton = nullptr;
+  engine::ui::Widget* playButton = nullptr;
+  engine::ui::Text* ticketLabel = nullptr;
+  engine::ui::Text* costLabel = nullptr;
+  engine::ui::Text* countdownLabel = nullptr;
+  engine::Node* shortNote = nullptr;
+  engine::Node* skeleton = nullptr;
+  engine::ui::Widget* bar = nullptr;
+  std::array<engine::Node*, 8> stageNodes{};
+  std::array<engine::RefPtr<engine::Timeline>, 8> stageTimelines{};
+  std::array<engine::Node*, kChests> chestNodes{};
+  std::array<engine::RefPtr<engine::Timeline>, kChests> chestTimelines{};
+
+ private:
+  void setBar(float percent);
+  void moveBar(float seconds, float percent, std::function<void()> then);
+  void openChest(int chest);
+  bool closing_ = false;
 };
