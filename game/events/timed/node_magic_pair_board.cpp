@@ -168,7 +168,7 @@ void NodeMagicPairBoard::deal() {
     ENGINE_LOG_ERROR("magic pair board: no stage layout for stage %d", stage);
     return;
   }
-  root->addChild(stageLayout);
+  addChild(stageLayout);
   stageLayout->setPositionY(isTallScreen() ? kTallScreenOffset : 0);
   const std::vector<engine::Node*> places(stageLayout->getChildren().begin(), stageLayout->getChildren().end());
   // Only whole pairs are dealt: an odd last place stays empty.
