@@ -28,6 +28,7 @@
 #include "game/events/timed/layer_magic_pair_help.h"
 #include "game/events/timed/layer_magic_pair_restart.h"
 #include "game/events/timed/layer_magic_pair_shop.h"
+#include "game/events/timed/magic_pair_popup.h"
 #include "game/events/timed/node_magic_pair_board.h"
 #include "game/events/timed/monkey_run_level_cost.h"
 #include "game/events/timed/timed_event_state.h"
@@ -196,31 +197,34 @@ bool LayerMagicPair::init() {
   if (!engine::Layer::init()) return false;
   root = openPopup(this, kSlotLayout, timeline);
   if (!root) return true;
+  // The buttons sit in the panel; the other nodes are found at any depth.
+  engine::Node* panel = findMagicPairNode(root.get(), kSlotClose);
+  panel = panel ? panel->getParent() : root.get();
   auto handler = [this](engine::Ref* sender, engine::ui::TouchEventType type) { onButton(sender, type); };
-  closeButton = bindPopupButton(root.get(), kSlotClose, kTagClose, handler);
-  playButton = bindPopupButton(root.get(), kSlotPlay, kTagPlay, handler);
-  bindPopupButton(root.get(), kSlotHelp, kTagHelp, handler);
-  bindPopupButton(root.get(), kSlotShop, kTagShop, handler);
-  setSlotCaption(root.get(), kSlotPlay, kTextPlay);
-  shortNote = childBySlot(root.get(), kSlotShortNote);
+  closeButton = bindPopupButton(panel, kSlotClose, kTagClose, handler);
+  playButton = bindPopupButton(panel, kSlotPlay, kTagPlay, handler);
+  bindPopupButton(panel, kSlotHelp, kTagHelp, handler);
+  bindPopupButton(panel, kSlotShop, kTagShop, handler);
+  setSlotCaption(panel, kSlotPlay, kTextPlay);
+  shortNote = findMagicPairNode(root.get(), kSlotShortNote);
   setLocalizedText(dynamic_cast<engine::ui::Text*>(shortNote), kTextShort);
   const bool firstLanguage = getLanguage() == 0;
-  if (auto* title = dynamic_cast<engine::ui::Text*>(childBySlot(root.get(), kSlotTitleText))) {
+  if (auto* title = dynamic_cast<engine::ui::Text*>(findMagicPairNode(root.get(), kSlotTitleText))) {
     setLocalizedText(title, kTextTitle);
     title->setVisible(!firstLanguage);
   }
-  if (engine::Node* picture = childBySlot(root.get(), kSlotTitlePicture)) picture->setVisible(firstLanguage);
-  if (engine::Node* tickets = childBySlot(root.get(), kSlotTickets))
+  if (engine::Node* picture = findMagicPairNode(root.get(), kSlotTitlePicture)) picture->setVisible(firstLanguage);
+  if (engine::Node* tickets = findMagicPairNode(root.get(), kSlotTickets))
     ticketLabel = dynamic_cast<engine::ui::Text*>(tickets->getChildByName("Text"));
-  costLabel = dynamic_cast<engine::ui::Text*>(childBySlot(root.get(), kSlotCost));
-  countdownLabel = dynamic_cast<engine::ui::Text*>(childBySlot(root.get(), kSlotCountdown));
-  if (engine::Node* holder = childBySlot(root.get(), kSlotSkeletonHolder))
+  costLabel = dynamic_cast<engine::ui::Text*>(findMagicPairNode(root.get(), kSlotCost));
+  countdownLabel = dynamic_cast<engine::ui::Text*>(findMagicPairNode(root.get(), kSlotCountdown));
+  if (engine::Node* holder = findMagicPairNode(root.get(), kSlotSkeletonHolder))
     if (engine::SkeletonAnimation* animation = createBubbleSkeleton(kSkeletonFile, kSkeletonAtlas)) {
       holder->addChild(animation, 0, getNameById(kSlotSkeletonName));
       animation->setAnimation(0, "idle", true);
       skeleton = animation;
     }
-  engine::Node* path = childBySlot(root.get(), kSlotPath);
+  engine::Node* path = findMagicPairNode(root.get(), kSlotPath);
   if (path) {
     bar = dynamic_cast<engine::ui::Widget*>(path->getChildByName("bar"));
     const std::string stagePrefix = getNameById(kSlotStagePrefix);
