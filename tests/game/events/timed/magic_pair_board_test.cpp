@@ -215,4 +215,47 @@ TEST_F(MagicPairBoard, BoosterWorksWithoutMovesButNotWithFewerThanTwoCards) {
   EXPECT_EQ(NodeMagicPairBoard::getBoosterCount(), 2) << "refused with fewer than two cards";
 }
 
+TEST_F(MagicPairBoard, RevealPicksOnLowDrawsAFreeCardThenItsMatch) {
+  for (unsigned seed : {1u, 5u, 99u, 2024u}) {
+    scene->removeAllChildren();
+    setIntSetting(NodeMagicPairBoard::kBoosterKey, 1);
+    NodeMagicPairBoard* board = open(3);
+    ASSERT_EQ(board->cards.size(), 8u);
+    // The picks the rule gives for this seed: sweeps of the face-down cards,
+    // a card taken only on a draw of 29 or less, the first free, then its match.
+    engine::Random::seed(seed);
+    MagicPairCard* expectFirst = nullptr;
+    MagicPairCard* expectSecond = nullptr;
+    int sweeps = 0;
+    while (!expectSecond) {
+      ++sweeps;
+      for (MagicPairCard* card : board->cards) {
+        if (expectSecond) break;
+        if (card == expectFirst || (expectFirst && card->kind != expectFirst->kind)) continue;
+        if (engine::Random::next() % 100 > 29) continue;
+        if (!expectFirst) expectFirst = card;
+        else expectSecond = card;
+      }
+    }
+    engine::Random::seed(seed);
+    board->useBooster();
+    tick(frames(0.05f) + 1);
+    EXPECT_EQ(board->first, expectFirst) << "seed " << seed;
+    EXPECT_EQ(board->second, expectSecond) << "seed " << seed << " after " << sweeps << " sweeps";
+    EXPECT_EQ(expectFirst->kind, expectSecond->kind);
+    tick(frames(0.5f) + 1);
+    EXPECT_EQ(board->cards.size(), 6u) << "the revealed pair leaves";
+  }
+}
+
+TEST_F(MagicPairBoard, RevealWithNoFaceDownPairReturns) {
+  NodeMagicPairBoard* board = open();
+  board->cards.clear();
+  board->useBooster();
+  tick(frames(0.2f));
+  EXPECT_FALSE(board->revealing);
+  EXPECT_FALSE(board->busy);
+  EXPECT_EQ(board->first, nullptr);
+}
+
 }  // namespace
