@@ -13,11 +13,11 @@
 
 #include "engine/core/layer.h"
 #include "engine/core/ref.h"
+#include "engine/layout/timeline.h"
 #include "game/home/item_store.h"
 
 namespace engine {
 class Node;
-class Timeline;
 namespace ui {
 class Text;
 class Widget;
