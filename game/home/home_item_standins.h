@@ -42,10 +42,6 @@ class NodeMonkeyRunIcon final : public HomeItemStandIn<NodeMonkeyRunIcon> {
  public:
   const char* getTypeName() const override { return "NodeMonkeyRunIcon"; }
 };
-class MagicPairIcon final : public HomeItemStandIn<MagicPairIcon> {
- public:
-  const char* getTypeName() const override { return "MagicPairIcon"; }
-};
 class NodeShellIcon final : public HomeItemStandIn<NodeShellIcon> {
  public:
   const char* getTypeName() const override { return "NodeShellIcon"; }

@@ -160,9 +160,9 @@ std::vector<HomePopupRow> makeRows() {
            engine::Director::getInstance()->replaceSceneWithFade(board, SceneHome::kFadeSeconds);
        }},
       {"magic pair", true, &LayerMagicPair::shouldAutoShow,
-       [](SceneHome&) {
+       [](SceneHome& home) {
          LayerMagicPair::markShownNow();
-         requestScreen(getNameById(kSlotMagicPair));
+         if (LayerMagicPair* screen = LayerMagicPair::create()) home.addChild(screen, 0, getNameById(kSlotMagicPair));
        }},
       {"monkey run", true, &LayerMonkeyRun::shouldAutoShow,
        [](SceneHome&) { requestScreen(getNameById(kSlotMonkeyRun)); }},

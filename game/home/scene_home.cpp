@@ -53,6 +53,7 @@
 #include "game/shop/layer_piggy_bank.h"
 #include "game/shop/layer_sales_offer.h"
 #include "game/shop/node_magical_sale_icon.h"
+#include "game/events/timed/magic_pair_icon.h"
 #include "game/shop/piggy_bank_icon.h"
 #include "game/play/layer_quest_reward.h"
 #include "game/shop/treasure_express_icon.h"

@@ -107,6 +107,7 @@ constexpr engine::Vec2 kTargetIconFromTop{100, 70};
 constexpr engine::Vec2 kCoinsIconFromTop{620, 70};
 
 constexpr std::size_t kTreasureCounter = 4;
+constexpr std::size_t kMagicPairCounter = 0;
 
 // Tickets of the running level per event counter; the mini game keeps none yet.
 int eventTickets(std::size_t counter) {
@@ -218,6 +219,8 @@ void LayerLevelHud::bindWidgets() {
   }
   treasureTicket = TreasureExpressTicket::create();
   treasureTicket->bindNode(eventCounters[kTreasureCounter].get(), this);
+  magicPairTickets = NodeMagicPairTickets::create();
+  magicPairTickets->bindNode(eventCounters[kMagicPairCounter].get(), this);
 }
 
 void LayerLevelHud::dressGoal() {
@@ -317,6 +320,10 @@ void LayerLevelHud::layoutEventCounters() {
     bool shown = runningEvents[i];
     if (i == kTreasureCounter && treasureTicket) {
       treasureTicket->updateVisibility();
+      shown = counter->isVisible();
+    }
+    if (i == kMagicPairCounter && magicPairTickets) {
+      magicPairTickets->updateVisible();
       shown = counter->isVisible();
     }
     counter->setVisible(shown);

@@ -25,6 +25,7 @@ class Widget;
 class ItemCoins;
 class ItemStarMeter;
 class NodeBoosterButton;
+class NodeMagicPairTickets;
 class TreasureExpressTicket;
 
 class LayerLevelHud final : public engine::Layer {
@@ -89,6 +90,7 @@ class LayerLevelHud final : public engine::Layer {
   std::array<engine::RefPtr<engine::Node>, kEventCounters> eventCounters;
   // The treasure express's counter, bound to the last event holder; it shows while the sale runs.
   engine::RefPtr<TreasureExpressTicket> treasureTicket;
+  engine::RefPtr<NodeMagicPairTickets> magicPairTickets;
   engine::RefPtr<engine::SkeletonAnimation> tibboHead;
 
  private:

@@ -1,16 +1,384 @@
 #include "game/events/timed/layer_magic_pair.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
 
+#include "engine/actions/action_instant.h"
+#include "engine/actions/action_interval.h"
+#include "engine/actions/action_sequence.h"
+#include "engine/core/notification_center.h"
+#include "engine/layout/timeline.h"
+#include "engine/skeleton/skeleton_animation.h"
+#include "engine/system/log.h"
+#include "engine/system/random.h"
+#include "engine/ui/loading_bar.h"
+#include "engine/ui/progress_to.h"
+#include "engine/ui/text.h"
+#include "engine/ui/widget.h"
+#include "game/bubbles/bubble_nodes.h"
+#include "game/core/button_press.h"
+#include "game/core/game_clock.h"
+#include "game/core/localized_text.h"
+#include "game/core/name_table.h"
 #include "game/core/settings.h"
+#include "game/core/sound.h"
+#include "game/core/text_setters.h"
+#include "game/events/timed/layer_magic_pair_help.h"
+#include "game/events/timed/layer_magic_pair_restart.h"
+#include "game/events/timed/layer_magic_pair_shop.h"
+#include "game/events/timed/magic_pair_popup.h"
+#include "game/events/timed/node_magic_pair_board.h"
+#include "game/events/timed/monkey_run_level_cost.h"
+#include "game/events/timed/timed_event_state.h"
+#include "game/home/home_popup_chooser.h"
+#include "game/level/level_store.h"
+#include "game/play/popup_layout.h"
 
 namespace {
 
-constexpr const char* kTicketsKey = "magicpair_run_ticket";
 constexpr int kStartingTickets = 30;
 
 }  // namespace
 
-int LayerMagicPair::getTickets() { return std::max(0, getIntSetting(kTicketsKey, kStartingTickets)); }
+int LayerMagicPair::getSecondsLeft() { return eventSecondsLeft(endTime, kMagicPairEndKey, kTwoDayRunWindow); }
 
-void LayerMagicPair::addTickets(int n) { setIntSetting(kTicketsKey, getTickets() + n); }
+int LayerMagicPair::getTickets() { return std::max(0, getIntSetting(kMagicPairTicketsKey, kStartingTickets)); }
+
+void LayerMagicPair::addTickets(int n) {
+  const std::int64_t sum = static_cast<std::int64_t>(getTickets()) + n;
+  setIntSetting(kMagicPairTicketsKey, static_cast<int>(std::clamp<std::int64_t>(sum, 0, INT32_MAX)));
+}
+
+int LayerMagicPair::getStage() { return std::max(1, getIntSetting(kMagicPairStageKey, 1)); }
+
+int LayerMagicPair::getStageCost() { return MonkeyRunLevelCost::costOf(getStage()); }
+
+bool LayerMagicPair::hasEnoughTickets() { return getTickets() >= getStageCost(); }
+
+bool LayerMagicPair::isStageFinished() { return getIntSetting(kMagicPairFinishKey, 0) == 1; }
+
+void LayerMagicPair::setStageFinished(bool finished) { setIntSetting(kMagicPairFinishKey, finished ? 1 : 0); }
+
+bool LayerMagicPair::isActive() {
+  if (LevelStore::getCurrentLevel() <= kFirstLevel - 1) return false;
+  const std::int64_t end = readStoredEnd(kMagicPairEndKey);
+  const std::int64_t now = getNowSecs();
+  return end >= now && end < now + kTwoDayRunWindow;
+}
+
+MagicPairProgress LayerMagicPair::computeStageProgress() {
+  int n = getTickets();
+  MagicPairProgress progress;
+  const auto& costs = MonkeyRunLevelCost::ticketCost;
+  // Past stage 8 the costs run round again from stage 1's.
+  const int stage = getStage();
+  int cyclic = stage > MonkeyRunLevelCost::kStages ? 0 : stage - 1;
+  for (;;) {
+    const int cost = costs[static_cast<std::size_t>(cyclic)];
+    if (n < cost) {
+      progress.left = n;
+      progress.cost = cost;
+      return progress;
+    }
+    ++progress.stages;
+    n -= cost;
+    cyclic = (cyclic + 1) % MonkeyRunLevelCost::kStages;
+  }
+}
+
+bool LayerMagicPair::shouldAutoShow() {
+  const std::int64_t left = static_cast<std::int64_t>(readStoredEnd(kMagicPairEndKey)) - getNowSecs();
+  const bool fresh = left >= kRunSeconds - kFreshRunSeconds && left <= kRunSeconds;
+  const bool payable = left > 0 && left <= kRunSeconds && hasEnoughTickets();
+  if (!fresh && !payable) return false;
+  const int shown = getIntSetting(kMagicPairShowTimeKey, 0);
+  return shown == 0 || static_cast<std::int64_t>(getNowSecs()) - shown > kShowPause;
+}
+
+void LayerMagicPair::markShownNow() { setIntSetting(kMagicPairShowTimeKey, getNowSecs()); }
+
+void LayerMagicPair::resetEvent() {
+  setIntSetting(kMagicPairStageKey, 1);
+  setStageFinished(false);
+}
+
+// ---- The event screen ----
+
+namespace {
+
+constexpr int kSlotLayout = 1819;
+constexpr int kSlotClose = 290;
+constexpr int kSlotPlay = 1828;
+constexpr int kSlotHelp = 1093;
+constexpr int kSlotShop = 1795;
+constexpr int kSlotShortNote = 1827;
+constexpr int kSlotTitleText = 395;
+constexpr int kSlotTitlePicture = 300;
+constexpr int kSlotTickets = 1831;
+constexpr int kSlotCost = 1832;
+constexpr int kSlotCountdown = 1841;
+constexpr int kSlotSkeletonHolder = 1833;
+constexpr int kSlotSkeletonName = 1834;
+constexpr int kSlotPath = 1546;
+constexpr int kSlotStagePrefix = 1528;
+constexpr int kSlotStageTimeline = 1837;
+constexpr int kSlotChestPrefix = 1838;
+constexpr int kSlotLastChestTimeline = 1839;
+constexpr int kSlotChestTimeline = 1840;
+
+constexpr int kTextTitle = 499;
+constexpr int kTextPlay = 507;
+constexpr int kTextCost = 508;
+constexpr int kTextShort = 515;
+
+constexpr int kTagClose = 0;
+constexpr int kTagPlay = 1;
+constexpr int kTagHelp = 2;
+constexpr int kTagShop = 3;
+
+constexpr int kLoopFirstFrame = 20;
+constexpr int kLoopLastFrame = 140;
+constexpr int kPlayFirstFrame = 140;
+constexpr int kPlayLastFrame = 300;
+constexpr int kLeaveFirstFrame = 80;
+constexpr int kLeaveLastFrame = 100;
+constexpr int kCloseFirstFrame = 340;
+constexpr int kCloseLastFrame = 360;
+constexpr int kDoneFrame = 40;
+constexpr float kThird = 0.33333334f;
+constexpr float kTwoThirds = 0.6666667f;
+constexpr float kBarSeconds = 0.5f;
+constexpr float kChestDelay = 0.5f;
+constexpr float kAfterChest = 5.35f;
+constexpr float kOpenDelay = 2.0f;
+constexpr float kBoardDelay = 1.0f;
+
+constexpr const char* kSkeletonFile = "magic_pair/magic_pair_screen.skel";
+constexpr const char* kSkeletonAtlas = "magic_pair/magic_pair_screen.atlas";
+constexpr const char* kStageSound = "bd_inv_if";
+constexpr const char* kCloseSound = "bd_bla_object";
+constexpr const char* kPlaySound = "bd_scr_how";
+constexpr const char* kOpenSound = "bd_cot_wsdl";
+
+// Chest k (0..3) is open once its stage is behind the current one (an odd
+// current stage has just passed the chest before it).
+bool chestOpen(int chest, int stage) { return chest < stage / 2 - 1 || (chest == stage / 2 - 1 && stage % 2 == 1); }
+
+void delayThen(engine::Node* node, float seconds, std::function<void()> then) {
+  if (!node) return;
+  node->runAction(engine::Sequence::create(engine::DelayTime::create(seconds), engine::CallFunc::create(std::move(then))));
+}
+
+template <class Popup>
+void addPopup(engine::Node* parent, const std::string& name) {
+  if (!parent) return;
+  if (Popup* popup = Popup::create()) parent->addChild(popup, 0, name);
+}
+
+}  // namespace
+
+std::vector<std::pair<GameItem, int>> LayerMagicPair::chestContents(int chest) {
+  switch (chest) {
+    case 1: return {{ItemStore::kCoins, 3000}, {engine::Random::next() % 2, 1}};
+    case 2: return {{ItemStore::kCoins, 5000}, {5, 2}};
+    case 3: return {{ItemStore::kCoins, 7500}, {1, 1}};
+    case 4: return {{ItemStore::kCoins, 10000}, {4, 1}, {2 + engine::Random::next() % 4, 1}};
+    default: return {};
+  }
+}
+
+LayerMagicPair* LayerMagicPair::create() { return engine::createAutoreleased<LayerMagicPair>(); }
+
+LayerMagicPair::~LayerMagicPair() = default;
+
+bool LayerMagicPair::init() {
+  if (!engine::Layer::init()) return false;
+  root = openPopup(this, kSlotLayout, timeline);
+  if (!root) return true;
+  // The buttons sit in the panel; the other nodes are found at any depth.
+  engine::Node* panel = findMagicPairNode(root.get(), kSlotClose);
+  panel = panel ? panel->getParent() : root.get();
+  auto handler = [this](engine::Ref* sender, engine::ui::TouchEventType type) { onButton(sender, type); };
+  closeButton = bindPopupButton(panel, kSlotClose, kTagClose, handler);
+  playButton = bindPopupButton(panel, kSlotPlay, kTagPlay, handler);
+  bindPopupButton(panel, kSlotHelp, kTagHelp, handler);
+  bindPopupButton(panel, kSlotShop, kTagShop, handler);
+  setSlotCaption(panel, kSlotPlay, kTextPlay);
+  shortNote = findMagicPairNode(root.get(), kSlotShortNote);
+  setLocalizedText(dynamic_cast<engine::ui::Text*>(shortNote), kTextShort);
+  const bool firstLanguage = getLanguage() == 0;
+  if (auto* title = dynamic_cast<engine::ui::Text*>(findMagicPairNode(root.get(), kSlotTitleText))) {
+    setLocalizedText(title, kTextTitle);
+    title->setVisible(!firstLanguage);
+  }
+  if (engine::Node* picture = findMagicPairNode(root.get(), kSlotTitlePicture)) picture->setVisible(firstLanguage);
+  if (engine::Node* tickets = findMagicPairNode(root.get(), kSlotTickets))
+    ticketLabel = dynamic_cast<engine::ui::Text*>(tickets->getChildByName("Text"));
+  costLabel = dynamic_cast<engine::ui::Text*>(findMagicPairNode(root.get(), kSlotCost));
+  countdownLabel = dynamic_cast<engine::ui::Text*>(findMagicPairNode(root.get(), kSlotCountdown));
+  if (engine::Node* holder = findMagicPairNode(root.get(), kSlotSkeletonHolder))
+    if (engine::SkeletonAnimation* animation = createBubbleSkeleton(kSkeletonFile, kSkeletonAtlas)) {
+      holder->addChild(animation, 0, getNameById(kSlotSkeletonName));
+      animation->setAnimation(0, "idle", true);
+      skeleton = animation;
+    }
+  engine::Node* path = findMagicPairNode(root.get(), kSlotPath);
+  if (path) {
+    bar = dynamic_cast<engine::ui::Widget*>(path->getChildByName("bar"));
+    const std::string stagePrefix = getNameById(kSlotStagePrefix);
+    for (std::size_t i = 0; i < stageNodes.size(); ++i) {
+      stageNodes[i] = path->getChildByName(stagePrefix + std::to_string(i));
+      if (stageNodes[i]) stageTimelines[i] = runSlotLayoutTimeline(kSlotStageTimeline, stageNodes[i]);
+      if (stageTimelines[i]) stageTimelines[i]->gotoFrameAndPause(0);
+    }
+    const std::string chestPrefix = getNameById(kSlotChestPrefix);
+    for (std::size_t k = 0; k < chestNodes.size(); ++k) {
+      chestNodes[k] = path->getChildByName(chestPrefix + std::to_string(k));
+      const int slot = k + 1 == chestNodes.size() ? kSlotLastChestTimeline : kSlotChestTimeline;
+      if (chestNodes[k]) chestTimelines[k] = runSlotLayoutTimeline(slot, chestNodes[k]);
+      if (chestTimelines[k]) chestTimelines[k]->gotoFrameAndPause(0);
+    }
+  }
+  refresh();
+  schedule(&LayerMagicPair::tick, 1.0f);
+  delayThen(this, kThird, [this] {
+    if (timeline && !closing_) timeline->play(kLoopFirstFrame, kLoopLastFrame, true);
+  });
+  return true;
+}
+
+void LayerMagicPair::tick(float) {
+  if (countdownLabel) countdownLabel->setString(formatCountdownShort(std::max(0, getSecondsLeft())));
+  if (ticketLabel) ticketLabel->setString(std::to_string(getTickets()));
+  if (shortNote) shortNote->setVisible(getTickets() < getStageCost());
+  if (costLabel) costLabel->setString(getStringById(kTextCost) + " " + std::to_string(getStageCost()));
+}
+
+void LayerMagicPair::setBar(float percent) {
+  if (auto* loading = dynamic_cast<engine::ui::LoadingBar*>(bar)) loading->setPercent(percent);
+}
+
+void LayerMagicPair::moveBar(float seconds, float percent, std::function<void()> then) {
+  if (!bar) {
+    delayThen(this, seconds, std::move(then));
+    return;
+  }
+  bar->runAction(engine::Sequence::create(engine::ui::ProgressTo::create(seconds, percent),
+                                          engine::CallFunc::create(std::move(then))));
+}
+
+void LayerMagicPair::refresh() {
+  tick(0);
+  const int stage = std::min(getStage(), MonkeyRunLevelCost::kStages);
+  for (std::size_t i = 0; i < stageTimelines.size(); ++i)
+    if (stageTimelines[i]) stageTimelines[i]->gotoFrameAndPause(static_cast<int>(i) + 1 < stage ? kDoneFrame : 0);
+  setBar(static_cast<float>(MonkeyRunLevelCost::barPercentOf(stage)));
+  for (std::size_t k = 0; k < chestTimelines.size(); ++k)
+    if (chestTimelines[k]) chestTimelines[k]->gotoFrameAndPause(chestOpen(static_cast<int>(k), stage) ? kDoneFrame : 0);
+  if (!isStageFinished()) return;
+  if (playButton) playButton->setEnabled(false);
+  engine::Node* node = stageNodes[static_cast<std::size_t>(stage - 1)];
+  if (!node) node = this;
+  engine::Timeline* stageTimeline = stageTimelines[static_cast<std::size_t>(stage - 1)].get();
+  ENGINE_LOG_INFO("magic pair: stage %d won, finishing", stage);
+  node->runAction(engine::Sequence::create(
+      engine::DelayTime::create(kThird), engine::CallFunc::create([stageTimeline] {
+        if (stageTimeline) stageTimeline->play(0, kDoneFrame, false);
+        playSound(kStageSound, false);
+      }),
+      engine::DelayTime::create(kTwoThirds), engine::CallFunc::create([this, stage] { finishStage(stage); })));
+}
+
+void LayerMagicPair::finishStage(int stage) {
+  stage = std::clamp(stage, 1, MonkeyRunLevelCost::kStages);
+  auto enablePlay = [this] {
+    if (playButton) playButton->setEnabled(true);
+  };
+  if (stage % 2 == 1) {
+    // An odd stage: the stage advances at once and the bar moves on.
+    setStageFinished(false);
+    setIntSetting(kMagicPairStageKey, stage + 1);
+    setBar(static_cast<float>(MonkeyRunLevelCost::barPercentOf(stage)));
+    moveBar(kBarSeconds, static_cast<float>(MonkeyRunLevelCost::barPercentOf(stage + 1)), enablePlay);
+    return;
+  }
+  // An even stage: the stage advances in the step that grants the chest, so a
+  // screen closed before then replays the whole sequence and loses no chest.
+  const int chest = stage / 2;
+  moveBar(kBarSeconds, static_cast<float>(chestPercent[static_cast<std::size_t>(chest - 1)]), [this, stage, chest, enablePlay] {
+    delayThen(this, kChestDelay, [this, stage, chest, enablePlay] {
+      setStageFinished(false);
+      if (stage < MonkeyRunLevelCost::kStages) setIntSetting(kMagicPairStageKey, stage + 1);
+      openChest(chest);
+      delayThen(this, kAfterChest, [this, stage, enablePlay] {
+        if (stage == MonkeyRunLevelCost::kStages) {
+          addPopup<LayerMagicPairRestart>(getParent(), "LayerMagicPairRestart");
+          enablePlay();
+          return;
+        }
+        moveBar(kBarSeconds, static_cast<float>(MonkeyRunLevelCost::barPercentOf(stage + 1)), enablePlay);
+      });
+    });
+  });
+}
+
+void LayerMagicPair::openChest(int chest) {
+  if (engine::Timeline* chestTimeline = chestTimelines[static_cast<std::size_t>(chest - 1)].get())
+    chestTimeline->play(0, kDoneFrame, false);
+  const std::vector<std::pair<GameItem, int>> contents = chestContents(chest);
+  // The reward popups are not on this line yet: the chest's contents go to the store directly.
+  for (const auto& [item, count] : contents) ItemStore::addItemFromReward(item, count);
+  std::string list;
+  for (const auto& [item, count] : contents) list += " " + std::to_string(item) + "x" + std::to_string(count);
+  ENGINE_LOG_INFO("magic pair: chest %d opened:%s", chest, list.c_str());
+}
+
+void LayerMagicPair::onButton(engine::Ref* sender, engine::ui::TouchEventType type) {
+  if (!showButtonPress(sender, type) || closing_) return;
+  auto* button = dynamic_cast<engine::Node*>(sender);
+  if (!button) return;
+  switch (button->getTag()) {
+    case kTagClose:
+      closing_ = true;
+      if (timeline) timeline->play(kCloseFirstFrame, kCloseLastFrame, false);
+      playSound(kCloseSound, false);
+      runAction(engine::Sequence::create(engine::DelayTime::create(kThird), engine::CallFunc::create([] {
+                                           engine::NotificationCenter::getInstance()->postNotification(kNotificationCheckShowLayer);
+                                         }),
+                                         engine::RemoveSelf::create()));
+      break;
+    case kTagPlay: {
+      const int cost = getStageCost();
+      if (getTickets() < cost) {
+        addPopup<LayerMagicPairShop>(getParent(), "LayerMagicPairShop");
+        break;
+      }
+      closing_ = true;
+      setIntSetting(kMagicPairTicketsKey, getTickets() - cost);
+      ENGINE_LOG_INFO("magic pair: stage %d paid with %d tickets", getStage(), cost);
+      if (timeline) timeline->play(kPlayFirstFrame, kPlayLastFrame, false);
+      if (closeButton) closeButton->setEnabled(false);
+      if (playButton) playButton->setEnabled(false);
+      playSound(kPlaySound, false);
+      engine::Node* on = playButton ? static_cast<engine::Node*>(playButton) : this;
+      delayThen(on, kOpenDelay, [this] {
+        if (auto* animation = dynamic_cast<engine::SkeletonAnimation*>(skeleton)) animation->setAnimation(0, "open", false);
+        playSound(kOpenSound, false);
+        delayThen(this, kBoardDelay, [this] {
+          if (timeline) timeline->play(kLeaveFirstFrame, kLeaveLastFrame, false);
+          delayThen(this, kThird, [this] {
+            engine::Node* parent = getParent();
+            if (parent) addPopup<NodeMagicPairBoard>(parent, getNameById(kBoardSlot));
+            removeFromParent();
+          });
+        });
+      });
+      break;
+    }
+    case kTagHelp: addPopup<LayerMagicPairHelp>(getParent(), "LayerMagicPairHelp"); break;
+    case kTagShop: addPopup<LayerMagicPairShop>(getParent(), "LayerMagicPairShop"); break;
+    default: break;
+  }
+}

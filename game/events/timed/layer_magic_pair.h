@@ -1,15 +1,113 @@
-// The magic pair event. For now it runs only as the scheduler starts it, with
-// its tickets and no screen; the event itself comes with its own work.
+// The magic pair event: a timed card-pair game of eight stages. Tickets won in
+// levels pay for a stage; the stage is played on the card board; every second
+// stage opens a chest. The statics hold the stored run (the "magicpair_" keys,
+// read and written at once); the layer is the event screen with its stage path,
+// bar and chests, always added to the running scene under the name of slot 1855.
 #pragma once
 
-#include "game/events/timed/timed_event_stand_in.h"
+#include <array>
+#include <functional>
+
+#include <utility>
+#include <vector>
+
+#include "engine/core/layer.h"
+#include "engine/core/ref.h"
+#include "engine/layout/timeline.h"
+#include "game/home/item_store.h"
+
+namespace engine {
+class Node;
+namespace ui {
+class Text;
+class Widget;
+enum class TouchEventType;
+}  // namespace ui
+}  // namespace engine
 
 inline constexpr char kMagicPairEndKey[] = "magicpair_run_endtime";
+inline constexpr const char* kMagicPairTicketsKey = "magicpair_run_ticket";
+inline constexpr const char* kMagicPairStageKey = "magicpair_level";
+inline constexpr const char* kMagicPairFinishKey = "magicpair_level_finish";
+inline constexpr const char* kMagicPairShowTimeKey = "magicpair_run_showtime";
 
-class LayerMagicPair final : public TimedEventStandIn<kMagicPairEndKey, kTwoDayRunWindow> {
+// What the tickets owned buy from the current stage on: whole stages, the
+// tickets left over and the cost of the first stage they do not reach.
+struct MagicPairProgress {
+  int stages = 0;
+  int left = 0;
+  int cost = 0;
+  bool operator==(const MagicPairProgress&) const = default;
+};
+
+class LayerMagicPair final : public engine::Layer {
  public:
-  LayerMagicPair() = delete;
+  static constexpr int kRunSeconds = 172800;
+  static constexpr int kFreshRunSeconds = 14;
+  static constexpr int kShowPause = 900;
+  static constexpr int kFirstLevel = 31;
+  static constexpr int kScreenSlot = 1855;
+  static constexpr int kBoardSlot = 1874;
+  static constexpr int kChests = 4;
+  static constexpr std::array<int, kChests> chestPercent{22, 48, 73, 100};
+
+  // Seconds until the run ends while 0 < left < 172801, else -1 (the end is read once).
+  static int getSecondsLeft();
   // Tickets owned ("magicpair_run_ticket", 30 for a new player; a negative stored count reads 0).
   static int getTickets();
   static void addTickets(int n);
+  // The current stage; a stored stage below 1 reads 1.
+  static int getStage();
+  static int getStageCost();
+  static bool hasEnoughTickets();
+  static bool isStageFinished();
+  static void setStageFinished(bool finished);
+  // From level 31 while the stored end (read afresh) lies within the run from now.
+  static bool isActive();
+  static MagicPairProgress computeStageProgress();
+  // The first 14 s of a run or a payable stage, at most once per 900 s (the stored end read afresh).
+  static bool shouldAutoShow();
+  static void markShownNow();
+  // A new run starts at stage 1 with no finish pending; tickets and boosters carry over.
+  static void resetEvent();
+
+  // What chest 1..4 holds: (item, count) pairs, coins first; the random picks are drawn here.
+  static std::vector<std::pair<GameItem, int>> chestContents(int chest);
+
+  static LayerMagicPair* create();
+  ~LayerMagicPair() override;
+  const char* getTypeName() const override { return "LayerMagicPair"; }
+  bool init() override;
+  // Countdown, tickets, the short-of-tickets note and the cost, once a second.
+  void tick(float dt);
+  // Stage path, bar and chests of the current stage; a won stage starts its finish sequence.
+  void refresh();
+  // The step that closes a won stage: the next stage stored, the bar moved, the chest opened.
+  void finishStage(int stage);
+  // Close (tag 0), play (1), help (2), shop (3).
+  void onButton(engine::Ref* sender, engine::ui::TouchEventType type);
+
+  // The run's end, -1 until read; the scheduler sets it when it starts a run.
+  static inline int endTime = -1;
+
+  engine::RefPtr<engine::Node> root;
+  engine::RefPtr<engine::Timeline> timeline;
+  engine::ui::Widget* closeButton = nullptr;
+  engine::ui::Widget* playButton = nullptr;
+  engine::ui::Text* ticketLabel = nullptr;
+  engine::ui::Text* costLabel = nullptr;
+  engine::ui::Text* countdownLabel = nullptr;
+  engine::Node* shortNote = nullptr;
+  engine::Node* skeleton = nullptr;
+  engine::ui::Widget* bar = nullptr;
+  std::array<engine::Node*, 8> stageNodes{};
+  std::array<engine::RefPtr<engine::Timeline>, 8> stageTimelines{};
+  std::array<engine::Node*, kChests> chestNodes{};
+  std::array<engine::RefPtr<engine::Timeline>, kChests> chestTimelines{};
+
+ private:
+  void setBar(float percent);
+  void moveBar(float seconds, float percent, std::function<void()> then);
+  void openChest(int chest);
+  bool closing_ = false;
 };

@@ -57,7 +57,6 @@ class ActivityScheduler : public quillow::test::EngineFixture {
     LayerFlowerSale::configs.clear();
     LayerWonderDeals::configs.clear();
     LayerTournament::standInStarts = false;
-    LayerMagicPair::resetCount = 0;
     ActivityManager::actives.clear();
     ActivityManager::min = 0;
     ActivityManager::max = 0;
@@ -103,7 +102,7 @@ TEST_F(ActivityScheduler, StartedEventsCountAsRunningOnTheNextVisit) {
   LevelStore::setCurrentLevel(31);
   atSecond(0);
   ActivityManager::init();
-  EXPECT_EQ(LayerMagicPair::resetCount, 1);
+  EXPECT_EQ(getIntSetting(kMagicPairStageKey, 0), 1) << "a started run begins at stage 1";
   EXPECT_EQ(counts(), "0*0*1*1*1*0*0*1*0*0*0*0*0*0*0");
   forgetEvents();
   atSecond(7);
