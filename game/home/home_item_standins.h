@@ -94,10 +94,6 @@ class MonthlyPassIcon final : public HomeItemStandIn<MonthlyPassIcon> {
  public:
   const char* getTypeName() const override { return "MonthlyPassIcon"; }
 };
-class LevelPassIcon final : public HomeItemStandIn<LevelPassIcon> {
- public:
-  const char* getTypeName() const override { return "LevelPassIcon"; }
-};
 // The villa's collection bar in row 24 while the villa is open; its own work completes it.
 class ItemVillaCollectBar final : public engine::Node {
  public:

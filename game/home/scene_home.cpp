@@ -22,6 +22,8 @@
 #include "game/core/node_video_watcher.h"
 #include "game/core/sound.h"
 #include "game/core/text_setters.h"
+#include "game/events/timed/layer_level_pass.h"
+#include "game/events/timed/level_pass_icon.h"
 #include "game/guide/layer_guide.h"
 #include "game/home/activity_manager.h"
 #include "game/home/home_item_standins.h"
@@ -350,7 +352,6 @@ engine::Node* makeStandIn() {
   return StandInScreen::create(ClassName);
 }
 
-constexpr char kLevelPass[] = "LayerLevelPass";
 constexpr char kDreamDash[] = "GameDreamDash";
 constexpr char kDreamDashTrack[] = "GameDreamDashTrack";
 constexpr char kMonthlyPass[] = "LayerMonthlyPass";
@@ -363,7 +364,7 @@ constexpr char kAsiaJourney[] = "GameAsiaJourney";
 constexpr char kWonderDeals[] = "LayerWonderDeals";
 
 constexpr std::array<EventScreen, LayerKindCount> kEventScreens{{
-    {1604, makeStandIn<kLevelPass>},
+    {1604, []() -> engine::Node* { return LayerLevelPass::create(); }},
     {3047, makeStandIn<kDreamDash>},
     {3048, makeStandIn<kDreamDashTrack>},
     {2962, makeStandIn<kMonthlyPass>},

@@ -11,6 +11,8 @@
 #include "game/core/name_table.h"
 #include "game/events/board/game_dream_dash.h"
 #include "game/events/board/layer_dream_dash_offer.h"
+#include "game/events/timed/layer_level_pass.h"
+#include "game/events/timed/layer_level_pass_activated.h"
 #include "game/events/timed/layer_magic_pair.h"
 #include "game/events/timed/layer_monthly_pass.h"
 #include "game/home/item_coins.h"
@@ -37,6 +39,8 @@ constexpr int kSlotMonthlyPass = 2962;
 constexpr int kSlotMonthlyPassOffer = 2963;
 constexpr int kSlotMagicalSale = 2975;
 constexpr int kSlotPiggyBank = 2964;
+constexpr int kSlotLevelPass = 1604;
+constexpr int kSlotLevelPassOffer = 2961;
 
 constexpr const char* kCoinPackLayout = "menu_lantern/PurpleColors_list_http.csb";
 constexpr int kCoinPackTitle = 17;
@@ -70,12 +74,11 @@ constexpr int kMagicalSaleCoins = 170000;
 constexpr int kDreamDashFirstProduct = 20;
 
 // Products whose goods the confirming popup or the event's own state grants
-// (the level pass, the treasure wheel,
-// the wish wheel, the flower sale, the jigsaw, the Asia Journey shop, the
+// (the treasure wheel, the wish wheel, the flower sale, the jigsaw, the Asia Journey shop, the
 // wonder deals). Their grants are not there yet: taking their counters would
 // lose the purchase, so they stay pending until those popups deliver them.
-constexpr std::array<int, 16> kGrantedElsewhere{29, 12, 31, 34, 35, 36, 37, 38,
-                                                39, 40, 41, 42, 43, 44, 45, 46};
+constexpr std::array<int, 15> kGrantedElsewhere{12, 31, 34, 35, 36, 37, 38, 39,
+                                                40, 41, 42, 43, 44, 45, 46};
 // The treasure express's two tiers: their popup pays the revealed board.
 constexpr std::array<int, 2> kTreasureExpressProducts{32, 33};
 constexpr int kSlotTreasureExpress = 2358;
@@ -164,6 +167,13 @@ void SceneBase::deliverPendingPurchases() {
     if (auto* pass = childOf<LayerMonthlyPass>(this, kSlotMonthlyPass)) pass->refresh();
     closeChild(this, kSlotMonthlyPassOffer);
     if (LayerMonthlyPassActivated* popup = LayerMonthlyPassActivated::create()) addChild(popup, kPassPopupZ);
+  }
+
+  // 4: the level pass's VIP track of the current season.
+  if (LayerCoinStore::takePendingPurchase(LayerLevelPass::kProduct, [] { LayerLevelPass::setVip(); })) {
+    if (auto* pass = childOf<LayerLevelPass>(this, kSlotLevelPass)) pass->refresh();
+    closeChild(this, kSlotLevelPassOffer);
+    if (LayerLevelPassActivated* popup = LayerLevelPassActivated::create()) addChild(popup, kPassPopupZ);
   }
 
   // 6: the piggy bank. The unit stays pending until the payout popup pays it,

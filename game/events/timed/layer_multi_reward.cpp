@@ -12,6 +12,7 @@
 #include "game/core/game_flags.h"
 #include "game/core/name_table.h"
 #include "game/core/sound.h"
+#include "game/events/timed/layer_level_pass.h"
 #include "game/play/popup_layout.h"
 #include "game/shop/shop_popup.h"
 
@@ -19,6 +20,7 @@ namespace {
 
 constexpr int kSlotLayout = 1597;
 constexpr int kSlotTitle = 395;
+constexpr int kSlotLevelPass = 1604;
 constexpr int kTextTitle = 17;
 constexpr int kOpenLastFrame = 20;
 constexpr int kRowLength = 6;
@@ -136,6 +138,8 @@ void LayerMultiReward::arrived() {
   grant();
   if (getParent() == nullptr) return;
   closePopup(this, timeline_.get());
+  // The level pass under the popup shows its new claims.
+  if (auto* pass = dynamic_cast<LayerLevelPass*>(getParent()->getChildByName(getNameById(kSlotLevelPass)))) pass->refresh();
 }
 
 void LayerMultiReward::grant() {
