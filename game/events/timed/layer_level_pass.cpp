@@ -246,21 +246,18 @@ void LayerLevelPass::claim() {
   int added = 0;
   for (int i = 0; i < step; ++i) {
     const auto index = static_cast<std::size_t>(i);
-    if (vip && i >= vcollect) {
-      if (vipRewards[index] != ItemStore::kNoItem) {
-        popup->addReward(vipRewards[index], 1);
-        ++added;
-      }
-      setVipCollectIndex(step);
+    if (vip && i >= vcollect && vipRewards[index] != ItemStore::kNoItem) {
+      popup->addReward(vipRewards[index], 1);
+      ++added;
     }
-    if (i >= collect) {
-      if (noramlRewards[index] != ItemStore::kNoItem) {
-        popup->addReward(noramlRewards[index], 1);
-        ++added;
-      }
-      setCollectIndex(step);
+    if (i >= collect && noramlRewards[index] != ItemStore::kNoItem) {
+      popup->addReward(noramlRewards[index], 1);
+      ++added;
     }
   }
+  // Every reached step is claimed, the empty free ones too.
+  if (vip && vcollect < step) setVipCollectIndex(step);
+  if (collect < step) setCollectIndex(step);
   ENGINE_LOG_INFO("level pass: %d rewards claimed up to step %d", added, step);
   if (added > 0) {
     parent->addChild(popup.get(), kPopupZ);
