@@ -42,10 +42,6 @@ class TournamentIcon final : public HomeItemStandIn<TournamentIcon> {
  public:
   const char* getTypeName() const override { return "TournamentIcon"; }
 };
-class TreasureWheelIcon final : public HomeItemStandIn<TreasureWheelIcon> {
- public:
-  const char* getTypeName() const override { return "TreasureWheelIcon"; }
-};
 class NodeMonkeyRunIcon final : public HomeItemStandIn<NodeMonkeyRunIcon> {
  public:
   const char* getTypeName() const override { return "NodeMonkeyRunIcon"; }

@@ -23,7 +23,9 @@
 #include "game/core/sound.h"
 #include "game/core/text_setters.h"
 #include "game/events/timed/layer_level_pass.h"
+#include "game/events/timed/layer_treasure_wheel.h"
 #include "game/events/timed/level_pass_icon.h"
+#include "game/events/timed/treasure_wheel_icon.h"
 #include "game/guide/layer_guide.h"
 #include "game/home/activity_manager.h"
 #include "game/home/home_item_standins.h"
@@ -356,7 +358,6 @@ constexpr char kDreamDash[] = "GameDreamDash";
 constexpr char kDreamDashTrack[] = "GameDreamDashTrack";
 constexpr char kMonthlyPass[] = "LayerMonthlyPass";
 constexpr char kTournament[] = "LayerTournament";
-constexpr char kTreasureWheel[] = "LayerTreasureWheel";
 constexpr char kMagicalSale[] = "LayerMagicalSale";
 constexpr char kFlowerSale[] = "LayerFlowerSale";
 constexpr char kJigsaw[] = "LayerJigsaw";
@@ -376,7 +377,7 @@ constexpr std::array<EventScreen, LayerKindCount> kEventScreens{{
     {2967, []() -> engine::Node* { return LayerSalesOfferType2::create(); }},
     {2968, []() -> engine::Node* { return LayerSalesOfferType3::create(); }},
     {2969, []() -> engine::Node* { return LayerSalesOfferType4::create(); }},
-    {2970, makeStandIn<kTreasureWheel>},
+    {2970, []() -> engine::Node* { return LayerTreasureWheel::create(); }},
     {2975, makeStandIn<kMagicalSale>},
     {1659, makeStandIn<kFlowerSale>},
     {1996, makeStandIn<kJigsaw>},

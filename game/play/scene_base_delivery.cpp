@@ -14,6 +14,8 @@
 #include "game/events/timed/layer_level_pass.h"
 #include "game/events/timed/layer_level_pass_activated.h"
 #include "game/events/timed/layer_magic_pair.h"
+#include "game/events/timed/layer_treasure_wheel.h"
+#include "game/events/timed/layer_treasure_wheel_leave.h"
 #include "game/events/timed/layer_monthly_pass.h"
 #include "game/home/item_coins.h"
 #include "game/home/item_store.h"
@@ -41,6 +43,9 @@ constexpr int kSlotMagicalSale = 2975;
 constexpr int kSlotPiggyBank = 2964;
 constexpr int kSlotLevelPass = 1604;
 constexpr int kSlotLevelPassOffer = 2961;
+constexpr int kSlotTreasureWheel = 2970;
+constexpr int kSlotTreasureWheelOffer = 2971;
+constexpr int kSlotTreasureWheelLeave = 2972;
 
 constexpr const char* kCoinPackLayout = "menu_lantern/PurpleColors_list_http.csb";
 constexpr int kCoinPackTitle = 17;
@@ -74,11 +79,10 @@ constexpr int kMagicalSaleCoins = 170000;
 constexpr int kDreamDashFirstProduct = 20;
 
 // Products whose goods the confirming popup or the event's own state grants
-// (the treasure wheel, the wish wheel, the flower sale, the jigsaw, the Asia Journey shop, the
+// (the wish wheel, the flower sale, the jigsaw, the Asia Journey shop, the
 // wonder deals). Their grants are not there yet: taking their counters would
 // lose the purchase, so they stay pending until those popups deliver them.
-constexpr std::array<int, 15> kGrantedElsewhere{12, 31, 34, 35, 36, 37, 38, 39,
-                                                40, 41, 42, 43, 44, 45, 46};
+constexpr std::array<int, 14> kGrantedElsewhere{31, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46};
 // The treasure express's two tiers: their popup pays the revealed board.
 constexpr std::array<int, 2> kTreasureExpressProducts{32, 33};
 constexpr int kSlotTreasureExpress = 2358;
@@ -174,6 +178,13 @@ void SceneBase::deliverPendingPurchases() {
     if (auto* pass = childOf<LayerLevelPass>(this, kSlotLevelPass)) pass->refresh();
     closeChild(this, kSlotLevelPassOffer);
     if (LayerLevelPassActivated* popup = LayerLevelPassActivated::create()) addChild(popup, kPassPopupZ);
+  }
+
+  // 12: a spin of the treasure wheel; the wheel's result popup spends it.
+  if (LayerCoinStore::takePendingPurchase(LayerTreasureWheel::kProduct, [] { LayerTreasureWheel::setBought(true); })) {
+    if (auto* wheel = childOf<LayerTreasureWheel>(this, kSlotTreasureWheel)) wheel->refresh();
+    closeChild(this, kSlotTreasureWheelOffer);
+    if (auto* leave = childOf<LayerTreasureWheelLeave>(this, kSlotTreasureWheelLeave)) leave->close();
   }
 
   // 6: the piggy bank. The unit stays pending until the payout popup pays it,
