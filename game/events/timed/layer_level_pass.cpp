@@ -8,6 +8,7 @@
 #include "engine/actions/action_sequence.h"
 #include "engine/core/notification_center.h"
 #include "engine/layout/timeline.h"
+#include "engine/skeleton/skeleton_animation.h"
 #include "engine/system/log.h"
 #include "engine/ui/loading_bar.h"
 #include "engine/ui/text.h"
@@ -61,6 +62,18 @@ int levelsIntoSeason() {
 int readSteps() { return std::clamp(LayerLevelPass::getPassStep(), 0, LayerLevelPass::kSteps); }
 
 std::string rowName(int i) { return "Row_" + std::to_string(i + 1); }
+
+// A looping glow of the pass from its skeleton under att_online/att_solution, added to parent.
+engine::SkeletonAnimation* addGlow(engine::Node* parent, const std::string& skeleton, const char* animation,
+                                   const char* nodeName = "") {
+  if (!parent) return nullptr;
+  const std::string base = "att_online/att_solution/" + skeleton + "/" + skeleton;
+  engine::SkeletonAnimation* glow = engine::SkeletonAnimation::createWithFile(base + ".skel", base + ".atlas");
+  if (!glow) return nullptr;
+  glow->setAnimation(0, animation, true);
+  parent->addChild(glow, 0, nodeName);
+  return glow;
+}
 
 void setVisibleNamed(engine::Node* parent, const char* name, bool visible) {
   if (engine::Node* node = parent ? parent->getChildByName(name) : nullptr) node->setVisible(visible);
@@ -145,6 +158,10 @@ bool LayerLevelPass::init() {
     bar->setPercent(static_cast<float>(x * 10));
   if (auto* text = panel->getChildByName<engine::ui::Text>("Text_level"))
     text->setString(std::to_string(LevelStore::getCurrentLevel() - x + 9));
+  addGlow(findNamedNode(panel, "Node_glow_blue"), "Cross_light_square", "blue_light");
+  addGlow(findNamedNode(panel, "Node_glow_purple"), "Cross_light_square", "purple_light");
+  addGlow(findNamedNode(panel, "Node_track_green"), "farm_pass_green", "animation1");
+  addGlow(findNamedNode(panel, "Node_track_gold"), "farm_pass_gold", "animation2");
   for (const char* name : {"Button_close", "Button_claim", "Button_offer", "Button_buy", "Button_buy_lock"})
     if (auto* button = dynamic_cast<engine::ui::Widget*>(findNamedNode(panel, name)))
       button->addTouchEventListener([this](engine::Ref* s, engine::ui::TouchEventType t) { onButtonTouch(s, t); });
@@ -195,7 +212,12 @@ void LayerLevelPass::refresh() {
       setVisibleNamed(row, "Sprite_claimed", i < collect);
       setVisibleNamed(row, "Sprite_claim", i >= collect && reached);
       setVisibleNamed(row, "Sprite_lock", !vip);
-      setVisibleNamed(row, "Sprite_light", reached && i >= vcollect);
+      // The light sits on every reached row whose VIP reward is still to claim.
+      engine::Node* light = row->getChildByName("Node_light");
+      engine::Node* glow = light ? light->getChildByName("light") : nullptr;
+      const bool lit = reached && i >= vcollect;
+      if (lit && light && !glow) addGlow(light, "edging_light_yellow", "animation", "light");
+      if (!lit && glow) glow->removeFromParent();
       setVisibleNamed(row, "Sprite_vip_claimed", reached && i < vcollect && vip);
     }
   }

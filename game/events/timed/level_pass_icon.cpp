@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/notification_center.h"
+#include "engine/skeleton/skeleton_animation.h"
 #include "engine/ui/loading_bar.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widget.h"
@@ -18,6 +19,7 @@
 namespace {
 
 constexpr int kTextOver = 142;
+constexpr float kGlowScale = 0.9f;
 
 }  // namespace
 
@@ -30,6 +32,13 @@ void LevelPassIcon::bindNode(engine::Node* holderNode, engine::Node* parent) {
   if (parent) parent->addChild(this, 0, "LevelPassIcon");
   if (auto* button = dynamic_cast<engine::ui::Widget*>(findNamedNode(holder.get(), "Button_level_pass")))
     button->addTouchEventListener([this](engine::Ref* s, engine::ui::TouchEventType t) { onTouch(s, t); });
+  const std::string glowFile = "att_online/att_solution/Cross_light_icon/Cross_light_icon";
+  if (holder)
+    if (engine::SkeletonAnimation* glow =
+            engine::SkeletonAnimation::createWithFile(glowFile + ".skel", glowFile + ".atlas", kGlowScale)) {
+      glow->setAnimation(0, "animation", true);
+      holder->addChild(glow);
+    }
   engine::NotificationCenter::getInstance()->addObserver(this, kNotificationUpdateFarmPassIcon,
                                                          [this](engine::Ref*) { refresh(); });
   refresh();

@@ -280,3 +280,25 @@ TEST_F(LevelPass, VipDeliveryOpensTheVipTrackOncePerSeason) {
 }
 
 }  // namespace
+
+namespace {
+
+// The rows' light follows the VIP rewards still to claim on reached steps.
+TEST_F(LevelPass, RowLightsSitOnReachedRowsWithVipRewardsToClaim) {
+  LevelStore::setCurrentLevel(45);
+  LayerLevelPass::setVip();
+  LayerLevelPass* pass = openPass();
+  auto lit = [pass] {
+    std::vector<int> rows;
+    for (int i = 1; i <= LayerLevelPass::kSteps; ++i) {
+      engine::Node* light = findNamedNode(findNamedNode(pass, "Row_" + std::to_string(i)), "Node_light");
+      if (light && light->getChildByName("light")) rows.push_back(i);
+    }
+    return rows;
+  };
+  EXPECT_EQ(lit(), (std::vector<int>{1, 2, 3, 4}));
+  press(pass, "Button_claim");
+  EXPECT_EQ(lit(), std::vector<int>{});
+}
+
+}  // namespace
