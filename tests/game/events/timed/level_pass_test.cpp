@@ -238,10 +238,10 @@ TEST_F(LevelPass, SeasonEndThenCloseStartsTheNextSeason) {
   EXPECT_TRUE(LayerLevelPass::isSeasonResetPending());
   EXPECT_EQ(SceneHome::layerToShow, LayerKindLevelPass);
 
-  LayerLevelPass* pass = LayerLevelPass::create();
-  home->addChild(pass);
+  engine::RefPtr<LayerLevelPass> pass(LayerLevelPass::create());
+  home->addChild(pass.get());
   scene = home;
-  press(pass, "Button_close");
+  press(pass.get(), "Button_close");
   EXPECT_EQ(LayerLevelPass::getSeason(), 1);
   EXPECT_FALSE(LayerLevelPass::isSeasonResetPending());
   EXPECT_EQ(LayerLevelPass::getCollectIndex(), 0);

@@ -143,11 +143,11 @@ TEST_F(TreasureWheel, FirstCloseOffersAndTheSecondCloses) {
   for (const Case& c : {Case{"", "LayerTreasureWheelOffer"}, Case{"0*0*1", "LayerTreasureWheelLeave"}}) {
     setStringSetting("treasure_wheel_elite", c.marks);
     checks = 0;
-    LayerTreasureWheel* wheel = openWheel();
-    press(wheel, "Button_close");
+    engine::RefPtr<LayerTreasureWheel> wheel(openWheel());
+    press(wheel.get(), "Button_close");
     EXPECT_NE(scene->getChildByName(c.opened), nullptr) << c.marks;
     EXPECT_EQ(wheel->getParent(), scene);
-    press(wheel, "Button_close");
+    press(wheel.get(), "Button_close");
     EXPECT_EQ(checks, 0);
     seconds(0.4f);
     EXPECT_EQ(checks, 1) << c.marks;
