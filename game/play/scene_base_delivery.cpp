@@ -180,13 +180,6 @@ void SceneBase::deliverPendingPurchases() {
     if (LayerLevelPassActivated* popup = LayerLevelPassActivated::create()) addChild(popup, kPassPopupZ);
   }
 
-  // 12: a spin of the treasure wheel; the wheel's result popup spends it.
-  if (LayerCoinStore::takePendingPurchase(LayerTreasureWheel::kProduct, [] { LayerTreasureWheel::setBought(true); })) {
-    if (auto* wheel = childOf<LayerTreasureWheel>(this, kSlotTreasureWheel)) wheel->refresh();
-    closeChild(this, kSlotTreasureWheelOffer);
-    if (auto* leave = childOf<LayerTreasureWheelLeave>(this, kSlotTreasureWheelLeave)) leave->close();
-  }
-
   // 6: the piggy bank. The unit stays pending until the payout popup pays it,
   // so one open payout is enough and a payout lost with the app comes again.
   if (LayerCoinStore::hasPendingPurchase(LayerPiggyBankOpen::kProduct) && !getChildByName(kPiggyBankOpenName)) {
@@ -212,6 +205,13 @@ void SceneBase::deliverPendingPurchases() {
     closeChild(this, bundle.offerSlot);
     LayerPurchaseComplete::type = bundle.type;
     if (LayerPurchaseComplete* popup = LayerPurchaseComplete::create()) addChild(popup, 0, "LayerPurchaseComplete");
+  }
+
+  // 12: a spin of the treasure wheel; the wheel's result popup spends it.
+  if (LayerCoinStore::takePendingPurchase(LayerTreasureWheel::kProduct, [] { LayerTreasureWheel::setBought(true); })) {
+    if (auto* wheel = childOf<LayerTreasureWheel>(this, kSlotTreasureWheel)) wheel->refresh();
+    closeChild(this, kSlotTreasureWheelOffer);
+    if (auto* leave = childOf<LayerTreasureWheelLeave>(this, kSlotTreasureWheelLeave)) leave->close();
   }
 
   // 15: the magical sale; the screen is looked up first.

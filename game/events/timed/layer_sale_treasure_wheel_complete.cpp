@@ -39,7 +39,7 @@ LayerSaleTreasureWheelComplete* LayerSaleTreasureWheelComplete::create() {
 bool LayerSaleTreasureWheelComplete::init() {
   if (!engine::Layer::init()) return false;
   engine::Node* panel =
-      LayerTreasureWheel::openWheelPopup(this, kSlotLayout, timeline_, {{"Text_title", 6}, {"Text_message", 7}},
+      LayerTreasureWheel::openWheelPopup(this, kSlotLayout, timeline_, {{"Text_message", 6}, {"Text_won", 7}},
                                          [this](engine::Ref* s, engine::ui::TouchEventType t) { onButtonTouch(s, t); });
   // The spin is paid as the result shows, and the bought spin is spent with it.
   const int coins = LayerTreasureWheel::getCoinReward();

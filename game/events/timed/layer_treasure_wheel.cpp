@@ -379,7 +379,7 @@ void LayerTreasureWheel::onRewardClaimed() {
   engine::Node* result = findNamedNode(panel, "Node_result_right");
   engine::Node* count = findNamedNode(panel, "Text_count");
   engine::RefPtr<LayerTreasureWheel> self(this);
-  auto markShown = [self, panel, r, mark, count] {
+  auto markShown = [self, r, mark, count] {
     playSound("bd_win_teach", false);
     if (mark) mark->setVisible(true);
     if (auto* label = dynamic_cast<engine::ui::Text*>(self->segmentNode("Text_segment_", r)))
@@ -391,7 +391,7 @@ void LayerTreasureWheel::onRewardClaimed() {
         mark->getParent()->addChild(burst, 100);
       }
     self->runAction(engine::Sequence::create(
-        engine::DelayTime::create(1.0f), engine::CallFunc::create([self, panel, r, count] {
+        engine::DelayTime::create(1.0f), engine::CallFunc::create([self, r, count] {
           if (count && count->getParent())
             if (engine::ParticleSystem* burst = engine::ParticleSystem::create("terrible/trav_image.plist")) {
               burst->setAutoRemoveOnFinish(true);
