@@ -20,7 +20,11 @@
 #include "game/home/home_popup_chooser.h"
 #include "game/home/item_coins.h"
 #include "game/home/item_store.h"
+#include "game/events/timed/layer_treasure_wheel_leave.h"
+#include "game/events/timed/layer_treasure_wheel_offer.h"
 #include "game/play/play_nodes.h"
+#include "game/play/scene_base.h"
+#include "game/shop/layer_coin_store.h"
 #include "platform/java_bridge_stand_in.h"
 #include "tests/game/shop/shop_test_support.h"
 #include "tests/support/engine_fixture.h"
@@ -192,6 +196,28 @@ TEST_F(TreasureWheel, BoughtSpinPaysOnceAndMarksTheNewSegment) {
   // The same segment pays 100 from now on.
   LayerTreasureWheel::rewardIndexRight = right;
   EXPECT_EQ(LayerTreasureWheel::getBoosterReward(), 100);
+}
+
+TEST_F(TreasureWheel, DeliveredSpinShowsTheSpinGroupAndClosesTheOffers) {
+  auto* base = dynamic_cast<SceneBase*>(runScene(SceneBase::createScene()));
+  ASSERT_NE(base, nullptr);
+  LayerTreasureWheel* wheel = LayerTreasureWheel::create();
+  base->addChild(wheel, 0, "LayerTreasureWheel");
+  base->addChild(LayerTreasureWheelOffer::create(), 0, "LayerTreasureWheelOffer");
+  base->addChild(LayerTreasureWheelLeave::create(), 0, "LayerTreasureWheelLeave");
+  EXPECT_FALSE(findNamedNode(wheel, "Node_spin")->isVisible());
+  LayerCoinStore::addPendingPurchase(LayerTreasureWheel::kProduct, true);
+  base->deliverPendingPurchases();
+  EXPECT_TRUE(LayerTreasureWheel::isBought());
+  EXPECT_EQ(LayerTreasureWheel::getBoughtTimes(), 1);
+  EXPECT_TRUE(findNamedNode(wheel, "Node_spin")->isVisible());
+  EXPECT_FALSE(findNamedNode(wheel, "Node_buy")->isVisible());
+  EXPECT_EQ(base->getChildByName("LayerTreasureWheelOffer"), nullptr);
+  seconds(0.4f);
+  EXPECT_EQ(base->getChildByName("LayerTreasureWheelLeave"), nullptr);
+  // Delivered once: a second pass changes nothing.
+  base->deliverPendingPurchases();
+  EXPECT_EQ(LayerTreasureWheel::getBoughtTimes(), 1);
 }
 
 TEST_F(TreasureWheel, OpensByItselfOncePerInstallation) {
