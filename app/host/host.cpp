@@ -133,19 +133,36 @@ bool shownOnScreen(const engine::Node* node) {
   return true;
 }
 
-// The last node of that name in drawing order (children below z 0, the node,
+// Whether the node's name and the names of the nodes right above it read the
+// path's parts from its end: "Holder/Button" is a node "Button" in a node "Holder".
+bool matchesPath(const engine::Node* node, const std::vector<std::string>& path) {
+  for (auto part = path.rbegin(); part != path.rend(); ++part, node = node->getParent())
+    if (!node || node->getName() != *part) return false;
+  return true;
+}
+
+// The last node the path names in drawing order (children below z 0, the node,
 // then the others), so the one drawn on top; hidden branches are skipped.
-const engine::Node* topmostNamed(const engine::Node* node, const std::string& name) {
+const engine::Node* topmostNamed(const engine::Node* node, const std::vector<std::string>& path) {
   if (!node->isVisible()) return nullptr;
   const engine::Node* found = nullptr;
   const std::vector<engine::Node*>& children = node->getChildren();
   std::size_t i = 0;
   for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i)
-    if (const engine::Node* n = topmostNamed(children[i], name)) found = n;
-  if (node->getName() == name) found = node;
+    if (const engine::Node* n = topmostNamed(children[i], path)) found = n;
+  if (matchesPath(node, path)) found = node;
   for (; i < children.size(); ++i)
-    if (const engine::Node* n = topmostNamed(children[i], name)) found = n;
+    if (const engine::Node* n = topmostNamed(children[i], path)) found = n;
   return found;
+}
+
+std::vector<std::string> splitPath(const std::string& text) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  for (std::size_t slash; (slash = text.find('/', start)) != std::string::npos; start = slash + 1)
+    parts.push_back(text.substr(start, slash - start));
+  parts.push_back(text.substr(start));
+  return parts;
 }
 
 std::string describePlay(const engine::Audio::Record& r) {
@@ -437,7 +454,7 @@ Host::Outcome Host::merge(const ScriptCommand& c) {
 // A touch down and up at the centre of the topmost visible node of a name.
 Host::Outcome Host::tap(const ScriptCommand& c) {
   engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-  const engine::Node* node = scene ? topmostNamed(scene, c.subject) : nullptr;
+  const engine::Node* node = scene ? topmostNamed(scene, splitPath(c.subject)) : nullptr;
   if (!node || !shownOnScreen(node))
     return {Outcome::Kind::ScriptError, "tap: no visible node is named '" + c.subject + "' on the running scene"};
   const engine::Size size = node->getContentSize();

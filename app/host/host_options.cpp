@@ -35,7 +35,9 @@ the launch):
                            N (0 start-up, 1 a won level, 2 a left level, 3 a mini
                            game), replaces the running scene with a 0.6 s fade
   tap NAME                 a touch down and up at the centre of the topmost
-                           visible node of that name on the running scene
+                           visible node of that name on the running scene;
+                           PARENT/NAME names a node NAME right inside a node
+                           PARENT (any number of levels)
   dump                     print the running scene's node tree: local and world
                            position and size of every node
   board                    print the play board (or the level editor's board)

@@ -34,10 +34,6 @@ class TournamentIcon final : public HomeItemStandIn<TournamentIcon> {
  public:
   const char* getTypeName() const override { return "TournamentIcon"; }
 };
-class TreasureWheelIcon final : public HomeItemStandIn<TreasureWheelIcon> {
- public:
-  const char* getTypeName() const override { return "TreasureWheelIcon"; }
-};
 class NodeMonkeyRunIcon final : public HomeItemStandIn<NodeMonkeyRunIcon> {
  public:
   const char* getTypeName() const override { return "NodeMonkeyRunIcon"; }
@@ -69,10 +65,6 @@ class AsiaJourneyIcon final : public HomeItemStandIn<AsiaJourneyIcon> {
 class MonthlyPassIcon final : public HomeItemStandIn<MonthlyPassIcon> {
  public:
   const char* getTypeName() const override { return "MonthlyPassIcon"; }
-};
-class LevelPassIcon final : public HomeItemStandIn<LevelPassIcon> {
- public:
-  const char* getTypeName() const override { return "LevelPassIcon"; }
 };
 // The villa screen behind the home map; its own work completes it. While it
 // is on the scene, "show_villa_view" opens the villa list over the home.

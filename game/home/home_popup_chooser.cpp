@@ -12,6 +12,7 @@
 #include "game/events/board/game_dream_dash.h"
 #include "game/events/board/layer_monopoly.h"
 #include "game/events/timed/layer_level_pass.h"
+#include "game/events/timed/layer_level_pass_season_end.h"
 #include "game/events/timed/layer_magic_pair.h"
 #include "game/events/timed/layer_shell_event.h"
 #include "game/events/timed/layer_tournament.h"
@@ -129,7 +130,10 @@ std::vector<HomePopupRow> makeRows() {
        }},
       {"villa guide", false, &GameVilla::needsFirstGuide, [](SceneHome&) { requestScreen("LayerVillaGuide"); }},
       {"level pass season end", true, &LayerLevelPass::isSeasonOver,
-       [](SceneHome&) { requestScreen("LayerClaimFarmPass"); }},
+       [](SceneHome& home) {
+         if (LayerLevelPassSeasonEnd* popup = LayerLevelPassSeasonEnd::create())
+           home.addChild(popup, 1, kLevelPassSeasonEndName);
+       }},
       {"piggy bank", true, &LayerPiggyBank::shouldAutoShow,
        [](SceneHome& home) {
          if (LayerPiggyBank* bank = LayerPiggyBank::create()) home.addChild(bank, 0, getNameById(kSlotPiggyBank));

@@ -22,6 +22,10 @@
 #include "game/core/node_video_watcher.h"
 #include "game/core/sound.h"
 #include "game/core/text_setters.h"
+#include "game/events/timed/layer_level_pass.h"
+#include "game/events/timed/layer_treasure_wheel.h"
+#include "game/events/timed/level_pass_icon.h"
+#include "game/events/timed/treasure_wheel_icon.h"
 #include "game/guide/layer_guide.h"
 #include "game/home/activity_manager.h"
 #include "game/home/home_item_standins.h"
@@ -360,17 +364,15 @@ engine::Node* makeStandIn() {
   return StandInScreen::create(ClassName);
 }
 
-constexpr char kLevelPass[] = "LayerLevelPass";
 constexpr char kDreamDash[] = "GameDreamDash";
 constexpr char kDreamDashTrack[] = "GameDreamDashTrack";
 constexpr char kMonthlyPass[] = "LayerMonthlyPass";
 constexpr char kTournament[] = "LayerTournament";
-constexpr char kTreasureWheel[] = "LayerTreasureWheel";
 constexpr char kJigsaw[] = "LayerJigsaw";
 constexpr char kAsiaJourney[] = "GameAsiaJourney";
 
 constexpr std::array<EventScreen, LayerKindCount> kEventScreens{{
-    {1604, makeStandIn<kLevelPass>},
+    {1604, []() -> engine::Node* { return LayerLevelPass::create(); }},
     {3047, makeStandIn<kDreamDash>},
     {3048, makeStandIn<kDreamDashTrack>},
     {2962, makeStandIn<kMonthlyPass>},
@@ -382,7 +384,7 @@ constexpr std::array<EventScreen, LayerKindCount> kEventScreens{{
     {2967, []() -> engine::Node* { return LayerSalesOfferType2::create(); }},
     {2968, []() -> engine::Node* { return LayerSalesOfferType3::create(); }},
     {2969, []() -> engine::Node* { return LayerSalesOfferType4::create(); }},
-    {2970, makeStandIn<kTreasureWheel>},
+    {2970, []() -> engine::Node* { return LayerTreasureWheel::create(); }},
     {2975, []() -> engine::Node* { return LayerMagicalSale::create(); }},
     {1659, []() -> engine::Node* { return LayerFlowerSale::create(); }},
     {1996, makeStandIn<kJigsaw>},

@@ -11,7 +11,11 @@
 #include "game/core/name_table.h"
 #include "game/events/board/game_dream_dash.h"
 #include "game/events/board/layer_dream_dash_offer.h"
+#include "game/events/timed/layer_level_pass.h"
+#include "game/events/timed/layer_level_pass_activated.h"
 #include "game/events/timed/layer_magic_pair.h"
+#include "game/events/timed/layer_treasure_wheel.h"
+#include "game/events/timed/layer_treasure_wheel_leave.h"
 #include "game/events/timed/layer_monthly_pass.h"
 #include "game/home/item_coins.h"
 #include "game/home/item_store.h"
@@ -41,6 +45,11 @@ constexpr int kSlotMonthlyPass = 2962;
 constexpr int kSlotMonthlyPassOffer = 2963;
 constexpr int kSlotMagicalSale = 2975;
 constexpr int kSlotPiggyBank = 2964;
+constexpr int kSlotLevelPass = 1604;
+constexpr int kSlotLevelPassOffer = 2961;
+constexpr int kSlotTreasureWheel = 2970;
+constexpr int kSlotTreasureWheelOffer = 2971;
+constexpr int kSlotTreasureWheelLeave = 2972;
 
 constexpr const char* kCoinPackLayout = "menu_lantern/PurpleColors_list_http.csb";
 constexpr int kCoinPackTitle = 17;
@@ -74,10 +83,9 @@ constexpr int kMagicalSaleCoins = 170000;
 constexpr int kDreamDashFirstProduct = 20;
 
 // Products whose goods the confirming popup or the event's own state grants
-// (the level pass, the treasure wheel,
-// the wish wheel, the jigsaw, the Asia Journey shop). Their grants are not there yet: taking their counters would
+// (the wish wheel, the jigsaw, the Asia Journey shop). Their grants are not there yet: taking their counters would
 // lose the purchase, so they stay pending until those popups deliver them.
-constexpr std::array<int, 12> kGrantedElsewhere{29, 12, 31, 37, 38, 39, 40, 41, 42, 43, 44, 45};
+constexpr std::array<int, 10> kGrantedElsewhere{31, 37, 38, 39, 40, 41, 42, 43, 44, 45};
 constexpr int kSlotFlowerSale = 1659;
 // The treasure express's two tiers: their popup pays the revealed board.
 constexpr std::array<int, 2> kTreasureExpressProducts{32, 33};
@@ -170,6 +178,13 @@ void SceneBase::deliverPendingPurchases() {
     if (LayerMonthlyPassActivated* popup = LayerMonthlyPassActivated::create()) addChild(popup, kPassPopupZ);
   }
 
+  // 4: the level pass's VIP track of the current season.
+  if (LayerCoinStore::takePendingPurchase(LayerLevelPass::kProduct, [] { LayerLevelPass::setVip(); })) {
+    if (auto* pass = childOf<LayerLevelPass>(this, kSlotLevelPass)) pass->refresh();
+    closeChild(this, kSlotLevelPassOffer);
+    if (LayerLevelPassActivated* popup = LayerLevelPassActivated::create()) addChild(popup, kPassPopupZ);
+  }
+
   // 6: the piggy bank. The unit stays pending until the payout popup pays it,
   // so one open payout is enough and a payout lost with the app comes again.
   if (LayerCoinStore::hasPendingPurchase(LayerPiggyBankOpen::kProduct) && !getChildByName(kPiggyBankOpenName)) {
@@ -195,6 +210,13 @@ void SceneBase::deliverPendingPurchases() {
     closeChild(this, bundle.offerSlot);
     LayerPurchaseComplete::type = bundle.type;
     if (LayerPurchaseComplete* popup = LayerPurchaseComplete::create()) addChild(popup, 0, "LayerPurchaseComplete");
+  }
+
+  // 12: a spin of the treasure wheel; the wheel's result popup spends it.
+  if (LayerCoinStore::takePendingPurchase(LayerTreasureWheel::kProduct, [] { LayerTreasureWheel::setBought(true); })) {
+    if (auto* wheel = childOf<LayerTreasureWheel>(this, kSlotTreasureWheel)) wheel->refresh();
+    closeChild(this, kSlotTreasureWheelOffer);
+    if (auto* leave = childOf<LayerTreasureWheelLeave>(this, kSlotTreasureWheelLeave)) leave->close();
   }
 
   // 15: the magical sale; the screen is looked up first.

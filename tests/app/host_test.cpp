@@ -578,6 +578,25 @@ TEST_F(HostTest, StoreHomeAndTapDriveTheGameFromTheScript) {
       << "the highest z order is on top\n" << out.str();
   EXPECT_NE(out.str().find("touch up (120,210) to Node \"button\" in Scene\n"), std::string::npos) << out.str();
 
+  // A path picks a node by the names right above it.
+  platform::gameEntryPoints().onVideoStatus = [](int) {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    for (const char* holderName : {"first", "second"}) {
+      engine::Node* holder = engine::Node::create();
+      holder->setName(holderName);
+      holder->setPosition(engine::Vec2(std::string(holderName) == "first" ? 100.0f : 300.0f, 100));
+      engine::Node* button = engine::Node::create();
+      button->setName("button");
+      button->setContentSize(engine::Size(40, 20));
+      holder->addChild(button);
+      scene->addChild(holder);
+    }
+  };
+  ASSERT_EQ(play("frames 1\nvideo-status 1\ntap first/button\ntap scene-less/first/button\n", true), 2);
+  EXPECT_NE(out.str().find("touch down (120,110)"), std::string::npos) << "the first holder's button, not the topmost\n"
+                                                                         << out.str();
+  EXPECT_NE(err.str().find("no visible node is named 'scene-less/first/button'"), std::string::npos) << err.str();
+
   EXPECT_EQ(play("frames 1\ntap nothing\nframes 1\n", true), 2);
   EXPECT_EQ(err.str(), "quillow-host: " + data.file("session.txt") +
                            ": line 2: tap: no visible node is named 'nothing' on the running scene\n");

@@ -1,0 +1,29 @@
+// The treasure wheel's leave prompt, opened by the first close of the wheel
+// with two or more marked segments: it buys a spin or closes.
+// Owned by the scene it is added to.
+#pragma once
+
+#include "engine/core/layer.h"
+#include "engine/core/ref.h"
+
+namespace engine {
+class Timeline;
+namespace ui {
+enum class TouchEventType;
+}
+}  // namespace engine
+
+class LayerTreasureWheelLeave final : public engine::Layer {
+ public:
+  static LayerTreasureWheelLeave* create();
+  const char* getTypeName() const override { return "LayerTreasureWheelLeave"; }
+  bool init() override;
+  void onButtonTouch(engine::Ref* sender, engine::ui::TouchEventType type);
+  // Closing frames, the closing sound and the removal 1/3 s later, once.
+  void close();
+
+ private:
+  engine::RefPtr<engine::Node> root_;
+  engine::RefPtr<engine::Timeline> timeline_;
+  bool closing_ = false;
+};
