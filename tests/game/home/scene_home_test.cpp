@@ -15,6 +15,7 @@
 #include "game/core/name_table.h"
 #include "game/core/node_video_watcher.h"
 #include "game/core/settings.h"
+#include "game/events/timed/layer_shell_event.h"
 #include "game/guide/layer_guide.h"
 #include "game/home/home_item_standins.h"
 #include "game/home/item_star_chest.h"
@@ -42,6 +43,8 @@ class HomeScene : public quillow::test::ContentFixture {
     LayerBuild::configs.clear();
     // The daily reward would open by itself above level 4 and take the taps these tests make.
     LayerDailyReward::hasShow = true;
+    // A shell tower run cached by an earlier test would open its screen by itself.
+    LayerShellEvent::endTime = -1;
     engine::NotificationCenter::getInstance()->addObserver(this, kNotificationItemBought, [this](engine::Ref*) { ++itemBought; });
   }
   void TearDown() override {
