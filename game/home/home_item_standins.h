@@ -46,10 +46,6 @@ class MagicPairIcon final : public HomeItemStandIn<MagicPairIcon> {
  public:
   const char* getTypeName() const override { return "MagicPairIcon"; }
 };
-class NodeShellIcon final : public HomeItemStandIn<NodeShellIcon> {
- public:
-  const char* getTypeName() const override { return "NodeShellIcon"; }
-};
 class LayerMonopolyIcon final : public HomeItemStandIn<LayerMonopolyIcon> {
  public:
   const char* getTypeName() const override { return "LayerMonopolyIcon"; }

@@ -24,6 +24,7 @@
 #include "game/core/text_setters.h"
 #include "game/guide/layer_guide.h"
 #include "game/home/activity_manager.h"
+#include "game/events/timed/node_shell_icon.h"
 #include "game/home/home_item_standins.h"
 #include "game/home/home_popup_chooser.h"
 #include "game/home/item_coins.h"
