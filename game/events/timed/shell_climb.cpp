@@ -95,8 +95,10 @@ bool ShellClimb::start() {
     askForCoinShop("a climb", cost);
     return false;
   }
-  LayerShellEvent::endClimb();
+  setIntSetting(LayerShellEvent::kTicketsKey, 0);
   setIntSetting(LayerShellEvent::kFloorKey, 0);
+  setIntSetting(LayerShellEvent::kGhostFloorKey, -1);
+  setIntSetting(LayerShellEvent::kTreatsKey, 0);
   if (cost > 0) ItemCoins::addCoins(-cost);
   ENGINE_LOG_INFO("shell tower: climb started for %d coins", cost);
   return true;
