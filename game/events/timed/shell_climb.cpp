@@ -197,3 +197,21 @@ void ShellClimb::collect() {
   saveRewards();
   ENGINE_LOG_INFO("shell tower: prizes collected");
 }
+
+int ShellClimb::shownKinds() const { return shownBefore(kKinds); }
+
+int ShellClimb::shownBefore(int kind) const {
+  const int end = std::clamp(kind, 0, kKinds);
+  return static_cast<int>(std::count_if(counts_.begin(), counts_.begin() + end, [](int c) { return c > 0; }));
+}
+
+engine::Vec2 ShellClimb::slotPosition(int index, int spacing, int gap) const {
+  constexpr int kRow = 6;
+  const int h = shownKinds();
+  const int half = h % 2 == 0 ? spacing / 2 : 0;
+  if (h <= kRow) return {static_cast<float>((index - h / 2) * spacing + half), -257.0f};
+  if (index < kRow)
+    return {static_cast<float>((index - h / 2) * spacing + ((h - kRow) * spacing) / 2 + half),
+            static_cast<float>(gap - 222)};
+  return {static_cast<float>((index - kRow - (h - kRow) / 2) * spacing + half), static_cast<float>(-292 - gap)};
+}

@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/geometry.h"
+
 class ShellClimb final {
  public:
   static constexpr int kKinds = 13;
@@ -68,6 +70,15 @@ class ShellClimb final {
   std::string label(int kind) const;
   // Pays every kind with an amount above 0 and ends the climb.
   void collect();
+
+  // Kinds with a count above 0: the icons a prize list shows.
+  int shownKinds() const;
+  // The icons a prize list shows before kind's own, in kind order.
+  int shownBefore(int kind) const;
+  // Where the index-th shown icon of a prize list goes, icons spacing apart:
+  // one centred row of up to six, else a row of six above the rest, the rows
+  // gap further apart.
+  engine::Vec2 slotPosition(int index, int spacing, int gap) const;
 
  private:
   int draw();

@@ -287,6 +287,47 @@ TEST_F(ShellTower, GiveUpPaysNothingAndZeroesTheList) {
   EXPECT_EQ(LayerShellEvent::getTreats(), 0);
 }
 
+TEST_F(ShellTower, PrizeListSlots) {
+  struct Case {
+    const char* rewards;
+    int spacing;
+    int gap;
+    std::vector<std::pair<float, float>> slots;
+  };
+  const Case cases[] = {
+      {"0*0*0*0*0*0*0*0*0*0*0*0*0", 70, 0, {}},
+      {"1*0*0*0*0*0*0*0*0*0*0*0*0", 70, 0, {{0, -257}}},
+      {"1*0*2*0*0*0*0*0*0*0*0*0*0", 70, 0, {{-35, -257}, {35, -257}}},
+      {"1*1*1*0*0*0*0*0*0*0*0*0*0", 70, 20, {{-70, -257}, {0, -257}, {70, -257}}},
+      {"1*1*1*1*1*1*0*0*0*0*0*0*0", 70, 0, {{-175, -257}, {-105, -257}, {-35, -257}, {35, -257}, {105, -257}, {175, -257}}},
+      {"1*1*1*1*1*1*1*0*0*0*0*0*0", 70, 0, {{-175, -222}, {-105, -222}, {-35, -222}, {35, -222}, {105, -222}, {175, -222}, {0, -292}}},
+      // Whole-number halves: an odd spacing leaves the rows one point off centre.
+      {"1*1*1*1*1*1*1*1*0*0*0*0*0", 75, 20,
+       {{-188, -202}, {-113, -202}, {-38, -202}, {37, -202}, {112, -202}, {187, -202}, {-38, -312}, {37, -312}}},
+      {"1*1*1*1*1*1*1*1*1*1*1*1*1", 62, 0,
+       {{-155, -222}, {-93, -222}, {-31, -222}, {31, -222}, {93, -222}, {155, -222},
+        {-186, -292}, {-124, -292}, {-62, -292}, {0, -292}, {62, -292}, {124, -292}, {186, -292}}},
+  };
+  for (const Case& c : cases) {
+    setStringSetting(kRewardsKey, std::string(c.rewards) + "*0");
+    ShellClimb climb;
+    climb.loadRewards();
+    ASSERT_EQ(climb.shownKinds(), static_cast<int>(c.slots.size())) << c.rewards;
+    for (std::size_t i = 0; i < c.slots.size(); ++i) {
+      const engine::Vec2 at = climb.slotPosition(static_cast<int>(i), c.spacing, c.gap);
+      EXPECT_FLOAT_EQ(at.x, c.slots[i].first) << c.rewards << " slot " << i;
+      EXPECT_FLOAT_EQ(at.y, c.slots[i].second) << c.rewards << " slot " << i;
+    }
+  }
+  setStringSetting(kRewardsKey, "0*3*0*1*0*0*0*0*0*0*0*0*2");
+  ShellClimb climb;
+  climb.loadRewards();
+  EXPECT_EQ(climb.shownBefore(0), 0);
+  EXPECT_EQ(climb.shownBefore(3), 1);
+  EXPECT_EQ(climb.shownBefore(12), 2);
+  EXPECT_EQ(climb.shownBefore(ShellClimb::kGhost), 3) << "the ghost counts every shown kind";
+}
+
 TEST_F(ShellTower, StoredTextReadsSafely) {
   struct Case {
     const char* text;
