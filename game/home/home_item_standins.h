@@ -38,10 +38,6 @@ class NodeMonkeyRunIcon final : public HomeItemStandIn<NodeMonkeyRunIcon> {
  public:
   const char* getTypeName() const override { return "NodeMonkeyRunIcon"; }
 };
-class NodeShellIcon final : public HomeItemStandIn<NodeShellIcon> {
- public:
-  const char* getTypeName() const override { return "NodeShellIcon"; }
-};
 class LayerMonopolyIcon final : public HomeItemStandIn<LayerMonopolyIcon> {
  public:
   const char* getTypeName() const override { return "LayerMonopolyIcon"; }

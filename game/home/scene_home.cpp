@@ -28,6 +28,7 @@
 #include "game/events/timed/treasure_wheel_icon.h"
 #include "game/guide/layer_guide.h"
 #include "game/home/activity_manager.h"
+#include "game/events/timed/node_shell_icon.h"
 #include "game/home/home_item_standins.h"
 #include "game/home/home_popup_chooser.h"
 #include "game/home/item_coins.h"

@@ -16,6 +16,7 @@
 #include "game/core/node_video_watcher.h"
 #include "game/core/settings.h"
 #include "game/events/timed/layer_treasure_wheel.h"
+#include "game/events/timed/layer_shell_event.h"
 #include "game/guide/layer_guide.h"
 #include "game/home/home_item_standins.h"
 #include "game/home/item_star_chest.h"
@@ -45,6 +46,8 @@ class HomeScene : public quillow::test::ContentFixture {
     LayerDailyReward::hasShow = true;
     // A treasure wheel run started by an earlier test's scheduler stays cached; each test reads its own store.
     LayerTreasureWheel::endTime = -1;
+    // A shell tower run cached by an earlier test would open its screen by itself.
+    LayerShellEvent::endTime = -1;
     engine::NotificationCenter::getInstance()->addObserver(this, kNotificationItemBought, [this](engine::Ref*) { ++itemBought; });
   }
   void TearDown() override {

@@ -53,6 +53,11 @@ template <typename Event>
 void runEventFor(int seconds) {
   Event::endTime = seconds > 0 ? getNowSecs() + seconds : 0;
 }
+// A shell tower run starts with no tickets (a missing count reads as the full ten).
+void runShellFor(int seconds) {
+  runEventFor<LayerShellEvent>(seconds);
+  if (seconds > 0) setIntSetting("shell_ticket", 0);
+}
 // The jackpot keeps the real end of its run.
 // The merge game runs from level 23 by its own clock; a run over just now reads -1 at any level.
 void runMergeFor(int seconds) {
@@ -69,7 +74,7 @@ struct EventRowInfo {
   const char* rowType;
 };
 const EventRowInfo kEventRows[] = {
-    {&runEventFor<LayerShellEvent>, 2834, "LayerShellWin"},
+    {&runShellFor, 2834, "LayerShellWin"},
     {&runJackpotFor, 2835, "LayerJackpotTickets"},
     {&runEventFor<LayerMonopoly>, 2836, "LayerMonopolyLap"},
     {&runMergeFor, 2837, "LayerMergeTicketsGained"},

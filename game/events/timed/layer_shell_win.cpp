@@ -1,0 +1,81 @@
+#include "game/events/timed/layer_shell_win.h"
+
+#include <string>
+
+#include "engine/layout/timeline.h"
+#include "engine/ui/loading_bar.h"
+#include "engine/ui/text.h"
+#include "game/bubbles/bubble_nodes.h"
+#include "game/core/settings.h"
+#include "game/core/text_setters.h"
+#include "game/events/timed/layer_shell_event.h"
+
+namespace {
+
+constexpr int kSlotLayout = 3224;
+constexpr int kSlotBox = 736;
+constexpr int kSlotTitle = 737;
+constexpr int kSlotCount = 739;
+constexpr int kSlotBar = 741;
+constexpr int kSlotBadge = 743;
+constexpr int kSlotHeadHolder = 746;
+constexpr int kSlotHead = 183;
+constexpr int kTitleText = 254;
+constexpr int kOpenEndFrame = 275;
+constexpr int kShowEndFrame = 35;
+
+int storedTickets() { return getIntSetting(LayerShellEvent::kTicketsKey, LayerShellEvent::kMostTickets); }
+
+}  // namespace
+
+LayerShellWin* LayerShellWin::create() { return engine::createAutoreleased<LayerShellWin>(); }
+
+LayerShellWin::~LayerShellWin() = default;
+
+bool LayerShellWin::init() {
+  if (!engine::Layer::init()) return false;
+  layout = createSlotLayout(kSlotLayout);
+  if (layout) {
+    addChild(layout.get());
+    timeline = runSlotLayoutTimeline(kSlotLayout, layout.get());
+    if (timeline) timeline->gotoFrameAndPlay(0, kOpenEndFrame, false);
+    engine::Node* box = childBySlot(layout.get(), kSlotBox);
+    titleLabel = dynamic_cast<engine::ui::Text*>(childBySlot(box, kSlotTitle));
+    countLabel = dynamic_cast<engine::ui::Text*>(childBySlot(box, kSlotCount));
+    progressBar = dynamic_cast<engine::ui::LoadingBar*>(childBySlot(box, kSlotBar));
+    fullBadge = childBySlot(box, kSlotBadge);
+    barHead = childBySlot(childBySlot(box, kSlotHeadHolder), kSlotHead);
+  }
+  refreshLanguage();
+  const int tickets = storedTickets();
+  startCount = tickets < LayerShellEvent::kMostTickets ? tickets - 1 : LayerShellEvent::kMostTickets - 1;
+  progress = 0;
+  draw();
+  scheduleUpdate();
+  return true;
+}
+
+void LayerShellWin::draw() {
+  if (fullBadge) fullBadge->setVisible(storedTickets() >= LayerShellEvent::kMostTickets);
+  const float filled = static_cast<float>(startCount) + progress;
+  if (countLabel) countLabel->setString(std::to_string(startCount + static_cast<int>(progress)) + "/10");
+  if (progressBar) progressBar->setPercent(filled * 10.0f);
+  if (barHead) barHead->setPositionX(filled / 10.0f * kHeadRange);
+}
+
+void LayerShellWin::update(float dt) {
+  engine::Layer::update(dt);
+  progress += dt * kCountPerSecond;
+  if (progress > 1) {
+    unscheduleUpdate();
+    progress = 1;
+  }
+  draw();
+}
+
+void LayerShellWin::refreshLanguage() { setLocalizedText(titleLabel.get(), kTitleText); }
+
+void LayerShellWin::show() {
+  setVisible(true);
+  if (timeline) timeline->gotoFrameAndPlay(0, kShowEndFrame, false);
+}
