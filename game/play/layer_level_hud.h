@@ -25,6 +25,7 @@ class Widget;
 class ItemCoins;
 class ItemStarMeter;
 class NodeBoosterButton;
+class NodeWishWheelTickets;
 class TreasureExpressTicket;
 
 class LayerLevelHud final : public engine::Layer {
@@ -88,6 +89,7 @@ class LayerLevelHud final : public engine::Layer {
   std::array<engine::RefPtr<NodeBoosterButton>, kBoosterButtons> boosterButtons;
   std::array<engine::RefPtr<engine::Node>, kEventCounters> eventCounters;
   // The treasure express's counter, bound to the last event holder; it shows while the sale runs.
+  engine::RefPtr<NodeWishWheelTickets> wishWheelTickets;
   engine::RefPtr<TreasureExpressTicket> treasureTicket;
   engine::RefPtr<engine::SkeletonAnimation> tibboHead;
 

@@ -13,6 +13,8 @@
 #include "game/events/board/layer_dream_dash_offer.h"
 #include "game/events/timed/layer_magic_pair.h"
 #include "game/events/timed/layer_monthly_pass.h"
+#include "game/events/timed/layer_wish_wheel.h"
+#include "game/events/timed/layer_wish_wheel_collect.h"
 #include "game/home/item_coins.h"
 #include "game/home/item_store.h"
 #include "game/merge/item_blue_chest.h"
@@ -70,15 +72,15 @@ constexpr int kMagicalSaleCoins = 170000;
 constexpr int kDreamDashFirstProduct = 20;
 
 // Products whose goods the confirming popup or the event's own state grants
-// (the level pass, the treasure wheel,
-// the wish wheel, the flower sale, the jigsaw, the Asia Journey shop, the
+// (the level pass, the treasure wheel, the flower sale, the jigsaw, the Asia Journey shop, the
 // wonder deals). Their grants are not there yet: taking their counters would
 // lose the purchase, so they stay pending until those popups deliver them.
-constexpr std::array<int, 16> kGrantedElsewhere{29, 12, 31, 34, 35, 36, 37, 38,
-                                                39, 40, 41, 42, 43, 44, 45, 46};
+constexpr std::array<int, 15> kGrantedElsewhere{29, 12, 34, 35, 36, 37, 38, 39,
+                                                40, 41, 42, 43, 44, 45, 46};
 // The treasure express's two tiers: their popup pays the revealed board.
 constexpr std::array<int, 2> kTreasureExpressProducts{32, 33};
 constexpr int kSlotTreasureExpress = 2358;
+constexpr int kWishWheelProduct = 31;
 
 void grantItems(const ItemGrants& items) {
   for (const auto& [item, count] : items) ItemStore::addItem(item, count);
@@ -191,6 +193,16 @@ void SceneBase::deliverPendingPurchases() {
     closeChild(this, bundle.offerSlot);
     LayerPurchaseComplete::type = bundle.type;
     if (LayerPurchaseComplete* popup = LayerPurchaseComplete::create()) addChild(popup, 0, "LayerPurchaseComplete");
+  }
+
+  // 14: the wish wheel's bundle, one a run. The collect popup pays in its init,
+  // so it is made inside the unit's step: the unit and its goods land together.
+  {
+    engine::RefPtr<LayerWishWheelCollect> popup;
+    if (LayerCoinStore::takePendingPurchase(kWishWheelProduct, [&popup] { popup = LayerWishWheelCollect::create(); })) {
+      if (popup) addChild(popup.get(), 0, kWishWheelCollectName);
+      LayerWishWheel::resetEvent();
+    }
   }
 
   // 15: the magical sale; the screen is looked up first.
