@@ -66,10 +66,6 @@ class NodeDreamDashIcon final : public HomeItemStandIn<NodeDreamDashIcon> {
  public:
   const char* getTypeName() const override { return "NodeDreamDashIcon"; }
 };
-class WishWheelIcon final : public HomeItemStandIn<WishWheelIcon> {
- public:
-  const char* getTypeName() const override { return "WishWheelIcon"; }
-};
 class NodeMagicalSaleIcon final : public HomeItemStandIn<NodeMagicalSaleIcon> {
  public:
   const char* getTypeName() const override { return "NodeMagicalSaleIcon"; }

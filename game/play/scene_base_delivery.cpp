@@ -81,6 +81,7 @@ constexpr std::array<int, 15> kGrantedElsewhere{29, 12, 34, 35, 36, 37, 38, 39,
 constexpr std::array<int, 2> kTreasureExpressProducts{32, 33};
 constexpr int kSlotTreasureExpress = 2358;
 constexpr int kWishWheelProduct = 31;
+constexpr int kSlotWishWheel = 2974;
 
 void grantItems(const ItemGrants& items) {
   for (const auto& [item, count] : items) ItemStore::addItem(item, count);
@@ -202,6 +203,7 @@ void SceneBase::deliverPendingPurchases() {
     if (LayerCoinStore::takePendingPurchase(kWishWheelProduct, [&popup] { popup = LayerWishWheelCollect::create(); })) {
       if (popup) addChild(popup.get(), 0, kWishWheelCollectName);
       LayerWishWheel::resetEvent();
+      if (auto* wheel = childOf<LayerWishWheel>(this, kSlotWishWheel)) wheel->refresh();
     }
   }
 

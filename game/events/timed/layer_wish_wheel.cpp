@@ -1,6 +1,25 @@
 #include "game/events/timed/layer_wish_wheel.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/actions/action_ease.h"
+#include "engine/actions/action_instant.h"
+#include "engine/actions/action_interval.h"
+#include "engine/actions/action_repeat.h"
+#include "engine/actions/action_sequence.h"
+#include "engine/actions/action_transform.h"
+#include "engine/layout/timeline.h"
+#include "engine/ui/text.h"
+#include "game/bubbles/bubble_nodes.h"
+#include "game/core/button_press.h"
+#include "game/core/csv_text.h"
+#include "game/core/java_bridge.h"
+#include "game/core/localized_text.h"
+#include "game/core/sound.h"
+#include "game/core/text_setters.h"
+#include "game/play/popup_layout.h"
 
 #include "engine/system/log.h"
 #include "engine/system/random.h"
@@ -75,4 +94,158 @@ void LayerWishWheel::finishSpin(int segment) {
   setIntSetting(kWishWheelTicketsKey, getTickets() - kTicketsPerSpin);
   const int percent = wheelPercent[static_cast<std::size_t>(segment % kSegments)];
   if (percent > getValue()) setValue(percent);
+}
+
+// The wheel's screen.
+
+namespace {
+
+constexpr int kSlotLayout = 2642;
+constexpr int kSlotWheel = 1702;
+constexpr int kSlotTicketsBox = 1723;
+constexpr int kSlotTicketsLabel = 181;
+constexpr int kSlotRulePicture = 1721;
+constexpr int kSlotRuleText = 1722;
+constexpr int kSlotValue = 613;
+constexpr int kSlotFirstReward = 2680;
+constexpr int kSlotSpin = 1717;
+constexpr int kSlotBuy = 608;
+constexpr int kSlotClose = 290;
+constexpr int kSlotHighlight = 183;
+constexpr int kSlotIndicator = 2656;
+constexpr int kRuleRow = 18;
+constexpr int kOpenLastFrame = 325;
+constexpr int kCloseFirstFrame = 500;
+constexpr int kCloseLastFrame = 531;
+constexpr float kCloseSeconds = 31.0f / 60.0f;
+constexpr float kIndicatorSeconds = 0.5f;
+constexpr float kIndicatorRaised = 90.0f;
+constexpr float kSettleDelay = 1.5f;
+constexpr const char* kCsvFile = "painter_sales.csv";
+
+engine::ui::Text* textOf(engine::Node* parent, int slot) { return dynamic_cast<engine::ui::Text*>(childBySlot(parent, slot)); }
+
+}  // namespace
+
+LayerWishWheel* LayerWishWheel::create() { return engine::createAutoreleased<LayerWishWheel>(); }
+
+LayerWishWheel::~LayerWishWheel() = default;
+
+bool LayerWishWheel::init() {
+  if (!engine::Layer::init()) return false;
+  engine::Node* root = openPopup(this, kSlotLayout, timeline_);
+  if (timeline_) timeline_->play(0, kOpenLastFrame, false);
+  engine::Node* panel = popupPanel(root);
+  wheel_ = childBySlot(panel, kSlotWheel);
+  if (wheel_) wheel_->setRotation(static_cast<float>(getWheelAngle()));
+  engine::Node* box = childBySlot(panel, kSlotTicketsBox);
+  const bool picture = getLanguage() == 0;
+  if (engine::Node* rule = childBySlot(box, kSlotRulePicture)) rule->setVisible(picture);
+  if (engine::ui::Text* rule = textOf(box, kSlotRuleText)) {
+    rule->setVisible(!picture);
+    setFittedText(rule, CsvText::getString(kCsvFile, kRuleRow));
+  }
+  tickets_ = textOf(box, kSlotTicketsLabel);
+  value_ = textOf(panel, kSlotValue);
+  for (int i = 0; i < kBundleSize; ++i) rewards_[static_cast<std::size_t>(i)] = textOf(panel, kSlotFirstReward + i);
+  highlight_ = childBySlot(panel, kSlotHighlight);
+  if (highlight_) highlight_->setVisible(false);
+  indicator_ = childBySlot(panel, kSlotIndicator);
+  auto handler = [this](engine::Ref* sender, engine::ui::TouchEventType type) { onTouch(sender, type); };
+  // The spin and buy buttons each sit in their group, shown one at a time.
+  for (engine::Node* group : panel ? panel->getChildren() : std::vector<engine::Node*>{}) {
+    if (!spin_) spin_ = bindPopupButton(group, kSlotSpin, 1, handler);
+    if (spin_ && !spinGroup_) spinGroup_ = group;
+    if (!buy_) buy_ = bindPopupButton(group, kSlotBuy, 2, handler);
+    if (buy_ && !buyGroup_) buyGroup_ = group;
+  }
+  close_ = bindPopupButton(panel, kSlotClose, 0, handler);
+  // The spin group breathes while it waits.
+  if (spinGroup_)
+    spinGroup_->runAction(engine::RepeatForever::create(engine::Sequence::create(
+        engine::ScaleTo::create(0.5f, 0.97f, 1.0f), engine::ScaleTo::create(0.5f, 1.03f, 1.0f))));
+  refresh();
+  return true;
+}
+
+void LayerWishWheel::refresh() {
+  const int value = getValue();
+  const int tickets = getTickets();
+  if (value_) setFittedText(value_.get(), std::to_string(value) + "%");
+  if (tickets_) setFittedText(tickets_.get(), std::to_string(tickets) + "/10");
+  for (int i = 0; i < kBundleSize; ++i)
+    if (engine::ui::Text* label = rewards_[static_cast<std::size_t>(i)].get())
+      setFittedText(label, "x" + CsvText::formatThousands(rewardAmount(i, value)));
+  const bool canSpin = tickets >= kTicketsPerSpin;
+  if (spinGroup_) spinGroup_->setVisible(canSpin);
+  if (buyGroup_) buyGroup_->setVisible(!canSpin);
+  if (spin_) spin_->setEnabled(canSpin);
+}
+
+void LayerWishWheel::setButtonsEnabled(bool enabled) {
+  for (engine::ui::Widget* button : {spin_.get(), buy_.get(), close_.get()})
+    if (button) button->setEnabled(enabled);
+}
+
+void LayerWishWheel::onTouch(engine::Ref* sender, engine::ui::TouchEventType type) {
+  if (!showButtonPress(sender, type) || closing_) return;
+  auto* button = dynamic_cast<engine::ui::Widget*>(sender);
+  switch (button ? button->getTag() : -1) {
+    case 0:
+      closing_ = true;
+      if (highlight_) highlight_->setVisible(false);
+      if (timeline_) timeline_->play(kCloseFirstFrame, kCloseLastFrame, false);
+      runAction(engine::Sequence::create(engine::DelayTime::create(kCloseSeconds), engine::RemoveSelf::create()));
+      playSound("bd_bla_object", false);
+      break;
+    case 1:
+      if (getTickets() >= kTicketsPerSpin) spin();
+      break;
+    case 2:
+      playSound("bd_she_profile", false);
+      sendMessageToJava(kBuyMessage);
+      break;
+    default: break;
+  }
+}
+
+void LayerWishWheel::spin() {
+  if (spin_) {
+    spin_->stopAllActions();
+    spin_->setScale(1.0f);
+  }
+  setButtonsEnabled(false);
+  const int segment = startSpin();
+  playSound("bd_dom_rainfall", false);
+  if (!wheel_) {
+    onTurnEnded(segment);
+    return;
+  }
+  wheel_->stopAllActions();
+  wheel_->setRotation(0);
+  const float degrees = kTurnDegrees + static_cast<float>(segment) * 45.0f;
+  wheel_->runAction(engine::Sequence::create(
+      engine::EaseSineOut::create(engine::EaseSineOut::create(engine::RotateBy::create(kTurnSeconds, degrees))),
+      engine::CallFunc::create([this, segment] { onTurnEnded(segment); })));
+}
+
+void LayerWishWheel::onTurnEnded(int segment) {
+  const bool raises = wheelPercent[static_cast<std::size_t>(segment)] > getValue();
+  if (highlight_) highlight_->setVisible(true);
+  if (raises && indicator_) indicator_->runAction(engine::RotateTo::create(kIndicatorSeconds, kIndicatorRaised));
+  if (raises) playSound("bd_bea_restless", false);
+  runAction(engine::Sequence::create(engine::DelayTime::create(kSettleDelay),
+                                     engine::CallFunc::create([this, segment] { settleSpin(segment); })));
+}
+
+void LayerWishWheel::settleSpin(int segment) {
+  const bool raises = wheelPercent[static_cast<std::size_t>(segment)] > getValue();
+  finishSpin(segment);
+  if (raises) {
+    if (indicator_) indicator_->runAction(engine::RotateTo::create(kIndicatorSeconds, 0));
+    // After a raise the highlight goes; otherwise it stays until the screen closes.
+    if (highlight_) highlight_->setVisible(false);
+  }
+  setButtonsEnabled(true);
+  refresh();
 }

@@ -1,19 +1,43 @@
 // The wish wheel event: a day of spins, each taking 10 tickets and possibly
 // raising the value, the bonus percentage of a coin and booster bundle the
-// player can buy. Class-wide state only: the stored keys below.
+// player can buy. The class is the wheel's screen (opened from the home icon,
+// owned by the node it is added to) and holds the event's class-wide state:
+// the stored keys below.
 #pragma once
 
 #include <array>
 #include <functional>
+
+#include "engine/core/layer.h"
+#include "engine/core/ref.h"
+#include "engine/ui/widget.h"
+
+namespace engine {
+class Timeline;
+namespace ui {
+class Text;
+}  // namespace ui
+}  // namespace engine
 
 inline constexpr char kWishWheelEndKey[] = "wish_wheel_endtime";
 inline constexpr char kWishWheelTicketsKey[] = "wwt";
 inline constexpr char kWishWheelValueKey[] = "wwreward";
 inline constexpr char kWishWheelSpinsKey[] = "ww_spin_times";
 
-class LayerWishWheel final {
+class LayerWishWheel final : public engine::Layer {
  public:
-  LayerWishWheel() = delete;
+  static LayerWishWheel* create();
+  ~LayerWishWheel() override;
+  const char* getTypeName() const override { return "LayerWishWheel"; }
+  bool init() override;
+  // Redraws the value, the tickets, the bundle and which of spin or buy is offered.
+  void refresh();
+  void onTouch(engine::Ref* sender, engine::ui::TouchEventType type);
+  // Turns the wheel onto a drawn segment; the tickets and the value settle when it stops.
+  void spin();
+
+  static constexpr float kTurnSeconds = 6.0f;
+  static constexpr float kTurnDegrees = 4320.0f;
 
   static constexpr int kTicketsPerSpin = 10;
   static constexpr int kBaseValue = 30;
@@ -58,4 +82,34 @@ class LayerWishWheel final {
   static inline int endTime = -1;
   // The random source of the draws (0..RAND_MAX); tests may set a sequence.
   static inline std::function<int()> random;
+
+  engine::Node* wheel() const { return wheel_.get(); }
+  engine::ui::Widget* spinButton() const { return spin_.get(); }
+  engine::ui::Widget* buyButton() const { return buy_.get(); }
+  engine::ui::Widget* closeButton() const { return close_.get(); }
+  engine::ui::Text* valueLabel() const { return value_.get(); }
+  engine::ui::Text* ticketsLabel() const { return tickets_.get(); }
+  engine::ui::Text* rewardLabel(int entry) const { return rewards_[static_cast<std::size_t>(entry)].get(); }
+  engine::Node* spinGroup() const { return spinGroup_.get(); }
+  engine::Node* buyGroup() const { return buyGroup_.get(); }
+  engine::Node* highlight() const { return highlight_.get(); }
+
+ private:
+  void setButtonsEnabled(bool enabled);
+  void onTurnEnded(int segment);
+  void settleSpin(int segment);
+
+  engine::RefPtr<engine::Timeline> timeline_;
+  engine::RefPtr<engine::Node> wheel_;
+  engine::RefPtr<engine::ui::Widget> spin_;
+  engine::RefPtr<engine::ui::Widget> buy_;
+  engine::RefPtr<engine::ui::Widget> close_;
+  engine::RefPtr<engine::ui::Text> value_;
+  engine::RefPtr<engine::ui::Text> tickets_;
+  std::array<engine::RefPtr<engine::ui::Text>, kBundleSize> rewards_;
+  engine::RefPtr<engine::Node> spinGroup_;
+  engine::RefPtr<engine::Node> buyGroup_;
+  engine::RefPtr<engine::Node> highlight_;
+  engine::RefPtr<engine::Node> indicator_;
+  bool closing_ = false;
 };

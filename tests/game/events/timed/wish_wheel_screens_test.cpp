@@ -6,6 +6,7 @@
 #include "engine/core/scene.h"
 #include "engine/ui/loading_bar.h"
 #include "engine/ui/text.h"
+#include "engine/ui/widget.h"
 #include "game/core/game_clock.h"
 #include "game/core/settings.h"
 #include "game/events/timed/layer_wish_wheel.h"
@@ -102,6 +103,74 @@ TEST_F(WishWheelRow, CounterCountsAlwaysButShowsOnlyWhileTheEventRuns) {
     counter->removeFromParent();
   }
   EXPECT_EQ(NodeWishWheelTickets::bound, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+class WishWheelScreen : public quillow::test::EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    LayerWishWheel::endTime = getNowSecs() + 3600;
+    LayerWishWheel::resetEvent();
+    scene = runScene();
+  }
+  void TearDown() override {
+    LayerWishWheel::endTime = -1;
+    LayerWishWheel::random = nullptr;
+    EngineFixture::TearDown();
+  }
+  LayerWishWheel* open() {
+    LayerWishWheel* wheel = LayerWishWheel::create();
+    scene->addChild(wheel);
+    return wheel;
+  }
+  engine::Scene* scene = nullptr;
+};
+
+TEST_F(WishWheelScreen, AFreshEventOffersOneSpinOfTheBaseBundle) {
+  LayerWishWheel* wheel = open();
+  ASSERT_NE(wheel->ticketsLabel(), nullptr);
+  EXPECT_EQ(wheel->ticketsLabel()->getString(), "10/10");
+  EXPECT_EQ(wheel->valueLabel()->getString(), "30%");
+  EXPECT_EQ(wheel->rewardLabel(0)->getString(), "x23,000");
+  for (int i = 1; i < LayerWishWheel::kBundleSize; ++i) EXPECT_EQ(wheel->rewardLabel(i)->getString(), "x2");
+  EXPECT_TRUE(wheel->spinGroup()->isVisible());
+  EXPECT_FALSE(wheel->buyGroup()->isVisible());
+  EXPECT_TRUE(wheel->spinButton()->isEnabled());
+  EXPECT_FLOAT_EQ(wheel->wheel()->getRotation(), 135);
+}
+
+TEST_F(WishWheelScreen, NineTicketsOfferTheBundleInstead) {
+  setIntSetting(kWishWheelTicketsKey, 9);
+  LayerWishWheel* wheel = open();
+  EXPECT_FALSE(wheel->spinButton()->isEnabled());
+  EXPECT_FALSE(wheel->spinGroup()->isVisible());
+  EXPECT_TRUE(wheel->buyGroup()->isVisible());
+  // A spin asked for anyway does nothing.
+  tapCentre(wheel->spinButton());
+  EXPECT_EQ(LayerWishWheel::getSpinTimes(), 0);
+}
+
+TEST_F(WishWheelScreen, ASpinTurnsOntoItsSegmentAndSettlesWhenTheWheelStops) {
+  LayerWishWheel::random = [] { return 5; };  // 90 %
+  LayerWishWheel* wheel = open();
+  tapCentre(wheel->spinButton());
+  EXPECT_EQ(LayerWishWheel::getSpinTimes(), 1);
+  EXPECT_FALSE(wheel->closeButton()->isEnabled());
+  // The tickets and the value wait for the wheel to stop.
+  tick(3 * kTicksPerSecond);
+  EXPECT_EQ(LayerWishWheel::getTickets(), 10);
+  tick(5 * kTicksPerSecond);
+  EXPECT_NEAR(wheel->wheel()->getRotation(), 4320 + 5 * 45, 0.01);
+  EXPECT_EQ(LayerWishWheel::getTickets(), 0);
+  EXPECT_EQ(LayerWishWheel::getValue(), 90);
+  EXPECT_EQ(wheel->valueLabel()->getString(), "90%");
+  EXPECT_EQ(wheel->rewardLabel(0)->getString(), "x34,000");
+  EXPECT_TRUE(wheel->closeButton()->isEnabled());
+  EXPECT_TRUE(wheel->buyGroup()->isVisible());
 }
 
 }  // namespace
