@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/layout/layout_reader.h"
 #include "game/bubbles/bubble_nodes.h"
 #include "game/core/button_press.h"
 #include "game/core/csv_text.h"
@@ -11,13 +10,11 @@
 #include "game/core/name_table.h"
 #include "game/core/text_setters.h"
 #include "game/events/timed/layer_wish_wheel.h"
+#include "game/home/event_icon_nodes.h"
 
 namespace {
 
 constexpr int kSlotIconLayout = 2739;
-constexpr int kSlotButton = 385;
-constexpr int kSlotCountdown = 298;
-constexpr int kSlotBadge = 743;
 constexpr int kSlotTitle = 224;
 constexpr int kSlotTitleText = 2744;
 constexpr int kSlotTitlePicture = 2745;
@@ -26,7 +23,6 @@ constexpr int kTitleRow = 13;
 constexpr int kSwingFirstFrame = 1;
 constexpr int kSwingLastFrame = 120;
 constexpr const char* kName = "WishWheelIcon";
-constexpr const char* kText = "Text";
 constexpr const char* kCsvFile = "painter_sales.csv";
 
 }  // namespace
@@ -40,22 +36,14 @@ WishWheelIcon::~WishWheelIcon() {
 
 void WishWheelIcon::bindNode(engine::Node* holder, engine::Node* parent) {
   holder_ = holder;
-  if (holder) {
-    holder->setVisible(LayerWishWheel::getSecondsLeft() > 0);
-    timeline_ = engine::LayoutReader::createTimeline(getNameById(kSlotIconLayout));
-    if (timeline_) {
-      timeline_->runOn(holder);
-      timeline_->gotoFrameAndPause(0);
-    }
-  }
-  if (parent) parent->addChild(this, 0, kName);
-  button_ = dynamic_cast<engine::ui::Widget*>(childBySlot(holder, kSlotButton));
-  if (button_)
-    button_->addTouchEventListener([this](engine::Ref* sender, engine::ui::TouchEventType type) { onTouch(sender, type); });
-  engine::Node* countdownHolder = childBySlot(button_.get(), kSlotCountdown);
-  countdown_ = countdownHolder ? countdownHolder->getChildByName<engine::ui::Text>(kText) : nullptr;
-  badge_ = childBySlot(button_.get(), kSlotBadge);
-  badgeLabel_ = badge_ ? badge_->getChildByName<engine::ui::Text>(kText) : nullptr;
+  EventIconNodes nodes =
+      bindEventIconNodes(this, holder, parent, LayerWishWheel::getSecondsLeft() > 0, kSlotIconLayout, kName,
+                         [this](engine::Ref* sender, engine::ui::TouchEventType type) { onTouch(sender, type); });
+  timeline_ = nodes.timeline;
+  button_ = nodes.button;
+  countdown_ = nodes.countdown;
+  badge_ = nodes.badge;
+  badgeLabel_ = nodes.badgeLabel;
   engine::Node* title = childBySlot(button_.get(), kSlotTitle);
   titleText_ = dynamic_cast<engine::ui::Text*>(childBySlot(title, kSlotTitleText));
   titlePicture_ = childBySlot(title, kSlotTitlePicture);
