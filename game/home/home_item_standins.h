@@ -38,10 +38,6 @@ class ItemVillaButton final : public HomeItemStandIn<ItemVillaButton> {
  public:
   const char* getTypeName() const override { return "ItemVillaButton"; }
 };
-class TournamentIcon final : public HomeItemStandIn<TournamentIcon> {
- public:
-  const char* getTypeName() const override { return "TournamentIcon"; }
-};
 class TreasureWheelIcon final : public HomeItemStandIn<TreasureWheelIcon> {
  public:
   const char* getTypeName() const override { return "TreasureWheelIcon"; }

@@ -22,6 +22,7 @@
 #include "game/core/node_video_watcher.h"
 #include "game/core/sound.h"
 #include "game/core/text_setters.h"
+#include "game/events/timed/tournament_icon.h"
 #include "game/events/timed/wish_wheel_icon.h"
 #include "game/guide/layer_guide.h"
 #include "game/home/activity_manager.h"
