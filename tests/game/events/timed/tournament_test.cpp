@@ -5,9 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ref.h"
+#include "engine/core/scene.h"
 #include "engine/system/clock.h"
 #include "game/core/game_clock.h"
 #include "game/core/settings.h"
+#include "game/events/timed/layer_tournament_start.h"
 #include "game/home/layer_mailbox.h"
 #include "game/level/level_store.h"
 #include "tests/support/engine_fixture.h"
@@ -264,6 +267,37 @@ TEST_F(Tournament, StartPopupShowsOncePerContestFromLevel31) {
   setIntSetting(kTournamentShowedKey, 0);
   LevelStore::setCurrentLevel(30);
   EXPECT_FALSE(LayerTournament::shouldAutoShow());
+}
+
+}  // namespace
+
+
+namespace {
+
+class TournamentStart : public quillow::test::EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    LayerTournament::endTime = getNowSecs() + 3661;
+  }
+  void TearDown() override {
+    LayerTournament::endTime = -1;
+    EngineFixture::TearDown();
+  }
+};
+
+TEST_F(TournamentStart, OpeningMarksThePopupShownAndCountsDown) {
+  engine::Scene* scene = runScene();
+  engine::RefPtr<LayerTournamentStart> start(LayerTournamentStart::create());
+  scene->addChild(start.get());
+  EXPECT_EQ(getIntSetting(kTournamentShowedKey, 0), 1);
+  ASSERT_NE(start->closeButton(), nullptr);
+  ASSERT_NE(start->goButton(), nullptr);
+  auto* box = start->getChildByName("Node_countdown");
+  EXPECT_NE(box, nullptr);
+  tapCentre(start->closeButton());
+  tick(30);
+  EXPECT_EQ(start->getParent(), nullptr);
 }
 
 }  // namespace
