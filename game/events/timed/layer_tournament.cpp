@@ -18,7 +18,6 @@ namespace {
 
 constexpr const char* kListSeparator = "*";
 constexpr int kNameLength = 9;
-constexpr int kSecondsPerDay = 86400;
 
 std::string joinList(const std::vector<std::string>& parts) {
   std::string text;
