@@ -22,6 +22,7 @@
 #include "game/core/node_video_watcher.h"
 #include "game/core/sound.h"
 #include "game/core/text_setters.h"
+#include "game/events/timed/layer_tournament.h"
 #include "game/events/timed/tournament_icon.h"
 #include "game/events/timed/wish_wheel_icon.h"
 #include "game/guide/layer_guide.h"
@@ -356,7 +357,6 @@ constexpr char kLevelPass[] = "LayerLevelPass";
 constexpr char kDreamDash[] = "GameDreamDash";
 constexpr char kDreamDashTrack[] = "GameDreamDashTrack";
 constexpr char kMonthlyPass[] = "LayerMonthlyPass";
-constexpr char kTournament[] = "LayerTournament";
 constexpr char kTreasureWheel[] = "LayerTreasureWheel";
 constexpr char kMagicalSale[] = "LayerMagicalSale";
 constexpr char kFlowerSale[] = "LayerFlowerSale";
@@ -369,7 +369,7 @@ constexpr std::array<EventScreen, LayerKindCount> kEventScreens{{
     {3047, makeStandIn<kDreamDash>},
     {3048, makeStandIn<kDreamDashTrack>},
     {2962, makeStandIn<kMonthlyPass>},
-    {3050, makeStandIn<kTournament>},
+    {3050, []() -> engine::Node* { return LayerTournament::create(); }},
     {kSlotLevelStart, nullptr},
     {2964, []() -> engine::Node* { return LayerPiggyBank::create(); }},
     {2965, []() -> engine::Node* { return LayerSalesOfferType0::create(); }},

@@ -1,10 +1,22 @@
 #include "game/events/timed/layer_tournament.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdint>
 #include <functional>
 
+#include "engine/layout/timeline.h"
 #include "engine/system/log.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
+#include "game/bubbles/bubble_nodes.h"
+#include "game/core/button_press.h"
+#include "game/core/name_table.h"
+#include "game/core/text_setters.h"
+#include "game/events/timed/node_count_down.h"
+#include "game/events/timed/node_tournament_row.h"
+#include "game/home/scene_home.h"
+#include "game/play/popup_layout.h"
 #include "engine/system/random.h"
 #include "game/core/game_clock.h"
 #include "game/core/localized_text.h"
@@ -187,4 +199,109 @@ void LayerTournament::readEndStars(bool full) {
   const float grown = static_cast<float>(kWindow - left) / static_cast<float>(kWindow);
   vectorStars.clear();
   for (const std::string& part : parts) vectorStars.push_back(static_cast<int>(grown * parseStoredInt(part)));
+}
+
+// The board.
+
+namespace {
+
+constexpr int kSlotLayout = 2446;
+constexpr int kSlotNotice = 2451;
+constexpr int kSlotPinned = 2452;
+constexpr int kSlotBoard = 323;
+constexpr int kSlotRowLayout = 2455;
+constexpr int kSlotFirstRows = 1037;
+constexpr int kSlotCountDown = 1134;
+constexpr int kSlotClose = 290;
+constexpr int kSlotRules = 1080;
+constexpr int kSlotGo = 436;
+constexpr int kSlotTitle = 300;
+constexpr int kNoticeText = 531;
+constexpr int kRulesText = 530;
+constexpr int kGoText = 532;
+constexpr int kTitleText = 529;
+constexpr int kOpenLastFrame = 20;
+constexpr int kLayoutRows = 3;
+constexpr int kLastBoardRank = 28;
+constexpr float kRowX = 298;
+constexpr float kRowTop = 46;
+constexpr const char* kCountDownFile = "disassembler/russian/wast_competition.csb";
+
+}  // namespace
+
+LayerTournament* LayerTournament::create() { return engine::createAutoreleased<LayerTournament>(); }
+
+LayerTournament::~LayerTournament() { unschedule(&LayerTournament::onSecondTick); }
+
+bool LayerTournament::init() {
+  if (!engine::Layer::init()) return false;
+  engine::Node* root = openPopup(this, kSlotLayout, timeline_);
+  if (timeline_) timeline_->play(0, kOpenLastFrame, false);
+  engine::Node* panel = popupPanel(root);
+  notice_ = childBySlot(panel, kSlotNotice);
+  if (auto* notice = dynamic_cast<engine::ui::Text*>(notice_.get())) setLocalizedTextLines(notice, kNoticeText, 2);
+  readNames();
+  readEndStars(false);
+  const int rank = getUserRank();
+  pinnedNode_ = childBySlot(panel, kSlotPinned);
+  pinned_ = NodeTournamentRow::create();
+  pinned_->bindNode(pinnedNode_.get(), this, rank);
+  board_ = dynamic_cast<engine::ui::ScrollView*>(childBySlot(panel, kSlotBoard));
+  if (board_) {
+    board_->setScrollBarWidth(0);
+    board_->addEventListener([this](engine::Ref*, engine::ui::ScrollView::EventType) { updateUserRowVisible(); });
+    board_->setInnerContainerSize({board_->getInnerContainerSize().width, kBoardHeight});
+    for (int i = 0; i < kOpponents; ++i) {
+      engine::Node* row = nullptr;
+      if (i < kLayoutRows) {
+        row = board_->getChildByName(getNameById(kSlotFirstRows) + std::to_string(i + 1));
+      } else if ((row = createSlotLayout(kSlotRowLayout))) {
+        board_->addChild(row);
+      }
+      if (row) row->setPosition(kRowX, kBoardHeight - kRowTop - kRowStep * static_cast<float>(i));
+      NodeTournamentRow* bound = NodeTournamentRow::create();
+      bound->bindNode(row, this, i);
+      rows_.emplace_back(bound);
+    }
+  }
+  countDown_ = NodeCountDown::create();
+  countDown_->bindNode(childBySlot(panel, kSlotCountDown), this, kCountDownFile);
+  countDown_->showSeconds(getSecondsLeft());
+  auto handler = [this](engine::Ref* sender, engine::ui::TouchEventType type) { onTouch(sender, type); };
+  close_ = bindPopupButton(panel, kSlotClose, 0, handler);
+  if (auto* rules = dynamic_cast<engine::ui::Text*>(childBySlot(panel, kSlotRules))) setLocalizedTextLines(rules, kRulesText, 2);
+  bindPopupButton(panel, kSlotGo, 1, handler);
+  setSlotCaption(panel, kSlotGo, kGoText);
+  setSlotCaption(panel, kSlotTitle, kTitleText);
+  refresh();
+  schedule(&LayerTournament::onSecondTick, 1.0f);
+  return true;
+}
+
+void LayerTournament::refresh() {
+  const bool onBoard = getUserRank() <= kLastBoardRank;
+  if (notice_) notice_->setVisible(!onBoard);
+  if (board_) board_->setVisible(onBoard);
+  if (onBoard) updateUserRowVisible();
+  else if (pinnedNode_) pinnedNode_->setVisible(false);
+}
+
+void LayerTournament::updateUserRowVisible() {
+  if (!board_ || !pinnedNode_) return;
+  const int y = static_cast<int>(board_->getInnerContainerPosition().y);
+  const float top = static_cast<float>(std::abs(y)) / -kRowStep + 24.8f;
+  const float rank = static_cast<float>(getUserRank());
+  pinnedNode_->setVisible(rank + 0.5f < top || rank - 0.5f > top + 4.2f);
+}
+
+void LayerTournament::onSecondTick(float) {
+  if (countDown_) countDown_->showSeconds(getSecondsLeft());
+}
+
+void LayerTournament::onTouch(engine::Ref* sender, engine::ui::TouchEventType type) {
+  if (!showButtonPress(sender, type) || closing_) return;
+  closing_ = true;
+  closePopup(this, timeline_.get());
+  auto* button = dynamic_cast<engine::ui::Widget*>(sender);
+  if (button && button->getTag() == 1) SceneHome::showEventLayer(LayerKindLevelStart);
 }

@@ -2,13 +2,29 @@
 // 30 simulated opponents whose scores grow over the contest. It keeps its own
 // timer: the scheduler asks tryStart each time it runs and then starts the next
 // contest with resetEvent, which first pays the finished one's prize by mail.
-// Only class-wide state: the stored keys below and the loaded lists.
+// The class is the contest's board (owned by the node it is added to) and
+// holds the event's class-wide state: the stored keys below and the lists.
 #pragma once
 
 #include <array>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "engine/core/layer.h"
+#include "engine/core/ref.h"
+#include "engine/ui/widget.h"
+
+namespace engine {
+class Timeline;
+namespace ui {
+class ScrollView;
+class Text;
+}  // namespace ui
+}  // namespace engine
+
+class NodeCountDown;
+class NodeTournamentRow;
 
 inline constexpr char kTournamentEndKey[] = "tournament_endtime";
 inline constexpr char kTournamentUserStarKey[] = "tournament_user_star";
@@ -17,9 +33,21 @@ inline constexpr char kTournamentShowedKey[] = "tournament_showed";
 inline constexpr char kTournamentEndStarsKey[] = "tournament_end_stars";
 inline constexpr char kTournamentNamesKey[] = "tournament_names";
 
-class LayerTournament final {
+class LayerTournament final : public engine::Layer {
  public:
-  LayerTournament() = delete;
+  static LayerTournament* create();
+  ~LayerTournament() override;
+  const char* getTypeName() const override { return "LayerTournament"; }
+  bool init() override;
+  // The board while the player has a place in it, else the notice.
+  void refresh();
+  // The pinned copy of the player's row shows while the own row is scrolled out of sight.
+  void updateUserRowVisible();
+  void onSecondTick(float dt);
+  void onTouch(engine::Ref* sender, engine::ui::TouchEventType type);
+
+  static constexpr float kBoardHeight = 2265;
+  static constexpr float kRowStep = 75;
 
   static constexpr int kOpponents = 30;
   static constexpr int kUnranked = 30;
@@ -74,7 +102,23 @@ class LayerTournament final {
   // The random source of the draws (0..RAND_MAX); tests may set a sequence.
   static inline std::function<int()> random;
 
+  engine::ui::ScrollView* board() const { return board_.get(); }
+  engine::Node* notice() const { return notice_.get(); }
+  NodeTournamentRow* pinnedRow() const { return pinned_.get(); }
+  const std::vector<engine::RefPtr<NodeTournamentRow>>& rows() const { return rows_; }
+  engine::ui::Widget* closeButton() const { return close_.get(); }
+
  private:
+  engine::RefPtr<engine::Timeline> timeline_;
+  engine::RefPtr<engine::ui::ScrollView> board_;
+  engine::RefPtr<engine::Node> notice_;
+  engine::RefPtr<engine::Node> pinnedNode_;
+  engine::RefPtr<NodeTournamentRow> pinned_;
+  std::vector<engine::RefPtr<NodeTournamentRow>> rows_;
+  engine::RefPtr<NodeCountDown> countDown_;
+  engine::RefPtr<engine::ui::Widget> close_;
+  bool closing_ = false;
+
   static int nextRandom();
   static void ensureScores();
   // The opponent a row shows for a player at rank.

@@ -8,9 +8,12 @@
 #include "engine/core/ref.h"
 #include "engine/core/scene.h"
 #include "engine/system/clock.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
 #include "game/core/game_clock.h"
 #include "game/core/settings.h"
 #include "game/events/timed/layer_tournament_start.h"
+#include "game/events/timed/node_tournament_row.h"
 #include "game/home/layer_mailbox.h"
 #include "game/level/level_store.h"
 #include "tests/support/engine_fixture.h"
@@ -298,6 +301,63 @@ TEST_F(TournamentStart, OpeningMarksThePopupShownAndCountsDown) {
   tapCentre(start->closeButton());
   tick(30);
   EXPECT_EQ(start->getParent(), nullptr);
+}
+
+}  // namespace
+
+
+namespace {
+
+class TournamentBoard : public quillow::test::EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    LayerTournament::endTime = -1;
+    LayerTournament::vectorStars.clear();
+    LayerTournament::names.clear();
+    // A contest over a second ago: the scores stand at their finals 100, 99, ..., 71.
+    std::string finals;
+    for (int i = 0; i < 30; ++i) finals += (i ? "*" : "") + std::to_string(100 - i);
+    setStringSetting(kTournamentEndStarsKey, finals);
+    setDoubleSetting(kTournamentEndKey, getNowSecs() - 1);
+    setIntSetting(kTournamentIdxKey, 2);
+  }
+  void TearDown() override {
+    LayerTournament::endTime = -1;
+    LayerTournament::vectorStars.clear();
+    LayerTournament::names.clear();
+    EngineFixture::TearDown();
+  }
+};
+
+TEST_F(TournamentBoard, RowsShowTheRankingAndThePrizes) {
+  setIntSetting(kTournamentUserStarKey, 98);
+  engine::Scene* scene = runScene();
+  engine::RefPtr<LayerTournament> board(LayerTournament::create());
+  scene->addChild(board.get());
+  ASSERT_EQ(board->rows().size(), 30u);
+  ASSERT_NE(board->board(), nullptr);
+  EXPECT_TRUE(board->board()->isVisible());
+  EXPECT_FALSE(board->notice()->isVisible());
+  const NodeTournamentRow& own = *board->rows()[2];
+  EXPECT_TRUE(own.highlight()->isVisible());
+  EXPECT_EQ(own.starsLabel()->getString(), "98");
+  EXPECT_EQ(board->rows()[3]->starsLabel()->getString(), "98");
+  EXPECT_FALSE(board->rows()[3]->highlight()->isVisible());
+  EXPECT_TRUE(board->rows()[9]->prize()->isVisible());
+  EXPECT_FALSE(board->rows()[10]->prize()->isVisible());
+  EXPECT_EQ(board->rows()[29]->starsLabel()->getString(), "72");
+}
+
+TEST_F(TournamentBoard, ALowPlaceShowsTheNoticeInstead) {
+  for (int stars : {71, 0}) {
+    setIntSetting(kTournamentUserStarKey, stars);
+    engine::Scene* scene = runScene();
+    engine::RefPtr<LayerTournament> board(LayerTournament::create());
+    scene->addChild(board.get());
+    EXPECT_TRUE(board->notice()->isVisible()) << stars;
+    EXPECT_FALSE(board->board()->isVisible()) << stars;
+  }
 }
 
 }  // namespace
