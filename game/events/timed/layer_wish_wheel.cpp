@@ -10,7 +10,9 @@
 #include "engine/actions/action_repeat.h"
 #include "engine/actions/action_sequence.h"
 #include "engine/actions/action_transform.h"
+#include "engine/actions/action_move.h"
 #include "engine/layout/timeline.h"
+#include "engine/particles/particle_system.h"
 #include "engine/ui/text.h"
 #include "game/bubbles/bubble_nodes.h"
 #include "game/core/button_press.h"
@@ -113,6 +115,11 @@ constexpr int kSlotBuy = 608;
 constexpr int kSlotClose = 290;
 constexpr int kSlotHighlight = 183;
 constexpr int kSlotIndicator = 2656;
+constexpr int kSlotPointer = 2655;
+constexpr const char* kSparkFile = "terrible/trav_debugger.plist";
+constexpr float kSparkDelay = 0.5f;
+constexpr float kSparkSeconds = 1.0f;
+constexpr float kSparkHeight = 100.0f;
 constexpr int kRuleRow = 18;
 constexpr int kOpenLastFrame = 325;
 constexpr int kCloseFirstFrame = 500;
@@ -151,6 +158,7 @@ bool LayerWishWheel::init() {
   highlight_ = childBySlot(panel, kSlotHighlight);
   if (highlight_) highlight_->setVisible(false);
   indicator_ = childBySlot(panel, kSlotIndicator);
+  pointer_ = childBySlot(panel, kSlotPointer);
   auto handler = [this](engine::Ref* sender, engine::ui::TouchEventType type) { onTouch(sender, type); };
   // The spin and buy buttons each sit in their group, shown one at a time.
   for (engine::Node* group : panel ? panel->getChildren() : std::vector<engine::Node*>{}) {
@@ -233,9 +241,24 @@ void LayerWishWheel::onTurnEnded(int segment) {
   const bool raises = wheelPercent[static_cast<std::size_t>(segment)] > getValue();
   if (highlight_) highlight_->setVisible(true);
   if (raises && indicator_) indicator_->runAction(engine::RotateTo::create(kIndicatorSeconds, kIndicatorRaised));
-  if (raises) playSound("bd_bea_restless", false);
+  if (raises)
+    runAction(engine::Sequence::create(engine::DelayTime::create(kSparkDelay),
+                                       engine::CallFunc::create([this] { flySpark(); })));
   runAction(engine::Sequence::create(engine::DelayTime::create(kSettleDelay),
                                      engine::CallFunc::create([this, segment] { settleSpin(segment); })));
+}
+
+void LayerWishWheel::flySpark() {
+  playSound("bd_bea_restless", false);
+  if (!pointer_ || !value_) return;
+  engine::Node* parent = pointer_->getParent();
+  engine::Node* spark = engine::ParticleSystem::create(kSparkFile);
+  if (!parent || !spark) return;
+  parent->addChild(spark);
+  spark->setPosition(pointer_->getPosition());
+  const engine::Vec2 target = parent->convertToNodeSpace(value_->convertToWorldSpace({30, 30}));
+  spark->runAction(engine::Sequence::create(engine::JumpTo::create(kSparkSeconds, target, kSparkHeight, 1),
+                                            engine::RemoveSelf::create()));
 }
 
 void LayerWishWheel::settleSpin(int segment) {

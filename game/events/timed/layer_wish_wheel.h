@@ -98,6 +98,8 @@ class LayerWishWheel final : public engine::Layer {
   void setButtonsEnabled(bool enabled);
   void onTurnEnded(int segment);
   void settleSpin(int segment);
+  // The raised value's spark jumps from the pointer to the value label.
+  void flySpark();
 
   engine::RefPtr<engine::Timeline> timeline_;
   engine::RefPtr<engine::Node> wheel_;
@@ -111,5 +113,6 @@ class LayerWishWheel final : public engine::Layer {
   engine::RefPtr<engine::Node> buyGroup_;
   engine::RefPtr<engine::Node> highlight_;
   engine::RefPtr<engine::Node> indicator_;
+  engine::RefPtr<engine::Node> pointer_;
   bool closing_ = false;
 };
