@@ -29,11 +29,7 @@ class HomeItemStandIn : public engine::Node {
   void refresh() {}
 };
 
-// Each completes in its own work (the sales, the event and mini-game icons).
-class TournamentIcon final : public HomeItemStandIn<TournamentIcon> {
- public:
-  const char* getTypeName() const override { return "TournamentIcon"; }
-};
+// Each completes in its own work (the event and mini-game icons).
 class NodeMonkeyRunIcon final : public HomeItemStandIn<NodeMonkeyRunIcon> {
  public:
   const char* getTypeName() const override { return "NodeMonkeyRunIcon"; }
@@ -45,10 +41,6 @@ class LayerMonopolyIcon final : public HomeItemStandIn<LayerMonopolyIcon> {
 class NodeDreamDashIcon final : public HomeItemStandIn<NodeDreamDashIcon> {
  public:
   const char* getTypeName() const override { return "NodeDreamDashIcon"; }
-};
-class WishWheelIcon final : public HomeItemStandIn<WishWheelIcon> {
- public:
-  const char* getTypeName() const override { return "WishWheelIcon"; }
 };
 class JigsawIcon final : public HomeItemStandIn<JigsawIcon> {
  public:

@@ -16,6 +16,7 @@
 #include "game/events/timed/layer_magic_pair.h"
 #include "game/events/timed/layer_shell_event.h"
 #include "game/events/timed/layer_tournament.h"
+#include "game/events/timed/layer_tournament_start.h"
 #include "game/events/timed/layer_treasure_wheel.h"
 #include "game/guide/layer_guide.h"
 #include "game/home/item_level_quest.h"
@@ -143,7 +144,11 @@ std::vector<HomePopupRow> makeRows() {
        [](SceneHome& home) {
          if (LayerRateUs* rate = LayerRateUs::create()) home.addChild(rate);
        }},
-      {"tournament", true, &LayerTournament::shouldAutoShow, [](SceneHome&) { requestScreen("LayerTournamentStart"); }},
+      {"tournament", true, &LayerTournament::shouldAutoShow,
+       [](SceneHome& home) {
+         if (!home.getChildByName(kTournamentStartName))
+           if (LayerTournamentStart* start = LayerTournamentStart::create()) home.addChild(start, 0, kTournamentStartName);
+       }},
       {"merge game", true, &SceneMerge::shouldAutoShow, [](SceneHome& home) {
          if (!home.getChildByName(kMergeSceneName)) home.addChild(SceneMerge::create(), 0, kMergeSceneName);
        }},

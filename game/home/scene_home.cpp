@@ -26,6 +26,9 @@
 #include "game/events/timed/layer_treasure_wheel.h"
 #include "game/events/timed/level_pass_icon.h"
 #include "game/events/timed/treasure_wheel_icon.h"
+#include "game/events/timed/layer_tournament.h"
+#include "game/events/timed/tournament_icon.h"
+#include "game/events/timed/wish_wheel_icon.h"
 #include "game/guide/layer_guide.h"
 #include "game/home/activity_manager.h"
 #include "game/events/timed/node_shell_icon.h"
@@ -368,7 +371,6 @@ engine::Node* makeStandIn() {
 constexpr char kDreamDash[] = "GameDreamDash";
 constexpr char kDreamDashTrack[] = "GameDreamDashTrack";
 constexpr char kMonthlyPass[] = "LayerMonthlyPass";
-constexpr char kTournament[] = "LayerTournament";
 constexpr char kJigsaw[] = "LayerJigsaw";
 constexpr char kAsiaJourney[] = "GameAsiaJourney";
 
@@ -377,7 +379,7 @@ constexpr std::array<EventScreen, LayerKindCount> kEventScreens{{
     {3047, makeStandIn<kDreamDash>},
     {3048, makeStandIn<kDreamDashTrack>},
     {2962, makeStandIn<kMonthlyPass>},
-    {3050, makeStandIn<kTournament>},
+    {3050, []() -> engine::Node* { return LayerTournament::create(); }},
     {kSlotLevelStart, nullptr},
     {2964, []() -> engine::Node* { return LayerPiggyBank::create(); }},
     {2965, []() -> engine::Node* { return LayerSalesOfferType0::create(); }},

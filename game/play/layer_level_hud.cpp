@@ -106,6 +106,7 @@ constexpr float kSmileSeconds = 1.63333f;
 constexpr engine::Vec2 kTargetIconFromTop{100, 70};
 constexpr engine::Vec2 kCoinsIconFromTop{620, 70};
 
+constexpr std::size_t kWishWheelCounter = 3;
 constexpr std::size_t kTreasureCounter = 4;
 constexpr std::size_t kMagicPairCounter = 0;
 
@@ -217,6 +218,8 @@ void LayerLevelHud::bindWidgets() {
     eventCounters[i] = holder;
     if (holder) setNodeText(holder->getChildByName("Text"), std::to_string(eventTickets(i)));
   }
+  wishWheelTickets = NodeWishWheelTickets::create();
+  wishWheelTickets->bindNode(eventCounters[kWishWheelCounter].get(), this);
   treasureTicket = TreasureExpressTicket::create();
   treasureTicket->bindNode(eventCounters[kTreasureCounter].get(), this);
   magicPairTickets = NodeMagicPairTickets::create();
@@ -324,6 +327,10 @@ void LayerLevelHud::layoutEventCounters() {
     }
     if (i == kMagicPairCounter && magicPairTickets) {
       magicPairTickets->updateVisible();
+      shown = counter->isVisible();
+    }
+    if (i == kWishWheelCounter && wishWheelTickets) {
+      wishWheelTickets->updateVisible();
       shown = counter->isVisible();
     }
     counter->setVisible(shown);

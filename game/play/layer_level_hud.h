@@ -26,6 +26,7 @@ class ItemCoins;
 class ItemStarMeter;
 class NodeBoosterButton;
 class NodeMagicPairTickets;
+class NodeWishWheelTickets;
 class TreasureExpressTicket;
 
 class LayerLevelHud final : public engine::Layer {
@@ -89,6 +90,7 @@ class LayerLevelHud final : public engine::Layer {
   std::array<engine::RefPtr<NodeBoosterButton>, kBoosterButtons> boosterButtons;
   std::array<engine::RefPtr<engine::Node>, kEventCounters> eventCounters;
   // The treasure express's counter, bound to the last event holder; it shows while the sale runs.
+  engine::RefPtr<NodeWishWheelTickets> wishWheelTickets;
   engine::RefPtr<TreasureExpressTicket> treasureTicket;
   engine::RefPtr<NodeMagicPairTickets> magicPairTickets;
   engine::RefPtr<engine::SkeletonAnimation> tibboHead;

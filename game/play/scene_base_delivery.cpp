@@ -17,6 +17,8 @@
 #include "game/events/timed/layer_treasure_wheel.h"
 #include "game/events/timed/layer_treasure_wheel_leave.h"
 #include "game/events/timed/layer_monthly_pass.h"
+#include "game/events/timed/layer_wish_wheel.h"
+#include "game/events/timed/layer_wish_wheel_collect.h"
 #include "game/home/item_coins.h"
 #include "game/home/item_store.h"
 #include "game/merge/item_blue_chest.h"
@@ -83,14 +85,16 @@ constexpr int kMagicalSaleCoins = 170000;
 constexpr int kDreamDashFirstProduct = 20;
 
 // Products whose goods the confirming popup or the event's own state grants
-// (the wish wheel, the jigsaw, the Asia Journey shop). Their grants are not there yet: taking their counters would
+// (the jigsaw, the Asia Journey shop). Their grants are not there yet: taking their counters would
 // lose the purchase, so they stay pending until those popups deliver them.
-constexpr std::array<int, 10> kGrantedElsewhere{31, 37, 38, 39, 40, 41, 42, 43, 44, 45};
+constexpr std::array<int, 9> kGrantedElsewhere{37, 38, 39, 40, 41, 42, 43, 44, 45};
 constexpr int kSlotFlowerSale = 1659;
 // The treasure express's two tiers: their popup pays the revealed board.
 constexpr std::array<int, 2> kTreasureExpressProducts{32, 33};
 constexpr int kSlotTreasureExpress = 2358;
 constexpr int kSlotWonderDeals = 2535;
+constexpr int kWishWheelProduct = 31;
+constexpr int kSlotWishWheel = 2974;
 
 void grantItems(const ItemGrants& items) {
   for (const auto& [item, count] : items) ItemStore::addItem(item, count);
@@ -210,6 +214,17 @@ void SceneBase::deliverPendingPurchases() {
     closeChild(this, bundle.offerSlot);
     LayerPurchaseComplete::type = bundle.type;
     if (LayerPurchaseComplete* popup = LayerPurchaseComplete::create()) addChild(popup, 0, "LayerPurchaseComplete");
+  }
+
+  // 14: the wish wheel's bundle, one a run. The collect popup pays in its init,
+  // so it is made inside the unit's step: the unit and its goods land together.
+  {
+    engine::RefPtr<LayerWishWheelCollect> popup;
+    if (LayerCoinStore::takePendingPurchase(kWishWheelProduct, [&popup] { popup = LayerWishWheelCollect::create(); })) {
+      if (popup) addChild(popup.get(), 0, kWishWheelCollectName);
+      LayerWishWheel::resetEvent();
+      if (auto* wheel = childOf<LayerWishWheel>(this, kSlotWishWheel)) wheel->refresh();
+    }
   }
 
   // 12: a spin of the treasure wheel; the wheel's result popup spends it.

@@ -1,22 +1,17 @@
 #include "game/shop/treasure_express_icon.h"
 
-#include "engine/layout/layout_reader.h"
-#include "game/bubbles/bubble_nodes.h"
 #include "game/core/button_press.h"
 #include "game/core/game_clock.h"
 #include "game/core/name_table.h"
 #include "game/core/text_setters.h"
+#include "game/home/event_icon_nodes.h"
 #include "game/shop/layer_treasure_express_sale.h"
 
 namespace {
 
 constexpr int kSlotHolderLayout = 2385;
-constexpr int kSlotButton = 385;
-constexpr int kSlotCountdown = 298;
-constexpr int kSlotBadge = 743;
 constexpr int kSlotSale = 2358;
 constexpr const char* kName = "TreasureExpressIcon";
-constexpr const char* kText = "Text";
 
 }  // namespace
 
@@ -29,22 +24,14 @@ TreasureExpressIcon::~TreasureExpressIcon() {
 
 void TreasureExpressIcon::bindNode(engine::Node* holder, engine::Node* parent) {
   holder_ = holder;
-  if (holder) {
-    holder->setVisible(LayerTreasureExpressSale::getSecondsLeft() > 0);
-    timeline_ = engine::LayoutReader::createTimeline(getNameById(kSlotHolderLayout));
-    if (timeline_) {
-      timeline_->runOn(holder);
-      timeline_->gotoFrameAndPause(0);
-    }
-  }
-  if (parent) parent->addChild(this, 0, kName);
-  button_ = dynamic_cast<engine::ui::Widget*>(childBySlot(holder, kSlotButton));
-  if (button_)
-    button_->addTouchEventListener([this](engine::Ref* sender, engine::ui::TouchEventType type) { onTouch(sender, type); });
-  engine::Node* countdownHolder = childBySlot(button_.get(), kSlotCountdown);
-  countdown_ = countdownHolder ? countdownHolder->getChildByName<engine::ui::Text>(kText) : nullptr;
-  badge_ = childBySlot(button_.get(), kSlotBadge);
-  badgeLabel_ = badge_ ? badge_->getChildByName<engine::ui::Text>(kText) : nullptr;
+  EventIconNodes nodes = bindEventIconNodes(
+      this, holder, parent, LayerTreasureExpressSale::getSecondsLeft() > 0, kSlotHolderLayout, kName,
+      [this](engine::Ref* sender, engine::ui::TouchEventType type) { onTouch(sender, type); });
+  timeline_ = nodes.timeline;
+  button_ = nodes.button;
+  countdown_ = nodes.countdown;
+  badge_ = nodes.badge;
+  badgeLabel_ = nodes.badgeLabel;
   refresh();
   schedule(&TreasureExpressIcon::tick, 1.0f);
 }

@@ -1,14 +1,9 @@
 #include "game/shop/treasure_express_ticket.h"
 
-#include "engine/actions/action_instant.h"
-#include "engine/actions/action_interval.h"
-#include "engine/actions/action_move.h"
-#include "engine/actions/action_sequence.h"
 #include "engine/layout/layout_reader.h"
-#include "engine/particles/particle_system.h"
 #include "game/core/name_table.h"
 #include "game/core/text_setters.h"
-#include "game/home/item_store.h"
+#include "game/home/ticket_flight.h"
 #include "game/shop/layer_treasure_express_sale.h"
 
 int TreasureExpressTicket::levelTickets = 0;
@@ -19,8 +14,6 @@ namespace {
 constexpr int kSlotHolderLayout = 2370;
 constexpr int kSlotFlyLayout = 2369;
 constexpr const char* kParticleFile = "terrible/trav_disk.plist";
-constexpr float kFlightSeconds = 1.0f;
-constexpr float kRefreshDelay = 0.3333f;
 constexpr int kLandingLastFrame = 40;
 
 bool saleRuns() { return LayerTreasureExpressSale::getSecondsLeft() > 0; }
@@ -64,33 +57,7 @@ void TreasureExpressTicket::addTicketsWithFly(const engine::Vec2& from, int coun
 }
 
 void TreasureExpressTicket::fly(const engine::Vec2& from) {
-  engine::Node* holder = holder_.get();
-  if (!holder) return;
-  const engine::Vec2 start = holder->convertToNodeSpace(from);
-  engine::Node* particle = engine::ParticleSystem::create(kParticleFile);
-  engine::Node* ticket = engine::LayoutReader::createNode(getNameById(kSlotFlyLayout));
-  if (particle) {
-    holder->addChild(particle);
-    particle->setPosition(start);
-  }
-  if (ticket) {
-    holder->addChild(ticket);
-    ticket->setPosition(start);
-  }
-  engine::BezierConfig curve;
-  curve.controlPoint1 = ItemStore::randomBezierControl(start, {0, 0});
-  curve.controlPoint2 = ItemStore::randomBezierControl(start, {0, 0});
-  curve.endPosition = {0, 0};
-  if (ticket) {
-    engine::RefPtr<TreasureExpressTicket> self(this);
-    ticket->runAction(engine::Sequence::create(
-        engine::BezierTo::create(kFlightSeconds, curve), engine::Hide::create(), engine::CallFunc::create([self] {
-          if (self->timeline_) self->timeline_->play(0, kLandingLastFrame, false);
-        }),
-        engine::DelayTime::create(kRefreshDelay), engine::CallFunc::create([self] { self->refresh(); }),
-        engine::RemoveSelf::create()));
-  }
-  if (particle)
-    particle->runAction(
-        engine::Sequence::create(engine::BezierTo::create(kFlightSeconds, curve), engine::RemoveSelf::create()));
+  engine::RefPtr<TreasureExpressTicket> self(this);
+  flyTicketInto(holder_.get(), from, {kParticleFile, kSlotFlyLayout, kLandingLastFrame}, timeline_.get(),
+                [self] { self->refresh(); });
 }

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kSlotLayout = 2974;
+constexpr int kSlotLayout = 2979;
 constexpr int kTagBuy = 1;
 
 }  // namespace

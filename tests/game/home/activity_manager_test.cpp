@@ -56,7 +56,8 @@ class ActivityScheduler : public quillow::test::EngineFixture {
     LayerMagicalSale::configs.clear();
     LayerFlowerSale::configs.clear();
     LayerWonderDeals::configs.clear();
-    LayerTournament::standInStarts = false;
+    // The tournament keeps its own timer: a contest just over keeps it out of the slots.
+    setDoubleSetting(kTournamentEndKey, getNowSecs() - 1.0);
     ActivityManager::actives.clear();
     ActivityManager::min = 0;
     ActivityManager::max = 0;
@@ -165,14 +166,14 @@ TEST_F(ActivityScheduler, FourRunningRefuseAllButTheTournament) {
   LevelStore::setCurrentLevel(31);
   for (EActivitiesType type : {ActivityMagicPair, ActivityShell, ActivityMonopoly, ActivityJigsaw})
     endAt(type, getNowSecs() + 3600.0);
-  LayerTournament::standInStarts = true;
+  setDoubleSetting(kTournamentEndKey, 0.0);
   atSecond(0);
   ActivityManager::init();
   EXPECT_EQ(ActivityManager::actives, (Kinds{ActivityMagicPair, ActivityShell, ActivityMonopoly, ActivityJigsaw,
                                              ActivityTournament}));
   EXPECT_EQ(counts(), "1*0*0*0*0*0*0*0*0*0*0*0*0*0*0");
-  EXPECT_EQ(LayerTournament::resetCount, 1);
-  LayerTournament::resetCount = 0;
+  // The first contest from level 31 starts at once.
+  EXPECT_EQ(LayerTournament::getContestIndex(), 1);
 }
 
 TEST_F(ActivityScheduler, StoredCountsReadAndRewriteWhole) {

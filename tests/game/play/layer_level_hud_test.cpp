@@ -9,7 +9,9 @@
 #include "engine/ui/loading_bar.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widget.h"
+#include "game/core/game_clock.h"
 #include "game/core/game_flags.h"
+#include "game/events/timed/layer_wish_wheel.h"
 #include "game/home/item_star_meter.h"
 #include "game/home/layer_settings_panel.h"
 #include "game/level/level_store.h"
@@ -122,12 +124,15 @@ TEST_F(LevelHud, EventCountersStackBelowTheBlueJar) {
   for (const Case& c : {Case{0, 120}, Case{0.5f, 280}}) {
     LevelStore::boosterFills = {0, c.blueJarFill};
     LayerLevelHud::runningEvents = {false, true, false, true, false};
+    // The wish wheel's counter shows by its event's own clock.
+    LayerWishWheel::endTime = getNowSecs() + 3600;
     LayerLevelHud& hud = open(0);
     EXPECT_FALSE(hud.eventCounters[0]->isVisible());
     EXPECT_TRUE(hud.eventCounters[1]->isVisible());
     EXPECT_EQ(hud.eventCounters[1]->getPosition(), (engine::Vec2{675, c.firstY}));
     EXPECT_EQ(hud.eventCounters[3]->getPosition(), (engine::Vec2{675, c.firstY + 80}));
   }
+  LayerWishWheel::endTime = -1;
 }
 
 TEST_F(LevelHud, BoosterBarOrCancelButtonByTheArmedBall) {

@@ -25,6 +25,7 @@
 #include "game/events/timed/layer_jigsaw.h"
 #include "game/events/timed/layer_magic_pair.h"
 #include "game/events/timed/layer_shell_event.h"
+#include "game/events/timed/layer_tournament.h"
 #include "game/events/timed/layer_wish_wheel.h"
 #include "game/home/item_coins.h"
 #include "game/home/item_star_meter.h"
@@ -483,6 +484,24 @@ TEST_F(LevelWinPopup, MagicalSaleGainsTheStarsOnlyWhileItRuns) {
     EXPECT_TRUE(shownRows(popup).empty());
     popup->removeFromParent();
   }
+}
+
+TEST_F(LevelWinPopup, TournamentCountsTheStarsOnlyWhileItsContestRuns) {
+  struct Case {
+    int secondsLeft;
+    int tally;
+  };
+  const Case cases[] = {{3600, 13}, {-1, 10}, {172801, 10}};
+  for (const Case& c : cases) {
+    runEventFor<LayerTournament>(c.secondsLeft);
+    setIntSetting(kTournamentUserStarKey, 10);
+    ItemStarMeter::starsCount = 3;
+    LayerLevelWin* popup = openQuiet();
+    EXPECT_EQ(getIntSetting(kTournamentUserStarKey, 0), c.tally) << c.secondsLeft;
+    popup->removeFromParent();
+  }
+  LayerTournament::endTime = -1;
+  ItemStarMeter::starsCount = 0;
 }
 
 TEST_F(LevelWinPopup, RowsComeWithTheFirstStarAndOnlyOnce) {

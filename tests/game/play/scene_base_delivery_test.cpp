@@ -10,8 +10,11 @@
 #include "game/board/layer_gameplay.h"
 #include "game/core/csv_text.h"
 #include "game/core/layer_message_popup.h"
+#include "game/core/settings.h"
 #include "game/events/board/game_dream_dash.h"
 #include "game/events/board/layer_dream_dash_offer.h"
+#include "game/events/timed/layer_wish_wheel.h"
+#include "game/events/timed/layer_wish_wheel_collect.h"
 #include "game/home/item_coins.h"
 #include "game/home/item_store.h"
 #include "game/merge/item_blue_chest.h"
@@ -143,14 +146,55 @@ TEST_F(PurchaseDelivery, ADicePackWithoutItsScreenStillGrantsAndShowsItsOffer) {
 }
 
 TEST_F(PurchaseDelivery, UnknownProductsAndThoseWhosePopupGrantsStayPending) {
-  // 99 is no product; 31 (the wish wheel) and 40 are granted by popups that
-  // are not there, so taking them would lose the purchase.
-  for (int product : {99, 31, 40}) buy(product);
+  // 99 is no product; 40 is granted by a popup that is not there, so taking
+  // it would lose the purchase.
+  for (int product : {99, 40}) buy(product);
   const int coins = ItemCoins::getCoins();
   tick(3 * kTicksPerSecond);
-  for (int product : {99, 31, 40}) EXPECT_EQ(pending(product), 1) << product;
+  for (int product : {99, 40}) EXPECT_EQ(pending(product), 1) << product;
   EXPECT_EQ(ItemCoins::getCoins(), coins);
   EXPECT_TRUE(purchasePopupCalls().empty());
+}
+
+TEST_F(PurchaseDelivery, WishWheelBundlesPayOnceEachAtTheWheelsValueAndReset) {
+  // Two bought bundles: one a second, each through its own collect popup, with the wheel closed.
+  setIntSetting(kWishWheelValueKey, 70);
+  setIntSetting(kWishWheelTicketsKey, 3);
+  setIntSetting(kWishWheelSpinsKey, 4);
+  buy(31, 2);
+  const int coins = ItemCoins::getCoins();
+  const int boosters = ItemStore::getCount(0);
+  second();
+  EXPECT_EQ(pending(31), 1);
+  EXPECT_EQ(ItemCoins::getCoins(), coins + 30000);
+  EXPECT_EQ(ItemStore::getCount(0), boosters + 3);
+  ASSERT_EQ(countChildren<LayerWishWheelCollect>(), 1);
+  EXPECT_NE(scene->getChildByName(kWishWheelCollectName), nullptr);
+  EXPECT_EQ(LayerWishWheel::getTickets(), 10);
+  EXPECT_EQ(LayerWishWheel::getValue(), 30);
+  EXPECT_EQ(LayerWishWheel::getSpinTimes(), 0);
+  second();
+  EXPECT_EQ(pending(31), 0);
+  EXPECT_EQ(ItemCoins::getCoins(), coins + 30000 + 23000);
+  EXPECT_EQ(ItemStore::getCount(0), boosters + 3 + 2);
+  EXPECT_EQ(countChildren<LayerWishWheelCollect>(), 2);
+  // Nothing more is paid on later seconds.
+  tick(3 * kTicksPerSecond);
+  EXPECT_EQ(ItemCoins::getCoins(), coins + 53000);
+}
+
+TEST_F(PurchaseDelivery, WishWheelCollectLeadsToTheKeepSpinningPopup) {
+  buy(31);
+  second();
+  auto* collect = dynamic_cast<LayerWishWheelCollect*>(scene->getChildByName(kWishWheelCollectName));
+  ASSERT_NE(collect, nullptr);
+  ASSERT_NE(collect->okButton(), nullptr);
+  const int coins = ItemCoins::getCoins();
+  tapCentre(collect->okButton());
+  tick(kTicksPerSecond / 2);
+  EXPECT_EQ(scene->getChildByName(kWishWheelCollectName), nullptr);
+  EXPECT_NE(scene->getChildByName(kWishWheelKeepSpinningName), nullptr);
+  EXPECT_EQ(ItemCoins::getCoins(), coins);
 }
 
 TEST_F(PurchaseDelivery, TheCoinStoreOpensOnRequestAndItsLabelFollowsACoinPack) {

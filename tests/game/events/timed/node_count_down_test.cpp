@@ -8,6 +8,7 @@
 #include "engine/core/node.h"
 #include "engine/core/ref.h"
 #include "engine/core/scene.h"
+#include "engine/layout/timeline.h"
 #include "engine/ui/text.h"
 #include "game/core/game_clock.h"
 #include "game/core/name_table.h"
@@ -79,6 +80,31 @@ TEST_F(CountDown, AMissingPlaceholderOrFileLeavesAWidgetThatDrawsNothing) {
   bare->showSeconds(100);
   EXPECT_EQ(bare->label, nullptr);
   EXPECT_EQ(bare->getParent(), scene);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CountDown, AReopenedOwnerStartsAtFrameZeroWithFreshGlows) {
+  engine::Scene* scene = runScene();
+  for (int opening = 0; opening < 2; ++opening) {
+    SCOPED_TRACE(opening);
+    engine::Node* owner = engine::Node::create();
+    scene->addChild(owner);
+    engine::Node* placeholder = makePlaceholder(owner);
+    engine::RefPtr<NodeCountDown> widget(NodeCountDown::create());
+    widget->bindNode(placeholder, owner, kFile);
+    ASSERT_NE(widget->timeline, nullptr);
+    EXPECT_EQ(widget->timeline->getCurrentFrame(), 0);
+    EXPECT_FLOAT_EQ(widget->glowA->getRotation(), 0.0f);
+    EXPECT_FLOAT_EQ(widget->glowB->getRotation(), 0.0f);
+    EXPECT_EQ(widget->glowA->getNumberOfRunningActions(), 1u);
+    EXPECT_EQ(widget->glowB->getNumberOfRunningActions(), 1u);
+    tick(300);
+    EXPECT_EQ(widget->timeline->getCurrentFrame(), 0);
+    owner->removeFromParent();
+  }
 }
 
 }  // namespace

@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/node.h"
+#include "engine/core/scene.h"
+#include "engine/ui/loading_bar.h"
+#include "engine/ui/text.h"
+#include "engine/ui/widget.h"
+#include "game/core/game_clock.h"
+#include "game/core/settings.h"
+#include "game/events/timed/layer_wish_wheel.h"
+#include "game/events/timed/layer_wish_wheel_win.h"
+#include "game/events/timed/node_wish_wheel_tickets.h"
+#include "tests/support/engine_fixture.h"
+
+namespace {
+
+constexpr int kTicksPerSecond = 60;
+
+class WishWheelRow : public quillow::test::EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    LayerWishWheel::endTime = -1;
+    NodeWishWheelTickets::levelTickets = 0;
+    scene = runScene();
+  }
+  void TearDown() override {
+    NodeWishWheelTickets::levelTickets = 0;
+    EngineFixture::TearDown();
+  }
+  LayerWishWheelWin* showRow(int stored, int level) {
+    setIntSetting(kWishWheelTicketsKey, stored);
+    NodeWishWheelTickets::levelTickets = level;
+    LayerWishWheelWin* row = LayerWishWheelWin::create();
+    scene->addChild(row);
+    return row;
+  }
+  engine::Scene* scene = nullptr;
+};
+
+TEST_F(WishWheelRow, HandsTheLevelsTicketsOverAndFillsTheBar) {
+  struct Case {
+    const char* name;
+    int stored, level;
+    float barBefore, barAfter;
+    const char* labelBefore;
+    const char* labelAfter;
+    bool badgeAfter;
+    const char* spinsAfter;
+  };
+  const Case cases[] = {
+      {"a part of a spin", 3, 4, 30, 70, "3/10", "7/10", false, "0"},
+      // Ten tickets leave the bar where it stood; the labels tell the new count.
+      {"a whole spin", 3, 10, 30, 30, "3/10", "3/10", true, "1"},
+      {"a wrap through ten", 8, 5, 80, 30, "8/10", "3/10", true, "1"},
+      {"a negative stored count", -4, 2, 0, 20, "0/10", "2/10", false, "0"},
+      {"no tickets", 25, 0, 50, 50, "5/10", "5/10", true, "2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LayerWishWheelWin* row = showRow(c.stored, c.level);
+    ASSERT_NE(row->bar(), nullptr);
+    ASSERT_NE(row->progressLabel(), nullptr);
+    ASSERT_NE(row->pointer(), nullptr);
+    EXPECT_FLOAT_EQ(row->bar()->getPercent(), c.barBefore);
+    EXPECT_EQ(row->progressLabel()->getString(), c.labelBefore);
+    EXPECT_EQ(getIntSetting(kWishWheelTicketsKey, 0), std::max(c.stored, 0) + c.level);
+    tick(3 * kTicksPerSecond);
+    EXPECT_FLOAT_EQ(row->bar()->getPercent(), c.barAfter);
+    EXPECT_NEAR(row->pointer()->getPositionX(), c.barAfter / 100 * LayerWishWheelWin::kBarWidth, 0.01);
+    EXPECT_EQ(row->progressLabel()->getString(), c.labelAfter);
+    EXPECT_EQ(row->badge()->isVisible(), c.badgeAfter);
+    EXPECT_EQ(row->spinsLabel()->getString(), c.spinsAfter);
+    row->removeFromParent();
+  }
+}
+
+TEST_F(WishWheelRow, CounterCountsAlwaysButShowsOnlyWhileTheEventRuns) {
+  for (bool running : {true, false}) {
+    SCOPED_TRACE(running);
+    LayerWishWheel::endTime = running ? getNowSecs() + 3600 : getNowSecs() - 1;
+    engine::Node* holder = engine::Node::create();
+    engine::ui::Text* text = engine::ui::Text::create("", "", 20);
+    holder->addChild(text, 0, "Text");
+    scene->addChild(holder);
+    NodeWishWheelTickets::levelTickets = 5;
+    NodeWishWheelTickets* counter = NodeWishWheelTickets::create();
+    counter->bindNode(holder, scene);
+    EXPECT_EQ(NodeWishWheelTickets::levelTickets, 0);
+    EXPECT_EQ(holder->isVisible(), running);
+    EXPECT_EQ(text->getString(), "x0");
+    NodeWishWheelTickets::flyTickets({100, 100}, 2);
+    EXPECT_EQ(NodeWishWheelTickets::levelTickets, 2);
+    // The label follows once the ticket has landed.
+    EXPECT_EQ(text->getString(), "x0");
+    tick(2 * kTicksPerSecond);
+    EXPECT_EQ(text->getString(), "x2");
+    counter->updateVisible();
+    EXPECT_EQ(holder->isVisible(), running);
+    holder->removeFromParent();
+    counter->removeFromParent();
+  }
+  EXPECT_EQ(NodeWishWheelTickets::bound, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+class WishWheelScreen : public quillow::test::EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    LayerWishWheel::endTime = getNowSecs() + 3600;
+    LayerWishWheel::resetEvent();
+    scene = runScene();
+  }
+  void TearDown() override {
+    LayerWishWheel::endTime = -1;
+    LayerWishWheel::random = nullptr;
+    EngineFixture::TearDown();
+  }
+  LayerWishWheel* open() {
+    LayerWishWheel* wheel = LayerWishWheel::create();
+    scene->addChild(wheel);
+    return wheel;
+  }
+  engine::Scene* scene = nullptr;
+};
+
+TEST_F(WishWheelScreen, AFreshEventOffersOneSpinOfTheBaseBundle) {
+  LayerWishWheel* wheel = open();
+  ASSERT_NE(wheel->ticketsLabel(), nullptr);
+  EXPECT_EQ(wheel->ticketsLabel()->getString(), "10/10");
+  EXPECT_EQ(wheel->valueLabel()->getString(), "30%");
+  EXPECT_EQ(wheel->rewardLabel(0)->getString(), "x23,000");
+  for (int i = 1; i < LayerWishWheel::kBundleSize; ++i) EXPECT_EQ(wheel->rewardLabel(i)->getString(), "x2");
+  EXPECT_TRUE(wheel->spinGroup()->isVisible());
+  EXPECT_FALSE(wheel->buyGroup()->isVisible());
+  EXPECT_TRUE(wheel->spinButton()->isEnabled());
+  EXPECT_FLOAT_EQ(wheel->wheel()->getRotation(), 135);
+}
+
+TEST_F(WishWheelScreen, NineTicketsOfferTheBundleInstead) {
+  setIntSetting(kWishWheelTicketsKey, 9);
+  LayerWishWheel* wheel = open();
+  EXPECT_FALSE(wheel->spinButton()->isEnabled());
+  EXPECT_FALSE(wheel->spinGroup()->isVisible());
+  EXPECT_TRUE(wheel->buyGroup()->isVisible());
+  // A spin asked for anyway does nothing.
+  tapCentre(wheel->spinButton());
+  EXPECT_EQ(LayerWishWheel::getSpinTimes(), 0);
+}
+
+TEST_F(WishWheelScreen, ASpinTurnsOntoItsSegmentAndSettlesWhenTheWheelStops) {
+  LayerWishWheel::random = [] { return 5; };  // 90 %
+  LayerWishWheel* wheel = open();
+  tapCentre(wheel->spinButton());
+  EXPECT_EQ(LayerWishWheel::getSpinTimes(), 1);
+  EXPECT_FALSE(wheel->closeButton()->isEnabled());
+  // The tickets and the value wait for the wheel to stop.
+  tick(3 * kTicksPerSecond);
+  EXPECT_EQ(LayerWishWheel::getTickets(), 10);
+  tick(5 * kTicksPerSecond);
+  EXPECT_NEAR(wheel->wheel()->getRotation(), 4320 + 5 * 45, 0.01);
+  EXPECT_EQ(LayerWishWheel::getTickets(), 0);
+  EXPECT_EQ(LayerWishWheel::getValue(), 90);
+  EXPECT_EQ(wheel->valueLabel()->getString(), "90%");
+  EXPECT_EQ(wheel->rewardLabel(0)->getString(), "x34,000");
+  EXPECT_TRUE(wheel->closeButton()->isEnabled());
+  EXPECT_TRUE(wheel->buyGroup()->isVisible());
+}
+
+}  // namespace
