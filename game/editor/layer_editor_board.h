@@ -115,8 +115,9 @@ class LayerEditorBoard final : public engine::Layer {
   void clearAllMarks();
   void clearMarksWithDelay(int delay);
   void rebuildLevelColours();
-  // The goal count (stand-in of the turn's goal update): filled rows, kinds
-  // present, the level colours, the solid normal bubbles and those with a gem.
+  // The goal count: filled rows, the level colours, the kinds present (the cone
+  // blaster's lower half settled), the solid normal bubbles and those with a gem;
+  // then, once per level, the goal of the level's mode: met, the level end starts 0.5 s later.
   void updateGoals();
   // The goal update, then linked bubbles join their neighbours, every other bubble refreshes, all are placed.
   void updateLinkedBubbles();
@@ -124,7 +125,17 @@ class LayerEditorBoard final : public engine::Layer {
   Bubble* findFirstBubbleOfKind(BubbleTypes kind) const;
   int getCurrentShooterKind() const;
   BubbleColors getCurrentShooterColour() const;
+  // The HUD goal counter at its value by the mode: 0 for the kind-10 mode, the gems for the gem mode, else the goals.
   void refreshGoalCounter();
+  // The level end: the shots left fly out as bonus bubbles for points and coins
+  // with the confetti, the score file is written, the board opens and the piggy-bank
+  // check follows once they are done (at once with no shot left).
+  void popRemainingBubbles(int shotsLeft);
+  void playLevelEndConfetti();
+  // The piggy-bank introduction while the bank runs, is not full and not bought; else the win popup.
+  void checkPiggyBankPopup();
+  // The level-win popup, once however often it is called.
+  void showLevelWin();
   // The touch blocker swallows touches while the board is not touchable.
   void setBoardTouchable(bool touchable);
   void cancelSpecialBall();
