@@ -30,7 +30,6 @@
 
 namespace {
 
-constexpr int kPercent = 100;
 constexpr int kMinimumGroup = 2;
 constexpr int kNormalKind = static_cast<int>(BubbleTypes::Normal);
 constexpr float kNextScale = 0.85f;

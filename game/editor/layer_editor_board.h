@@ -265,9 +265,23 @@ class LayerEditorBoard final : public engine::Layer {
   // The level's end: every bubble falls, the grid stays.
   void dropAllBubbles();
   std::vector<Bubble*> getNeighbourBubbles(PlateIdx cell) const;
-  // The bubble leaves its cell to an empty one at once and pops after the delay, scoring by its mark
-  // (stand-in of the editor's removal effects: the default pop for every kind).
+  // One marked bubble's removal after its delay: a chain, a dirt cover or a tie
+  // takes the hit instead and the bubble stays; a gift turns into a booster
+  // bubble at once; any other bubble leaves its cell to an empty one at once and
+  // plays its removal at the end of the delay.
   void removeBubbleWithEffect(Bubble* bubble, float delay);
+  // The removal of a bubble that has left the cell: the neighbours' and the
+  // carried tokens' reactions, the kind's effect, the bottom-rows tail and the score
+  // (an empty cell reached by an area scores nothing).
+  void playRemovalEffect(PlateIdx cell, Bubble* bubble);
+  // The minus-two token: two shots fewer, with two minus signs flying to the counter; true when it had one.
+  bool takeTwoShots(Bubble* bubble);
+  // The plus-two token: two shots more, each arriving with the counter's pulse; true when it had one.
+  bool grantExtraShots(Bubble* bubble);
+  // The colour-charge jar fed by a plain bubble; true when a jar was filled completely.
+  bool feedColourJar(Bubble* bubble);
+  // When the minus-two sound last played, in game-clock seconds: it plays at most once in 2 s.
+  static std::int32_t lastFewerShotsSoundTime;
   // The turn's end (stand-in of the editor's turn end: the marks go, the queue moves on and the board opens).
   void runTurnEnd();
   // Whether a bubble is kept as a goal item when it leaves (stand-in: never).

@@ -34,11 +34,6 @@ constexpr float kColourBurstExtra = 1.1333333f;
 constexpr float kRowLineExtra = 1.3333334f;
 constexpr int kPendingGroupMinimum = 3;
 // Group bubbles score 10 a drop pass and 10, others 10 a pass and 50.
-constexpr int kPopScorePerPass = 10;
-constexpr int kGroupPopScore = 10;
-constexpr int kAreaPopScore = 50;
-constexpr float kPopSeconds = 0.1f;
-constexpr const char* kPopSound = "bd_exa_canadian";
 
 bool isMarked(const Bubble* bubble) { return bubble != nullptr && bubble->markDelay >= 0; }
 
@@ -298,23 +293,7 @@ bool LayerEditorBoard::matchPendingCells() {
   return true;
 }
 
-// --- Stand-ins of the removal effects and the turn end ----------------------------------------------------
-
-void LayerEditorBoard::removeBubbleWithEffect(Bubble* bubble, float delay) {
-  if (bubble == nullptr) return;
-  const engine::RefPtr<Bubble> gone(bubble);
-  const PlateIdx cell{bubble->column, bubble->row};
-  if (Bubble* placeholder = Bubble::createFromCodes(0, 0, cell.column, cell.row)) {
-    if (boardNode) boardNode->addChild(placeholder);
-    setBubbleAt(cell, placeholder, false);
-  }
-  const int score = kPopScorePerPass * dropCount + (bubble->markType == MarkGroup ? kGroupPopScore : kAreaPopScore);
-  bubble->runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::CallFunc::create([score] {
-                                               playSound(kPopSound, false);
-                                               ItemStarMeter::addScore(score);
-                                             }),
-                                             engine::ScaleTo::create(kPopSeconds, 0), engine::RemoveSelf::create()));
-}
+// --- Stand-in of the turn end ----------------------------------------------------------------------------
 
 bool LayerEditorBoard::collectGoalItem(Bubble*) { return false; }
 
