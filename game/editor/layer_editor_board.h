@@ -282,8 +282,22 @@ class LayerEditorBoard final : public engine::Layer {
   bool feedColourJar(Bubble* bubble);
   // When the minus-two sound last played, in game-clock seconds: it plays at most once in 2 s.
   static std::int32_t lastFewerShotsSoundTime;
-  // The turn's end (stand-in of the editor's turn end: the marks go, the queue moves on and the board opens).
+  // The turn's end: the marks go, the goals are counted, the rows slide to their
+  // cells when the filled rows changed, the caught colour tokens fly into the
+  // cannon, the shooter reloads (or the continue offer opens with no shot left),
+  // and after at least 0.2 s the turn closes: the links are redone, a shot that
+  // took more than 30 goal bubbles is praised, a pending continue offer opens,
+  // and the board opens for touches.
   void runTurnEnd();
+  // Every bubble slides to its cell's position; returns the slide time (0 when none moved far).
+  float layOutRows();
+  // The colour tokens the shot caught fly into the cannon after the delay and give the current bubble their colour.
+  void flyCaughtBubblesToShooter(float delay);
+  // The next bubble jumps into the cannon after the delay and a new next one grows;
+  // with no shot left the goals are counted and, unless the level is complete, the continue offer opens.
+  void reloadShooter(float delay);
+  // The continue offer on the board's parent, once under its name.
+  void openContinueOffer();
   // Whether a bubble is kept as a goal item when it leaves (stand-in: never).
   bool collectGoalItem(Bubble* bubble);
 

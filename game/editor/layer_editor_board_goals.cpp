@@ -21,14 +21,10 @@ namespace {
 
 constexpr int kGemMode = 2;
 constexpr int kKindGoalMode = 5;
-constexpr int kLastPaintColourValue = 8;
 // The level end starts this long after the goal is met.
 constexpr float kLevelEndDelay = 0.5f;
 
-bool isPaint(BubbleColors colour) {
-  const auto value = static_cast<int>(colour);
-  return value >= 1 && value <= kLastPaintColourValue;
-}
+bool isPaint(BubbleColors colour) { return isPaintColour(static_cast<int>(colour)); }
 
 }  // namespace
 

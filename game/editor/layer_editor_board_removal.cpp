@@ -293,22 +293,5 @@ bool LayerEditorBoard::matchPendingCells() {
   return true;
 }
 
-// --- Stand-in of the turn end ----------------------------------------------------------------------------
-
+// Whether a bubble is kept as a goal item when it leaves (no goal items on the editor board yet).
 bool LayerEditorBoard::collectGoalItem(Bubble*) { return false; }
-
-void LayerEditorBoard::runTurnEnd() {
-  ENGINE_LOG_INFO("editor board: turn end");
-  clearAllMarks();
-  updateGoals();
-  // The queue moves on: the next bubble's colour comes to the cannon, a new one follows.
-  if (shooterBubbles.size() >= 2 && shooterBubbles[0] && shooterBubbles[1]) {
-    if (NormalBubble* current = shooterBubbles[0]->asNormalBubble()) current->colour = shooterBubbles[1]->color();
-    shooterBubbles[0]->setVisible(true);
-    shooterBubbles[0]->refresh();
-    if (NormalBubble* next = shooterBubbles[1]->asNormalBubble()) next->colour = pickNextShooterColour();
-    shooterBubbles[1]->refresh();
-  }
-  updateShooterDisplay();
-  setBoardTouchable(true);
-}
