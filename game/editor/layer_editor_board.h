@@ -144,7 +144,8 @@ class LayerEditorBoard final : public engine::Layer {
   // The press look; a release plays the close sound and the board leaves its parent 1/3 s later.
   // No widget of the board is bound to it.
   void onButtonTouch(engine::Ref* sender, engine::ui::TouchEventType type);
-  // Shots given by the extra-moves video or booster; counted until the level start sequence takes them.
+  // Shots given by the extra-moves video or booster: the continue offer is taken, and
+  // the "+n" bubbles fly into the shooter, each one shot more on this board.
   void addExtraBubbles(int count);
 
   // --- Aim path ------------------------------------------------------------------------------------
@@ -386,8 +387,6 @@ class LayerEditorBoard final : public engine::Layer {
   // The level's mode and first playable row, as the level store gave them.
   std::int32_t levelMode = 0;
   std::int32_t startLine = 0;
-  // Shots given before the level start sequence takes them.
-  int extraBubbles = 0;
   // The goal count and filled rows when the last shot landed.
   std::int32_t goalCountAtShot = 0;
   std::int32_t filledRowCountAtShot = 0;
