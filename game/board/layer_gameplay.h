@@ -491,8 +491,6 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   void showLevelWin();
   // The piggy-bank introduction first while the bank runs and takes coins, else the win popup at once.
   void checkPiggyBankPopup();
-  // A bonus bubble's pop where it arrived: points, burst and the coin that flies to the HUD.
-  void popBonusBubble(const engine::Vec2& at);
   // The coin's trail from where its flight of the seconds starts to the HUD's coin icon.
   void startCoinTrail(const engine::Vec2& from, const engine::Vec2& to, float seconds);
   // The sweeping aim cursors of level 1 and of the aim level, with the hand and the hint.

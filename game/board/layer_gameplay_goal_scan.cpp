@@ -5,6 +5,7 @@
 
 #include "engine/actions/actions.h"
 #include "game/board/layer_gameplay.h"
+#include "game/board/level_end_rules.h"
 #include "game/bubbles/bubble.h"
 #include "game/bubbles/kinds/cone_blaster_bubble.h"
 #include "game/bubbles/kinds/mirror_boss_bubble.h"
@@ -18,7 +19,6 @@ namespace {
 constexpr int kModeClearBoard = 0;
 constexpr int kModeRescue = 2;
 constexpr int kModeSurprise = 5;
-constexpr int kBigConeVariant = 3;
 // The level end starts this long after the goals are met.
 constexpr float kLevelEndDelay = 0.5f;
 
@@ -56,20 +56,7 @@ void LayerGameplay::updateGoals() {
       }
       // The counters' tick rule (lowest eight filled rows, not faded) is read where they tick.
       if (isKind(bubble, BubbleTypes::Counter)) counterBubbles.emplace_back(bubble);
-      if (const auto* cone = dynamic_cast<const ConeBlasterBubble*>(bubble);
-          cone != nullptr && cone->variant == kBigConeVariant) {
-        // The big cone blaster covers the two cells below it; only free cells take its lower half.
-        const int p = row & 1;
-        for (const PlateIdx below : {PlateIdx{column - 1 + p, row + 1}, PlateIdx{column + p, row + 1}})
-          if (Bubble* half = bubbleAt(below); half != nullptr && (half->isEmpty() || isKind(half, BubbleTypes::ConeBlasterTail)))
-            half->kind = static_cast<int>(BubbleTypes::ConeBlasterTail);
-      }
-      if (isKind(bubble, BubbleTypes::ConeBlasterTail)) {
-        const int p = row & 1;
-        if (!isKind(bubbleAt(PlateIdx{column - 1 + p, row - 1}), BubbleTypes::ConeBlaster) &&
-            !isKind(bubbleAt(PlateIdx{column + p, row - 1}), BubbleTypes::ConeBlaster))
-          bubble->kind = static_cast<int>(BubbleTypes::Empty);
-      }
+      settleConeBlasterCells(gridView(), PlateIdx{column, row}, *bubble);
       if (bubble->hasGem()) ++gems;
       if (bubble->hasAttachment(BubbleAttachment::Fly)) attachmentOnBoard[static_cast<std::size_t>(BubbleAttachment::Fly)] = true;
       if (bubble->hasAttachment(BubbleAttachment::GoldenBeetles))

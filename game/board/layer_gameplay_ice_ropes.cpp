@@ -3,6 +3,7 @@
 // cut together with every rope joined to it.
 #include "game/board/board_marks.h"
 #include "game/board/layer_gameplay.h"
+#include "game/board/removal_effect_rules.h"
 #include "game/bubbles/bubble.h"
 #include "game/bubbles/kinds/big_bomb_bubble.h"
 #include "game/bubbles/kinds/bomb_bubble.h"
@@ -10,26 +11,8 @@
 #include "game/bubbles/kinds/prop_bubble.h"
 #include "game/core/sound.h"
 
-namespace {
-// Gift bands of randomInt() mod 100, a quarter each: bomb, booster 7, prop, big bomb.
-constexpr int kGiftBand = 25;
-constexpr int kPercent = 100;
-// The gift's opening effect runs this many frames.
-constexpr int kGiftOpeningFrames = 40;
-}  // namespace
-
 void LayerGameplay::openGift(PlateIdx cell, Bubble* gift) {
-  playSound("bd_thi_tuple", false);
-  if (engine::Node* effect =
-          playLayoutEffect(effectLayer.get(), "begin/data_placement.csb", gift->getPosition(), kGiftOpeningFrames))
-    effect->setScale(bubbleScale);
-  Bubble* booster = nullptr;
-  switch (randomInt() % kPercent / kGiftBand) {
-    case 0: booster = BombBubble::create(); break;
-    case 1: booster = BoosterBubble7::create(); break;
-    case 2: booster = PropBubble::create(); break;
-    default: booster = BigBombBubble::create(); break;
-  }
+  Bubble* booster = openGiftBubble(effectLayer.get(), gift->getPosition(), bubbleScale, randomInt());
   if (booster == nullptr) return;
   bubbleLayer->addChild(booster);
   setBubbleAt(cell, booster, true);

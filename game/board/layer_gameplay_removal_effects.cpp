@@ -13,6 +13,7 @@
 #include "engine/sprites/sprite.h"
 #include "game/board/board_marks.h"
 #include "game/board/layer_gameplay.h"
+#include "game/board/removal_effect_rules.h"
 #include "game/bubbles/bubble.h"
 #include "game/bubbles/kinds/arrow_bubble.h"
 #include "game/bubbles/kinds/colour_bottle_bubble.h"
@@ -52,8 +53,6 @@ constexpr int kGroupPointsBase = 10;
 constexpr int kOtherPointsBase = 50;
 
 // The plain pop: its timeline's first frames, the node gone after a second.
-constexpr int kPopFrames = 25;
-constexpr float kPopSeconds = 1;
 constexpr int kEffectFrames = 60;
 
 // At most one "shots taken" sound in this many seconds, over the whole run.
@@ -69,19 +68,12 @@ constexpr int kMarkTail8Frames = 70;
 constexpr float kBoardMiddleX = 360;
 
 // Moves flying to the shots counter.
-constexpr float kMoveFlight = 0.7f;
 constexpr float kMoveWaitBase = 0.3f;
 constexpr float kMoveWaitStep = 0.1f;
-constexpr int kMoveSpread = 120;
 constexpr float kCountdownSpriteScale = 0.7f;
-constexpr int kMoveLandingFrames = 29;
 constexpr float kExtraMoveLandingScale = 1.5f;
 
 // Kind 43's slider: first frame held, then its end.
-constexpr int kSliderSlot = 318;
-constexpr int kSliderEndFrom = 45;
-constexpr int kSliderEndTo = 66;
-constexpr float kSliderLinger = 0.35f;
 
 // Kind 51's jar effect.
 constexpr float kJarEffectScale = 1.5f;
@@ -111,59 +103,6 @@ constexpr float kBeeShrink = 0.5f;
 // Kind 67's broom sweeps across from the middle.
 constexpr float kBroomLifetime = 2.7f;
 constexpr float kBroomSweepAfter = 1.1f;
-
-// A kind whose removal is one sound and one layout effect.
-struct LayoutRow {
-  BubbleTypes kind;
-  const char* sound;   // null: none
-  const char* layout;  // null: the layout of the name-table slot
-  int slot;
-  int frames;
-  bool soundAfter;
-};
-constexpr LayoutRow kLayoutRows[] = {
-    {BubbleTypes::Rainbow, "bd_mrs_video", nullptr, 79, 33, false},
-    {BubbleTypes::Booster7, "bd_inl_expression", "begin/sql_sql.csb", 0, 136, true},
-    {BubbleTypes::Surprise, "bd_com_communication", nullptr, 314, 120, false},
-    {BubbleTypes::ColourFlower, nullptr, "begin/data_qualifier.csb", 0, 25, false},
-    {BubbleTypes::ColourBottle, "bd_wit_mistake", "begin/data_roll.csb", 0, 25, false},
-    {BubbleTypes::Fragile, "bd_ins_single_threaded", "begin/sql_login.csb", 0, 60, false},
-    {BubbleTypes::TouchPop, "bd_los_atomic", "begin/sql_museum.csb", 0, 60, false},
-    {BubbleTypes::Worm, "bd_bit_command", "begin/sql_subtype.csb", 0, 60, false},
-    {BubbleTypes::Ice, nullptr, "begin/data_heavily.csb", 0, 25, false},
-    {BubbleTypes::Thorn, "bd_fix_both", "begin/sql_could.csb", 0, 60, false},
-    {BubbleTypes::Anchor, "bd_bla_wildcard", "begin/data_frenchman.csb", 0, 35, false},
-    {BubbleTypes::JarDrain, "bd_bur_sequential", "begin/data_someone.csb", 0, 35, false},
-    {BubbleTypes::Smoke, "bd_fix_both", "begin/sql_poll.csb", 0, 60, false},
-    {BubbleTypes::Cannon, "bd_fix_both", "begin/data_wrong.csb", 0, 60, false},
-    {BubbleTypes::ThornToggle, "bd_fix_both", "begin/sql_could.csb", 0, 60, false},
-    {BubbleTypes::Counter, "bd_exa_canadian", "begin/data_sibling.csb", 0, 60, false},
-    {BubbleTypes::LiveCounter, "bd_pol_journalist", "begin/sql_built_in.csb", 0, 60, false},
-    {BubbleTypes::Linked, nullptr, "begin/data_happen.csb", 0, 60, false},
-    {BubbleTypes::Cracking, "bd_ham_monkey", "begin/data_grade.csb", 0, 60, false},
-    {BubbleTypes::Rotor, "bd_exa_canadian", "begin/sql_pane.csb", 0, 60, false},
-    {BubbleTypes::Crystal, "bd_for_manager", "begin/data_dirty.csb", 0, 35, false},
-    {BubbleTypes::Toggle, "bd_fix_both", "begin/data_classroom.csb", 0, 60, false},
-    {BubbleTypes::GlowwormNest, "bd_doo_ski", "begin/data_parent.csb", 0, 25, false},
-    {BubbleTypes::Missile, "bd_doo_ski", "begin/data_value.csb", 0, 60, false},
-    {BubbleTypes::FairyBunch, "bd_doo_ski", "begin/data_parent.csb", 0, 25, false},
-};
-
-// A kind whose removal is one sound and a timeline effect of a name-table slot.
-struct TimelineRow {
-  BubbleTypes kind;
-  const char* sound;
-  int slot;
-  int lastFrame;
-  float seconds;
-};
-constexpr TimelineRow kTimelineRows[] = {
-    {BubbleTypes::Bomb, "bd_cor_linear", 80, 19, 0.38f},
-    {BubbleTypes::BigBomb, "bd_man_divide", 306, 81, 1.62f},
-    {BubbleTypes::MagicBall, "bd_mrs_video", 308, 81, 1.35f},
-    {BubbleTypes::Prop, "bd_ouc_incremental", 312, 78, 1.3f},
-    {BubbleTypes::Arrow, "bd_cha_level", 316, 50, 0.8333333f},
-};
 
 // A kind whose removal is one sound and a skeleton effect.
 struct SkeletonRow {
@@ -228,42 +167,13 @@ engine::Node* LayerGameplay::playTimelineEffect(int slot, int lastFrame, float s
 }
 
 engine::Vec2 LayerGameplay::shotsCounterTarget(engine::Vec2 fallback) const {
-  if (!shotsCounter) return fallback;
-  engine::Node* label = shotsCounter->countLabel ? shotsCounter->countLabel.get() : shotsCounter.get();
-  return label->convertToWorldSpace(engine::Vec2());
+  return shotsCounterPoint(shotsCounter.get(), fallback);
 }
 
 void LayerGameplay::flyMoveToShotsCounter(engine::Vec2 from, const std::string& frame, float spriteScale, float wait,
                                           const std::string& landing, float landingScale) {
-  const engine::Vec2 start =
-      wait > 0 ? from + engine::Vec2(static_cast<float>(engine::Random::next() % kMoveSpread - kMoveSpread / 2),
-                                     static_cast<float>(engine::Random::next() % kMoveSpread - kMoveSpread / 2))
-               : from;
-  const engine::Vec2 end = shotsCounterTarget(from);
-  const engine::BezierConfig curve{start + (start - end) / 7, getCurveControlPointRight(start, end, 0.15f, 0.7f), end};
-  auto flight = [&curve] { return engine::EaseCubicIn::create(engine::BezierTo::create(kMoveFlight, curve)); };
-  engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(frame);
-  if (sprite == nullptr) sprite = engine::Sprite::create();
-  if (spriteScale != 1) sprite->setScale(spriteScale);
-  sprite->setPosition(from);
-  addChild(sprite);
-  auto land = engine::CallFunc::create([this, end, landing, landingScale] {
-    playSound("bd_sub_skeleton", false);
-    if (shotsCounter) shotsCounter->changeShotsLeft(0, false);
-    updateShooterDisplay();
-    if (engine::Node* effect = playLayoutEffect(this, landing, end, kMoveLandingFrames)) effect->setScale(landingScale);
-  });
-  // A spread sprite first moves out to its start during the wait; its trail waits there.
-  std::vector<engine::FiniteTimeAction*> spriteSteps;
-  std::vector<engine::FiniteTimeAction*> trailSteps;
-  if (wait > 0) {
-    spriteSteps.push_back(engine::MoveTo::create(wait, start));
-    trailSteps.push_back(engine::DelayTime::create(wait));
-  }
-  spriteSteps.insert(spriteSteps.end(), {flight(), land, engine::RemoveSelf::create()});
-  trailSteps.insert(trailSteps.end(), {flight(), engine::RemoveSelf::create()});
-  sprite->runAction(engine::Sequence::create(spriteSteps));
-  playMotionStreak(this, start, engine::Sequence::create(trailSteps));
+  flyShotToCounter(ShotCounterFlight{this, shotsCounter.get(), [this] { updateShooterDisplay(); }}, from, frame,
+                   spriteScale, wait, landing, landingScale);
 }
 
 void LayerGameplay::flyBottleElfToShooter(engine::Vec2 from) {
@@ -295,11 +205,11 @@ void LayerGameplay::playKindRemoval(PlateIdx cell, Bubble* bubble) {
       cracking->crackNode->removeFromParent();
       cracking->crackNode = nullptr;
     }
-  if (const LayoutRow* row = findRow(kLayoutRows, kind)) {
+  if (const RemovalLayoutRow* row = removalLayoutRow(kind, RemovalBoard::Play)) {
     if (!row->soundAfter) maybePlay(row->sound);
     playRemovalLayout(row->layout != nullptr ? row->layout : getNameById(row->slot), at, row->frames, bubbleScale);
     if (row->soundAfter) maybePlay(row->sound);
-  } else if (const TimelineRow* timeline = findRow(kTimelineRows, kind)) {
+  } else if (const RemovalTimelineRow* timeline = removalTimelineRow(kind)) {
     playSound(timeline->sound, false);
     engine::Node* effect = playTimelineEffect(timeline->slot, timeline->lastFrame, timeline->seconds, at);
     if (effect != nullptr && kind == static_cast<int>(BubbleTypes::Prop) && (cell.row & 1) != 0)
@@ -367,11 +277,7 @@ void LayerGameplay::playKindRemoval(PlateIdx cell, Bubble* bubble) {
         }
       break;
     case BubbleTypes::Linked:
-      if (auto* linked = dynamic_cast<LinkedBubble*>(bubble)) {
-        if (linked->effectNode) linked->effectNode->removeFromParent();
-        linked->effectNode = nullptr;
-        linked->unscheduleUpdate();
-      }
+      releaseLinkedEffect(bubble);
       break;
     case BubbleTypes::LineBlaster:
       if (auto* blaster = dynamic_cast<LineBlasterBubble*>(bubble)) {
@@ -441,7 +347,7 @@ void LayerGameplay::playKindRemoval(PlateIdx cell, Bubble* bubble) {
     case BubbleTypes::Paint:
       break;
     default:
-      if (findRow(kLayoutRows, kind) == nullptr && findRow(kTimelineRows, kind) == nullptr &&
+      if (removalLayoutRow(kind, RemovalBoard::Play) == nullptr && removalTimelineRow(kind) == nullptr &&
           findRow(kSkeletonRows, kind) == nullptr)
         playDefaultPop(bubble);
       break;
@@ -449,25 +355,7 @@ void LayerGameplay::playKindRemoval(PlateIdx cell, Bubble* bubble) {
 }
 
 void LayerGameplay::playRotatedSlider(LineBlasterBubble* blaster) {
-  if (!effectLayer) return;
-  const std::string path = getNameById(kSliderSlot);
-  engine::Node* slider = engine::LayoutReader::createNode(path);
-  if (slider == nullptr) return;
-  effectLayer->addChild(slider);
-  slider->setPosition(blaster->getPosition());
-  slider->setScale(bubbleScale);
-  slider->setRotation(static_cast<float>(blaster->angle));
-  slider->setScaleY(bubbleScale * (blaster->overlayNode ? blaster->overlayNode->getScaleY() : 1.0f));
-  engine::RefPtr<engine::Timeline> timeline(engine::LayoutReader::createTimeline(path));
-  if (timeline) {
-    timeline->runOn(slider);
-    timeline->play(0, 0, false);
-  }
-  slider->runAction(engine::Sequence::create(
-      engine::MoveTo::create(blaster->blastEndTime, blaster->blastEndPoint), engine::CallFunc::create([timeline] {
-        if (timeline) timeline->play(kSliderEndFrom, kSliderEndTo, false);
-      }),
-      engine::DelayTime::create(kSliderLinger), engine::RemoveSelf::create()));
+  playLineBlasterBeam(effectLayer.get(), blaster, bubbleScale);
 }
 
 void LayerGameplay::playBeeFlight(BeeBubble* bee) {
@@ -515,16 +403,7 @@ void LayerGameplay::playDefaultPop(Bubble* bubble) {
   if (bubble->markType == kMarkCauldronBlast)
     playSkeletonEffect("att_online/att_thick/cauldron.skel", "att_online/att_thick/cauldron.atlas", "blast", 2, at);
   playSound("bd_exa_canadian", false);
-  engine::Node* pop = bubble->createRemoveEffect();
-  if (pop == nullptr || !effectLayer) return;
-  pop->setPosition(at);
-  pop->setScale(bubbleScale);
-  effectLayer->addChild(pop);
-  if (engine::Timeline* timeline = bubble->createRemoveEffectTimeline()) {
-    timeline->runOn(pop);
-    timeline->play(0, kPopFrames, false);
-  }
-  pop->runAction(engine::Sequence::create(engine::DelayTime::create(kPopSeconds), engine::RemoveSelf::create()));
+  playBubblePop(effectLayer.get(), bubble, bubbleScale);
 }
 
 void LayerGameplay::playRemovalEffect(PlateIdx cell, Bubble* bubble) {

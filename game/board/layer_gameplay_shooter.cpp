@@ -17,6 +17,7 @@
 #include "engine/sprites/sprite.h"
 #include "engine/system/random.h"
 #include "game/board/layer_gameplay.h"
+#include "game/board/level_end_rules.h"
 #include "game/board/shooter_rules.h"
 #include "game/bubbles/bubble.h"
 #include "game/bubbles/kinds/normal_bubble.h"
@@ -29,7 +30,6 @@
 
 namespace {
 
-constexpr int kPercent = 100;
 constexpr int kMinimumGroup = 2;
 constexpr int kNormalKind = static_cast<int>(BubbleTypes::Normal);
 constexpr float kNextScale = 0.85f;
@@ -41,33 +41,8 @@ constexpr float kSwapBottom = -160;
 constexpr float kSwapSeconds = 0.2f;
 constexpr const char* kSwapSound = "bd_sol_forward";
 
-// The confetti of the level end.
-constexpr const char* kConfettiSound = "bd_hea_fossil";
-constexpr const char* kConfettiFrame = "terrible/yipp_vertex.png";
-constexpr int kConfettiPairs = 70;
-constexpr engine::Vec2 kMirrorPosition{720, 0};
-const std::array<engine::Color3B, 6> kConfettiTints{
-    {{158, 234, 63}, {70, 128, 236}, {235, 208, 67}, {244, 68, 115}, {236, 126, 67}, {66, 235, 154}}};
-
 engine::BezierConfig swapFlight(engine::Vec2 from, engine::Vec2 to) {
   return {getCurveControlPointRight(from, to, 0.5f, 0.3f), getCurveControlPointRight(from, to, 0.5f, 0.7f), to};
-}
-
-// One confetti sprite set up with its own draws: height, scale, turn.
-engine::Sprite* makeConfetti(engine::Node* parent, const engine::Color3B& tint) {
-  const int height = LayerGameplay::randomInt() % 500;
-  const float scaleX = static_cast<float>(engine::Random::next() % 20) / 100.0f + 0.3f;
-  const float scaleY = static_cast<float>(engine::Random::next() % 20) / 100.0f + 0.3f;
-  const int turn = engine::Random::next() % 360;
-  engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(kConfettiFrame);
-  if (sprite == nullptr) return nullptr;
-  parent->addChild(sprite);
-  sprite->setPosition(0, static_cast<float>(360 + height));
-  sprite->setScale(scaleX, scaleY);
-  sprite->setRotation(static_cast<float>(turn));
-  sprite->setVisible(false);
-  sprite->setColor(tint);
-  return sprite;
 }
 
 }  // namespace
@@ -184,46 +159,4 @@ void LayerGameplay::cancelSpecialBall() {
   showShooterBubbles(0, false);
 }
 
-void LayerGameplay::playShooterParticles() {
-  engine::Node* mirror = engine::Node::create();
-  mirror->setPosition(kMirrorPosition);
-  mirror->setScaleX(-1);
-  addChild(mirror);
-  playSound(kConfettiSound, false);
-  for (int pair = 0; pair < kConfettiPairs; ++pair) {
-    const engine::Color3B& tint = kConfettiTints[static_cast<std::size_t>(pair) % kConfettiTints.size()];
-    engine::Sprite* left = makeConfetti(this, tint);
-    engine::Sprite* right = makeConfetti(mirror, tint);
-    const int d = randomInt();
-    const int e = randomInt() % kPercent;
-    const int factor = e <= 4 ? 4 : e <= 14 ? 2 : e <= 29 ? 3 : 1;
-    const float distance = static_cast<float>((d % 250) * factor);
-    const int v = randomInt();
-    const int k = randomInt();
-    const int degrees = k % kPercent > 9 ? v % 40 + 50 : randomInt() % 50 + 45;
-    const float radians = static_cast<float>(degrees) * 3.1415925f / 180.0f;
-    const engine::Vec2 firstMove{distance * std::sin(radians), distance * std::cos(radians)};
-    const int l = randomInt();
-    const int m = randomInt();
-    const int n = randomInt();
-    const int o = randomInt();
-    const int p = randomInt();
-    const int q = randomInt();
-    const float burst = distance * 0.5f / 250.0f + static_cast<float>(l % 10) * 0.01f;
-    for (engine::Sprite* sprite : {left, right}) {
-      if (sprite == nullptr) continue;
-      sprite->runAction(engine::Sequence::create(
-          engine::DelayTime::create(0.05f), engine::Show::create(),
-          engine::Spawn::create(engine::EaseCubicOut::create(engine::MoveBy::create(burst, firstMove)),
-                                engine::RotateBy::create(burst, static_cast<float>(p % 720 - 360))),
-          engine::Spawn::create(
-              engine::EaseSineIn::create(engine::MoveBy::create(
-                  3.0f, engine::Vec2{distance / 250.0f * static_cast<float>(q % 500 - 250), -1000.0f})),
-              engine::RotateBy::create(
-                  3.0f, engine::Vec3{static_cast<float>(m % 3600 - 1800), static_cast<float>(n % 3600 - 1800),
-                                     static_cast<float>(o % 3600 - 1800)}),
-              engine::FadeOut::create(3.0f)),
-          engine::RemoveSelf::create()));
-    }
-  }
-}
+void LayerGameplay::playShooterParticles() { playLevelEndConfetti(this, &LayerGameplay::randomInt); }

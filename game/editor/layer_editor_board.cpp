@@ -2,6 +2,7 @@
 // reader, the scroll view and grid, the shooter and its aim display, the hidden
 // HUD widgets, the listeners and the level start.
 #include "game/editor/layer_editor_board.h"
+#include "game/shop/layer_add_bubbles_animation.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -430,8 +431,17 @@ void LayerEditorBoard::startLevelSequence(float delay) {
 }
 
 void LayerEditorBoard::addExtraBubbles(int count) {
-  extraBubbles += count;
   continueOfferPending = false;
+  playSound("bd_sli_algorithm", false);
+  LayerAddBubblesAnimation* animation = LayerAddBubblesAnimation::create();
+  if (animation == nullptr) return;
+  // The shots go to this board, whatever play board runs.
+  animation->onShotArrived = [this] {
+    if (shotsCounter) shotsCounter->changeShotsLeft(1, false);
+    updateShooterDisplay();
+  };
+  animation->playAddBubbles(count);
+  addChild(animation, 0, "LayerBubbleAddBubbles");
 }
 
 void LayerEditorBoard::onButtonTouch(engine::Ref* sender, engine::ui::TouchEventType type) {

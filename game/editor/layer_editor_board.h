@@ -115,8 +115,9 @@ class LayerEditorBoard final : public engine::Layer {
   void clearAllMarks();
   void clearMarksWithDelay(int delay);
   void rebuildLevelColours();
-  // The goal count (stand-in of the turn's goal update): filled rows, kinds
-  // present, the level colours, the solid normal bubbles and those with a gem.
+  // The goal count: filled rows, the level colours, the kinds present (the cone
+  // blaster's lower half settled), the solid normal bubbles and those with a gem;
+  // then, once per level, the goal of the level's mode: met, the level end starts 0.5 s later.
   void updateGoals();
   // The goal update, then linked bubbles join their neighbours, every other bubble refreshes, all are placed.
   void updateLinkedBubbles();
@@ -124,7 +125,17 @@ class LayerEditorBoard final : public engine::Layer {
   Bubble* findFirstBubbleOfKind(BubbleTypes kind) const;
   int getCurrentShooterKind() const;
   BubbleColors getCurrentShooterColour() const;
+  // The HUD goal counter at its value by the mode: 0 for the kind-10 mode, the gems for the gem mode, else the goals.
   void refreshGoalCounter();
+  // The level end: the shots left fly out as bonus bubbles for points and coins
+  // with the confetti, the score file is written, the board opens and the piggy-bank
+  // check follows once they are done (at once with no shot left).
+  void popRemainingBubbles(int shotsLeft);
+  void playLevelEndConfetti();
+  // The piggy-bank introduction while the bank runs, is not full and not bought; else the win popup.
+  void checkPiggyBankPopup();
+  // The level-win popup, once however often it is called.
+  void showLevelWin();
   // The touch blocker swallows touches while the board is not touchable.
   void setBoardTouchable(bool touchable);
   void cancelSpecialBall();
@@ -133,7 +144,8 @@ class LayerEditorBoard final : public engine::Layer {
   // The press look; a release plays the close sound and the board leaves its parent 1/3 s later.
   // No widget of the board is bound to it.
   void onButtonTouch(engine::Ref* sender, engine::ui::TouchEventType type);
-  // Shots given by the extra-moves video or booster; counted until the level start sequence takes them.
+  // Shots given by the extra-moves video or booster: the continue offer is taken, and
+  // the "+n" bubbles fly into the shooter, each one shot more on this board.
   void addExtraBubbles(int count);
 
   // --- Aim path ------------------------------------------------------------------------------------
@@ -254,11 +266,39 @@ class LayerEditorBoard final : public engine::Layer {
   // The level's end: every bubble falls, the grid stays.
   void dropAllBubbles();
   std::vector<Bubble*> getNeighbourBubbles(PlateIdx cell) const;
-  // The bubble leaves its cell to an empty one at once and pops after the delay, scoring by its mark
-  // (stand-in of the editor's removal effects: the default pop for every kind).
+  // One marked bubble's removal after its delay: a chain, a dirt cover or a tie
+  // takes the hit instead and the bubble stays; a gift turns into a booster
+  // bubble at once; any other bubble leaves its cell to an empty one at once and
+  // plays its removal at the end of the delay.
   void removeBubbleWithEffect(Bubble* bubble, float delay);
-  // The turn's end (stand-in of the editor's turn end: the marks go, the queue moves on and the board opens).
+  // The removal of a bubble that has left the cell: the neighbours' and the
+  // carried tokens' reactions, the kind's effect, the bottom-rows tail and the score
+  // (an empty cell reached by an area scores nothing).
+  void playRemovalEffect(PlateIdx cell, Bubble* bubble);
+  // The minus-two token: two shots fewer, with two minus signs flying to the counter; true when it had one.
+  bool takeTwoShots(Bubble* bubble);
+  // The plus-two token: two shots more, each arriving with the counter's pulse; true when it had one.
+  bool grantExtraShots(Bubble* bubble);
+  // The colour-charge jar fed by a plain bubble; true when a jar was filled completely.
+  bool feedColourJar(Bubble* bubble);
+  // When the minus-two sound last played, in game-clock seconds: it plays at most once in 2 s.
+  static std::int32_t lastFewerShotsSoundTime;
+  // The turn's end: the marks go, the goals are counted, the rows slide to their
+  // cells when the filled rows changed, the caught colour tokens fly into the
+  // cannon, the shooter reloads (or the continue offer opens with no shot left),
+  // and after at least 0.2 s the turn closes: the links are redone, a shot that
+  // took more than 30 goal bubbles is praised, a pending continue offer opens,
+  // and the board opens for touches.
   void runTurnEnd();
+  // Every bubble slides to its cell's position; returns the slide time (0 when none moved far).
+  float layOutRows();
+  // The colour tokens the shot caught fly into the cannon after the delay and give the current bubble their colour.
+  void flyCaughtBubblesToShooter(float delay);
+  // The next bubble jumps into the cannon after the delay and a new next one grows;
+  // with no shot left the goals are counted and, unless the level is complete, the continue offer opens.
+  void reloadShooter(float delay);
+  // The continue offer on the board's parent, once under its name.
+  void openContinueOffer();
   // Whether a bubble is kept as a goal item when it leaves (stand-in: never).
   bool collectGoalItem(Bubble* bubble);
 
@@ -347,8 +387,6 @@ class LayerEditorBoard final : public engine::Layer {
   // The level's mode and first playable row, as the level store gave them.
   std::int32_t levelMode = 0;
   std::int32_t startLine = 0;
-  // Shots given before the level start sequence takes them.
-  int extraBubbles = 0;
   // The goal count and filled rows when the last shot landed.
   std::int32_t goalCountAtShot = 0;
   std::int32_t filledRowCountAtShot = 0;

@@ -28,8 +28,6 @@ constexpr float kReserved = -2;
 constexpr int kPickAttempts = 2000;
 // Half the picks that prefer the visible rows look there; the rest look anywhere.
 constexpr int kPreferredAttempts = 1000;
-constexpr int kGemMode = 2;
-constexpr int kKindGoalMode = 5;
 // The group waves stop here.
 constexpr int kLastWave = 999;
 
@@ -209,23 +207,6 @@ void LayerEditorBoard::rebuildLevelColours() {
   });
 }
 
-void LayerEditorBoard::updateGoals() {
-  filledRowCount = countFilledRows();
-  kindPresent.fill(0);
-  goalCount = 0;
-  gemGoalCount = 0;
-  for (int row = 0; row < filledRowCount && row < rowCount; ++row)
-    for (int column = 0; column < columnCount; ++column) {
-      const Bubble* bubble = getBubbleAt(PlateIdx{column, row});
-      if (bubble == nullptr) continue;
-      if (bubble->kind >= 0 && bubble->kind < static_cast<int>(kindPresent.size()))
-        kindPresent[static_cast<std::size_t>(bubble->kind)] = 1;
-      if (bubble->isSolidNormal()) ++goalCount;
-      if (bubble->hasGem()) ++gemGoalCount;
-    }
-  rebuildLevelColours();
-}
-
 void LayerEditorBoard::updateLinkedBubbles() {
   updateGoals();
   for (int row = rowCount - 1; row >= 0; --row)
@@ -262,12 +243,6 @@ int LayerEditorBoard::getCurrentShooterKind() const {
 
 BubbleColors LayerEditorBoard::getCurrentShooterColour() const {
   return shooterBubbles.empty() || !shooterBubbles[0] ? BubbleColors::None : shooterBubbles[0]->color();
-}
-
-void LayerEditorBoard::refreshGoalCounter() {
-  if (!hud) return;
-  hud->targetCount = levelMode == kKindGoalMode ? 0 : levelMode == kGemMode ? gemGoalCount : goalCount;
-  hud->changeTargetCount(0);
 }
 
 void LayerEditorBoard::setBoardTouchable(bool touchable) {

@@ -34,11 +34,6 @@ constexpr float kColourBurstExtra = 1.1333333f;
 constexpr float kRowLineExtra = 1.3333334f;
 constexpr int kPendingGroupMinimum = 3;
 // Group bubbles score 10 a drop pass and 10, others 10 a pass and 50.
-constexpr int kPopScorePerPass = 10;
-constexpr int kGroupPopScore = 10;
-constexpr int kAreaPopScore = 50;
-constexpr float kPopSeconds = 0.1f;
-constexpr const char* kPopSound = "bd_exa_canadian";
 
 bool isMarked(const Bubble* bubble) { return bubble != nullptr && bubble->markDelay >= 0; }
 
@@ -298,38 +293,5 @@ bool LayerEditorBoard::matchPendingCells() {
   return true;
 }
 
-// --- Stand-ins of the removal effects and the turn end ----------------------------------------------------
-
-void LayerEditorBoard::removeBubbleWithEffect(Bubble* bubble, float delay) {
-  if (bubble == nullptr) return;
-  const engine::RefPtr<Bubble> gone(bubble);
-  const PlateIdx cell{bubble->column, bubble->row};
-  if (Bubble* placeholder = Bubble::createFromCodes(0, 0, cell.column, cell.row)) {
-    if (boardNode) boardNode->addChild(placeholder);
-    setBubbleAt(cell, placeholder, false);
-  }
-  const int score = kPopScorePerPass * dropCount + (bubble->markType == MarkGroup ? kGroupPopScore : kAreaPopScore);
-  bubble->runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::CallFunc::create([score] {
-                                               playSound(kPopSound, false);
-                                               ItemStarMeter::addScore(score);
-                                             }),
-                                             engine::ScaleTo::create(kPopSeconds, 0), engine::RemoveSelf::create()));
-}
-
+// Whether a bubble is kept as a goal item when it leaves (no goal items on the editor board yet).
 bool LayerEditorBoard::collectGoalItem(Bubble*) { return false; }
-
-void LayerEditorBoard::runTurnEnd() {
-  ENGINE_LOG_INFO("editor board: turn end");
-  clearAllMarks();
-  updateGoals();
-  // The queue moves on: the next bubble's colour comes to the cannon, a new one follows.
-  if (shooterBubbles.size() >= 2 && shooterBubbles[0] && shooterBubbles[1]) {
-    if (NormalBubble* current = shooterBubbles[0]->asNormalBubble()) current->colour = shooterBubbles[1]->color();
-    shooterBubbles[0]->setVisible(true);
-    shooterBubbles[0]->refresh();
-    if (NormalBubble* next = shooterBubbles[1]->asNormalBubble()) next->colour = pickNextShooterColour();
-    shooterBubbles[1]->refresh();
-  }
-  updateShooterDisplay();
-  setBoardTouchable(true);
-}

@@ -109,7 +109,9 @@ void LayerAddBubblesAnimation::playAddBubbles(int n) {
 }
 
 void LayerAddBubblesAnimation::arrive(int index, int n) {
-  if (LayerGameplay* board = LayerGameplay::instance) {
+  if (onShotArrived) {
+    onShotArrived();
+  } else if (LayerGameplay* board = LayerGameplay::instance) {
     if (board->shotsCounter) board->shotsCounter->changeShotsLeft(1, false);
     board->updateShooterDisplay();
   }

@@ -4,6 +4,7 @@
 // after the last bubble arrived.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/layer.h"
@@ -30,6 +31,9 @@ class LayerAddBubblesAnimation final : public engine::Layer {
   engine::ui::Text* label() const { return label_.get(); }
 
   static constexpr float kStartDelay = 1.0f / 12.0f;
+
+  // What each arriving bubble gives: set by the board that asked; unset, one shot on the running play board.
+  std::function<void()> onShotArrived;
 
  private:
   void arrive(int index, int n);

@@ -382,7 +382,10 @@ TEST_F(EditorScene, HostsTheEditorBoardWithoutMusicAndAnswersTheSceneNotificatio
   EXPECT_NE(dynamic_cast<LayerLevelLostPopup*>(editor->getChildByName("LayerLose")), nullptr);
   NodeVideoWatcher::type = VideoRequestFiveExtraMoves;
   engine::NotificationCenter::getInstance()->postNotification(kNotificationVideoWatched);
-  EXPECT_EQ(editor->board->extraBubbles, 5);
+  const int shots = editor->board->shotsCounter->shotsLeft;
+  ASSERT_NE(editor->board->getChildByName("LayerBubbleAddBubbles"), nullptr);
+  tick(240);
+  EXPECT_EQ(editor->board->shotsCounter->shotsLeft, shots + 5) << "the video's moves reach the editor's own counter";
   NodeVideoWatcher::type = VideoRequestNone;
   engine::NotificationCenter::getInstance()->postNotification(kNotificationGoToLevel);
   tick(60);

@@ -1,0 +1,130 @@
+// The editor board's turn end: the close after at least 0.2 s, the reload by the
+// shots left, the continue offer once, the glowworms holding the turn, the praise
+// for more than 30 goal bubbles, and the row layout only when the filled rows changed.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/skeleton/skeleton_animation.h"
+#include "engine/system/audio.h"
+#include "engine/ui/widget.h"
+#include "game/core/name_table.h"
+#include "game/play/layer_continue_offer.h"
+#include "game/play/node_shots_counter.h"
+#include "tests/game/editor/editor_board_fixture.h"
+
+namespace {
+
+constexpr int kColumns = 8;
+constexpr int kRows = 7;
+
+class EditorTurnEnd : public quillow::test::EditorBoardFixture {
+ protected:
+  void SetUp() override {
+    EditorBoardFixture::SetUp();
+    std::string text = "M 0\nS " + std::to_string(kColumns) + "/" + std::to_string(kRows) + "\nL 0/20\nST 1/2/3\n";
+    for (int column = 0; column < kColumns; ++column) text += cell(column, kRows - 1, column % 3 + 1);
+    ASSERT_NE(build(text), nullptr);
+    board_->shotsCounter->shotsLeft = 5;
+    board_->updateGoals();
+    board_->filledRowCountAtShot = board_->filledRowCount;
+    board_->goalCountAtShot = board_->goalCount;
+    // As after a shot: the cannon's bubble is hidden and the board closed.
+    board_->shooterBubbles[0]->setVisible(false);
+    board_->touchBlocker->setEnabled(true);
+  }
+  int offers() const {
+    int n = 0;
+    for (engine::Node* child : scene_->getChildren()) n += dynamic_cast<LayerContinueOffer*>(child) != nullptr ? 1 : 0;
+    return n;
+  }
+  int played(const std::string& sound) const {
+    int n = 0;
+    for (const auto& record : engine::Audio::getInstance()->played()) n += record.file == "sax/" + sound + ".ogg" ? 1 : 0;
+    return n;
+  }
+};
+
+// Nothing changed: no row layout, the reload at once and the close after 0.2 s (12 frames).
+TEST_F(EditorTurnEnd, UnchangedBoardClosesAfterTwoTenths) {
+  const engine::Vec2 before = board_->getBubbleAt(PlateIdx{0, 0})->getPosition();
+  board_->runTurnEnd();
+  tick(11);
+  EXPECT_TRUE(board_->touchBlocker->isEnabled());
+  tick(1);
+  EXPECT_FALSE(board_->touchBlocker->isEnabled());
+  EXPECT_EQ(board_->getBubbleAt(PlateIdx{0, 0})->getPosition(), before);
+  EXPECT_TRUE(board_->shooterBubbles[0]->isVisible());
+  EXPECT_EQ(board_->shooterBubbles[0]->getPosition(), LayerEditorBoard::bottomBubblePoses[0]);
+}
+
+// The reload by the shots left: the next bubble only from 2 shots on; none left opens the offer, once.
+TEST_F(EditorTurnEnd, ReloadByShotsLeft) {
+  const struct {
+    int shots;
+    bool nextShows;
+    int offers;
+  } cases[] = {{2, true, 0}, {1, false, 0}, {0, false, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shots);
+    SetUp();
+    board_->shotsCounter->shotsLeft = c.shots;
+    board_->runTurnEnd();
+    tick(30);
+    board_->shooterBubbles[0]->setVisible(false);
+    board_->runTurnEnd();
+    tick(30);
+    EXPECT_EQ(board_->shooterBubbles[1]->getScale() > 0, c.nextShows);
+    EXPECT_EQ(offers(), c.offers);
+    EXPECT_FALSE(board_->touchBlocker->isEnabled());
+    TearDown();
+  }
+}
+
+// A pending continue offer (a kind-26 bubble went) opens at the close even with shots left.
+TEST_F(EditorTurnEnd, PendingOfferOpensAtTheClose) {
+  board_->continueOfferPending = true;
+  board_->runTurnEnd();
+  tick(12);
+  EXPECT_EQ(offers(), 1);
+}
+
+// Glowworms waiting on the board hold the turn: no reload, the board stays closed.
+TEST_F(EditorTurnEnd, GlowwormsHoldTheTurn) {
+  board_->glowworms.emplace_back(engine::SkeletonAnimation::createWithFile("att_online/att_software/elves.skel",
+                                                                           "att_online/att_software/elves.atlas", 1));
+  if (!board_->glowworms.back()) GTEST_SKIP() << "no glowworm skeleton in the sample assets";
+  board_->runTurnEnd();
+  tick(60);
+  EXPECT_TRUE(board_->touchBlocker->isEnabled());
+  EXPECT_FALSE(board_->shooterBubbles[0]->isVisible());
+}
+
+// More than 30 goal bubbles with one shot are praised; exactly 30 are not.
+TEST_F(EditorTurnEnd, PraiseAboveThirty) {
+  for (const int taken : {30, 31}) {
+    SCOPED_TRACE(taken);
+    SetUp();
+    const int before = played("bd_com_defer");
+    board_->goalCountAtShot = board_->goalCount + taken;
+    board_->runTurnEnd();
+    tick(12);
+    EXPECT_EQ(played("bd_com_defer") - before, taken > 30 ? 1 : 0);
+    TearDown();
+  }
+}
+
+// A bubble away from its cell slides there when the filled rows changed.
+TEST_F(EditorTurnEnd, RowsSlideWhenTheFilledRowsChanged) {
+  Bubble* bubble = board_->getBubbleAt(PlateIdx{2, 0});
+  const engine::Vec2 home = board_->cellToPosition(PlateIdx{2, 0});
+  bubble->setPosition(home.x, home.y - 250);
+  board_->filledRowCountAtShot = board_->filledRowCount + 1;
+  board_->runTurnEnd();
+  // 250 points at 500 a second: half a second.
+  tick(31);
+  EXPECT_NEAR(bubble->getPositionY(), home.y, 0.5f);
+  EXPECT_FALSE(board_->touchBlocker->isEnabled());
+}
+
+}  // namespace
