@@ -166,9 +166,9 @@ const std::vector<JigsawReward>& LayerJigsaw::milestoneRewards(int openPieces) {
 
 const JigsawDicePack* LayerJigsaw::packOf(int message) {
   static const std::array<JigsawDicePack, 3> kPacks{{
-      {87, {{ItemStore::kCoins, 20000}, {1, 2}}, 3, "x3"},
-      {88, {{ItemStore::kCoins, 40000}, {0, 5}}, 6, "x6"},
-      {89, {{ItemStore::kCoins, 80000}, {0, 5}, {2, 10}}, 10, "x10"},
+      {87, {{ItemStore::kCoins, 20000}, {1, 2}}, 3, "x3", 0},
+      {88, {{ItemStore::kCoins, 40000}, {0, 5}}, 6, "x6", 0},
+      {89, {{ItemStore::kCoins, 80000}, {0, 5}, {2, 10}}, 10, "x10", 2},
   }};
   for (const JigsawDicePack& pack : kPacks)
     if (pack.message == message) return &pack;

@@ -30,6 +30,7 @@ struct JigsawDicePack {
   std::vector<JigsawReward> grants;  // coins and items, in order
   int dice;
   const char* diceLabel;
+  int firstSlot;  // the delivery popup's reward holder of the first grant
 };
 
 class LayerJigsaw final {
