@@ -2,16 +2,12 @@
 
 #include <string>
 
-#include "engine/actions/action_instant.h"
-#include "engine/actions/action_interval.h"
-#include "engine/actions/action_sequence.h"
 #include "engine/system/log.h"
 #include "engine/ui/text.h"
 #include "game/bubbles/bubble_nodes.h"
 #include "game/core/button_press.h"
 #include "game/core/csv_text.h"
 #include "game/core/name_table.h"
-#include "game/core/sound.h"
 #include "game/core/text_setters.h"
 #include "game/events/timed/layer_jigsaw.h"
 #include "game/home/item_store.h"
@@ -28,9 +24,6 @@ constexpr int kRewardSlots = 5;
 constexpr int kTitleRow = 4;
 constexpr int kCloseTextId = 48;
 constexpr float kRewardScale = 0.8f;
-constexpr float kRemoveDelay = 0.33333334f;
-constexpr int kCloseFirstFrame = 80;
-constexpr int kCloseLastFrame = 100;
 constexpr const char* kCsvFile = "painter_flower_sale.csv";
 
 }  // namespace
@@ -79,7 +72,5 @@ void LayerJigsawComplete::onTouch(engine::Ref* sender, engine::ui::TouchEventTyp
   auto* button = dynamic_cast<engine::Node*>(sender);
   if (!button || button->getTag() != 0) return;
   closing_ = true;
-  if (timeline_) timeline_->play(kCloseFirstFrame, kCloseLastFrame, false);
-  playSound("bd_bla_object", false);
-  runAction(engine::Sequence::create(engine::DelayTime::create(kRemoveDelay), engine::RemoveSelf::create()));
+  closePopup(this, timeline_.get());
 }
