@@ -11,7 +11,7 @@
 #include "game/core/game_clock.h"
 #include "game/core/settings.h"
 #include "game/events/timed/layer_jigsaw.h"
-#include "tests/support/engine_fixture.h"
+#include "tests/game/events/timed/jigsaw_fixture.h"
 
 namespace {
 
@@ -31,19 +31,8 @@ engine::Node* makeHolder(engine::ui::Text*& countdown, engine::ui::Text*& badgeC
   return holder;
 }
 
-class JigsawIconTest : public quillow::test::EngineFixture {
+class JigsawIconTest : public quillow::test::JigsawFixture {
  protected:
-  void SetUp() override {
-    EngineFixture::SetUp();
-    LayerJigsaw::configs.clear();
-    scene = runScene();
-  }
-  void TearDown() override {
-    LayerJigsaw::configs.clear();
-    LayerJigsaw::endTime = -1;
-    EngineFixture::TearDown();
-  }
-  engine::Scene* scene = nullptr;
 };
 
 TEST_F(JigsawIconTest, ShowsWhileRunningWithTheDiceTheScreenWillHold) {
@@ -63,8 +52,7 @@ TEST_F(JigsawIconTest, ShowsWhileRunningWithTheDiceTheScreenWillHold) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.config);
-    setStringSetting(kJigsawConfigKey, c.config);
-    LayerJigsaw::configs.clear();
+    storeConfig(c.config);
     LayerJigsaw::endTime = c.running ? getNowSecs() + 3600 : getNowSecs() - 1;
     engine::ui::Text* countdown = nullptr;
     engine::ui::Text* badgeCount = nullptr;
@@ -87,7 +75,7 @@ TEST_F(JigsawIconTest, ShowsWhileRunningWithTheDiceTheScreenWillHold) {
 }
 
 TEST_F(JigsawIconTest, HidesOnTheTickThatEndsTheRun) {
-  setStringSetting(kJigsawConfigKey, "0*2");
+  storeConfig("0*2");
   LayerJigsaw::endTime = getNowSecs() + 2;
   engine::ui::Text* countdown = nullptr;
   engine::ui::Text* badgeCount = nullptr;

@@ -11,33 +11,23 @@
 #include "game/core/settings.h"
 #include "game/events/timed/layer_jigsaw.h"
 #include "game/home/item_star_meter.h"
-#include "tests/support/engine_fixture.h"
+#include "tests/game/events/timed/jigsaw_fixture.h"
 
 namespace {
 
-constexpr int kTicksPerSecond = 60;
-
-class JigsawRow : public quillow::test::EngineFixture {
+class JigsawRow : public quillow::test::JigsawFixture {
  protected:
-  void SetUp() override {
-    EngineFixture::SetUp();
-    LayerJigsaw::configs.clear();
-    scene = runScene();
-  }
   void TearDown() override {
     ItemStarMeter::starsCount = 0;
-    LayerJigsaw::configs.clear();
-    EngineFixture::TearDown();
+    JigsawFixture::TearDown();
   }
   LayerJigsawWin* showRow(int tickets, int dice, int stars) {
-    setStringSetting(kJigsawConfigKey, std::to_string(tickets) + "*" + std::to_string(dice));
-    LayerJigsaw::configs.clear();
+    storeConfig(std::to_string(tickets) + "*" + std::to_string(dice));
     ItemStarMeter::starsCount = stars;
     LayerJigsawWin* row = LayerJigsawWin::create();
     scene->addChild(row);
     return row;
   }
-  engine::Scene* scene = nullptr;
 };
 
 TEST_F(JigsawRow, WonStarsBecomeTicketsAndFillTheBar) {
