@@ -1,12 +1,15 @@
 #include "game/events/timed/layer_jigsaw_dice_shop.h"
+#include "game/events/timed/layer_jigsaw_convert.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/core/notification_center.h"
 #include "engine/core/scene.h"
+#include "game/home/item_coins.h"
 #include "platform/java_bridge_stand_in.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/java_messages.h"
@@ -15,7 +18,7 @@ namespace {
 
 constexpr int kTicksPerSecond = 60;
 
-class JigsawDiceShopTest : public quillow::test::EngineFixture {
+class JigsawPopups : public quillow::test::EngineFixture {
  protected:
   void SetUp() override {
     EngineFixture::SetUp();
@@ -26,7 +29,7 @@ class JigsawDiceShopTest : public quillow::test::EngineFixture {
   engine::Scene* scene = nullptr;
 };
 
-TEST_F(JigsawDiceShopTest, PacksAreAskedForAndTheShopStaysOpenUntilClosed) {
+TEST_F(JigsawPopups, PacksAreAskedForAndTheShopStaysOpenUntilClosed) {
   LayerJigsawDiceShop* shop = LayerJigsawDiceShop::create();
   scene->addChild(shop, 0, "LayerJigsawDiceShop");
   tick(kTicksPerSecond / 2);
@@ -49,6 +52,25 @@ TEST_F(JigsawDiceShopTest, PacksAreAskedForAndTheShopStaysOpenUntilClosed) {
   centre->setPostWatcher(previous);
   EXPECT_EQ(posts, (std::vector<std::string>{"show_3d_dice"}));
   EXPECT_EQ(scene->getChildByName("LayerJigsawDiceShop"), nullptr);
+}
+
+TEST_F(JigsawPopups, TheConvertPopupPaysItsCoinsOnceAsTheyLand) {
+  LayerJigsawConvert* popup = LayerJigsawConvert::create();
+  scene->addChild(popup, 0, "LayerJigsawConvert");
+  tick(kTicksPerSecond / 2);
+  const int coins = ItemCoins::getCoins();
+  std::vector<std::string> posts;
+  auto* centre = engine::NotificationCenter::getInstance();
+  auto previous = centre->setPostWatcher([&posts](const std::string& name) { posts.push_back(name); });
+  ASSERT_NE(popup->claimButton(), nullptr);
+  tapCentre(popup->claimButton());
+  tapCentre(popup->claimButton());
+  tick(kTicksPerSecond / 2);
+  EXPECT_EQ(scene->getChildByName("LayerJigsawConvert"), nullptr);
+  tick(3 * kTicksPerSecond);
+  centre->setPostWatcher(previous);
+  EXPECT_EQ(ItemCoins::getCoins(), coins + LayerJigsawConvert::kCoins);
+  EXPECT_EQ(std::count(posts.begin(), posts.end(), "show_3d_dice"), 1);
 }
 
 }  // namespace
