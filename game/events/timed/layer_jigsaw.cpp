@@ -2,9 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/actions/action_instant.h"
+#include "engine/actions/action_interval.h"
+#include "engine/actions/action_sequence.h"
+#include "engine/core/node.h"
 #include "engine/core/notification_center.h"
+#include "engine/layout/timeline.h"
 #include "engine/system/log.h"
 #include "engine/system/random.h"
+#include "game/core/sound.h"
 #include "game/events/timed/timed_event_state.h"
 
 namespace {
@@ -185,4 +191,12 @@ bool LayerJigsaw::grantPack(int message) {
   addDice(pack->dice);
   ENGINE_LOG_INFO("jigsaw: pack %d grants %d dice", message, pack->dice);
   return true;
+}
+
+void closeJigsawPopup(engine::Node* popup, engine::Timeline* timeline, int firstFrame, int lastFrame) {
+  if (timeline) timeline->play(firstFrame, lastFrame, false);
+  playSound("bd_bla_object", false);
+  popup->runAction(engine::Sequence::create(engine::DelayTime::create(0.33333334f),
+                                            engine::CallFunc::create([] { LayerJigsaw::showDice3d(); }),
+                                            engine::RemoveSelf::create()));
 }

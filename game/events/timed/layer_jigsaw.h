@@ -13,6 +13,11 @@
 
 #include "game/home/item_store.h"
 
+namespace engine {
+class Node;
+class Timeline;
+}  // namespace engine
+
 inline constexpr char kJigsawEndKey[] = "jigsaw_endtime";
 inline constexpr char kJigsawConfigKey[] = "jigsaw_config";
 inline constexpr char kNotificationShowDice3d[] = "show_3d_dice";
@@ -111,3 +116,7 @@ class LayerJigsaw final {
  private:
   static std::vector<int>& loaded();
 };
+
+// The close of a jigsaw popup: its closing frames and sound, then 1/3 s later
+// the 3D die shows again and the popup is removed.
+void closeJigsawPopup(engine::Node* popup, engine::Timeline* timeline, int firstFrame = 80, int lastFrame = 100);

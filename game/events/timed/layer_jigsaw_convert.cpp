@@ -26,7 +26,6 @@ constexpr int kSlotClaim = 290;
 constexpr int kTitleRow = 6;
 constexpr int kClaimRow = 10;
 constexpr int kDescRow = 20;
-constexpr float kPostDelay = 0.33333334f;
 constexpr const char* kCsvFile = "painter_flower_sale.csv";
 
 engine::ui::Text* textOf(engine::Node* parent, int slot) { return dynamic_cast<engine::ui::Text*>(childBySlot(parent, slot)); }
@@ -58,11 +57,8 @@ void LayerJigsawConvert::onTouch(engine::Ref* sender, engine::ui::TouchEventType
   auto* button = dynamic_cast<engine::Node*>(sender);
   if (!button || button->getTag() != 0) return;
   closing_ = true;
-  if (timeline_) timeline_->play(80, 100, false);
-  playSound("bd_bla_object", false);
   // The coins fly on the running scene, so they land after the popup is gone.
   if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene())
     ItemCoins::flyCoins(scene, engine::Vec2(360, isTallScreen() ? 720 : 640), ItemCoins::endPos, kCoins);
-  runAction(engine::Sequence::create(engine::DelayTime::create(kPostDelay),
-                                     engine::CallFunc::create([] { LayerJigsaw::showDice3d(); }), engine::RemoveSelf::create()));
+  closeJigsawPopup(this, timeline_.get());
 }

@@ -31,7 +31,6 @@ constexpr int kSlotBuy = 608;
 constexpr int kSlotClose = 290;
 constexpr int kTitleRow = 6;
 constexpr int kPackLabelRow = 13;
-constexpr float kPostDelay = 0.33333334f;
 constexpr const char* kCsvFile = "painter_flower_sale.csv";
 constexpr const char* kBuySound = "bd_she_profile";
 
@@ -82,9 +81,5 @@ void LayerJigsawDiceShop::onTouch(engine::Ref* sender, engine::ui::TouchEventTyp
   }
   if (tag != 0) return;
   closing_ = true;
-  if (timeline_) timeline_->play(80, 100, false);
-  playSound("bd_bla_object", false);
-  // The die turns 3D again as the popup goes.
-  runAction(engine::Sequence::create(engine::DelayTime::create(kPostDelay),
-                                     engine::CallFunc::create([] { LayerJigsaw::showDice3d(); }), engine::RemoveSelf::create()));
+  closeJigsawPopup(this, timeline_.get());
 }

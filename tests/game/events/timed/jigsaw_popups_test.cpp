@@ -1,5 +1,6 @@
 #include "game/events/timed/layer_jigsaw_dice_shop.h"
 #include "game/events/timed/layer_jigsaw_convert.h"
+#include "game/events/timed/layer_jigsaw_help.h"
 
 #include <gtest/gtest.h>
 
@@ -71,6 +72,21 @@ TEST_F(JigsawPopups, TheConvertPopupPaysItsCoinsOnceAsTheyLand) {
   centre->setPostWatcher(previous);
   EXPECT_EQ(ItemCoins::getCoins(), coins + LayerJigsawConvert::kCoins);
   EXPECT_EQ(std::count(posts.begin(), posts.end(), "show_3d_dice"), 1);
+}
+
+TEST_F(JigsawPopups, TheHelpShowsItsRulesAndItsCloseShowsTheDieAgain) {
+  LayerJigsawHelp* help = LayerJigsawHelp::create();
+  scene->addChild(help, 0, "LayerJigsawHelp");
+  tick(2 * kTicksPerSecond);
+  std::vector<std::string> posts;
+  auto* centre = engine::NotificationCenter::getInstance();
+  auto previous = centre->setPostWatcher([&posts](const std::string& name) { posts.push_back(name); });
+  ASSERT_NE(help->closeButton(), nullptr);
+  tapCentre(help->closeButton());
+  tick(kTicksPerSecond / 2);
+  centre->setPostWatcher(previous);
+  EXPECT_EQ(posts, (std::vector<std::string>{"show_3d_dice"}));
+  EXPECT_EQ(scene->getChildByName("LayerJigsawHelp"), nullptr);
 }
 
 }  // namespace
