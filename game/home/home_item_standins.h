@@ -42,10 +42,6 @@ class NodeDreamDashIcon final : public HomeItemStandIn<NodeDreamDashIcon> {
  public:
   const char* getTypeName() const override { return "NodeDreamDashIcon"; }
 };
-class JigsawIcon final : public HomeItemStandIn<JigsawIcon> {
- public:
-  const char* getTypeName() const override { return "JigsawIcon"; }
-};
 class AsiaJourneyIcon final : public HomeItemStandIn<AsiaJourneyIcon> {
  public:
   const char* getTypeName() const override { return "AsiaJourneyIcon"; }

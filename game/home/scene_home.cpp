@@ -31,6 +31,7 @@
 #include "game/events/timed/wish_wheel_icon.h"
 #include "game/guide/layer_guide.h"
 #include "game/home/activity_manager.h"
+#include "game/events/timed/jigsaw_icon.h"
 #include "game/events/timed/node_shell_icon.h"
 #include "game/home/home_item_standins.h"
 #include "game/home/home_popup_chooser.h"

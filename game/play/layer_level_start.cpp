@@ -25,6 +25,7 @@
 #include "game/core/node_video_watcher.h"
 #include "game/core/sound.h"
 #include "game/core/text_setters.h"
+#include "game/events/timed/layer_jigsaw.h"
 #include "game/guide/layer_guide.h"
 #include "game/home/item_pre_level_booster.h"
 #include "game/home/item_store.h"
@@ -272,6 +273,8 @@ void LayerLevelStart::close() {
   leaving_ = true;
   stopObserving();
   closePopup(this, timeline_.get());
+  // An open jigsaw screen shows its 3D die again.
+  LayerJigsaw::showDice3d();
   if (returnHome) {
     SceneHome::fromType = EnterFromLeftLevel;
     engine::NotificationCenter::getInstance()->postNotification(kGoToLevel);

@@ -11,6 +11,7 @@
 #include "game/core/name_table.h"
 #include "game/events/board/game_dream_dash.h"
 #include "game/events/board/layer_dream_dash_offer.h"
+#include "game/events/timed/layer_jigsaw_complete.h"
 #include "game/events/timed/layer_level_pass.h"
 #include "game/events/timed/layer_level_pass_activated.h"
 #include "game/events/timed/layer_magic_pair.h"
@@ -85,9 +86,13 @@ constexpr int kMagicalSaleCoins = 170000;
 constexpr int kDreamDashFirstProduct = 20;
 
 // Products whose goods the confirming popup or the event's own state grants
-// (the jigsaw, the Asia Journey shop). Their grants are not there yet: taking their counters would
+// (the Asia Journey shop). Their grants are not there yet: taking their counters would
 // lose the purchase, so they stay pending until those popups deliver them.
-constexpr std::array<int, 9> kGrantedElsewhere{37, 38, 39, 40, 41, 42, 43, 44, 45};
+constexpr std::array<int, 6> kGrantedElsewhere{40, 41, 42, 43, 44, 45};
+// The jigsaw's three dice packs; the Java message of each is 50 more.
+constexpr int kJigsawFirstProduct = 37;
+constexpr int kJigsawPacks = 3;
+constexpr int kJigsawMessageOffset = 50;
 constexpr int kSlotFlowerSale = 1659;
 // The treasure express's two tiers: their popup pays the revealed board.
 constexpr std::array<int, 2> kTreasureExpressProducts{32, 33};
@@ -302,6 +307,17 @@ void SceneBase::deliverPendingPurchases() {
       grantItems(items);
     });
     if (popup) popup->show(offer);
+  }
+
+  // 18: the jigsaw dice packs: the delivery popup grants the pack as it opens.
+  for (int product = kJigsawFirstProduct; product < kJigsawFirstProduct + kJigsawPacks; ++product) {
+    engine::RefPtr<LayerJigsawComplete> popup;
+    if (LayerCoinStore::takePendingPurchase(product, [&popup, product] {
+          LayerJigsawComplete::buyIndex = product + kJigsawMessageOffset;
+          popup = LayerJigsawComplete::create();
+        })) {
+      if (popup) addChild(popup.get(), 0, "LayerJigsawComplete");
+    }
   }
 
   for (int product : kGrantedElsewhere)

@@ -1,16 +1,122 @@
-// The jigsaw event, whose dice come from won stars. For now it runs only as the
-// scheduler starts it, with no screen; the event itself comes with its own work.
+// The jigsaw event: a day in which won stars become tickets, every ten tickets two
+// dice, and each roll of the die pays an item, coins or one of the sixteen pieces
+// of a picture, with a chest at the 5th, 11th and 16th piece. The state lives in
+// class statics so the home map, the level-win row, the purchase delivery and the
+// guides read and change it with no screen open. Stored keys below; the config is
+// 21 ints joined by "*": tickets, dice, last face, pieces 0..15, convert shown,
+// guide step.
 #pragma once
 
-#include "game/events/timed/timed_event_stand_in.h"
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "game/home/item_store.h"
+
+namespace engine {
+class Node;
+class Timeline;
+}  // namespace engine
 
 inline constexpr char kJigsawEndKey[] = "jigsaw_endtime";
+inline constexpr char kJigsawConfigKey[] = "jigsaw_config";
+inline constexpr char kNotificationShowDice3d[] = "show_3d_dice";
+inline constexpr char kNotificationShowDice2d[] = "show_2d_dice";
 
-class LayerJigsaw final : public TimedEventStandIn<kJigsawEndKey, kOneDayRunWindow> {
+// One reward of a chest or a pack: an item and its count.
+struct JigsawReward {
+  GameItem item;
+  int count;
+};
+
+// A dice pack sold through the Java side.
+struct JigsawDicePack {
+  int message;
+  std::vector<JigsawReward> grants;  // coins and items, in order
+  int dice;
+  const char* diceLabel;
+  int firstSlot;  // the delivery popup's reward holder of the first grant
+};
+
+class LayerJigsaw final {
  public:
   LayerJigsaw() = delete;
-  // The jigsaw's guide step (config entry 20); kept in memory until the config exists.
-  static int getGuideStep() { return guideStep; }
-  static void setGuideStep(int step) { guideStep = step; }
-  static inline int guideStep = 0;
+
+  static constexpr int kFaces = 6;
+  static constexpr int kPieces = 16;
+  static constexpr int kConfigLength = 21;
+  static constexpr int kTicketsPerExchange = 10;
+  static constexpr int kDicePerExchange = 2;
+  static constexpr int kFreeDice = 2;
+  static constexpr int kCoinFaceAmount = 2000;
+  static constexpr GameItem kPieceItem = 38;
+
+  // Seconds until the run ends; -1 while it does not run.
+  static int getSecondsLeft();
+  static bool shouldAutoShow() { return false; }
+  static void markShownNow() {}
+
+  static void loadConfig();
+  static void saveConfig();
+
+  static int getTickets();
+  static int getDice();
+  static void addTickets(int n);
+  static void addDice(int n);
+  static int getLastFace();
+  static void setLastFace(int face);
+  static bool isPieceOpen(int i);
+  static void setPieceOpen(int i, bool open);
+  static int getOpenPieceCount();
+  static bool isConvertShown();
+  static void setConvertShown(bool shown);
+  static int getGuideStep();
+  static void setGuideStep(int step);
+
+  // A new run: 2 dice, nothing else, the guide step kept.
+  static void resetEvent();
+  // The screen's build: the config read afresh, every full ten tickets two dice.
+  static void exchangeTickets();
+  // The dice the screen will hold once opened: what the icon and the win row show.
+  static int getShownDice();
+
+  static void showDice3d();
+  static void showDice2d();
+
+  // A roll: one die taken and a face drawn and stored; -1 (nothing changes) at no dice.
+  static int roll();
+  // What the face pays: its item and count, coins once every piece is open.
+  static JigsawReward rewardOf(int face);
+  // The end of a roll: true when it opens the convert popup (marked shown), false
+  // for the reward popup.
+  static bool takeConvertStep(int face);
+  // Opens the first closed piece from r mod 16 on; its index, -1 when none is closed.
+  static int openPieceFrom(int r);
+  // The chest reached at this many open pieces; empty at any other count.
+  static const std::vector<JigsawReward>& milestoneRewards(int openPieces);
+  // The pack sold under message 87..89; null for any other id.
+  static const JigsawDicePack* packOf(int message);
+  // Grants a bought pack's coins, items and dice; false for an unknown message.
+  static bool grantPack(int message);
+
+  // The random source of the face and the start piece (0..RAND_MAX); tests may set one.
+  static int draw();
+  static inline std::function<int()> random;
+
+  static const std::array<GameItem, kFaces> rewardItems;
+  static const std::array<std::array<float, 3>, kFaces> endRotations;
+
+  // The run's end, -1 until read; the scheduler sets it when it starts the event.
+  static inline int endTime = -1;
+  // The face of the roll in progress; -1 after the screen opens.
+  static inline int rewardIndex = -1;
+  // The stored entries, loaded by the first access that finds the list empty.
+  static inline std::vector<int> configs;
+
+ private:
+  static std::vector<int>& loaded();
 };
+
+// The close of a jigsaw popup: its closing frames and sound, then 1/3 s later
+// the 3D die shows again and the popup is removed.
+void closeJigsawPopup(engine::Node* popup, engine::Timeline* timeline, int firstFrame = 80, int lastFrame = 100);

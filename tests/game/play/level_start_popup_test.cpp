@@ -133,6 +133,19 @@ TEST_F(Popups, OtherVideosAndVideosAfterTheCloseReachNothing) {
   EXPECT_FALSE(playSceneRuns());
 }
 
+TEST_F(Popups, TheCloseTellsTheJigsawDieToShowAgain) {
+  int heard = 0;
+  int owner = 0;
+  engine::NotificationCenter::getInstance()->addObserver(&owner, "show_3d_dice", [&heard](engine::Ref*) { ++heard; });
+  engine::RefPtr<LayerLevelStart> popup = openLevelStart();
+  EXPECT_EQ(heard, 0);
+  release(popup.get(), "Button_close");
+  EXPECT_EQ(heard, 1);
+  tick(30);
+  EXPECT_EQ(heard, 1);
+  engine::NotificationCenter::getInstance()->removeAllObservers(&owner);
+}
+
 TEST_F(Popups, PlayWithoutALifeOpensTheLivesRefillOnce) {
   setIntSetting(kLivesKey, 0);
   LayerLevelStart* popup = openLevelStart();

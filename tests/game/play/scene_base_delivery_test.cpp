@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@
 #include "game/core/settings.h"
 #include "game/events/board/game_dream_dash.h"
 #include "game/events/board/layer_dream_dash_offer.h"
+#include "game/events/timed/layer_jigsaw.h"
+#include "game/events/timed/layer_jigsaw_complete.h"
 #include "game/events/timed/layer_wish_wheel.h"
 #include "game/events/timed/layer_wish_wheel_collect.h"
 #include "game/home/item_coins.h"
@@ -154,6 +157,57 @@ TEST_F(PurchaseDelivery, UnknownProductsAndThoseWhosePopupGrantsStayPending) {
   for (int product : {99, 40}) EXPECT_EQ(pending(product), 1) << product;
   EXPECT_EQ(ItemCoins::getCoins(), coins);
   EXPECT_TRUE(purchasePopupCalls().empty());
+}
+
+TEST_F(PurchaseDelivery, JigsawDicePacksGrantOnceThroughTheirPopup) {
+  struct Case {
+    int product, message;
+    int coins, item0, item1, item2, dice;
+    const char* label;
+    std::vector<int> filledSlots;
+  };
+  const Case cases[] = {
+      {37, 87, 20000, 0, 2, 0, 3, "x3", {0, 1}},
+      {38, 88, 40000, 5, 0, 0, 6, "x6", {0, 1}},
+      {39, 89, 80000, 5, 0, 10, 10, "x10", {2, 3, 4}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.product);
+    setStringSetting(kJigsawConfigKey, "0*1");
+    LayerJigsaw::configs.clear();
+    const int coins = ItemCoins::getCoins(), i0 = ItemStore::getCount(0), i1 = ItemStore::getCount(1),
+              i2 = ItemStore::getCount(2);
+    buy(c.product);
+    second();
+    EXPECT_EQ(pending(c.product), 0);
+    EXPECT_EQ(LayerJigsawComplete::buyIndex, c.message);
+    auto* popup = dynamic_cast<LayerJigsawComplete*>(scene->getChildByName("LayerJigsawComplete"));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->granted());
+    ASSERT_NE(popup->diceLabel(), nullptr);
+    EXPECT_EQ(popup->diceLabel()->getString(), c.label);
+    for (int k = 0; k < 5; ++k) {
+      ASSERT_NE(popup->rewardSlot(k), nullptr);
+      const bool filled = std::find(c.filledSlots.begin(), c.filledSlots.end(), k) != c.filledSlots.end();
+      EXPECT_EQ(popup->rewardSlot(k)->getChildrenCount() > 0, filled) << "slot " << k;
+    }
+    tick(3 * kTicksPerSecond);
+    EXPECT_EQ(ItemCoins::getCoins() - coins, c.coins);
+    EXPECT_EQ(ItemStore::getCount(0) - i0, c.item0);
+    EXPECT_EQ(ItemStore::getCount(1) - i1, c.item1);
+    EXPECT_EQ(ItemStore::getCount(2) - i2, c.item2);
+    EXPECT_EQ(LayerJigsaw::getDice(), 1 + c.dice);
+    // Its close removes it and posts nothing.
+    std::vector<std::string> posts;
+    auto* centre = engine::NotificationCenter::getInstance();
+    auto previous = centre->setPostWatcher([&posts](const std::string& name) { posts.push_back(name); });
+    ASSERT_NE(popup->closeButton(), nullptr);
+    tapCentre(popup->closeButton());
+    tick(kTicksPerSecond / 2);
+    centre->setPostWatcher(previous);
+    EXPECT_EQ(scene->getChildByName("LayerJigsawComplete"), nullptr);
+    EXPECT_TRUE(posts.empty());
+  }
 }
 
 TEST_F(PurchaseDelivery, WishWheelBundlesPayOnceEachAtTheWheelsValueAndReset) {

@@ -1,0 +1,28 @@
+// Shown once a run, when a piece is rolled with the picture already complete:
+// the piece turns into 2,000 coins, which fly to the coin counter and are
+// credited as they land. Owned by the node it is added to.
+#pragma once
+
+#include "engine/core/layer.h"
+#include "engine/core/ref.h"
+#include "engine/layout/timeline.h"
+#include "engine/ui/widget.h"
+
+class LayerJigsawConvert final : public engine::Layer {
+ public:
+  static LayerJigsawConvert* create();
+  const char* getTypeName() const override { return "LayerJigsawConvert"; }
+  bool init() override;
+  ~LayerJigsawConvert() override;
+
+  void onTouch(engine::Ref* sender, engine::ui::TouchEventType type);
+
+  static constexpr int kCoins = 2000;
+
+  engine::ui::Widget* claimButton() const { return claim_.get(); }
+
+ private:
+  engine::RefPtr<engine::Timeline> timeline_;
+  engine::RefPtr<engine::ui::Widget> claim_;
+  bool closing_ = false;
+};
