@@ -50,12 +50,12 @@ bool LayerShellWin::init() {
   const int tickets = storedTickets();
   startCount = tickets < LayerShellEvent::kMostTickets ? tickets - 1 : LayerShellEvent::kMostTickets - 1;
   progress = 0;
-  draw();
+  showCounts();
   scheduleUpdate();
   return true;
 }
 
-void LayerShellWin::draw() {
+void LayerShellWin::showCounts() {
   if (fullBadge) fullBadge->setVisible(storedTickets() >= LayerShellEvent::kMostTickets);
   const float filled = static_cast<float>(startCount) + progress;
   if (countLabel) countLabel->setString(std::to_string(startCount + static_cast<int>(progress)) + "/10");
@@ -70,7 +70,7 @@ void LayerShellWin::update(float dt) {
     unscheduleUpdate();
     progress = 1;
   }
-  draw();
+  showCounts();
 }
 
 void LayerShellWin::refreshLanguage() { setLocalizedText(titleLabel.get(), kTitleText); }

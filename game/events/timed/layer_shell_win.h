@@ -44,5 +44,6 @@ class LayerShellWin final : public engine::Layer {
   float progress = 0;
 
  private:
-  void draw();
+  // Puts the shown count, bar and badge in their nodes.
+  void showCounts();
 };
