@@ -38,10 +38,6 @@ class LayerMonopolyIcon final : public HomeItemStandIn<LayerMonopolyIcon> {
  public:
   const char* getTypeName() const override { return "LayerMonopolyIcon"; }
 };
-class NodeDreamDashIcon final : public HomeItemStandIn<NodeDreamDashIcon> {
- public:
-  const char* getTypeName() const override { return "NodeDreamDashIcon"; }
-};
 class AsiaJourneyIcon final : public HomeItemStandIn<AsiaJourneyIcon> {
  public:
   const char* getTypeName() const override { return "AsiaJourneyIcon"; }

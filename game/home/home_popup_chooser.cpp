@@ -175,7 +175,11 @@ std::vector<HomePopupRow> makeRows() {
        }},
       {"monkey run", true, &LayerMonkeyRun::shouldAutoShow,
        [](SceneHome&) { requestScreen(getNameById(kSlotMonkeyRun)); }},
-      {"dream dash", true, &GameDreamDash::shouldAutoShow, [](SceneHome&) { requestScreen("GameDreamDash"); }},
+      {"dream dash", true, &GameDreamDash::shouldAutoShow,
+       [](SceneHome& home) {
+         GameDreamDash::markShownNow();
+         showEventLayer(home, GameDreamDash::openLayerKind());
+       }},
       {"double by video", true, &LayerDoubleByVideo::shouldAutoShow,
        [](SceneHome& home) {
          // An offer already open is not added twice; the run still counts as shown.

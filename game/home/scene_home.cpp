@@ -63,6 +63,7 @@
 #include "game/shop/layer_sales_offer.h"
 #include "game/shop/node_magical_sale_icon.h"
 #include "game/events/timed/magic_pair_icon.h"
+#include "game/events/board/layer_dream_icon.h"
 #include "game/shop/piggy_bank_icon.h"
 #include "game/play/layer_quest_reward.h"
 #include "game/shop/treasure_express_icon.h"
@@ -268,7 +269,7 @@ void SceneHome::bindItems() {
   bindItem<NodeShellIcon>(3005, *this, this);
   bindItem<LayerMonopolyIcon>(3006, *this, this);
   bindItem<NodeJackpotIcon>(3007, *this, this);
-  bindItem<NodeDreamDashIcon>(3008, *this, this);
+  bindItem<LayerDreamIcon>(3008, *this, this);
   bindItem<WishWheelIcon>(3009, *this, this);
   bindItem<TreasureExpressIcon>(3010, *this, this);
   bindItem<NodeMagicalSaleIcon>(3011, *this, this);

@@ -390,7 +390,8 @@ TEST_F(LevelWinPopup, EachRunningEventGetsItsRowInOrder) {
     EXPECT_EQ(getIntSetting("shell_ticket", 0), shows(Shell) ? c.shellTickets + 1 : c.shellTickets) << c.what;
     EXPECT_EQ(getIntSetting(kJackpotTicketsKey, 0), shows(Jackpot) ? 2 : 1) << c.what;
     EXPECT_EQ(LayerDreamDashTop::startCount, shows(DreamDash) ? kStars : -1) << c.what;
-    EXPECT_EQ(getIntSetting("dream_ticket", 0), c.dreamTickets) << c.what << ": the row's own work";
+    // The row itself adds the stars as tickets.
+    EXPECT_EQ(getIntSetting("dream_ticket", 0), shows(DreamDash) ? c.dreamTickets + kStars : c.dreamTickets) << c.what;
 
     // One flight per row: its burst lands on the row's left, row r 0.2 s after row r - 1.
     std::vector<float> landed;

@@ -1,0 +1,124 @@
+#include "game/events/board/layer_dream_dash_top.h"
+
+#include <string>
+
+#include "engine/layout/timeline.h"
+#include "engine/ui/loading_bar.h"
+#include "engine/ui/text.h"
+#include "game/bubbles/bubble_nodes.h"
+#include "game/core/text_setters.h"
+#include "game/events/board/game_dream_dash.h"
+
+namespace {
+
+constexpr int kSlotLayout = 734;
+constexpr int kSlotBox = 736;
+constexpr int kSlotCaption = 737;
+constexpr int kSlotCount = 739;
+constexpr int kSlotBar = 741;
+constexpr int kSlotBadge = 743;
+constexpr int kSlotBadgeText = 181;
+constexpr int kSlotKnobHolder = 746;
+constexpr int kSlotKnob = 183;
+constexpr int kCaptionText = 303;
+constexpr int kOpenEndFrame = 275;
+constexpr int kShowEndFrame = 35;
+
+}  // namespace
+
+LayerDreamDashTop* LayerDreamDashTop::create() { return engine::createAutoreleased<LayerDreamDashTop>(); }
+
+LayerDreamDashTop::~LayerDreamDashTop() = default;
+
+float LayerDreamDashTop::percentOf(int tickets) {
+  const int per = GameDreamDash::kTicketsPerBar;
+  const int rest = tickets < 0 ? 0 : tickets % per;
+  return static_cast<float>(rest) * 100.0f / static_cast<float>(per);
+}
+
+int LayerDreamDashTop::shownDice() {
+  const int tickets = GameDreamDash::getTickets();
+  const int bars = tickets > 0 ? tickets / GameDreamDash::kTicketsPerBar : 0;
+  return GameDreamDash::getDiceCount() + bars * GameDreamDash::kDicePerBar;
+}
+
+bool LayerDreamDashTop::init() {
+  if (!engine::Layer::init()) return false;
+  layout = createSlotLayout(kSlotLayout);
+  if (layout) {
+    addChild(layout.get());
+    timeline = runSlotLayoutTimeline(kSlotLayout, layout.get());
+    if (timeline) timeline->gotoFrameAndPlay(0, kOpenEndFrame, false);
+    engine::Node* box = childBySlot(layout.get(), kSlotBox);
+    caption = dynamic_cast<engine::ui::Text*>(childBySlot(box, kSlotCaption));
+    countLabel = dynamic_cast<engine::ui::Text*>(childBySlot(box, kSlotCount));
+    bar = dynamic_cast<engine::ui::LoadingBar*>(childBySlot(box, kSlotBar));
+    badge = childBySlot(box, kSlotBadge);
+    badgeLabel = dynamic_cast<engine::ui::Text*>(childBySlot(badge.get(), kSlotBadgeText));
+    knob = childBySlot(childBySlot(box, kSlotKnobHolder), kSlotKnob);
+  }
+  refreshTexts();
+  const int before = GameDreamDash::getTickets();
+  refreshCounts(before, shownDice());
+  fromPercent = percentOf(before);
+  setBar(fromPercent);
+  GameDreamDash::addTickets(startCount);
+  toPercent = percentOf(GameDreamDash::getTickets());
+  if (fromPercent != toPercent) scheduleUpdate();
+  return true;
+}
+
+void LayerDreamDashTop::update(float dt) {
+  engine::Layer::update(dt);
+  elapsed += dt;
+  const float t = elapsed - kDelay;
+  if (t <= 0) return;
+  if (fromPercent < toPercent) {
+    if (t >= 1) {
+      setBar(toPercent);
+      refreshCounts(GameDreamDash::getTickets(), shownDice());
+      unscheduleUpdate();
+      return;
+    }
+    setBar(fromPercent + (toPercent - fromPercent) * t);
+    return;
+  }
+  // Past the end of the bar: to 100 %, then from 0 to the new part, in 1 s together.
+  const float q = 100 - fromPercent + toPercent;
+  const float first = (100 - fromPercent) / q;
+  if (t < first) {
+    setBar(fromPercent + (100 - fromPercent) * t / first);
+    return;
+  }
+  if (!wrapped) {
+    wrapped = true;
+    setBar(0);
+    refreshCounts(GameDreamDash::getTickets(), shownDice());
+  }
+  if (t >= 1) {
+    setBar(toPercent);
+    refreshCounts(GameDreamDash::getTickets(), shownDice());
+    unscheduleUpdate();
+    return;
+  }
+  setBar(toPercent * (t - first) / (1 - first));
+}
+
+void LayerDreamDashTop::setBar(float percent) {
+  if (bar) bar->setPercent(percent);
+  if (knob) knob->setPositionX(percent / 100 * kKnobRange);
+}
+
+void LayerDreamDashTop::refreshCounts(int tickets, int dice) {
+  const int rest = tickets < 0 ? 0 : tickets % GameDreamDash::kTicketsPerBar;
+  if (countLabel) countLabel->setString(std::to_string(rest) + "/" + std::to_string(GameDreamDash::kTicketsPerBar));
+  if (badge) badge->setVisible(dice > 0);
+  if (badgeLabel) badgeLabel->setString(std::to_string(dice));
+}
+
+void LayerDreamDashTop::refreshTexts() { setLocalizedText(caption.get(), kCaptionText); }
+
+void LayerDreamDashTop::show() {
+  setVisible(true);
+  if (timeline) timeline->gotoFrameAndPlay(0, kShowEndFrame, false);
+}
