@@ -25,6 +25,7 @@
 #include "game/events/timed/layer_level_pass.h"
 #include "game/events/timed/layer_treasure_wheel.h"
 #include "game/events/timed/level_pass_icon.h"
+#include "game/events/timed/monthly_pass_icon.h"
 #include "game/events/timed/treasure_wheel_icon.h"
 #include "game/events/timed/layer_tournament.h"
 #include "game/events/timed/tournament_icon.h"
