@@ -10,17 +10,27 @@
 #include <vector>
 
 #include "engine/core/layer.h"
+#include "engine/core/ref.h"
 #include "game/home/item_store.h"
 
 namespace engine {
 class Node;
-}
+class Timeline;
+namespace ui {
+class ScrollView;
+enum class TouchEventType;
+}  // namespace ui
+}  // namespace engine
 
 inline constexpr const char* kNotificationUpdateMonthlyIcon = "update_monthly_icon";
 
+// The pass screen: the header of the month, 30 rows with both rewards of each
+// step and their claim buttons, the unlock button of the VIP track.
 class LayerMonthlyPass final : public engine::Layer {
  public:
+  static LayerMonthlyPass* create();
   const char* getTypeName() const override { return "LayerMonthlyPass"; }
+  bool init() override;
 
   static constexpr int kSteps = 30;
   static constexpr int kStepLevels = 10;
@@ -39,8 +49,9 @@ class LayerMonthlyPass final : public engine::Layer {
   // The VIP track bought for this month ("monthly_vip" = 1).
   static void setVip();
   static bool isVip();
-  // Redraws the open pass screen; noted until the pass screen is built.
+  // Redraws every row from the stored state.
   void refresh();
+  void onTouch(engine::Ref* sender, engine::ui::TouchEventType type);
 
   // One more won level ("monthly_finished_level"), counted from level 67 on.
   static void addWonLevel();
@@ -67,4 +78,30 @@ class LayerMonthlyPass final : public engine::Layer {
   // A VIP claim without VIP records nothing and answers false: the caller
   // opens the VIP offer instead.
   static bool claimStep(engine::Node* parent, int step, bool vip);
+
+  // The widgets of one step's row; any of them may be missing from the layout.
+  struct Row {
+    engine::RefPtr<engine::Node> background;
+    engine::RefPtr<engine::Node> freePanel;
+    engine::RefPtr<engine::Node> vipPanel;
+    engine::RefPtr<engine::Node> freeTick;
+    engine::RefPtr<engine::Node> vipTick;
+    engine::RefPtr<engine::Node> freeButton;
+    engine::RefPtr<engine::Node> vipButton;
+    engine::RefPtr<engine::Node> reached;
+  };
+  const std::vector<Row>& rows() const { return rows_; }
+  engine::ui::ScrollView* scrollView() const { return scroll_.get(); }
+  engine::Node* unlockButton() const { return unlock_.get(); }
+
+ private:
+  void close();
+  void openOffer();
+
+  engine::RefPtr<engine::Node> root_;
+  engine::RefPtr<engine::Timeline> timeline_;
+  engine::RefPtr<engine::Node> unlock_;
+  engine::RefPtr<engine::ui::ScrollView> scroll_;
+  std::vector<Row> rows_;
+  bool closing_ = false;
 };
