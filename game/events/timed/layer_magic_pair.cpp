@@ -35,8 +35,12 @@
 #include "game/home/home_popup_chooser.h"
 #include "game/level/level_store.h"
 #include "game/play/popup_layout.h"
+#include "game/shop/layer_reward_popup.h"
 
 namespace {
+
+// The fourth chest, the stage-8 one, opens in the chest popup.
+constexpr int kLastChest = 4;
 
 constexpr int kStartingTickets = 30;
 
@@ -328,8 +332,19 @@ void LayerMagicPair::openChest(int chest) {
   if (engine::Timeline* chestTimeline = chestTimelines[static_cast<std::size_t>(chest - 1)].get())
     chestTimeline->play(0, kDoneFrame, false);
   const std::vector<std::pair<GameItem, int>> contents = chestContents(chest);
-  // The reward popups are not on this line yet: the chest's contents go to the store directly.
-  for (const auto& [item, count] : contents) ItemStore::addItemFromReward(item, count);
+  // Chests 1 to 3 show their rewards in the quick popup, the last one in the
+  // chest popup; each grants its items as they land (or at once if it goes first).
+  engine::Node* parent = getParent();
+  if (chest < kLastChest) {
+    if (LayerQuickReward* popup = LayerQuickReward::create()) {
+      for (const auto& [item, count] : contents) popup->addReward(item, count);
+      if (parent) parent->addChild(popup);
+    }
+  } else if (LayerChestReward* popup = LayerChestReward::create()) {
+    const engine::Vec2 toCounter(LayerChestReward::kDefaultTarget, LayerChestReward::kDefaultTarget);
+    for (const auto& [item, count] : contents) popup->addReward(item, count, toCounter);
+    if (parent) parent->addChild(popup);
+  }
   std::string list;
   for (const auto& [item, count] : contents) list += " " + std::to_string(item) + "x" + std::to_string(count);
   ENGINE_LOG_INFO("magic pair: chest %d opened:%s", chest, list.c_str());

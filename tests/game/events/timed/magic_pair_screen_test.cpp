@@ -94,8 +94,9 @@ TEST_F(MagicPairScreen, FinishSequence) {
       tick(frames(0.5f) + 1);
       EXPECT_EQ(LayerMagicPair::getStage(), c.nextStage);
       EXPECT_FALSE(LayerMagicPair::isStageFinished());
-      EXPECT_EQ(ItemCoins::getCoins() - coinsBefore, c.coins) << c.stage;
+      EXPECT_EQ(ItemCoins::getCoins(), coinsBefore) << "the chest's popup pays as its items land";
       tick(frames(5.35f + 0.5f) + 2);
+      EXPECT_EQ(ItemCoins::getCoins() - coinsBefore, c.coins) << c.stage;
       EXPECT_FLOAT_EQ(bar(screen), c.barAtEnd) << c.stage;
       EXPECT_EQ(scene->getChildByName("LayerMagicPairRestart") != nullptr, c.restart) << c.stage;
       EXPECT_TRUE(screen->playButton->isEnabled());
@@ -135,6 +136,7 @@ TEST_F(MagicPairScreen, ClosedBeforeTheChestReplaysTheWholeSequence) {
   tick(frames(2.5f) + 2);
   EXPECT_EQ(LayerMagicPair::getStage(), 3);
   EXPECT_FALSE(LayerMagicPair::isStageFinished());
+  tick(frames(6.0f));
   EXPECT_EQ(ItemCoins::getCoins() - coinsBefore, 3000) << "the chest comes once, on the replay";
 }
 
