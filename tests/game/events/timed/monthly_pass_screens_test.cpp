@@ -19,6 +19,7 @@
 #include "game/events/timed/layer_monthly_pass.h"
 #include "game/events/timed/layer_monthly_pass_help.h"
 #include "game/events/timed/layer_monthly_pass_unlock.h"
+#include "game/guide/layer_guide.h"
 #include "game/home/home_popup_chooser.h"
 #include "game/play/play_nodes.h"
 #include "tests/support/engine_fixture.h"
@@ -148,6 +149,21 @@ TEST_F(MonthlyPassScreens, VipClaimWithoutVipOpensTheOffer) {
   EXPECT_TRUE(LayerMonthlyPass::isClaimed(1, false));
   EXPECT_FALSE(shown(pass->rows()[1].freeButton));
   EXPECT_TRUE(shown(pass->rows()[1].freeTick));
+}
+
+TEST_F(MonthlyPassScreens, GuideStepTwoAThirdOfASecondAfterOpening) {
+  setIntSetting("monthly_guide", 1);
+  LayerMonthlyPass* pass = openPass(20, false);
+  LayerGuide* guide = LayerGuide::create();
+  scene->addChild(guide, 10);
+  tick();
+  ASSERT_EQ(LayerGuide::instance, guide);
+  EXPECT_FALSE(guide->isVisible());
+  tick(kTicksPerSecond / 3 - 3);
+  EXPECT_FALSE(guide->isVisible());
+  tick(4);
+  EXPECT_TRUE(guide->isVisible());
+  EXPECT_NE(pass->getParent(), nullptr);
 }
 
 TEST_F(MonthlyPassScreens, CloseTiming) {
