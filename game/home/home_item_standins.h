@@ -42,10 +42,6 @@ class AsiaJourneyIcon final : public HomeItemStandIn<AsiaJourneyIcon> {
  public:
   const char* getTypeName() const override { return "AsiaJourneyIcon"; }
 };
-class MonthlyPassIcon final : public HomeItemStandIn<MonthlyPassIcon> {
- public:
-  const char* getTypeName() const override { return "MonthlyPassIcon"; }
-};
 // The villa screen behind the home map; its own work completes it. While it
 // is on the scene, "show_villa_view" opens the villa list over the home.
 class GameVillaScreen final : public engine::Node {

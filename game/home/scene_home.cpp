@@ -25,6 +25,8 @@
 #include "game/events/timed/layer_level_pass.h"
 #include "game/events/timed/layer_treasure_wheel.h"
 #include "game/events/timed/level_pass_icon.h"
+#include "game/events/timed/layer_monthly_pass.h"
+#include "game/events/timed/monthly_pass_icon.h"
 #include "game/events/timed/treasure_wheel_icon.h"
 #include "game/events/timed/layer_tournament.h"
 #include "game/events/timed/tournament_icon.h"
@@ -372,7 +374,6 @@ engine::Node* makeStandIn() {
 
 constexpr char kDreamDash[] = "GameDreamDash";
 constexpr char kDreamDashTrack[] = "GameDreamDashTrack";
-constexpr char kMonthlyPass[] = "LayerMonthlyPass";
 constexpr char kJigsaw[] = "LayerJigsaw";
 constexpr char kAsiaJourney[] = "GameAsiaJourney";
 
@@ -380,7 +381,7 @@ constexpr std::array<EventScreen, LayerKindCount> kEventScreens{{
     {1604, []() -> engine::Node* { return LayerLevelPass::create(); }},
     {3047, makeStandIn<kDreamDash>},
     {3048, makeStandIn<kDreamDashTrack>},
-    {2962, makeStandIn<kMonthlyPass>},
+    {2962, []() -> engine::Node* { return LayerMonthlyPass::create(); }},
     {3050, []() -> engine::Node* { return LayerTournament::create(); }},
     {kSlotLevelStart, nullptr},
     {2964, []() -> engine::Node* { return LayerPiggyBank::create(); }},

@@ -18,6 +18,7 @@
 #include "game/events/timed/layer_treasure_wheel.h"
 #include "game/events/timed/layer_treasure_wheel_leave.h"
 #include "game/events/timed/layer_monthly_pass.h"
+#include "game/events/timed/layer_monthly_pass_help.h"
 #include "game/events/timed/layer_wish_wheel.h"
 #include "game/events/timed/layer_wish_wheel_collect.h"
 #include "game/home/item_coins.h"
@@ -184,7 +185,7 @@ void SceneBase::deliverPendingPurchases() {
   if (LayerCoinStore::takePendingPurchase(kMonthlyPassProduct, [] { LayerMonthlyPass::setVip(); })) {
     if (auto* pass = childOf<LayerMonthlyPass>(this, kSlotMonthlyPass)) pass->refresh();
     closeChild(this, kSlotMonthlyPassOffer);
-    if (LayerMonthlyPassActivated* popup = LayerMonthlyPassActivated::create()) addChild(popup, kPassPopupZ);
+    if (LayerMonthlyPassHelp* popup = LayerMonthlyPassHelp::create()) addChild(popup, kPassPopupZ);
   }
 
   // 4: the level pass's VIP track of the current season.

@@ -69,12 +69,3 @@ void LayerMagicalSaleComplete::onTouch(engine::Ref* sender, engine::ui::TouchEve
   closePopup(this, timeline.get());
 }
 
-LayerMonthlyPassActivated* LayerMonthlyPassActivated::create() {
-  return engine::createAutoreleased<LayerMonthlyPassActivated>();
-}
-
-bool LayerMonthlyPassActivated::init() {
-  if (!engine::Layer::init()) return false;
-  notePurchasePopupCall("LayerMonthlyPassActivated::init");
-  return true;
-}

@@ -60,11 +60,3 @@ class LayerMagicalSaleComplete final : public engine::Layer {
  private:
   bool closing_ = false;
 };
-
-// The monthly pass's VIP track bought.
-class LayerMonthlyPassActivated final : public engine::Layer {
- public:
-  static LayerMonthlyPassActivated* create();
-  const char* getTypeName() const override { return "LayerMonthlyPassActivated"; }
-  bool init() override;
-};
