@@ -126,13 +126,6 @@ void writeStored(const std::string& key, const StoreText& v) {
   }
 }
 
-// Visible when it and every node above it are.
-bool shownOnScreen(const engine::Node* node) {
-  for (; node; node = node->getParent())
-    if (!node->isVisible()) return false;
-  return true;
-}
-
 // Whether the node's name and the names of the nodes right above it read the
 // path's parts from its end: "Holder/Button" is a node "Button" in a node "Holder".
 bool matchesPath(const engine::Node* node, const std::vector<std::string>& path) {
@@ -142,7 +135,8 @@ bool matchesPath(const engine::Node* node, const std::vector<std::string>& path)
 }
 
 // The last node the path names in drawing order (children below z 0, the node,
-// then the others), so the one drawn on top; hidden branches are skipped.
+// then the others), so the one drawn on top; hidden branches are skipped, so
+// what it finds is visible with every node above it.
 const engine::Node* topmostNamed(const engine::Node* node, const std::vector<std::string>& path) {
   if (!node->isVisible()) return nullptr;
   const engine::Node* found = nullptr;
@@ -455,7 +449,7 @@ Host::Outcome Host::merge(const ScriptCommand& c) {
 Host::Outcome Host::tap(const ScriptCommand& c) {
   engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
   const engine::Node* node = scene ? topmostNamed(scene, splitPath(c.subject)) : nullptr;
-  if (!node || !shownOnScreen(node))
+  if (!node)
     return {Outcome::Kind::ScriptError, "tap: no visible node is named '" + c.subject + "' on the running scene"};
   const engine::Size size = node->getContentSize();
   const engine::Vec2 centre = node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
