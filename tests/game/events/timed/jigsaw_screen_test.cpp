@@ -18,6 +18,7 @@
 #include "game/events/timed/layer_jigsaw.h"
 #include "game/events/timed/layer_jigsaw_reward.h"
 #include "game/home/item_store.h"
+#include "game/home/scene_home.h"
 #include "game/shop/layer_reward_popup.h"
 #include "tests/game/events/timed/jigsaw_fixture.h"
 
@@ -201,6 +202,32 @@ TEST_F(JigsawScreen, APopupBeforeAnyRollShowsTheFlatDieAsItWas) {
   LayerJigsaw::showDice3d();
   EXPECT_TRUE(screen->die()->isVisible());
   EXPECT_FALSE(screen->flatDie()->isVisible());
+}
+
+TEST_F(JigsawScreen, TipsPopForTwoSecondsAndPlayAsksForTheLevelStart) {
+  LayerJigsaw* screen = open(0, 1);
+  const struct {
+    LayerJigsaw::Button button;
+    int tip;
+  } cases[] = {{LayerJigsaw::Chest0, 0}, {LayerJigsaw::Chest1, 1}, {LayerJigsaw::Chest2, 2}, {LayerJigsaw::DiceTip, 3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tip);
+    engine::Node* tip = screen->tip(c.tip);
+    ASSERT_NE(tip, nullptr);
+    EXPECT_FLOAT_EQ(tip->getScale(), 0);
+    tapCentre(screen->button(c.button));
+    tick(kTicksPerSecond / 4);
+    EXPECT_FLOAT_EQ(tip->getScale(), 1);
+    tick(2 * kTicksPerSecond);
+    EXPECT_LT(tip->getScale(), 1);
+    tick(kTicksPerSecond / 4);
+    EXPECT_FLOAT_EQ(tip->getScale(), 0);
+  }
+  SceneHome::layerToShow = -1;
+  tapCentre(screen->button(LayerJigsaw::Play));
+  EXPECT_EQ(SceneHome::layerToShow, 5);
+  EXPECT_TRUE(screen->flatDie()->isVisible());
+  SceneHome::layerToShow = -1;
 }
 
 TEST_F(JigsawScreen, KeysTurnTheHolderOneDegreeWithinAFullTurn) {
