@@ -34,6 +34,7 @@
 #include "game/guide/layer_guide.h"
 #include "game/home/activity_manager.h"
 #include "game/events/timed/jigsaw_icon.h"
+#include "game/events/timed/layer_jigsaw.h"
 #include "game/events/timed/node_shell_icon.h"
 #include "game/home/home_item_standins.h"
 #include "game/home/home_popup_chooser.h"
@@ -374,7 +375,6 @@ engine::Node* makeStandIn() {
 
 constexpr char kDreamDash[] = "GameDreamDash";
 constexpr char kDreamDashTrack[] = "GameDreamDashTrack";
-constexpr char kJigsaw[] = "LayerJigsaw";
 constexpr char kAsiaJourney[] = "GameAsiaJourney";
 
 constexpr std::array<EventScreen, LayerKindCount> kEventScreens{{
@@ -393,7 +393,7 @@ constexpr std::array<EventScreen, LayerKindCount> kEventScreens{{
     {2970, []() -> engine::Node* { return LayerTreasureWheel::create(); }},
     {2975, []() -> engine::Node* { return LayerMagicalSale::create(); }},
     {1659, []() -> engine::Node* { return LayerFlowerSale::create(); }},
-    {1996, makeStandIn<kJigsaw>},
+    {1996, []() -> engine::Node* { return LayerJigsaw::create(); }},
     {1207, makeStandIn<kAsiaJourney>},
     {2535, []() -> engine::Node* { return LayerWonderDeals::create(); }},
 }};

@@ -11,6 +11,7 @@
 #include "game/core/name_table.h"
 #include "game/events/board/game_dream_dash.h"
 #include "game/events/board/layer_dream_dash_offer.h"
+#include "game/events/timed/layer_jigsaw.h"
 #include "game/events/timed/layer_jigsaw_complete.h"
 #include "game/events/timed/layer_level_pass.h"
 #include "game/events/timed/layer_level_pass_activated.h"
@@ -99,6 +100,7 @@ constexpr int kSlotFlowerSale = 1659;
 constexpr std::array<int, 2> kTreasureExpressProducts{32, 33};
 constexpr int kSlotTreasureExpress = 2358;
 constexpr int kSlotWonderDeals = 2535;
+constexpr int kSlotJigsaw = 1996;
 constexpr int kWishWheelProduct = 31;
 constexpr int kSlotWishWheel = 2974;
 
@@ -318,6 +320,7 @@ void SceneBase::deliverPendingPurchases() {
           popup = LayerJigsawComplete::create();
         })) {
       if (popup) addChild(popup.get(), 0, "LayerJigsawComplete");
+      if (auto* screen = childOf<LayerJigsaw>(this, kSlotJigsaw)) screen->refresh();
     }
   }
 

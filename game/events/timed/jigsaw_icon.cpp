@@ -19,6 +19,7 @@ constexpr int kSlotName = 3013;
 constexpr int kSlotButton = 385;
 constexpr int kSlotCountdownHolder = 298;
 constexpr int kSlotBadge = 743;
+constexpr int kSlotScreen = 1996;
 
 engine::ui::Text* textChild(engine::Node* parent) {
   return parent ? dynamic_cast<engine::ui::Text*>(parent->getChildByName("Text")) : nullptr;
@@ -67,6 +68,6 @@ void JigsawIcon::refresh() {
 void JigsawIcon::onSecondTick(float) { refresh(); }
 
 void JigsawIcon::onTouch(engine::Ref* sender, engine::ui::TouchEventType type) {
-  if (!showButtonPress(sender, type)) return;
-  ENGINE_LOG_INFO("jigsaw: the jigsaw screen is not built yet");
+  if (!showButtonPress(sender, type) || !home_) return;
+  if (LayerJigsaw* screen = LayerJigsaw::create()) home_->addChild(screen, 0, getNameById(kSlotScreen));
 }

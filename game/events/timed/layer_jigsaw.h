@@ -4,19 +4,35 @@
 // class statics so the home map, the level-win row, the purchase delivery and the
 // guides read and change it with no screen open. Stored keys below; the config is
 // 21 ints joined by "*": tickets, dice, last face, pieces 0..15, convert shown,
-// guide step.
+// guide step. The layer is the event's full screen: the picture, the chests,
+// the ticket and dice panels and the 3D die that rolls; it is added to the home
+// scene under the name of slot 1996 and only draws the statics.
 #pragma once
 
 #include <array>
 #include <functional>
 #include <vector>
 
+#include "engine/core/keyboard.h"
+#include "engine/core/layer.h"
+#include "engine/core/ref.h"
+#include "engine/layout/timeline.h"
 #include "game/home/item_store.h"
 
 namespace engine {
+class Event;
 class Node;
-class Timeline;
+class Sprite;
+class Sprite3D;
+namespace ui {
+class LoadingBar;
+class Text;
+class Widget;
+enum class TouchEventType;
+}  // namespace ui
 }  // namespace engine
+
+class NodeCountDown;
 
 inline constexpr char kJigsawEndKey[] = "jigsaw_endtime";
 inline constexpr char kJigsawConfigKey[] = "jigsaw_config";
@@ -38,9 +54,10 @@ struct JigsawDicePack {
   int firstSlot;  // the delivery popup's reward holder of the first grant
 };
 
-class LayerJigsaw final {
+class LayerJigsaw final : public engine::Layer {
  public:
-  LayerJigsaw() = delete;
+  // The screen's buttons by tag.
+  enum Button { Close, Help, DiceShop, DiceTip, Roll, Chest0, Chest1, Chest2, Play, ButtonCount };
 
   static constexpr int kFaces = 6;
   static constexpr int kPieces = 16;
@@ -113,8 +130,80 @@ class LayerJigsaw final {
   // The stored entries, loaded by the first access that finds the list empty.
   static inline std::vector<int> configs;
 
+  // --- The screen ---------------------------------------------------------
+
+  static LayerJigsaw* create();
+  const char* getTypeName() const override { return "LayerJigsaw"; }
+  ~LayerJigsaw() override;
+  bool init() override;
+
+  void onTouch(engine::Ref* sender, engine::ui::TouchEventType type);
+  void onSecondTick(float);
+  // Redraws pieces, indicators, chests and both panels from the config.
+  void refresh();
+  void onShowDice3d(engine::Ref*);
+  void onShowDice2d(engine::Ref*);
+  // Opens a closed piece, animates it in, then pays the chest its count reaches.
+  void openRandomPiece();
+  // A/Q, S/W, D/E turn the die holder about x, y, z by one degree; any key re-applies the angles.
+  void onKeyReleased(engine::KeyCode key, engine::Event* event);
+
+  // Seconds of the roll: the die's turn, then the wobble before the reward step.
+  static constexpr float kTurnSeconds = 1.4f;
+  static constexpr float kCloseSeconds = 0.46666667f;
+  // The flat die pictures by face.
+  static const std::array<const char*, kFaces> faceFrames;
+  // The die holder's angles the keys turn; they live as long as the process.
+  static inline std::array<int, 3> holderAngles{230, 60, 96};
+
+  engine::ui::Widget* button(Button tag) const { return buttons_[tag]; }
+  engine::Sprite3D* die() const { return die_.get(); }
+  engine::Sprite* flatDie() const { return flatDie_; }
+  engine::Node* dieHolder() const { return holder_; }
+  engine::Node* piece(int i) const { return pieces_[static_cast<std::size_t>(i)]; }
+  engine::Node* indicator(int i) const { return indicators_[static_cast<std::size_t>(i)]; }
+  engine::Timeline* chestTimeline(int c) const { return chestTimelines_[static_cast<std::size_t>(c)].get(); }
+  engine::Node* tip(int i) const { return tips_[static_cast<std::size_t>(i)]; }
+  engine::Timeline* dicePanelTimeline() const { return diceTimeline_.get(); }
+  engine::Timeline* ticketPanelTimeline() const { return ticketTimeline_.get(); }
+  engine::ui::LoadingBar* ticketBar() const { return ticketBar_; }
+  engine::ui::Text* ticketText() const { return ticketText_; }
+  engine::ui::Text* diceText() const { return diceText_; }
+  // From the roll to the reward step, and while a piece comes in: every button is inert.
+  bool isBusy() const { return busy_; }
+
  private:
   static std::vector<int>& loaded();
+
+  void bindPanel(engine::Node* panel);
+  void bindTopNode(engine::Node* top);
+  void startRoll();
+  void rewardStep(int face);
+  void popTip(engine::Node* tip);
+  void showPieceMilestone();
+  // A popup of the screen's own, beside it on its parent, with the flat die showing.
+  void addBeside(engine::Node* popup, const std::string& name);
+
+  engine::Node* root_ = nullptr;
+  engine::RefPtr<engine::Timeline> timeline_;
+  std::array<engine::Node*, kPieces> pieces_{};
+  std::array<engine::Node*, kPieces> indicators_{};
+  std::array<engine::RefPtr<engine::Timeline>, 3> chestTimelines_{};
+  // Tips of the chests 0..2, then the dice tip.
+  std::array<engine::Node*, 4> tips_{};
+  engine::Sprite* flatDie_ = nullptr;
+  engine::Node* wobble_ = nullptr;
+  engine::Node* holder_ = nullptr;
+  engine::RefPtr<engine::Sprite3D> die_;
+  engine::RefPtr<engine::Timeline> ticketTimeline_;
+  engine::ui::LoadingBar* ticketBar_ = nullptr;
+  engine::ui::Text* ticketText_ = nullptr;
+  engine::RefPtr<engine::Timeline> diceTimeline_;
+  engine::ui::Text* diceText_ = nullptr;
+  std::array<engine::ui::Widget*, ButtonCount> buttons_{};
+  NodeCountDown* countdown_ = nullptr;
+  bool busy_ = false;
+  bool closing_ = false;
 };
 
 // The close of a jigsaw popup: its closing frames and sound, then 1/3 s later

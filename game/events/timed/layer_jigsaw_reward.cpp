@@ -83,8 +83,8 @@ void LayerJigsawReward::claim() {
   engine::Node* parent = getParent();
   if (reward_.item == LayerJigsaw::kPieceItem) {
     // The piece opens on the jigsaw screen beside this popup; without one nothing opens.
-    engine::Node* screen = parent ? parent->getChildByName(getNameById(kSlotScreen)) : nullptr;
-    if (screen) ENGINE_LOG_INFO("jigsaw: the screen cannot open pieces yet");
+    auto* screen = parent ? dynamic_cast<LayerJigsaw*>(parent->getChildByName(getNameById(kSlotScreen))) : nullptr;
+    if (screen) screen->openRandomPiece();
     else ENGINE_LOG_INFO("jigsaw: no screen to open a piece on");
   } else if (parent) {
     playSound("bd_bea_restless", false);

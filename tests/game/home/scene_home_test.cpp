@@ -15,6 +15,7 @@
 #include "game/core/name_table.h"
 #include "game/core/node_video_watcher.h"
 #include "game/core/settings.h"
+#include "game/events/timed/layer_jigsaw.h"
 #include "game/events/timed/layer_treasure_wheel.h"
 #include "game/events/timed/layer_shell_event.h"
 #include "game/guide/layer_guide.h"
@@ -191,7 +192,7 @@ TEST_F(HomeScene, EventScreensOpenOnceByKindAndUnknownKindsNothing) {
   SceneHome::showEventLayer(15);
   engine::Node* jigsaw = home->getChildByName(getNameById(1996));
   ASSERT_NE(jigsaw, nullptr);
-  EXPECT_STREQ(jigsaw->getTypeName(), "LayerJigsaw");
+  EXPECT_NE(dynamic_cast<LayerJigsaw*>(jigsaw), nullptr);
   SceneHome::showEventLayer(12);
   SceneHome::showEventLayer(12);
   EXPECT_EQ(home->getChildrenCount(), before + 2);

@@ -175,12 +175,17 @@ TEST_F(PurchaseDelivery, JigsawDicePacksGrantOnceThroughTheirPopup) {
     SCOPED_TRACE(c.product);
     setStringSetting(kJigsawConfigKey, "0*1");
     LayerJigsaw::configs.clear();
+    // The open screen counts the pack's dice at once.
+    LayerJigsaw* screen = LayerJigsaw::create();
+    scene->addChild(screen, 0, "LayerJigsaw");
     const int coins = ItemCoins::getCoins(), i0 = ItemStore::getCount(0), i1 = ItemStore::getCount(1),
               i2 = ItemStore::getCount(2);
     buy(c.product);
     second();
     EXPECT_EQ(pending(c.product), 0);
     EXPECT_EQ(LayerJigsawComplete::buyIndex, c.message);
+    ASSERT_NE(screen->diceText(), nullptr);
+    EXPECT_EQ(screen->diceText()->getString(), std::to_string(1 + c.dice));
     auto* popup = dynamic_cast<LayerJigsawComplete*>(scene->getChildByName("LayerJigsawComplete"));
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->granted());
@@ -207,6 +212,7 @@ TEST_F(PurchaseDelivery, JigsawDicePacksGrantOnceThroughTheirPopup) {
     centre->setPostWatcher(previous);
     EXPECT_EQ(scene->getChildByName("LayerJigsawComplete"), nullptr);
     EXPECT_TRUE(posts.empty());
+    screen->removeFromParent();
   }
 }
 

@@ -33,6 +33,14 @@ engine::Node* makeHolder(engine::ui::Text*& countdown, engine::ui::Text*& badgeC
 
 class JigsawIconTest : public quillow::test::JigsawFixture {
  protected:
+  // A holder on the scene with its icon bound; the badge's count text out.
+  engine::Node* placeIcon(engine::ui::Text*& badgeCount) {
+    engine::ui::Text* countdown = nullptr;
+    engine::Node* holder = makeHolder(countdown, badgeCount);
+    scene->addChild(holder);
+    JigsawIcon::create()->bindNode(holder, scene);
+    return holder;
+  }
 };
 
 TEST_F(JigsawIconTest, ShowsWhileRunningWithTheDiceTheScreenWillHold) {
@@ -77,16 +85,29 @@ TEST_F(JigsawIconTest, ShowsWhileRunningWithTheDiceTheScreenWillHold) {
 TEST_F(JigsawIconTest, HidesOnTheTickThatEndsTheRun) {
   storeConfig("0*2");
   LayerJigsaw::endTime = getNowSecs() + 2;
-  engine::ui::Text* countdown = nullptr;
   engine::ui::Text* badgeCount = nullptr;
-  engine::Node* holder = makeHolder(countdown, badgeCount);
-  scene->addChild(holder);
-  JigsawIcon* icon = JigsawIcon::create();
-  icon->bindNode(holder, scene);
+  engine::Node* holder = placeIcon(badgeCount);
   EXPECT_TRUE(holder->isVisible());
   LayerJigsaw::endTime = getNowSecs() - 1;
   tick(70);
   EXPECT_FALSE(holder->isVisible());
+}
+
+// The touch opens the screen on the home scene, which turns the tickets into dice.
+TEST_F(JigsawIconTest, ATouchOpensTheScreenBesideTheIcon) {
+  storeConfig("12*1");
+  LayerJigsaw::endTime = getNowSecs() + 3600;
+  engine::ui::Text* badgeCount = nullptr;
+  engine::Node* holder = placeIcon(badgeCount);
+  holder->setPosition(engine::Vec2(100, 100));
+  EXPECT_EQ(badgeCount->getString(), "3");
+  auto* button = holder->getChildByName("Button_booster");
+  button->setContentSize(engine::Size(80, 80));
+  tapCentre(button);
+  auto* screen = dynamic_cast<LayerJigsaw*>(scene->getChildByName("LayerJigsaw"));
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(LayerJigsaw::getDice(), 3);
+  EXPECT_EQ(LayerJigsaw::getTickets(), 2);
 }
 
 }  // namespace
