@@ -30,6 +30,7 @@
 #include "game/events/timed/layer_magic_pair_shop.h"
 #include "game/events/timed/magic_pair_popup.h"
 #include "game/events/timed/node_magic_pair_board.h"
+#include "game/events/timed/race_milestones.h"
 #include "game/events/timed/monkey_run_level_cost.h"
 #include "game/events/timed/timed_event_state.h"
 #include "game/home/home_popup_chooser.h"
@@ -38,9 +39,6 @@
 #include "game/shop/layer_reward_popup.h"
 
 namespace {
-
-// The fourth chest, the stage-8 one, opens in the chest popup.
-constexpr int kLastChest = 4;
 
 constexpr int kStartingTickets = 30;
 
@@ -72,25 +70,7 @@ bool LayerMagicPair::isActive() {
   return end >= now && end < now + kTwoDayRunWindow;
 }
 
-MagicPairProgress LayerMagicPair::computeStageProgress() {
-  int n = getTickets();
-  MagicPairProgress progress;
-  const auto& costs = MonkeyRunLevelCost::ticketCost;
-  // Past stage 8 the costs run round again from stage 1's.
-  const int stage = getStage();
-  int cyclic = stage > MonkeyRunLevelCost::kStages ? 0 : stage - 1;
-  for (;;) {
-    const int cost = costs[static_cast<std::size_t>(cyclic)];
-    if (n < cost) {
-      progress.left = n;
-      progress.cost = cost;
-      return progress;
-    }
-    ++progress.stages;
-    n -= cost;
-    cyclic = (cyclic + 1) % MonkeyRunLevelCost::kStages;
-  }
-}
+MagicPairProgress LayerMagicPair::computeStageProgress() { return MonkeyRunLevelCost::progressFrom(getStage(), getTickets()); }
 
 bool LayerMagicPair::shouldAutoShow() {
   const std::int64_t left = static_cast<std::int64_t>(readStoredEnd(kMagicPairEndKey)) - getNowSecs();
@@ -183,15 +163,7 @@ void addPopup(engine::Node* parent, const std::string& name) {
 
 }  // namespace
 
-std::vector<std::pair<GameItem, int>> LayerMagicPair::chestContents(int chest) {
-  switch (chest) {
-    case 1: return {{ItemStore::kCoins, 3000}, {engine::Random::next() % 2, 1}};
-    case 2: return {{ItemStore::kCoins, 5000}, {5, 2}};
-    case 3: return {{ItemStore::kCoins, 7500}, {1, 1}};
-    case 4: return {{ItemStore::kCoins, 10000}, {4, 1}, {2 + engine::Random::next() % 4, 1}};
-    default: return {};
-  }
-}
+std::vector<std::pair<GameItem, int>> LayerMagicPair::chestContents(int chest) { return raceMilestoneRewards(chest); }
 
 LayerMagicPair* LayerMagicPair::create() { return engine::createAutoreleased<LayerMagicPair>(); }
 
@@ -331,23 +303,7 @@ void LayerMagicPair::finishStage(int stage) {
 void LayerMagicPair::openChest(int chest) {
   if (engine::Timeline* chestTimeline = chestTimelines[static_cast<std::size_t>(chest - 1)].get())
     chestTimeline->play(0, kDoneFrame, false);
-  const std::vector<std::pair<GameItem, int>> contents = chestContents(chest);
-  // Chests 1 to 3 show their rewards in the quick popup, the last one in the
-  // chest popup; each grants its items as they land (or at once if it goes first).
-  engine::Node* parent = getParent();
-  if (chest < kLastChest) {
-    if (LayerQuickReward* popup = LayerQuickReward::create()) {
-      for (const auto& [item, count] : contents) popup->addReward(item, count);
-      if (parent) parent->addChild(popup);
-    }
-  } else if (LayerChestReward* popup = LayerChestReward::create()) {
-    const engine::Vec2 toCounter(LayerChestReward::kDefaultTarget, LayerChestReward::kDefaultTarget);
-    for (const auto& [item, count] : contents) popup->addReward(item, count, toCounter);
-    if (parent) parent->addChild(popup);
-  }
-  std::string list;
-  for (const auto& [item, count] : contents) list += " " + std::to_string(item) + "x" + std::to_string(count);
-  ENGINE_LOG_INFO("magic pair: chest %d opened:%s", chest, list.c_str());
+  openRaceMilestone(getParent(), chest, "magic pair: chest");
 }
 
 void LayerMagicPair::onButton(engine::Ref* sender, engine::ui::TouchEventType type) {

@@ -14,6 +14,7 @@
 #include "engine/core/layer.h"
 #include "engine/core/ref.h"
 #include "engine/layout/timeline.h"
+#include "game/events/timed/monkey_run_level_cost.h"
 #include "game/home/item_store.h"
 
 namespace engine {
@@ -31,14 +32,8 @@ inline constexpr const char* kMagicPairStageKey = "magicpair_level";
 inline constexpr const char* kMagicPairFinishKey = "magicpair_level_finish";
 inline constexpr const char* kMagicPairShowTimeKey = "magicpair_run_showtime";
 
-// What the tickets owned buy from the current stage on: whole stages, the
-// tickets left over and the cost of the first stage they do not reach.
-struct MagicPairProgress {
-  int stages = 0;
-  int left = 0;
-  int cost = 0;
-  bool operator==(const MagicPairProgress&) const = default;
-};
+// What the tickets owned buy from the current stage on.
+using MagicPairProgress = RaceProgress;
 
 class LayerMagicPair final : public engine::Layer {
  public:
