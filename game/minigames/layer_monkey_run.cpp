@@ -115,18 +115,6 @@ void LayerMonkeyRun::restartRace() {
 namespace {
 
 constexpr int kSlotLayout = 2861;
-constexpr int kSlotClose = 290;
-constexpr int kSlotPlay = 1828;
-constexpr int kSlotHelp = 1093;
-constexpr int kSlotShop = 1795;
-constexpr int kSlotHint = 1827;
-constexpr int kSlotTitleText = 395;
-constexpr int kSlotTitlePicture = 300;
-constexpr int kSlotTickets = 1831;
-constexpr int kSlotCost = 1832;
-constexpr int kSlotCountdown = 1841;
-constexpr int kSlotCurtainHolder = 1833;
-constexpr int kSlotCurtainName = 1834;
 constexpr int kSlotTrack = 1546;
 constexpr int kSlotRunner = 2656;
 constexpr int kSlotLevelPrefix = 1528;
@@ -139,46 +127,21 @@ constexpr int kTextTitle = 349;
 constexpr int kTextPlay = 350;
 constexpr int kTextCost = 351;
 constexpr int kTextHint = 367;
+constexpr int kHintLines = 3;
 
-constexpr int kTagClose = 0;
-constexpr int kTagPlay = 1;
-constexpr int kTagHelp = 2;
-constexpr int kTagShop = 3;
 
-constexpr int kLoopFirstFrame = 20;
-constexpr int kLoopLastFrame = 140;
-constexpr int kPlayFirstFrame = 140;
-constexpr int kPlayLastFrame = 300;
-constexpr int kLeaveFirstFrame = 80;
-constexpr int kLeaveLastFrame = 100;
-constexpr int kCloseFirstFrame = 340;
-constexpr int kCloseLastFrame = 360;
 constexpr int kReachedFrame = 40;
 constexpr int kParticleZ = 100;
-constexpr float kThird = 0.33333334f;
 constexpr float kTwoThirds = 0.6666667f;
 constexpr float kRunnerSeconds = 0.5f;
 constexpr float kMilestoneDelay = 0.5f;
 constexpr float kAfterMilestone = 5.35f;
-constexpr float kCurtainDelay = 2.0f;
-constexpr float kLeaveDelay = 1.0f;
 const engine::Vec2 kCurtainPosition{0, 10};
 const engine::Vec2 kParticlePosition{-5, -5};
 
 constexpr const char* kCurtainSkeleton = "att_online/att_france/curtain_red.skel";
 constexpr const char* kCurtainAtlas = "att_online/att_france/curtain_red.atlas";
 constexpr const char* kFinishParticles = "something/yipp_waiter.plist";
-
-void delayThen(engine::Node* node, float seconds, std::function<void()> then) {
-  if (!node) return;
-  node->runAction(engine::Sequence::create(engine::DelayTime::create(seconds), engine::CallFunc::create(std::move(then))));
-}
-
-template <class Popup>
-void addPopup(engine::Node* parent, const std::string& name) {
-  if (!parent) return;
-  if (Popup* popup = Popup::create()) parent->addChild(popup, 0, name);
-}
 
 engine::RefPtr<engine::Timeline> nodeTimeline(int slot, engine::Node* node) {
   engine::RefPtr<engine::Timeline> timeline = node ? runSlotLayoutTimeline(slot, node) : nullptr;
@@ -199,35 +162,9 @@ LayerMonkeyRun::~LayerMonkeyRun() = default;
 bool LayerMonkeyRun::init() {
   if (!engine::Layer::init()) return false;
   markShownNow();
-  root = openPopup(this, kSlotLayout, timeline);
-  if (!root) return true;
-  engine::Node* panel = popupPanel(root.get());
-  if (!panel) panel = root.get();
-  auto handler = [this](engine::Ref* sender, engine::ui::TouchEventType type) { onButton(sender, type); };
-  closeButton = bindPopupButton(panel, kSlotClose, kTagClose, handler);
-  playButton = bindPopupButton(panel, kSlotPlay, kTagPlay, handler);
-  bindPopupButton(panel, kSlotHelp, kTagHelp, handler);
-  bindPopupButton(panel, kSlotShop, kTagShop, handler);
-  setSlotCaption(panel, kSlotPlay, kTextPlay);
-  hint = childBySlot(panel, kSlotHint);
-  if (auto* text = dynamic_cast<engine::ui::Text*>(hint)) setLocalizedTextLines(text, kTextHint, 3);
-  const bool firstLanguage = getLanguage() == 0;
-  if (auto* title = dynamic_cast<engine::ui::Text*>(childBySlot(panel, kSlotTitleText))) {
-    setLocalizedText(title, kTextTitle);
-    title->setVisible(!firstLanguage);
-  }
-  if (engine::Node* picture = childBySlot(panel, kSlotTitlePicture)) picture->setVisible(firstLanguage);
-  if (engine::Node* tickets = childBySlot(panel, kSlotTickets)) ticketLabel = tickets->getChildByName<engine::ui::Text>("Text");
-  costLabel = dynamic_cast<engine::ui::Text*>(childBySlot(panel, kSlotCost));
-  countdownLabel = dynamic_cast<engine::ui::Text*>(childBySlot(panel, kSlotCountdown));
-  if (engine::Node* holder = childBySlot(panel, kSlotCurtainHolder))
-    if (engine::SkeletonAnimation* animation = createBubbleSkeleton(kCurtainSkeleton, kCurtainAtlas)) {
-      holder->addChild(animation, 0, getNameById(kSlotCurtainName));
-      animation->setPosition(kCurtainPosition);
-      animation->setAnimation(0, "idle", true);
-      curtain = animation;
-    }
-  if (engine::Node* track = childBySlot(panel, kSlotTrack)) {
+  if (!openScreen({kSlotLayout, kTextTitle, kTextPlay, kTextHint, kHintLines, kCurtainSkeleton, kCurtainAtlas, kCurtainPosition}))
+    return true;
+  if (engine::Node* track = findMagicPairNode(root.get(), kSlotTrack)) {
     runner = childBySlot(track, kSlotRunner);
     const std::string levelPrefix = getNameById(kSlotLevelPrefix);
     for (std::size_t i = 0; i < levelNodes.size(); ++i) {
@@ -244,21 +181,16 @@ bool LayerMonkeyRun::init() {
   refresh();
   schedule(&LayerMonkeyRun::tick, 1.0f);
   isRestart = 0;
-  engine::Node* loopStarter = engine::Node::create();
-  addChild(loopStarter);
-  loopStarter->runAction(engine::Sequence::create(engine::DelayTime::create(kThird), engine::CallFunc::create([this] {
-                                                    if (timeline && !closing_) timeline->play(kLoopFirstFrame, kLoopLastFrame, true);
-                                                  }),
-                                                  engine::RemoveSelf::create()));
+  loopAfterOpening();
   return true;
 }
 
 void LayerMonkeyRun::tick(float) {
   if (countdownLabel) countdownLabel->setString(formatCountdownShort(std::max(0, getSecondsLeft())));
   const bool playable = playButton && playButton->isEnabled();
-  if (hint) hint->setVisible(!hasEnoughTickets() && playable);
+  if (shortNote) shortNote->setVisible(!hasEnoughTickets() && playable);
   if (ticketLabel) ticketLabel->setString(std::to_string(getTickets()));
-  if (costLabel) setFittedText(costLabel, getStringById(kTextCost) + " " + std::to_string(getLevelCost()));
+  showCost(kTextCost, getLevelCost());
 }
 
 void LayerMonkeyRun::refresh() {
@@ -280,7 +212,7 @@ void LayerMonkeyRun::refresh() {
   ENGINE_LOG_INFO("monkey run: race level %d won, finishing", level);
   if (levelTimelines[current]) levelTimelines[current]->play(0, kReachedFrame, false);
   engine::Node* node = levelNodes[current] ? levelNodes[current] : this;
-  delayThen(node, kTwoThirds, [this, level] { runFinish(level); });
+  runAfter(node, kTwoThirds, [this, level] { runFinish(level); });
 }
 
 void LayerMonkeyRun::runFinish(int level) {
@@ -303,14 +235,14 @@ void LayerMonkeyRun::runFinish(int level) {
   // closed on the way shows the finish again and loses no reward.
   const int milestone = level / 2;
   moveRunner(milestoneNodes[static_cast<std::size_t>(milestone - 1)], [this, level, milestone] {
-    delayThen(this, kMilestoneDelay, [this, level, milestone] {
+    runAfter(this, kMilestoneDelay, [this, level, milestone] {
       finishLevel();
       if (engine::Timeline* reached = milestoneTimelines[static_cast<std::size_t>(milestone - 1)].get())
         reached->play(0, kReachedFrame, false);
       openRaceMilestone(getParent(), milestone, "monkey run: milestone");
-      delayThen(this, kAfterMilestone, [this, level] {
+      runAfter(this, kAfterMilestone, [this, level] {
         if (level == MonkeyRunLevelCost::kStages) {
-          addPopup<LayerMiniGameRestart>(getParent(), "LayerMiniGameRestart");
+          addNamedPopup<LayerMiniGameRestart>(getParent(), "LayerMiniGameRestart");
           enablePlay();
           return;
         }
@@ -322,7 +254,7 @@ void LayerMonkeyRun::runFinish(int level) {
 
 void LayerMonkeyRun::moveRunner(engine::Node* to, std::function<void()> then) {
   if (!runner || !to) {
-    delayThen(this, kRunnerSeconds, std::move(then));
+    runAfter(this, kRunnerSeconds, std::move(then));
     return;
   }
   runner->runAction(engine::Sequence::create(engine::MoveTo::create(kRunnerSeconds, {to->getPositionX(), runner->getPositionY()}),
@@ -335,47 +267,27 @@ void LayerMonkeyRun::enablePlay() {
 }
 
 void LayerMonkeyRun::onButton(engine::Ref* sender, engine::ui::TouchEventType type) {
-  if (!showButtonPress(sender, type) || closing_) return;
+  if (!showButtonPress(sender, type) || closing) return;
   auto* button = dynamic_cast<engine::Node*>(sender);
   if (!button) return;
   switch (button->getTag()) {
-    case kTagClose:
-      closing_ = true;
-      if (timeline) timeline->play(kCloseFirstFrame, kCloseLastFrame, false);
-      playSound("bd_bla_object", false);
-      runAction(engine::Sequence::create(engine::DelayTime::create(kThird), engine::CallFunc::create([] {
-                                           engine::NotificationCenter::getInstance()->postNotification(kNotificationCheckShowLayer);
-                                         }),
-                                         engine::RemoveSelf::create()));
-      break;
+    case kTagClose: closeScreen(); break;
     case kTagPlay: {
       const int cost = getLevelCost();
       if (getTickets() < cost) {
         ENGINE_LOG_INFO("monkey run: %d tickets do not pay race level %d (%d)", getTickets(), getLevel(), cost);
-        addPopup<LayerMiniGameShop>(getParent(), "LayerMagicPairShop");
+        addNamedPopup<LayerMiniGameShop>(getParent(), "LayerMagicPairShop");
         break;
       }
-      closing_ = true;
       addTickets(-cost);
       ENGINE_LOG_INFO("monkey run: race level %d paid with %d tickets, %d left", getLevel(), cost, getTickets());
-      if (timeline) timeline->play(kPlayFirstFrame, kPlayLastFrame, false);
-      if (closeButton) closeButton->setEnabled(false);
-      if (playButton) playButton->setEnabled(false);
-      tick(0);
-      playSound("bd_scr_how", false);
       // The curtain opens and the popup goes; no race level is played here.
-      delayThen(playButton ? static_cast<engine::Node*>(playButton) : this, kCurtainDelay, [this] {
-        if (auto* animation = dynamic_cast<engine::SkeletonAnimation*>(curtain)) animation->setAnimation(0, "open", false);
-        playSound("bd_cot_wsdl", false);
-        delayThen(playButton ? static_cast<engine::Node*>(playButton) : this, kLeaveDelay, [this] {
-          if (timeline) timeline->play(kLeaveFirstFrame, kLeaveLastFrame, false);
-          runAction(engine::Sequence::create(engine::DelayTime::create(kThird), engine::RemoveSelf::create()));
-        });
-      });
+      playOpening([this] { removeFromParent(); });
+      tick(0);
       break;
     }
-    case kTagHelp: addPopup<LayerMiniGameHelp>(getParent(), "LayerMagicPairHelp"); break;
-    case kTagShop: addPopup<LayerMiniGameShop>(getParent(), "LayerMagicPairShop"); break;
+    case kTagHelp: addNamedPopup<LayerMiniGameHelp>(getParent(), "LayerMagicPairHelp"); break;
+    case kTagShop: addNamedPopup<LayerMiniGameShop>(getParent(), "LayerMagicPairShop"); break;
     default: break;
   }
 }

@@ -13,19 +13,10 @@
 #include <array>
 #include <functional>
 
-#include "engine/core/layer.h"
 #include "engine/core/ref.h"
 #include "engine/layout/timeline.h"
 #include "game/events/timed/monkey_run_level_cost.h"
-
-namespace engine {
-class Node;
-namespace ui {
-class Text;
-class Widget;
-enum class TouchEventType;
-}  // namespace ui
-}  // namespace engine
+#include "game/events/timed/ticket_race_screen.h"
 
 inline constexpr char kMonkeyRunEndKey[] = "monkey_run_endtime";
 inline constexpr const char* kMonkeyRunTicketsKey = "monkey_run_ticket";
@@ -34,7 +25,7 @@ inline constexpr const char* kMonkeyRunFinishKey = "monkey_level_finish";
 inline constexpr const char* kMonkeyRunRestartsKey = "monkey_restart_times";
 inline constexpr const char* kMonkeyRunShowTimeKey = "monkey_run_showtime";
 
-class LayerMonkeyRun final : public engine::Layer {
+class LayerMonkeyRun final : public TicketRaceScreen {
  public:
   static constexpr int kRunSeconds = 172800;
   static constexpr int kFreshRunSeconds = 14;
@@ -85,17 +76,8 @@ class LayerMonkeyRun final : public engine::Layer {
   // The track for the current race level; a won level starts its finish.
   void refresh();
   // Close (tag 0), play (1), help (2), shop (3).
-  void onButton(engine::Ref* sender, engine::ui::TouchEventType type);
+  void onButton(engine::Ref* sender, engine::ui::TouchEventType type) override;
 
-  engine::RefPtr<engine::Node> root;
-  engine::RefPtr<engine::Timeline> timeline;
-  engine::ui::Widget* closeButton = nullptr;
-  engine::ui::Widget* playButton = nullptr;
-  engine::Node* hint = nullptr;
-  engine::ui::Text* ticketLabel = nullptr;
-  engine::ui::Text* costLabel = nullptr;
-  engine::ui::Text* countdownLabel = nullptr;
-  engine::Node* curtain = nullptr;
   engine::Node* runner = nullptr;
   std::array<engine::Node*, MonkeyRunLevelCost::kStages> levelNodes{};
   std::array<engine::RefPtr<engine::Timeline>, MonkeyRunLevelCost::kStages> levelTimelines{};
@@ -107,5 +89,4 @@ class LayerMonkeyRun final : public engine::Layer {
   // The runner's move in 0.5 s to the x of node, then the step.
   void moveRunner(engine::Node* to, std::function<void()> then);
   void enablePlay();
-  bool closing_ = false;
 };

@@ -202,8 +202,8 @@ TEST_F(MonkeyRun, TrackShowsTheCurrentRaceLevel) {
   }
   ASSERT_NE(popup->runner, nullptr);
   EXPECT_FLOAT_EQ(popup->runner->getPositionX(), popup->levelNodes[4]->getPositionX());
-  ASSERT_NE(popup->hint, nullptr);
-  EXPECT_TRUE(popup->hint->isVisible()) << "short of race level 5's cost";
+  ASSERT_NE(popup->shortNote, nullptr);
+  EXPECT_TRUE(popup->shortNote->isVisible()) << "short of race level 5's cost";
   EXPECT_EQ(popup->ticketLabel->getString(), "0");
   EXPECT_NE(popup->costLabel->getString().find("36"), std::string::npos);
 }
@@ -232,8 +232,8 @@ TEST_F(MonkeyRun, PlaySpendsOnceAndClosesWithoutARace) {
   EXPECT_EQ(LayerMonkeyRun::getTickets(), 8) << "the cost of race level 2, once";
   EXPECT_FALSE(popup->playButton->isEnabled());
   EXPECT_FALSE(popup->closeButton->isEnabled());
-  EXPECT_FALSE(popup->hint->isVisible()) << "no hint while Play is off";
-  auto* curtain = dynamic_cast<engine::SkeletonAnimation*>(popup->curtain);
+  EXPECT_FALSE(popup->shortNote->isVisible()) << "no hint while Play is off";
+  auto* curtain = dynamic_cast<engine::SkeletonAnimation*>(popup->skeleton);
   ASSERT_NE(curtain, nullptr);
   tick(frames(1.9f));
   EXPECT_EQ(curtain->getCurrentAnimationName(), "idle");
