@@ -30,10 +30,6 @@ class HomeItemStandIn : public engine::Node {
 };
 
 // Each completes in its own work (the event and mini-game icons).
-class NodeMonkeyRunIcon final : public HomeItemStandIn<NodeMonkeyRunIcon> {
- public:
-  const char* getTypeName() const override { return "NodeMonkeyRunIcon"; }
-};
 class LayerMonopolyIcon final : public HomeItemStandIn<LayerMonopolyIcon> {
  public:
   const char* getTypeName() const override { return "LayerMonopolyIcon"; }

@@ -94,10 +94,14 @@ bool showHomeGuide() {
          guide->tryShowJigsawGuide(holder(kSlotJigsawIcon)) != 0;
 }
 
+// The main popup's init marks it shown.
+void openMonkeyRun(SceneHome& home) {
+  if (LayerMonkeyRun* popup = LayerMonkeyRun::create()) home.addChild(popup, 0, getNameById(kSlotMonkeyRun));
+}
+
 std::vector<HomePopupRow> makeRows() {
   return {
-      {"monkey run again", false, [] { return LayerMonkeyRun::isRestart; },
-       [](SceneHome&) { requestScreen(getNameById(kSlotMonkeyRun)); }},
+      {"monkey run again", false, [] { return LayerMonkeyRun::isRestart != 0; }, &openMonkeyRun},
       {"magical sale", true, &LayerMagicalSale::shouldAutoShow,
        [](SceneHome& home) {
          LayerMagicalSale::markShownNow();
@@ -173,8 +177,7 @@ std::vector<HomePopupRow> makeRows() {
          LayerMagicPair::markShownNow();
          if (LayerMagicPair* screen = LayerMagicPair::create()) home.addChild(screen, 0, getNameById(kSlotMagicPair));
        }},
-      {"monkey run", true, &LayerMonkeyRun::shouldAutoShow,
-       [](SceneHome&) { requestScreen(getNameById(kSlotMonkeyRun)); }},
+      {"monkey run", true, &LayerMonkeyRun::shouldAutoShow, &openMonkeyRun},
       {"dream dash", true, &GameDreamDash::shouldAutoShow,
        [](SceneHome& home) {
          GameDreamDash::markShownNow();

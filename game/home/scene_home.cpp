@@ -55,6 +55,7 @@
 #include "game/house/node_build_button.h"
 #include "game/merge/item_merge_icon.h"
 #include "game/minigames/node_jackpot_icon.h"
+#include "game/minigames/node_monkey_run_icon.h"
 #include "game/level/level_store.h"
 #include "game/play/layer_level_start.h"
 #include "game/shop/flower_sale_icon.h"

@@ -1,13 +1,21 @@
-// The monkey run's row on the level-win popup.
-// For now an empty layer: the tickets' hand-over and their look come with the event's own work.
-// Owned by the popup it is added to.
+// The monkey run's row on the level-win popup: it adds the level's tickets to
+// the event and shows the way to the next payable race level; its texts are
+// set again also when the bar does not move. Owned by the popup it is added to.
 #pragma once
 
-#include "engine/core/layer.h"
-#include "engine/core/ref.h"
+#include "game/events/timed/ticket_progress_row.h"
 
-class LayerMiniGameWin final : public engine::Layer {
+class LayerMiniGameWin final : public TicketProgressRow {
  public:
+  static constexpr float kMarkerDelay = 0.7f;
+
+  LayerMiniGameWin();
   static LayerMiniGameWin* create() { return engine::createAutoreleased<LayerMiniGameWin>(); }
   const char* getTypeName() const override { return "LayerMiniGameWin"; }
+  // The title's text again, for a language change.
+  void refreshLanguage() { refreshTexts(); }
+
+ protected:
+  engine::Node* partsRoot() override;
+  void findParts(engine::Node* parts) override;
 };

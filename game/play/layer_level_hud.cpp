@@ -28,6 +28,7 @@
 #include "game/home/item_store.h"
 #include "game/home/layer_settings_panel.h"
 #include "game/level/level_store.h"
+#include "game/minigames/node_mini_game_ticket.h"
 #include "game/merge/node_merge_ticket_counter.h"
 #include "game/play/layer_cannon_special_ball.h"
 #include "game/play/node_booster_button.h"
@@ -109,11 +110,13 @@ constexpr engine::Vec2 kCoinsIconFromTop{620, 70};
 constexpr std::size_t kWishWheelCounter = 3;
 constexpr std::size_t kTreasureCounter = 4;
 constexpr std::size_t kMagicPairCounter = 0;
+constexpr std::size_t kMiniGameCounter = 1;
 
-// Tickets of the running level per event counter; the mini game keeps none yet.
+// Tickets of the running level per event counter.
 int eventTickets(std::size_t counter) {
   switch (counter) {
     case 0: return NodeMagicPairTickets::levelTickets;
+    case 1: return NodeMiniGameTicket::levelTickets;
     case 2: return NodeMergeTicketCounter::levelTickets;
     case 3: return NodeWishWheelTickets::levelTickets;
     case 4: return TreasureExpressTicket::levelTickets;
@@ -224,6 +227,8 @@ void LayerLevelHud::bindWidgets() {
   treasureTicket->bindNode(eventCounters[kTreasureCounter].get(), this);
   magicPairTickets = NodeMagicPairTickets::create();
   magicPairTickets->bindNode(eventCounters[kMagicPairCounter].get(), this);
+  miniGameTickets = NodeMiniGameTicket::create();
+  miniGameTickets->bindNode(eventCounters[kMiniGameCounter].get(), this);
 }
 
 void LayerLevelHud::dressGoal() {
@@ -331,6 +336,10 @@ void LayerLevelHud::layoutEventCounters() {
     }
     if (i == kWishWheelCounter && wishWheelTickets) {
       wishWheelTickets->updateVisible();
+      shown = counter->isVisible();
+    }
+    if (i == kMiniGameCounter && miniGameTickets) {
+      miniGameTickets->updateVisible();
       shown = counter->isVisible();
     }
     counter->setVisible(shown);

@@ -5,10 +5,12 @@
 #include <utility>
 #include <vector>
 
+#include "engine/system/key_value_store.h"
 #include "engine/system/log.h"
 #include "engine/ui/text.h"
 #include "game/core/layer_message_popup.h"
 #include "game/core/name_table.h"
+#include "game/core/settings.h"
 #include "game/events/board/game_dream_dash.h"
 #include "game/events/board/layer_dream_dash_offer.h"
 #include "game/events/timed/layer_jigsaw.h"
@@ -20,11 +22,13 @@
 #include "game/events/timed/layer_treasure_wheel_leave.h"
 #include "game/events/timed/layer_monthly_pass.h"
 #include "game/events/timed/layer_monthly_pass_help.h"
+#include "game/events/timed/ticket_pack_shop.h"
 #include "game/events/timed/layer_wish_wheel.h"
 #include "game/events/timed/layer_wish_wheel_collect.h"
 #include "game/home/item_coins.h"
 #include "game/home/item_store.h"
 #include "game/merge/item_blue_chest.h"
+#include "game/minigames/layer_mini_game_buy_complete.h"
 #include "game/minigames/layer_monkey_run.h"
 #include "game/play/scene_base.h"
 #include "game/shop/layer_coin_store.h"
@@ -154,14 +158,20 @@ void SceneBase::deliverPendingPurchases() {
   // 2: one mini-game pack per run; the popup is made before the grants.
   for (const MiniGamePack& pack : kMiniGamePacks) {
     if (!LayerCoinStore::hasPendingPurchase(pack.product)) continue;
-    const int type = LayerMiniGameBuyComplete::type;
+    // The type the shop stored with the pack, else the process-wide one.
+    const std::string typeKey = miniGamePackTypeKey(pack.product);
+    const int type = getIntSetting(typeKey.c_str(), LayerMiniGameBuyComplete::type);
     engine::RefPtr<LayerMiniGameBuyComplete> popup = LayerMiniGameBuyComplete::create();
-    LayerCoinStore::takePendingPurchase(pack.product, [&pack, type] {
+    LayerCoinStore::takePendingPurchase(pack.product, [&pack, type, &typeKey] {
       ItemStore::addItem(pack.booster, pack.boosters);
       ItemCoins::addCoins(pack.coins);
       if (type == 1) LayerMonkeyRun::addTickets(pack.tickets);
       else if (type == 0) LayerMagicPair::addTickets(pack.tickets);
+      else ENGINE_LOG_WARN("purchase: pack %d of unknown event type %d, its %d tickets are not placed", pack.product, type, pack.tickets);
+      engine::KeyValueStore::getInstance()->deleteKey(typeKey);
     });
+    ENGINE_LOG_INFO("purchase: pack %d tickets go to the %s", pack.product,
+                    type == 1 ? "monkey run" : type == 0 ? "magic pair" : "no event");
     if (popup) {
       popup->setRewardCounts(pack.boosters, pack.coins, pack.tickets);
       popup->setRewardItems(pack.booster, ItemStore::kCoins, type == 1 ? kMonkeyRunTicket : kMagicPairTicket);

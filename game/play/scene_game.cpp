@@ -1,3 +1,4 @@
+#include "game/minigames/node_mini_game_ticket.h"
 #include "game/play/scene_game.h"
 
 #include "engine/core/camera.h"
@@ -19,6 +20,9 @@
 #include "game/shop/layer_extra_moves_video.h"
 
 namespace {
+
+constexpr int kClosedLevelTickets = 15;
+
 
 // Seven levels share a picture; twelve pictures go round.
 constexpr int kLevelsPerBackground = 7;
@@ -104,3 +108,5 @@ void SceneGame::onVideoWatched(engine::Ref*) {
   const int bubbles = takeVideoExtraBubbles(this);
   if (bubbles > 0 && gameplay) gameplay->addExtraBubbles(bubbles);
 }
+
+void SceneGame::closeCallback() { NodeMiniGameTicket::levelTickets = kClosedLevelTickets; }

@@ -45,6 +45,9 @@ class SceneGame final : public SceneBase {
   static void openLosePopup(engine::Node* scene);
   static int takeVideoExtraBubbles(engine::Node* scene);
 
+  // The scene's close hook: the in-level mini-game ticket count set to 15.
+  static void closeCallback();
+
   // The level's play layer; null when the level made no board.
   engine::RefPtr<LayerGameplay> gameplay;
 

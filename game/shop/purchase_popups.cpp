@@ -17,24 +17,6 @@ std::vector<std::string>& purchasePopupCalls() {
 
 void notePurchasePopupCall(const std::string& call) { purchasePopupCalls().push_back(call); }
 
-LayerMiniGameBuyComplete* LayerMiniGameBuyComplete::create() { return engine::createAutoreleased<LayerMiniGameBuyComplete>(); }
-
-bool LayerMiniGameBuyComplete::init() {
-  if (!engine::Layer::init()) return false;
-  notePurchasePopupCall("LayerMiniGameBuyComplete::init type " + std::to_string(type));
-  return true;
-}
-
-void LayerMiniGameBuyComplete::setRewardCounts(int boosterCount, int coins, int tickets) {
-  notePurchasePopupCall("LayerMiniGameBuyComplete::setRewardCounts " + std::to_string(boosterCount) + " " +
-                        std::to_string(coins) + " " + std::to_string(tickets));
-}
-
-void LayerMiniGameBuyComplete::setRewardItems(GameItem booster, GameItem coins, GameItem ticket) {
-  notePurchasePopupCall("LayerMiniGameBuyComplete::setRewardItems " + std::to_string(booster) + " " +
-                        std::to_string(coins) + " " + std::to_string(ticket));
-}
-
 LayerMergeStoreComplete* LayerMergeStoreComplete::create() { return engine::createAutoreleased<LayerMergeStoreComplete>(); }
 
 bool LayerMergeStoreComplete::init() {

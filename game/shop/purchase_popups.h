@@ -1,5 +1,5 @@
 // The popups that confirm a delivered purchase, and the record of what the
-// delivery told them. For now each is a plain layer that keeps the values the
+// delivery told them (the mini-game pack's popup notes its calls here too). For now each is a plain layer that keeps the values the
 // delivery sets and notes every call in the record, so the delivery's order can
 // be followed; their layouts and animations come with the shop's own work.
 // A popup is owned by the scene that shows it.
@@ -24,18 +24,6 @@ enum class TouchEventType;
 // ("LayerMergeStoreComplete::init type 2", ...); tests clear it.
 std::vector<std::string>& purchasePopupCalls();
 void notePurchasePopupCall(const std::string& call);
-
-// The mini-game pack bought: booster, coins and tickets shown in a row.
-class LayerMiniGameBuyComplete final : public engine::Layer {
- public:
-  static LayerMiniGameBuyComplete* create();
-  const char* getTypeName() const override { return "LayerMiniGameBuyComplete"; }
-  bool init() override;
-  void setRewardCounts(int boosterCount, int coins, int tickets);
-  void setRewardItems(GameItem booster, GameItem coins, GameItem ticket);
-  // Which mini game the pack serves: 1 the monkey run, 0 the magic pair.
-  static inline int type = 0;
-};
 
 // The merge store's chest pack bought; type 1 the small pack, 2 the large ones.
 class LayerMergeStoreComplete final : public engine::Layer {

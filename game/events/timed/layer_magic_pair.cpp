@@ -30,6 +30,7 @@
 #include "game/events/timed/layer_magic_pair_shop.h"
 #include "game/events/timed/magic_pair_popup.h"
 #include "game/events/timed/node_magic_pair_board.h"
+#include "game/events/timed/race_milestones.h"
 #include "game/events/timed/monkey_run_level_cost.h"
 #include "game/events/timed/timed_event_state.h"
 #include "game/home/home_popup_chooser.h"
@@ -38,9 +39,6 @@
 #include "game/shop/layer_reward_popup.h"
 
 namespace {
-
-// The fourth chest, the stage-8 one, opens in the chest popup.
-constexpr int kLastChest = 4;
 
 constexpr int kStartingTickets = 30;
 
@@ -72,25 +70,7 @@ bool LayerMagicPair::isActive() {
   return end >= now && end < now + kTwoDayRunWindow;
 }
 
-MagicPairProgress LayerMagicPair::computeStageProgress() {
-  int n = getTickets();
-  MagicPairProgress progress;
-  const auto& costs = MonkeyRunLevelCost::ticketCost;
-  // Past stage 8 the costs run round again from stage 1's.
-  const int stage = getStage();
-  int cyclic = stage > MonkeyRunLevelCost::kStages ? 0 : stage - 1;
-  for (;;) {
-    const int cost = costs[static_cast<std::size_t>(cyclic)];
-    if (n < cost) {
-      progress.left = n;
-      progress.cost = cost;
-      return progress;
-    }
-    ++progress.stages;
-    n -= cost;
-    cyclic = (cyclic + 1) % MonkeyRunLevelCost::kStages;
-  }
-}
+MagicPairProgress LayerMagicPair::computeStageProgress() { return MonkeyRunLevelCost::progressFrom(getStage(), getTickets()); }
 
 bool LayerMagicPair::shouldAutoShow() {
   const std::int64_t left = static_cast<std::int64_t>(readStoredEnd(kMagicPairEndKey)) - getNowSecs();
@@ -113,18 +93,6 @@ void LayerMagicPair::resetEvent() {
 namespace {
 
 constexpr int kSlotLayout = 1819;
-constexpr int kSlotClose = 290;
-constexpr int kSlotPlay = 1828;
-constexpr int kSlotHelp = 1093;
-constexpr int kSlotShop = 1795;
-constexpr int kSlotShortNote = 1827;
-constexpr int kSlotTitleText = 395;
-constexpr int kSlotTitlePicture = 300;
-constexpr int kSlotTickets = 1831;
-constexpr int kSlotCost = 1832;
-constexpr int kSlotCountdown = 1841;
-constexpr int kSlotSkeletonHolder = 1833;
-constexpr int kSlotSkeletonName = 1834;
 constexpr int kSlotPath = 1546;
 constexpr int kSlotStagePrefix = 1528;
 constexpr int kSlotStageTimeline = 1837;
@@ -137,61 +105,25 @@ constexpr int kTextPlay = 507;
 constexpr int kTextCost = 508;
 constexpr int kTextShort = 515;
 
-constexpr int kTagClose = 0;
-constexpr int kTagPlay = 1;
-constexpr int kTagHelp = 2;
-constexpr int kTagShop = 3;
 
-constexpr int kLoopFirstFrame = 20;
-constexpr int kLoopLastFrame = 140;
-constexpr int kPlayFirstFrame = 140;
-constexpr int kPlayLastFrame = 300;
-constexpr int kLeaveFirstFrame = 80;
-constexpr int kLeaveLastFrame = 100;
-constexpr int kCloseFirstFrame = 340;
-constexpr int kCloseLastFrame = 360;
 constexpr int kDoneFrame = 40;
 constexpr float kThird = 0.33333334f;
 constexpr float kTwoThirds = 0.6666667f;
 constexpr float kBarSeconds = 0.5f;
 constexpr float kChestDelay = 0.5f;
 constexpr float kAfterChest = 5.35f;
-constexpr float kOpenDelay = 2.0f;
-constexpr float kBoardDelay = 1.0f;
 
 constexpr const char* kSkeletonFile = "magic_pair/magic_pair_screen.skel";
 constexpr const char* kSkeletonAtlas = "magic_pair/magic_pair_screen.atlas";
 constexpr const char* kStageSound = "bd_inv_if";
-constexpr const char* kCloseSound = "bd_bla_object";
-constexpr const char* kPlaySound = "bd_scr_how";
-constexpr const char* kOpenSound = "bd_cot_wsdl";
 
 // Chest k (0..3) is open once its stage is behind the current one (an odd
 // current stage has just passed the chest before it).
 bool chestOpen(int chest, int stage) { return chest < stage / 2 - 1 || (chest == stage / 2 - 1 && stage % 2 == 1); }
 
-void delayThen(engine::Node* node, float seconds, std::function<void()> then) {
-  if (!node) return;
-  node->runAction(engine::Sequence::create(engine::DelayTime::create(seconds), engine::CallFunc::create(std::move(then))));
-}
-
-template <class Popup>
-void addPopup(engine::Node* parent, const std::string& name) {
-  if (!parent) return;
-  if (Popup* popup = Popup::create()) parent->addChild(popup, 0, name);
-}
-
 }  // namespace
 
-std::vector<std::pair<GameItem, int>> LayerMagicPair::chestContents(int chest) {
-  switch (chest) {
-    case 1: return {{ItemStore::kCoins, 3000}, {engine::Random::next() % 2, 1}};
-    case 2: return {{ItemStore::kCoins, 5000}, {5, 2}};
-    case 3: return {{ItemStore::kCoins, 7500}, {1, 1}};
-    case 4: return {{ItemStore::kCoins, 10000}, {4, 1}, {2 + engine::Random::next() % 4, 1}};
-    default: return {};
-  }
-}
+std::vector<std::pair<GameItem, int>> LayerMagicPair::chestContents(int chest) { return raceMilestoneRewards(chest); }
 
 LayerMagicPair* LayerMagicPair::create() { return engine::createAutoreleased<LayerMagicPair>(); }
 
@@ -199,35 +131,7 @@ LayerMagicPair::~LayerMagicPair() = default;
 
 bool LayerMagicPair::init() {
   if (!engine::Layer::init()) return false;
-  root = openPopup(this, kSlotLayout, timeline);
-  if (!root) return true;
-  // The buttons sit in the panel; the other nodes are found at any depth.
-  engine::Node* panel = findMagicPairNode(root.get(), kSlotClose);
-  panel = panel ? panel->getParent() : root.get();
-  auto handler = [this](engine::Ref* sender, engine::ui::TouchEventType type) { onButton(sender, type); };
-  closeButton = bindPopupButton(panel, kSlotClose, kTagClose, handler);
-  playButton = bindPopupButton(panel, kSlotPlay, kTagPlay, handler);
-  bindPopupButton(panel, kSlotHelp, kTagHelp, handler);
-  bindPopupButton(panel, kSlotShop, kTagShop, handler);
-  setSlotCaption(panel, kSlotPlay, kTextPlay);
-  shortNote = findMagicPairNode(root.get(), kSlotShortNote);
-  setLocalizedText(dynamic_cast<engine::ui::Text*>(shortNote), kTextShort);
-  const bool firstLanguage = getLanguage() == 0;
-  if (auto* title = dynamic_cast<engine::ui::Text*>(findMagicPairNode(root.get(), kSlotTitleText))) {
-    setLocalizedText(title, kTextTitle);
-    title->setVisible(!firstLanguage);
-  }
-  if (engine::Node* picture = findMagicPairNode(root.get(), kSlotTitlePicture)) picture->setVisible(firstLanguage);
-  if (engine::Node* tickets = findMagicPairNode(root.get(), kSlotTickets))
-    ticketLabel = dynamic_cast<engine::ui::Text*>(tickets->getChildByName("Text"));
-  costLabel = dynamic_cast<engine::ui::Text*>(findMagicPairNode(root.get(), kSlotCost));
-  countdownLabel = dynamic_cast<engine::ui::Text*>(findMagicPairNode(root.get(), kSlotCountdown));
-  if (engine::Node* holder = findMagicPairNode(root.get(), kSlotSkeletonHolder))
-    if (engine::SkeletonAnimation* animation = createBubbleSkeleton(kSkeletonFile, kSkeletonAtlas)) {
-      holder->addChild(animation, 0, getNameById(kSlotSkeletonName));
-      animation->setAnimation(0, "idle", true);
-      skeleton = animation;
-    }
+  if (!openScreen({kSlotLayout, kTextTitle, kTextPlay, kTextShort, 0, kSkeletonFile, kSkeletonAtlas, {0, 0}})) return true;
   engine::Node* path = findMagicPairNode(root.get(), kSlotPath);
   if (path) {
     bar = dynamic_cast<engine::ui::Widget*>(path->getChildByName("bar"));
@@ -247,9 +151,7 @@ bool LayerMagicPair::init() {
   }
   refresh();
   schedule(&LayerMagicPair::tick, 1.0f);
-  delayThen(this, kThird, [this] {
-    if (timeline && !closing_) timeline->play(kLoopFirstFrame, kLoopLastFrame, true);
-  });
+  loopAfterOpening();
   return true;
 }
 
@@ -266,7 +168,7 @@ void LayerMagicPair::setBar(float percent) {
 
 void LayerMagicPair::moveBar(float seconds, float percent, std::function<void()> then) {
   if (!bar) {
-    delayThen(this, seconds, std::move(then));
+    runAfter(this, seconds, std::move(then));
     return;
   }
   bar->runAction(engine::Sequence::create(engine::ui::ProgressTo::create(seconds, percent),
@@ -312,13 +214,13 @@ void LayerMagicPair::finishStage(int stage) {
   // screen closed before then replays the whole sequence and loses no chest.
   const int chest = stage / 2;
   moveBar(kBarSeconds, static_cast<float>(chestPercent[static_cast<std::size_t>(chest - 1)]), [this, stage, chest, enablePlay] {
-    delayThen(this, kChestDelay, [this, stage, chest, enablePlay] {
+    runAfter(this, kChestDelay, [this, stage, chest, enablePlay] {
       setStageFinished(false);
       if (stage < MonkeyRunLevelCost::kStages) setIntSetting(kMagicPairStageKey, stage + 1);
       openChest(chest);
-      delayThen(this, kAfterChest, [this, stage, enablePlay] {
+      runAfter(this, kAfterChest, [this, stage, enablePlay] {
         if (stage == MonkeyRunLevelCost::kStages) {
-          addPopup<LayerMagicPairRestart>(getParent(), "LayerMagicPairRestart");
+          addNamedPopup<LayerMagicPairRestart>(getParent(), "LayerMagicPairRestart");
           enablePlay();
           return;
         }
@@ -331,69 +233,32 @@ void LayerMagicPair::finishStage(int stage) {
 void LayerMagicPair::openChest(int chest) {
   if (engine::Timeline* chestTimeline = chestTimelines[static_cast<std::size_t>(chest - 1)].get())
     chestTimeline->play(0, kDoneFrame, false);
-  const std::vector<std::pair<GameItem, int>> contents = chestContents(chest);
-  // Chests 1 to 3 show their rewards in the quick popup, the last one in the
-  // chest popup; each grants its items as they land (or at once if it goes first).
-  engine::Node* parent = getParent();
-  if (chest < kLastChest) {
-    if (LayerQuickReward* popup = LayerQuickReward::create()) {
-      for (const auto& [item, count] : contents) popup->addReward(item, count);
-      if (parent) parent->addChild(popup);
-    }
-  } else if (LayerChestReward* popup = LayerChestReward::create()) {
-    const engine::Vec2 toCounter(LayerChestReward::kDefaultTarget, LayerChestReward::kDefaultTarget);
-    for (const auto& [item, count] : contents) popup->addReward(item, count, toCounter);
-    if (parent) parent->addChild(popup);
-  }
-  std::string list;
-  for (const auto& [item, count] : contents) list += " " + std::to_string(item) + "x" + std::to_string(count);
-  ENGINE_LOG_INFO("magic pair: chest %d opened:%s", chest, list.c_str());
+  openRaceMilestone(getParent(), chest, "magic pair: chest");
 }
 
 void LayerMagicPair::onButton(engine::Ref* sender, engine::ui::TouchEventType type) {
-  if (!showButtonPress(sender, type) || closing_) return;
+  if (!showButtonPress(sender, type) || closing) return;
   auto* button = dynamic_cast<engine::Node*>(sender);
   if (!button) return;
   switch (button->getTag()) {
-    case kTagClose:
-      closing_ = true;
-      if (timeline) timeline->play(kCloseFirstFrame, kCloseLastFrame, false);
-      playSound(kCloseSound, false);
-      runAction(engine::Sequence::create(engine::DelayTime::create(kThird), engine::CallFunc::create([] {
-                                           engine::NotificationCenter::getInstance()->postNotification(kNotificationCheckShowLayer);
-                                         }),
-                                         engine::RemoveSelf::create()));
-      break;
+    case kTagClose: closeScreen(); break;
     case kTagPlay: {
       const int cost = getStageCost();
       if (getTickets() < cost) {
-        addPopup<LayerMagicPairShop>(getParent(), "LayerMagicPairShop");
+        addNamedPopup<LayerMagicPairShop>(getParent(), "LayerMagicPairShop");
         break;
       }
-      closing_ = true;
       setIntSetting(kMagicPairTicketsKey, getTickets() - cost);
       ENGINE_LOG_INFO("magic pair: stage %d paid with %d tickets", getStage(), cost);
-      if (timeline) timeline->play(kPlayFirstFrame, kPlayLastFrame, false);
-      if (closeButton) closeButton->setEnabled(false);
-      if (playButton) playButton->setEnabled(false);
-      playSound(kPlaySound, false);
-      engine::Node* on = playButton ? static_cast<engine::Node*>(playButton) : this;
-      delayThen(on, kOpenDelay, [this] {
-        if (auto* animation = dynamic_cast<engine::SkeletonAnimation*>(skeleton)) animation->setAnimation(0, "open", false);
-        playSound(kOpenSound, false);
-        delayThen(this, kBoardDelay, [this] {
-          if (timeline) timeline->play(kLeaveFirstFrame, kLeaveLastFrame, false);
-          delayThen(this, kThird, [this] {
-            engine::Node* parent = getParent();
-            if (parent) addPopup<NodeMagicPairBoard>(parent, getNameById(kBoardSlot));
-            removeFromParent();
-          });
-        });
+      playOpening([this] {
+        engine::Node* parent = getParent();
+        if (parent) addNamedPopup<NodeMagicPairBoard>(parent, getNameById(kBoardSlot));
+        removeFromParent();
       });
       break;
     }
-    case kTagHelp: addPopup<LayerMagicPairHelp>(getParent(), "LayerMagicPairHelp"); break;
-    case kTagShop: addPopup<LayerMagicPairShop>(getParent(), "LayerMagicPairShop"); break;
+    case kTagHelp: addNamedPopup<LayerMagicPairHelp>(getParent(), "LayerMagicPairHelp"); break;
+    case kTagShop: addNamedPopup<LayerMagicPairShop>(getParent(), "LayerMagicPairShop"); break;
     default: break;
   }
 }

@@ -14,16 +14,9 @@
 #include "engine/core/layer.h"
 #include "engine/core/ref.h"
 #include "engine/layout/timeline.h"
+#include "game/events/timed/monkey_run_level_cost.h"
+#include "game/events/timed/ticket_race_screen.h"
 #include "game/home/item_store.h"
-
-namespace engine {
-class Node;
-namespace ui {
-class Text;
-class Widget;
-enum class TouchEventType;
-}  // namespace ui
-}  // namespace engine
 
 inline constexpr char kMagicPairEndKey[] = "magicpair_run_endtime";
 inline constexpr const char* kMagicPairTicketsKey = "magicpair_run_ticket";
@@ -31,16 +24,10 @@ inline constexpr const char* kMagicPairStageKey = "magicpair_level";
 inline constexpr const char* kMagicPairFinishKey = "magicpair_level_finish";
 inline constexpr const char* kMagicPairShowTimeKey = "magicpair_run_showtime";
 
-// What the tickets owned buy from the current stage on: whole stages, the
-// tickets left over and the cost of the first stage they do not reach.
-struct MagicPairProgress {
-  int stages = 0;
-  int left = 0;
-  int cost = 0;
-  bool operator==(const MagicPairProgress&) const = default;
-};
+// What the tickets owned buy from the current stage on.
+using MagicPairProgress = RaceProgress;
 
-class LayerMagicPair final : public engine::Layer {
+class LayerMagicPair final : public TicketRaceScreen {
  public:
   static constexpr int kRunSeconds = 172800;
   static constexpr int kFreshRunSeconds = 14;
@@ -85,20 +72,11 @@ class LayerMagicPair final : public engine::Layer {
   // The step that closes a won stage: the next stage stored, the bar moved, the chest opened.
   void finishStage(int stage);
   // Close (tag 0), play (1), help (2), shop (3).
-  void onButton(engine::Ref* sender, engine::ui::TouchEventType type);
+  void onButton(engine::Ref* sender, engine::ui::TouchEventType type) override;
 
   // The run's end, -1 until read; the scheduler sets it when it starts a run.
   static inline int endTime = -1;
 
-  engine::RefPtr<engine::Node> root;
-  engine::RefPtr<engine::Timeline> timeline;
-  engine::ui::Widget* closeButton = nullptr;
-  engine::ui::Widget* playButton = nullptr;
-  engine::ui::Text* ticketLabel = nullptr;
-  engine::ui::Text* costLabel = nullptr;
-  engine::ui::Text* countdownLabel = nullptr;
-  engine::Node* shortNote = nullptr;
-  engine::Node* skeleton = nullptr;
   engine::ui::Widget* bar = nullptr;
   std::array<engine::Node*, 8> stageNodes{};
   std::array<engine::RefPtr<engine::Timeline>, 8> stageTimelines{};
@@ -109,5 +87,4 @@ class LayerMagicPair final : public engine::Layer {
   void setBar(float percent);
   void moveBar(float seconds, float percent, std::function<void()> then);
   void openChest(int chest);
-  bool closing_ = false;
 };

@@ -23,10 +23,7 @@ bool LayerMagicPairHelp::init() {
   setText(760, 504);
   setText(761, 505);
   setText(762, 506);
-  setText(kSlotTitleText, 503);
-  const bool first = getLanguage() == 0;
-  if (engine::Node* title = findMagicPairNode(root.get(), kSlotTitleText)) title->setVisible(!first);
-  if (engine::Node* picture = findMagicPairNode(root.get(), kSlotTitlePicture)) picture->setVisible(first);
+  setTitle(kSlotTitlePicture, kSlotTitleText, 503);
   return true;
 }
 

@@ -14,6 +14,7 @@
 #include "game/bubbles/bubble_nodes.h"
 #include "game/core/button_press.h"
 #include "game/core/game_flags.h"
+#include "game/core/localized_text.h"
 #include "game/core/name_table.h"
 #include "game/core/sound.h"
 #include "game/core/text_setters.h"
@@ -52,7 +53,7 @@ bool MagicPairPopup::openLayout(int layoutSlot, int openLast, std::uint8_t dimAl
   const std::string file = getNameById(layoutSlot);
   root = engine::LayoutReader::createNode(file);
   if (!root) {
-    ENGINE_LOG_ERROR("magic pair: no layout %s", file.c_str());
+    ENGINE_LOG_ERROR("popup: no layout %s", file.c_str());
     return false;
   }
   addChild(root.get());
@@ -83,11 +84,20 @@ engine::ui::Widget* MagicPairPopup::routeButton(engine::Node* node, int tag) {
   return button;
 }
 
-void MagicPairPopup::setText(int slot, int textId) {
+void MagicPairPopup::setText(int slot, int textId, int lines) {
   engine::Node* node = findMagicPairNode(root.get(), slot);
   auto* text = dynamic_cast<engine::ui::Text*>(node);
   if (!text && node) text = dynamic_cast<engine::ui::Text*>(node->getChildByName("Text"));
-  if (text) setLocalizedText(text, textId);
+  if (!text) return;
+  if (lines > 0) setLocalizedTextLines(text, textId, lines);
+  else setLocalizedText(text, textId);
+}
+
+void MagicPairPopup::setTitle(int pictureSlot, int textSlot, int textId) {
+  setText(textSlot, textId);
+  const bool first = getLanguage() == 0;
+  if (engine::Node* title = findMagicPairNode(root.get(), textSlot)) title->setVisible(!first);
+  if (engine::Node* picture = findMagicPairNode(root.get(), pictureSlot)) picture->setVisible(first);
 }
 
 void MagicPairPopup::close(int firstFrame, int lastFrame, std::function<void()> then) {

@@ -1,4 +1,4 @@
-// The frame the magic pair's small popups share: the layout of a name-table
+// The frame the ticket events' small popups share: the layout of a name-table
 // slot with its dim layer and opening frames, buttons that act on release, and
 // the close frames followed by the removal 1/3 s later. Owned by the node the
 // popup is added to.
@@ -35,8 +35,11 @@ class MagicPairPopup : public engine::Layer {
   engine::ui::Widget* bindButton(int slot, int tag);
   // The same for a node already found.
   engine::ui::Widget* routeButton(engine::Node* node, int tag);
-  // Text id into the text widget (or its "Text" child) of the slot.
-  void setText(int slot, int textId);
+  // Text id into the text widget (or its "Text" child) of the slot, broken
+  // into that many lines when lines is above 0.
+  void setText(int slot, int textId, int lines = 0);
+  // The title: the picture of pictureSlot for language 0, the text of textSlot with textId for the others.
+  void setTitle(int pictureSlot, int textSlot, int textId);
   // Close frames, the closing sound, then removal after 1/3 s with `then` run just before.
   void close(int firstFrame, int lastFrame, std::function<void()> then = {});
   // A release of a tagged button; presses only change its look.

@@ -4,14 +4,11 @@
 // event. The HUD binds one counter and owns it.
 #pragma once
 
-#include "engine/core/geometry.h"
-#include "engine/core/node.h"
-#include "engine/core/ref.h"
-#include "engine/layout/timeline.h"
-#include "engine/ui/text.h"
+#include "game/events/timed/event_ticket_counter.h"
 
-class NodeMagicPairTickets final : public engine::Node {
+class NodeMagicPairTickets final : public EventTicketCounter {
  public:
+  NodeMagicPairTickets();
   static NodeMagicPairTickets* create();
   const char* getTypeName() const override { return "NodeMagicPairTickets"; }
   ~NodeMagicPairTickets() override;
@@ -23,20 +20,9 @@ class NodeMagicPairTickets final : public engine::Node {
 
   // Binds the HUD child, joins the parent, starts the level's count at 0.
   void bindNode(engine::Node* holder, engine::Node* parent);
-  // The label: "x" and the level's count.
-  void refresh();
-  // The holder shows while the run is on.
-  void updateVisible();
   // The HUD's reset of a restarted level.
   static void reset();
   // Adds count tickets at once and flies a ticket from the world position into
   // the bound counter, whose label follows 1/3 s after the flight has landed.
   static void flyTickets(const engine::Vec2& from, int count);
-
-  engine::RefPtr<engine::Node> holder;
-  engine::RefPtr<engine::Timeline> timeline;
-  engine::RefPtr<engine::ui::Text> label;
-
- private:
-  void fly(const engine::Vec2& from);
 };

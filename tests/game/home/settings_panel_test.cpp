@@ -29,7 +29,7 @@
 #include "game/home/layer_language_select.h"
 #include "game/home/layer_mailbox.h"
 #include "game/merge/node_merge_ticket_counter.h"
-#include "game/events/timed/node_mini_game_ticket.h"
+#include "game/minigames/node_mini_game_ticket.h"
 #include "game/play/layer_give_up_confirm.h"
 #include "game/play/popup_layout.h"
 #include "game/shop/treasure_express_ticket.h"

@@ -9,6 +9,7 @@
 #include "engine/ui/loading_bar.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widget.h"
+#include "game/minigames/layer_monkey_run.h"
 #include "game/core/game_clock.h"
 #include "game/core/game_flags.h"
 #include "game/events/timed/layer_wish_wheel.h"
@@ -124,8 +125,9 @@ TEST_F(LevelHud, EventCountersStackBelowTheBlueJar) {
   for (const Case& c : {Case{0, 120}, Case{0.5f, 280}}) {
     LevelStore::boosterFills = {0, c.blueJarFill};
     LayerLevelHud::runningEvents = {false, true, false, true, false};
-    // The wish wheel's counter shows by its event's own clock.
+    // The wish wheel's and the monkey run's counters show by their events' own clocks.
     LayerWishWheel::endTime = getNowSecs() + 3600;
+    LayerMonkeyRun::endTime = getNowSecs() + 3600;
     LayerLevelHud& hud = open(0);
     EXPECT_FALSE(hud.eventCounters[0]->isVisible());
     EXPECT_TRUE(hud.eventCounters[1]->isVisible());
@@ -133,6 +135,7 @@ TEST_F(LevelHud, EventCountersStackBelowTheBlueJar) {
     EXPECT_EQ(hud.eventCounters[3]->getPosition(), (engine::Vec2{675, c.firstY + 80}));
   }
   LayerWishWheel::endTime = -1;
+  LayerMonkeyRun::endTime = -1;
 }
 
 TEST_F(LevelHud, BoosterBarOrCancelButtonByTheArmedBall) {

@@ -24,6 +24,7 @@
 #include "game/play/scene_base.h"
 #include "game/shop/layer_coin_store.h"
 #include "game/shop/purchase_popups.h"
+#include "game/minigames/layer_mini_game_buy_complete.h"
 #include "tests/support/engine_fixture.h"
 
 namespace {
@@ -118,7 +119,7 @@ TEST_F(PurchaseDelivery, TheMiniGamePopupIsToldItsAmountsAndTheTicketsGoToTheMag
   EXPECT_EQ(ItemCoins::getCoins(), coins + 40000);
   EXPECT_EQ(ItemStore::getCount(0), boosters + 6);
   EXPECT_EQ(engine::KeyValueStore::getInstance()->getIntegerForKey("magicpair_run_ticket", 0), 30 + 240);
-  EXPECT_EQ(purchasePopupCalls(), (std::vector<std::string>{"LayerMiniGameBuyComplete::init type 0",
+  EXPECT_EQ(purchasePopupCalls(), (std::vector<std::string>{"LayerMiniGameBuyComplete::init",
                                                             "LayerMiniGameBuyComplete::setRewardCounts 6 40000 240",
                                                             "LayerMiniGameBuyComplete::setRewardItems 0 14 20"}));
 }

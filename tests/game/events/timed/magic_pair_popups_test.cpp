@@ -17,7 +17,7 @@
 #include "game/events/timed/magic_pair_popup.h"
 #include "game/events/timed/node_magic_pair_board.h"
 #include "game/core/game_clock.h"
-#include "game/shop/purchase_popups.h"
+#include "game/minigames/layer_mini_game_buy_complete.h"
 #include "platform/java_bridge_stand_in.h"
 #include "tests/support/content_fixture.h"
 

@@ -1,0 +1,58 @@
+#include "game/minigames/node_monkey_run_icon.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/ui/text.h"
+#include "engine/ui/widget.h"
+#include "game/bubbles/bubble_nodes.h"
+#include "game/core/button_press.h"
+#include "game/core/game_clock.h"
+#include "game/core/name_table.h"
+#include "game/core/sound.h"
+#include "game/core/text_setters.h"
+#include "game/minigames/layer_monkey_run.h"
+
+namespace {
+
+constexpr int kSlotTimeline = 2885;
+constexpr int kSlotButton = 385;
+constexpr int kSlotCountdown = 298;
+constexpr int kSlotBadge = 743;
+constexpr int kLoopLastFrame = 110;
+
+}  // namespace
+
+void NodeMonkeyRunIcon::bindNode(engine::Node* holderNode, engine::Node* parent) {
+  holder = holderNode;
+  if (holder) holder->setVisible(LayerMonkeyRun::getSecondsLeft() > 0);
+  timeline = runSlotLayoutTimeline(kSlotTimeline, holder.get());
+  if (timeline) timeline->play(0, kLoopLastFrame, true);
+  if (parent) parent->addChild(this, 0, "MonkeyRunIcon");
+  if (auto* button = dynamic_cast<engine::ui::Widget*>(childBySlot(holder.get(), kSlotButton))) {
+    button->addTouchEventListener([this](engine::Ref* s, engine::ui::TouchEventType t) { onTouch(s, t); });
+    if (engine::Node* countdown = childBySlot(button, kSlotCountdown))
+      countdownLabel = countdown->getChildByName<engine::ui::Text>("Text");
+    badge = childBySlot(button, kSlotBadge);
+  }
+  refresh();
+  schedule(&NodeMonkeyRunIcon::tick, 1.0f);
+}
+
+void NodeMonkeyRunIcon::refresh() {
+  const int left = LayerMonkeyRun::getSecondsLeft();
+  if (holder) holder->setVisible(left > 0);
+  if (countdownLabel) setFittedText(countdownLabel, formatCountdown(std::max(0, left)));
+  if (!badge) return;
+  const bool payable = LayerMonkeyRun::hasEnoughTickets();
+  badge->setVisible(payable);
+  if (payable) setNodeText(badge->getChildByName("Text"), std::to_string(LayerMonkeyRun::computeRaceProgress().stages));
+}
+
+void NodeMonkeyRunIcon::tick(float) { refresh(); }
+
+void NodeMonkeyRunIcon::onTouch(engine::Ref* sender, engine::ui::TouchEventType type) {
+  if (!showButtonPress(sender, type) || !getParent()) return;
+  playSound("bd_she_profile", false);
+  if (LayerMonkeyRun* popup = LayerMonkeyRun::create()) getParent()->addChild(popup, 0, getNameById(LayerMonkeyRun::kScreenSlot));
+}
