@@ -109,6 +109,7 @@ constexpr engine::Vec2 kCoinsIconFromTop{620, 70};
 constexpr std::size_t kWishWheelCounter = 3;
 constexpr std::size_t kTreasureCounter = 4;
 constexpr std::size_t kMagicPairCounter = 0;
+constexpr std::size_t kMergeCounter = 2;
 
 // Tickets of the running level per event counter; the mini game keeps none yet.
 int eventTickets(std::size_t counter) {
@@ -224,6 +225,8 @@ void LayerLevelHud::bindWidgets() {
   treasureTicket->bindNode(eventCounters[kTreasureCounter].get(), this);
   magicPairTickets = NodeMagicPairTickets::create();
   magicPairTickets->bindNode(eventCounters[kMagicPairCounter].get(), this);
+  mergeTickets = NodeMergeTicketCounter::create();
+  mergeTickets->bindNode(eventCounters[kMergeCounter].get(), this);
 }
 
 void LayerLevelHud::dressGoal() {
@@ -331,6 +334,10 @@ void LayerLevelHud::layoutEventCounters() {
     }
     if (i == kWishWheelCounter && wishWheelTickets) {
       wishWheelTickets->updateVisible();
+      shown = counter->isVisible();
+    }
+    if (i == kMergeCounter && mergeTickets) {
+      mergeTickets->updateVisible();
       shown = counter->isVisible();
     }
     counter->setVisible(shown);

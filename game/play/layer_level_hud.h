@@ -26,6 +26,7 @@ class ItemCoins;
 class ItemStarMeter;
 class NodeBoosterButton;
 class NodeMagicPairTickets;
+class NodeMergeTicketCounter;
 class NodeWishWheelTickets;
 class TreasureExpressTicket;
 
@@ -93,6 +94,7 @@ class LayerLevelHud final : public engine::Layer {
   engine::RefPtr<NodeWishWheelTickets> wishWheelTickets;
   engine::RefPtr<TreasureExpressTicket> treasureTicket;
   engine::RefPtr<NodeMagicPairTickets> magicPairTickets;
+  engine::RefPtr<NodeMergeTicketCounter> mergeTickets;
   engine::RefPtr<engine::SkeletonAnimation> tibboHead;
 
  private:

@@ -35,14 +35,6 @@ void LayerMiniGameBuyComplete::setRewardItems(GameItem booster, GameItem coins, 
                         std::to_string(coins) + " " + std::to_string(ticket));
 }
 
-LayerMergeStoreComplete* LayerMergeStoreComplete::create() { return engine::createAutoreleased<LayerMergeStoreComplete>(); }
-
-bool LayerMergeStoreComplete::init() {
-  if (!engine::Layer::init()) return false;
-  notePurchasePopupCall("LayerMergeStoreComplete::init type " + std::to_string(type));
-  return true;
-}
-
 LayerMagicalSaleComplete* LayerMagicalSaleComplete::create() { return engine::createAutoreleased<LayerMagicalSaleComplete>(); }
 
 bool LayerMagicalSaleComplete::init() {
