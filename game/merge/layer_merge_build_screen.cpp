@@ -175,14 +175,13 @@ bool LayerMergeBuild::init() {
   loadDeliveredFlags(shown);
   bindBuildingSpots();
   showDeliverableItems();
-  if (!container_->getChildren().empty()) {
-    engine::RefPtr<engine::Node> first(container_->getChildren().front());
+  if (!container_->getChildren().empty())
     scheduleOnce(
-        [first](float) {
-          if (LayerGuide::instance) LayerGuide::instance->tryShowMergeBuildGuideStep2(first.get());
+        [this](float) {
+          if (LayerGuide::instance && !container_->getChildren().empty())
+            LayerGuide::instance->tryShowMergeBuildGuideStep2(container_->getChildren().front());
         },
         kGuideDelay, "guide");
-  }
   refresh();
   schedule([this](float dt) { onSecondTick(dt); }, 1.0f, "second");
   return true;
