@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/node.h"
+#include "game/core/game_flags.h"
 #include "game/core/name_table.h"
 #include "game/home/item_coins.h"
 #include "game/merge/layer_merge_build_reward.h"
@@ -227,6 +228,24 @@ TEST_F(MergeBuildScreen, TheLastDeliveryOpensTheRewardAndItsClaimShowsTheNextBui
   EXPECT_TRUE(build->isDeliveryShown());
 }
 
+TEST_F(MergeBuildScreen, ATallScreenRaisesThePanelsAndLowersTheDelivery) {
+  for (const bool tall : {false, true}) {
+    setTallScreen(tall);
+    auto* build = LayerMergeBuild::create();
+    scene->addChild(build);
+    engine::Node* root = build->getChildren().front();
+    engine::Node* panel = root->getChildByName("Holder_panel");
+    ASSERT_NE(panel, nullptr);
+    const float up = tall ? 80.0f : 0.0f;
+    EXPECT_EQ(root->getPositionY(), up);
+    for (const char* group : {"Node_chest_bar", "Node_event_column", "Node_build_info"})
+      EXPECT_EQ(panel->getChildByName(group)->getPositionY(), up) << group;
+    EXPECT_EQ(panel->getChildByName("Node_boosters")->getChildByName("Panel_delivery")->getPositionY(), -up);
+    build->removeFromParent();
+  }
+  setTallScreen(0);
+}
+
 TEST_F(MergeBuildScreen, ClosesAThirdOfASecondAfterItsButtonOnce) {
   LayerMergeBuild* build = openScreen({});
   ASSERT_NE(build, nullptr);
@@ -245,6 +264,28 @@ TEST_F(MergeBuildScreen, HelpAndOverviewOpenBesideIt) {
   build->press(LayerMergeBuild::kTagOverview);
   EXPECT_NE(merge->getChildByName("LayerMergeBuildHelp"), nullptr);
   EXPECT_NE(merge->getChildByName("LayerMergeOverView"), nullptr);
+}
+
+TEST_F(MergeBuildScreen, TheBuildingGuideFollowsTheButtonTheFirstItemAndTheDelivery) {
+  store()->setIntegerForKey("merge_build_guide", 0);
+  storePlate({{0, 0, 1, 5}});
+  merge = openMergeScene();
+  seconds(1.8);
+  EXPECT_EQ(store()->getIntegerForKey("merge_build_guide"), 0);
+  seconds(0.2);
+  EXPECT_EQ(store()->getIntegerForKey("merge_build_guide"), 1) << "at the button once it showed the item";
+
+  dynamic_cast<ItemMergeBuildIcon*>(merge->getChildByName("ItemMergeBuildIcon"))->onTouch();
+  LayerMergeBuild* build = screen();
+  ASSERT_NE(build, nullptr);
+  seconds(0.6);
+  EXPECT_EQ(store()->getIntegerForKey("merge_build_guide"), 2) << "at the first item";
+
+  build->press(LayerMergeBuild::kTagDeliver, build->getItemContainer()->getChildByName("Item_1_5"));
+  seconds(1.3);
+  EXPECT_EQ(store()->getIntegerForKey("merge_build_guide"), 2);
+  seconds(0.3);
+  EXPECT_EQ(store()->getIntegerForKey("merge_build_guide"), 3) << "at the information panel once built";
 }
 
 class MergeStoreComplete : public MergeFixture {};
