@@ -124,7 +124,7 @@ class LayerMergeBuild final : public engine::Layer {
  private:
   void showBuilding(int building, bool rebuild);
   void deliver(engine::Node* item);
-  void landDelivery(int position, engine::Node* spot);
+  void landDelivery(int position);
   void slideItems();
   void close(const char* sound);
   engine::Node* findSpot(int tag) const;

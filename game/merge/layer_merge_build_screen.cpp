@@ -370,32 +370,32 @@ void LayerMergeBuild::deliver(engine::Node* item) {
   playSound(kFlightSound, false);
   const engine::Vec2 target = convertToNodeSpace(spot->convertToWorldSpace(
       engine::Vec2{spot->getContentSize().width * spot->getAnchorPoint().x, spot->getContentSize().height * spot->getAnchorPoint().y}));
-  engine::RefPtr<engine::Node> landing(spot);
   flying->runAction(engine::Sequence::create(
       engine::Spawn::create(engine::JumpTo::create(kJumpSeconds, target, kJumpHeight, 1),
                             engine::Sequence::create(engine::DelayTime::create(kShrinkDelay),
                                                      engine::ScaleTo::create(kShrinkSeconds, 0))),
-      engine::CallFunc::create([this, position, landing] { landDelivery(position, landing.get()); }),
+      engine::CallFunc::create([this, position] { landDelivery(position); }),
       engine::RemoveSelf::create()));
   item->removeFromParent();
   slideItems();
 }
 
-void LayerMergeBuild::landDelivery(int position, engine::Node* spot) {
-  if (!deliverPosition(position)) {
-    // Neither the board nor the storage held the item any more: nothing built.
+void LayerMergeBuild::landDelivery(int position) {
+  // Neither the board nor the storage holding the item any more builds nothing.
+  const bool built = deliverPosition(position);
+  engine::Node* spot = built && getSelectedBuilding() == getCurrentBuilding() ? findSpot(position) : nullptr;
+  if (!spot) {
     refresh();
     return;
   }
   spot->stopAllActions();
   spot->setOpacity(0);
   spot->setVisible(true);
-  engine::RefPtr<engine::Node> info = infoPanel_;
   spot->runAction(engine::Sequence::create(
       engine::FadeIn::create(kSpotStepSeconds), engine::ScaleTo::create(kSpotStepSeconds, 0.5f),
-      engine::ScaleTo::create(kSpotStepSeconds, 1.0f), engine::CallFunc::create([this, info] {
+      engine::ScaleTo::create(kSpotStepSeconds, 1.0f), engine::CallFunc::create([this] {
         refresh();
-        if (LayerGuide::instance && info) LayerGuide::instance->tryShowMergeBuildGuideStep3(info.get());
+        if (LayerGuide::instance && infoPanel_) LayerGuide::instance->tryShowMergeBuildGuideStep3(infoPanel_.get());
       })));
 }
 

@@ -122,6 +122,18 @@ TEST_F(MergeBuildScreen, ItemsWithoutASpotOrTheBoardDeliverNothing) {
   EXPECT_EQ(build->getProgressText(), "0/13");
 }
 
+TEST_F(MergeBuildScreen, ClosedDuringTheFlightBuildsNothingAndKeepsTheItem) {
+  LayerMergeBuild* build = openScreen({{0, 0, 1, 5}});
+  ASSERT_NE(build, nullptr);
+  build->press(LayerMergeBuild::kTagDeliver, build->getItemContainer()->getChildByName("Item_1_5"));
+  build->press(LayerMergeBuild::kTagClose);
+  seconds(2);
+  EXPECT_EQ(screen(), nullptr);
+  EXPECT_EQ(store()->getStringForKey("merge_build_finished0"), "");
+  EXPECT_EQ(pairAt(LayerMergeBoard::instance, 0, 0), (std::pair<int, int>{1, 5}));
+  EXPECT_EQ(ItemMergeBuildIcon::finishedItems.size(), 1u) << "still deliverable";
+}
+
 TEST_F(MergeBuildScreen, SpotsTaggedFromTheirPairNames) {
   LayerMergeBuild* build = openScreen({});
   ASSERT_NE(build, nullptr);
