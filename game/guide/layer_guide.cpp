@@ -302,6 +302,8 @@ void LayerGuide::onGuideTouch(engine::Ref* sender, engine::ui::TouchEventType ty
     case kTagOpenMergeBuild:
       removeChildNamed(kCopyName);
       removeChildNamed(kFingerName);
+      // As the building button does: the screen opens on the building being built.
+      LayerMergeBuild::setSelectedBuilding(LayerMergeBuild::getCurrentBuilding());
       if (engine::Node* parent = getParent())
         if (LayerMergeBuild* build = LayerMergeBuild::create())
           parent->addChild(build, 0, getNameById(kSlotMergeBuild));

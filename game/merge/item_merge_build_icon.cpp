@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "engine/actions/actions.h"
-#include "engine/core/layer.h"
 #include "engine/core/notification_center.h"
 #include "engine/core/ref.h"
 #include "engine/sprites/sprite.h"
@@ -13,10 +12,10 @@
 #include "game/core/button_press.h"
 #include "game/core/localized_text.h"
 #include "game/core/name_table.h"
+#include "game/guide/layer_guide.h"
 #include "game/merge/layer_merge_board.h"
 #include "game/merge/layer_merge_build.h"
 #include "game/merge/layer_merge_storage.h"
-#include "game/merge/merge_stand_in_popup.h"
 
 namespace {
 
@@ -32,6 +31,7 @@ constexpr int kSlotCaption = 3560;
 constexpr int kSlotTouch = 385;
 constexpr int kCaptionText = 425;
 constexpr int kScreenSlot = 3700;
+constexpr float kGuideDelay = 1.9167f;
 constexpr const char* kThumbnail = "assembly/visit/thumbnail";
 
 }  // namespace
@@ -97,6 +97,15 @@ void ItemMergeBuildIcon::onDeliverableChanged(engine::Ref*) {
     runAction(engine::Sequence::create(engine::DelayTime::create(kPictureDelay),
                                        engine::CallFunc::create([this] { setItemPicture(); })));
   }
+  if (!finishedItems.empty()) {
+    // The building guide's first step points at the button once it has shown the item.
+    engine::Node* target = holder_ ? holder_ : this;
+    scheduleOnce(
+        [target](float) {
+          if (LayerGuide::instance) LayerGuide::instance->tryShowMergeBuildGuide(target);
+        },
+        kGuideDelay, "guide");
+  }
   refresh();
 }
 
@@ -105,10 +114,7 @@ void ItemMergeBuildIcon::onTouch() {
   engine::Node* parent = getParent();
   const std::string name = getNameById(kScreenSlot);
   if (!parent || parent->getChildByName(name)) return;
-  // The building screen is still a plain popup that shows its name.
-  engine::Layer* screen = engine::Layer::create();
-  makeStandInPopup(screen, "LayerMergeBuild");
-  parent->addChild(screen, 0, name);
+  if (LayerMergeBuild* screen = LayerMergeBuild::create()) parent->addChild(screen, 0, name);
 }
 
 void ItemMergeBuildIcon::addDeliverableItem(MergeItemType family, int level) {

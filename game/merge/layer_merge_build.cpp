@@ -148,13 +148,6 @@ bool LayerMergeBuild::deliverPosition(int position) {
   return true;
 }
 
-void LayerMergeBuild::selectBuilding(int building, bool rebuild) {
-  if (!isBuilding(building)) return;
-  setSelectedBuilding(building);
-  loadDeliveredFlags(building);
-  if (rebuild) ItemMergeBuildIcon::rebuildDeliverableItems();
-}
-
 bool LayerMergeBuild::openRewardIfFinished(engine::Node* parent) {
   const int shown = getSelectedBuilding();
   if (!parent || shown != getCurrentBuilding() || getDeliveredCount(shown) != counts[shown]) return false;
@@ -171,4 +164,3 @@ void LayerMergeBuild::resetEvent() {
   for (int i = 0; i < kBuildings; ++i) setStringSetting(finishedKey(i).c_str(), "");
 }
 
-LayerMergeBuild* LayerMergeBuild::create() { return engine::createAutoreleased<LayerMergeBuild>(); }

@@ -111,6 +111,7 @@ constexpr std::size_t kWishWheelCounter = 3;
 constexpr std::size_t kTreasureCounter = 4;
 constexpr std::size_t kMagicPairCounter = 0;
 constexpr std::size_t kMiniGameCounter = 1;
+constexpr std::size_t kMergeCounter = 2;
 
 // Tickets of the running level per event counter.
 int eventTickets(std::size_t counter) {
@@ -229,6 +230,8 @@ void LayerLevelHud::bindWidgets() {
   magicPairTickets->bindNode(eventCounters[kMagicPairCounter].get(), this);
   miniGameTickets = NodeMiniGameTicket::create();
   miniGameTickets->bindNode(eventCounters[kMiniGameCounter].get(), this);
+  mergeTickets = NodeMergeTicketCounter::create();
+  mergeTickets->bindNode(eventCounters[kMergeCounter].get(), this);
 }
 
 void LayerLevelHud::dressGoal() {
@@ -340,6 +343,10 @@ void LayerLevelHud::layoutEventCounters() {
     }
     if (i == kMiniGameCounter && miniGameTickets) {
       miniGameTickets->updateVisible();
+      shown = counter->isVisible();
+    }
+    if (i == kMergeCounter && mergeTickets) {
+      mergeTickets->updateVisible();
       shown = counter->isVisible();
     }
     counter->setVisible(shown);

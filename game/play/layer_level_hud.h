@@ -27,6 +27,7 @@ class ItemStarMeter;
 class NodeBoosterButton;
 class NodeMagicPairTickets;
 class NodeMiniGameTicket;
+class NodeMergeTicketCounter;
 class NodeWishWheelTickets;
 class TreasureExpressTicket;
 
@@ -95,6 +96,7 @@ class LayerLevelHud final : public engine::Layer {
   engine::RefPtr<TreasureExpressTicket> treasureTicket;
   engine::RefPtr<NodeMagicPairTickets> magicPairTickets;
   engine::RefPtr<NodeMiniGameTicket> miniGameTickets;
+  engine::RefPtr<NodeMergeTicketCounter> mergeTickets;
   engine::RefPtr<engine::SkeletonAnimation> tibboHead;
 
  private:

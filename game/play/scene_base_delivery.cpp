@@ -29,6 +29,7 @@
 #include "game/home/item_store.h"
 #include "game/merge/item_blue_chest.h"
 #include "game/minigames/layer_mini_game_buy_complete.h"
+#include "game/merge/layer_merge_store_complete.h"
 #include "game/minigames/layer_monkey_run.h"
 #include "game/play/scene_base.h"
 #include "game/shop/layer_coin_store.h"

@@ -17,14 +17,6 @@ std::vector<std::string>& purchasePopupCalls() {
 
 void notePurchasePopupCall(const std::string& call) { purchasePopupCalls().push_back(call); }
 
-LayerMergeStoreComplete* LayerMergeStoreComplete::create() { return engine::createAutoreleased<LayerMergeStoreComplete>(); }
-
-bool LayerMergeStoreComplete::init() {
-  if (!engine::Layer::init()) return false;
-  notePurchasePopupCall("LayerMergeStoreComplete::init type " + std::to_string(type));
-  return true;
-}
-
 LayerMagicalSaleComplete* LayerMagicalSaleComplete::create() { return engine::createAutoreleased<LayerMagicalSaleComplete>(); }
 
 bool LayerMagicalSaleComplete::init() {

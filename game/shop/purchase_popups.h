@@ -25,15 +25,6 @@ enum class TouchEventType;
 std::vector<std::string>& purchasePopupCalls();
 void notePurchasePopupCall(const std::string& call);
 
-// The merge store's chest pack bought; type 1 the small pack, 2 the large ones.
-class LayerMergeStoreComplete final : public engine::Layer {
- public:
-  static LayerMergeStoreComplete* create();
-  const char* getTypeName() const override { return "LayerMergeStoreComplete"; }
-  bool init() override;
-  static inline int type = 0;
-};
-
 // The magical sale's pack bought: its layout with one confirm button that
 // closes it; the delivery has granted the pack already.
 class LayerMagicalSaleComplete final : public engine::Layer {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/scene.h"
+#include "engine/system/key_value_store.h"
 #include "engine/sprites/sprite.h"
 #include "engine/ui/loading_bar.h"
 #include "engine/ui/text.h"
@@ -16,6 +17,8 @@
 #include "game/home/item_star_meter.h"
 #include "game/home/layer_settings_panel.h"
 #include "game/level/level_store.h"
+#include "game/merge/node_merge_ticket_counter.h"
+#include "game/merge/scene_merge.h"
 #include "game/play/layer_cannon_special_ball.h"
 #include "game/play/node_booster_button.h"
 #include "tests/support/engine_fixture.h"
@@ -136,6 +139,22 @@ TEST_F(LevelHud, EventCountersStackBelowTheBlueJar) {
   }
   LayerWishWheel::endTime = -1;
   LayerMonkeyRun::endTime = -1;
+}
+
+TEST_F(LevelHud, MergeTicketCounterShowsWhileAMergeRunIsOn) {
+  NodeMergeTicketCounter::levelTickets = 9;
+  LayerLevelHud& before = open(0);
+  ASSERT_NE(before.eventCounters[2], nullptr);
+  EXPECT_FALSE(before.eventCounters[2]->isVisible()) << "below the merge game's level";
+  EXPECT_EQ(NodeMergeTicketCounter::levelTickets, 0) << "a new level counts from 0";
+
+  engine::KeyValueStore::getInstance()->setIntegerForKey("levelId", SceneMerge::kLowestLevel);
+  ASSERT_GE(SceneMerge::getSecondsLeft(), 1);
+  LayerLevelHud& hud = open(0);
+  EXPECT_TRUE(hud.eventCounters[2]->isVisible());
+  EXPECT_EQ(textOf(hud.eventCounters[2]->getChildByName("Text")), "x0");
+  ASSERT_NE(NodeMergeTicketCounter::instance, nullptr);
+  EXPECT_EQ(NodeMergeTicketCounter::instance->getParent(), &hud);
 }
 
 TEST_F(LevelHud, BoosterBarOrCancelButtonByTheArmedBall) {
