@@ -34,10 +34,6 @@ class NodeMonkeyRunIcon final : public HomeItemStandIn<NodeMonkeyRunIcon> {
  public:
   const char* getTypeName() const override { return "NodeMonkeyRunIcon"; }
 };
-class LayerMonopolyIcon final : public HomeItemStandIn<LayerMonopolyIcon> {
- public:
-  const char* getTypeName() const override { return "LayerMonopolyIcon"; }
-};
 class AsiaJourneyIcon final : public HomeItemStandIn<AsiaJourneyIcon> {
  public:
   const char* getTypeName() const override { return "AsiaJourneyIcon"; }
