@@ -156,7 +156,7 @@ class LayerMonopoly final : public engine::Layer {
   engine::Node* completionPopup = nullptr;
   engine::ui::Widget* claimButton = nullptr;
   engine::RefPtr<engine::Timeline> completionTimeline;
-  // A roll is played out: the roll and buy buttons are inert until the landing.
+  // A roll is played out: every button is inert until the square reached has paid.
   bool rolling = false;
   // A building is being bought: every button is inert until its items popup opens.
   bool building = false;
@@ -167,6 +167,5 @@ class LayerMonopoly final : public engine::Layer {
   void openRandomReward();
   void throwDie(int index, int face, float delay);
   void landAndPay();
-  engine::Node* parentOfSquare(int square) const;
   bool closing_ = false;
 };

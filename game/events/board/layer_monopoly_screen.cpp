@@ -165,6 +165,7 @@ bool LayerMonopoly::init() {
   if (rollTimeline) rollTimeline->gotoFrameAndPause(0);
   if (panelTimeline) panelTimeline->gotoFrameAndPause(0);
   if (getFinishCount() >= kBuildings) openCompletionPopup();
+  tick(0);
   schedule(&LayerMonopoly::tick, 1.0f);
   ENGINE_LOG_INFO("monopoly: board opens on square %d with %d dice, %d cash, %d buildings", getUserPos(), getDiceCount(),
                   getCashCount(), getFinishCount());
@@ -301,9 +302,10 @@ void LayerMonopoly::onButton(engine::Ref* sender, engine::ui::TouchEventType typ
   if (!greyButtonPress(sender, type, false) || closing_) return;
   auto* button = dynamic_cast<engine::Node*>(sender);
   if (!button) return;
+  // A roll being played out or a building being bought keeps every button
+  // inert, so that leaving cannot cut a step short.
+  if (building || rolling) return;
   playSound("bd_she_profile", false);
-  // A building being bought keeps every button inert until its items popup is open.
-  if (building) return;
   switch (button->getTag()) {
     case kTagRules: {
       const std::string name = getNameById(kSlotRules);
@@ -321,13 +323,9 @@ void LayerMonopoly::onButton(engine::Ref* sender, engine::ui::TouchEventType typ
                                          }),
                                          engine::RemoveSelf::create()));
       break;
-    case kTagRoll:
-      if (!rolling) roll();
-      break;
+    case kTagRoll: roll(); break;
     case kTagGetDice: SceneHome::showEventLayer(kLayerLevelStart); break;
-    case kTagBuy:
-      if (!rolling) buyBuilding();
-      break;
+    case kTagBuy: buyBuilding(); break;
     case kTagClaim: claimCompletion(); break;
     default: break;
   }

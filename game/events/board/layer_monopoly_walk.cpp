@@ -78,11 +78,6 @@ const engine::Vec2 kBoosterTallTarget(55, 1380);
 
 }  // namespace
 
-engine::Node* LayerMonopoly::parentOfSquare(int square) const {
-  engine::Node* at = squares[static_cast<std::size_t>(square)];
-  return at ? at->getParent() : nullptr;
-}
-
 void LayerMonopoly::roll() {
   if (getDiceCount() <= 0) return;
   rolling = true;
@@ -198,12 +193,14 @@ void LayerMonopoly::move() {
 }
 
 void LayerMonopoly::landAndPay() {
-  rolling = false;
   if (rollButton) rollButton->setEnabled(true);
   if (tokenTimeline) tokenTimeline->play(0, kTokenIdleLast, true);
   const int square = getUserPos();
+  // The random reward pays when its icon lands; until then the roll is not over.
+  const bool randomReward = squarePay(square).kind == SquareReward::kRandomReward;
+  if (!randomReward) rolling = false;
   paySquare(square);
-  if (squarePay(square).kind == SquareReward::kRandomReward) return;
+  if (randomReward) return;
   setCashBoardStatus(kStatusOpen);
   refreshButtons();
 }
@@ -248,6 +245,7 @@ void LayerMonopoly::openRandomReward() {
   engine::ui::Text* counters[] = {cashLabel, diceLabel, bonusLabel};
   engine::Node* counter = counters[r];
   auto pay = [this, r] {
+    rolling = false;
     playSound("bd_unm_outer", false);
     if (r == 0) {
       addCash(kRandomCash);

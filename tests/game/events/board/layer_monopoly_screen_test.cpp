@@ -320,8 +320,17 @@ TEST_F(MonopolyScreen, TheTwelfthBuildingCompletesTheTown) {
   EXPECT_TRUE(rollShown(screen));
 }
 
-TEST_F(MonopolyScreen, CloseAsksTheChooserAgain) {
+TEST_F(MonopolyScreen, CloseWaitsForTheRollThenAsksTheChooserAgain) {
+  setIntSetting(kMonopolyPosKey, 4);
   LayerMonopoly* screen = open();
+  engine::Random::seed(seedFor(2, 2));
+  tapCentre(screen->rollButton);
+  tick(frames(1.5f));
+  tapCentre(findNamedNode(screen, "Button_close"));
+  tick(frames(1.0f));
+  EXPECT_EQ(screen->getParent(), scene) << "the walk goes on";
+  tick(frames(2.0f));
+  EXPECT_EQ(LayerMonopoly::getUserPos(), 8);
   tapCentre(findNamedNode(screen, "Button_close"));
   tick(frames(0.7f));
   EXPECT_EQ(screen->getParent(), scene);
