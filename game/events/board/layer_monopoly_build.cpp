@@ -138,7 +138,7 @@ void LayerMonopoly::buyBuilding() {
       if (engine::Node* site = playLayoutEffectOnce(lot->getParent(), getNameById(kSlotConstruction), lot->getPosition(),
                                                     kConstructionFrames))
         site->setName(kConstructionName);
-    monopolyDelay(this, kBuildingDelay, [this, lot, house] {
+    monopolyDelay(this, kBuildingDelay, [lot, house] {
       if (lot && lot->getParent())
         if (engine::Node* site = lot->getParent()->getChildByName(kConstructionName)) site->removeFromParent();
       if (house) {

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "engine/core/ref.h"
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/loading_bar.h"
@@ -46,8 +47,9 @@ class MonopolyPopups : public quillow::test::ContentFixture {
 
 TEST_F(MonopolyPopups, GiftChoicePaysTheThreeOpenedBoxes) {
   for (int round = 0; round < 4; ++round) {
-    LayerMonopolyGiftChoice* gift = LayerMonopolyGiftChoice::create();
-    scene->addChild(gift, 1);
+    // Held, so that its removal can be seen.
+    engine::RefPtr<LayerMonopolyGiftChoice> gift(LayerMonopolyGiftChoice::create());
+    scene->addChild(gift.get(), 1);
     tick(frames(1.5f));
     std::map<GameItem, int> before;
     for (int id = 0; id <= 10; ++id) before[id] = holding(id);
@@ -84,8 +86,8 @@ TEST_F(MonopolyPopups, GiftChoicePaysTheThreeOpenedBoxes) {
 }
 
 TEST_F(MonopolyPopups, RulesShowTheirTextAndClose) {
-  auto* rules = LayerMonopolyExtra::create();
-  scene->addChild(rules);
+  engine::RefPtr<LayerMonopolyExtra> rules(LayerMonopolyExtra::create());
+  scene->addChild(rules.get());
   ASSERT_NE(rules->root, nullptr);
   // Language 0 shows the rules picture; the other languages its text.
   ASSERT_NE(findNamedNode(rules->root.get(), "Sprite_help_title"), nullptr);

@@ -3,6 +3,7 @@
 // of a building up to the completion reward.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -15,8 +16,10 @@
 #include "game/events/board/layer_monopoly.h"
 #include "game/events/board/layer_monopoly_gift_choice.h"
 #include "game/events/board/layer_monopoly_items.h"
+#include "game/home/home_popup_chooser.h"
 #include "game/home/item_coins.h"
 #include "game/home/item_store.h"
+#include "game/home/scene_home.h"
 #include "game/play/play_nodes.h"
 #include "tests/support/content_fixture.h"
 
@@ -336,6 +339,26 @@ TEST_F(MonopolyScreen, CloseWaitsForTheRollThenAsksTheChooserAgain) {
   EXPECT_EQ(screen->getParent(), scene);
   tick(frames(0.2f));
   EXPECT_EQ(scene->getChildByName(kMonopolyScreenName), nullptr);
+}
+
+TEST_F(MonopolyScreen, TheChooserOpensTheBoardAfterALevel) {
+  setDoubleSetting(kMonopolyEndKey, getNowSecs() + 432000.0);
+  LayerMonopoly::endTime = -1;
+  const auto& rows = HomePopupChooser::rows();
+  const auto row = std::find_if(rows.begin(), rows.end(), [](const HomePopupRow& r) { return std::string(r.name) == "12-square board"; });
+  ASSERT_NE(row, rows.end());
+  EXPECT_EQ(row - rows.begin(), 16) << "row 17";
+  EXPECT_TRUE(row->needsReturn) << "not on the scene entered at start-up";
+  EXPECT_TRUE(row->applies());
+  SceneHome* home = SceneHome::createScene();
+  runScene(home);
+  row->open(*home);
+  row->open(*home);
+  EXPECT_EQ(getIntSetting(kMonopolyShowTimeKey, 0), getNowSecs());
+  int boards = 0;
+  for (engine::Node* child : home->getChildren()) boards += dynamic_cast<LayerMonopoly*>(child) != nullptr;
+  EXPECT_EQ(boards, 1);
+  EXPECT_NE(home->getChildByName(kMonopolyScreenName), nullptr);
 }
 
 }  // namespace
