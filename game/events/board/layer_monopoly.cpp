@@ -16,9 +16,9 @@ int clampToInt(std::int64_t v) {
   return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-// Adds n to a count that never goes below 0.
+// Adds n to a count that never goes below 0 (a negative stored count counts as 0).
 void addCount(const char* key, int defaultValue, int n) {
-  const std::int64_t sum = static_cast<std::int64_t>(getIntSetting(key, defaultValue)) + n;
+  const std::int64_t sum = static_cast<std::int64_t>(std::max(0, getIntSetting(key, defaultValue))) + n;
   setIntSetting(key, clampToInt(std::max<std::int64_t>(0, sum)));
 }
 
@@ -61,11 +61,11 @@ void LayerMonopoly::resetEvent() {
   if (getDiceCount() < kStartingDice) setIntSetting(kMonopolyDiceKey, kStartingDice);
 }
 
-int LayerMonopoly::getDiceCount() { return getIntSetting(kMonopolyDiceKey, kStartingDice); }
+int LayerMonopoly::getDiceCount() { return std::max(0, getIntSetting(kMonopolyDiceKey, kStartingDice)); }
 
 void LayerMonopoly::addDice(int n) { addCount(kMonopolyDiceKey, kStartingDice, n); }
 
-int LayerMonopoly::getTickets() { return getIntSetting(kMonopolyTicketKey, 0); }
+int LayerMonopoly::getTickets() { return std::max(0, getIntSetting(kMonopolyTicketKey, 0)); }
 
 void LayerMonopoly::addTickets(int n) {
   setIntSetting(kMonopolyTicketKey, clampToInt(static_cast<std::int64_t>(getTickets()) + n));
@@ -82,9 +82,9 @@ int LayerMonopoly::getUserPos() { return std::clamp(getIntSetting(kMonopolyPosKe
 
 int LayerMonopoly::getFinishCount() { return std::clamp(getIntSetting(kMonopolyFinishKey, 0), 0, kBuildings); }
 
-int LayerMonopoly::getCashCount() { return getIntSetting(kMonopolyCashKey, 0); }
+int LayerMonopoly::getCashCount() { return std::max(0, getIntSetting(kMonopolyCashKey, 0)); }
 
-int LayerMonopoly::getExtraCoin() { return getIntSetting(kMonopolyExtraCoinKey, 0); }
+int LayerMonopoly::getExtraCoin() { return std::max(0, getIntSetting(kMonopolyExtraCoinKey, 0)); }
 
 int LayerMonopoly::nextBuildCost() {
   const int finished = getFinishCount();
@@ -92,6 +92,6 @@ int LayerMonopoly::nextBuildCost() {
 }
 
 int LayerMonopoly::shownDice() {
-  const int tickets = std::max(0, getTickets());
+  const int tickets = getTickets();
   return clampToInt(static_cast<std::int64_t>(tickets / kTicketsPerBar) * kDicePerBar + getDiceCount());
 }

@@ -79,6 +79,7 @@ class LayerMonopoly final : public engine::Layer {
   static void markShownNow();
   // A new run: square, buildings, bonus coins and cash back to 0, at least 3 dice.
   static void resetEvent();
+  // The counts below read a negative stored value as 0.
   static int getDiceCount();
   // Adds n dice (n may be negative), never below 0.
   static void addDice(int n);

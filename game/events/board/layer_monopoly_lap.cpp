@@ -45,13 +45,13 @@ bool LayerMonopolyLap::init() {
     if (badge) badgeLabel = findMonopolyText(badge.get(), "Text");
     marker = findNamedNode(layout.get(), "Node_marker");
   }
-  fromTickets = std::max(0, LayerMonopoly::getTickets());
+  fromTickets = LayerMonopoly::getTickets();
   refreshCounts();
   fromPercent = percentOf(fromTickets);
   setBar(fromPercent);
   const int stars = ItemStarMeter::getStars();
   LayerMonopoly::addTickets(stars);
-  toTickets = std::max(0, LayerMonopoly::getTickets());
+  toTickets = LayerMonopoly::getTickets();
   toPercent = percentOf(toTickets);
   ENGINE_LOG_INFO("monopoly: the win adds %d tickets, %d now", stars, toTickets);
   if (toPercent != fromPercent) scheduleUpdate();

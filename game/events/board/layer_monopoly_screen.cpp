@@ -147,7 +147,7 @@ bool LayerMonopoly::init() {
   if (rollNode) rollTimeline = runLayoutTimeline(rollNode, kRollTimeline, 0);
   panelNode = findNamedNode(root.get(), "Node_no_dice");
   if (panelNode) panelTimeline = runLayoutTimeline(panelNode, kPanelTimeline, 0);
-  const int tickets = std::max(0, getTickets());
+  const int tickets = getTickets();
   if (ticketLabel) ticketLabel->setString(std::to_string(tickets % kTicketsPerBar) + "/" + std::to_string(kTicketsPerBar));
   if (ticketBar) ticketBar->setPercent(static_cast<float>(tickets * 100 / kTicketsPerBar));
 

@@ -117,6 +117,16 @@ TEST_F(MonopolyState, TicketsBecomeDiceThreePerTwelve) {
   }
 }
 
+TEST_F(MonopolyState, NegativeStoredCountsReadZero) {
+  for (const char* key : {kMonopolyDiceKey, kMonopolyTicketKey, kMonopolyCashKey, kMonopolyExtraCoinKey}) setIntSetting(key, -7);
+  EXPECT_EQ(LayerMonopoly::getDiceCount(), 0);
+  EXPECT_EQ(LayerMonopoly::getTickets(), 0);
+  EXPECT_EQ(LayerMonopoly::getCashCount(), 0);
+  EXPECT_EQ(LayerMonopoly::getExtraCoin(), 0);
+  LayerMonopoly::addDice(2);
+  EXPECT_EQ(LayerMonopoly::getDiceCount(), 2);
+}
+
 TEST_F(MonopolyState, StoredSquareAndCountReadClamped) {
   const struct {
     int stored;
