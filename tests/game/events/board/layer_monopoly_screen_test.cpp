@@ -106,7 +106,19 @@ TEST_F(MonopolyScreen, TheWalk) {
     EXPECT_EQ(LayerMonopoly::getDiceCount(), 2) << c.what;
     EXPECT_EQ(screen->steps, c.first + c.second) << c.what;
     EXPECT_FALSE(screen->rollButton->isEnabled()) << "the roll waits for the landing, " << c.what;
-    tick(frames(9.0f));
+    // Every square passed pays once, 185 + a draw of 30; the landing squares here pay no cash.
+    int paid = 0;
+    int cashBefore = LayerMonopoly::getCashCount();
+    for (int frame = 0; frame < frames(9.0f); ++frame) {
+      tick();
+      const int now = LayerMonopoly::getCashCount();
+      if (now == cashBefore) continue;
+      ++paid;
+      EXPECT_GE(now - cashBefore, 185) << c.what;
+      EXPECT_LE(now - cashBefore, 214) << c.what;
+      cashBefore = now;
+    }
+    EXPECT_EQ(paid, c.steps) << c.what;
     EXPECT_EQ(LayerMonopoly::getUserPos(), c.to) << c.what;
     EXPECT_FALSE(screen->rolling) << c.what;
     EXPECT_TRUE(screen->rollButton->isEnabled()) << c.what;
