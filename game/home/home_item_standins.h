@@ -30,10 +30,6 @@ class HomeItemStandIn : public engine::Node {
 };
 
 // Each completes in its own work (the event and mini-game icons).
-class LayerMonopolyIcon final : public HomeItemStandIn<LayerMonopolyIcon> {
- public:
-  const char* getTypeName() const override { return "LayerMonopolyIcon"; }
-};
 class AsiaJourneyIcon final : public HomeItemStandIn<AsiaJourneyIcon> {
  public:
   const char* getTypeName() const override { return "AsiaJourneyIcon"; }

@@ -162,9 +162,10 @@ std::vector<HomePopupRow> makeRows() {
          requestScreen("LayerShellEvent");
        }},
       {"12-square board", true, &LayerMonopoly::shouldAutoShow,
-       [](SceneHome&) {
+       [](SceneHome& home) {
          LayerMonopoly::markShownNow();
-         requestScreen("LayerMonopoly");
+         if (home.getChildByName(kMonopolyScreenName)) return;
+         if (LayerMonopoly* board = LayerMonopoly::create()) home.addChild(board, 0, kMonopolyScreenName);
        }},
       {"jackpot", true, &SceneJackpotDrop::shouldAutoShow,
        [](SceneHome&) {

@@ -68,6 +68,7 @@
 #include "game/shop/node_magical_sale_icon.h"
 #include "game/events/timed/magic_pair_icon.h"
 #include "game/events/board/layer_dream_icon.h"
+#include "game/events/board/layer_monopoly_icon.h"
 #include "game/shop/piggy_bank_icon.h"
 #include "game/play/layer_quest_reward.h"
 #include "game/shop/treasure_express_icon.h"
