@@ -94,10 +94,18 @@ int LayerWishWheel::startSpin() {
   return segment;
 }
 
+void LayerWishWheel::takeTickets() { setIntSetting(kWishWheelTicketsKey, getTickets() - kTicketsPerSpin); }
+
+bool LayerWishWheel::raiseValue(int segment) {
+  const int percent = wheelPercent[static_cast<std::size_t>(((segment % kSegments) + kSegments) % kSegments)];
+  if (percent <= getValue()) return false;
+  setValue(percent);
+  return true;
+}
+
 void LayerWishWheel::finishSpin(int segment) {
-  setIntSetting(kWishWheelTicketsKey, getTickets() - kTicketsPerSpin);
-  const int percent = wheelPercent[static_cast<std::size_t>(segment % kSegments)];
-  if (percent > getValue()) setValue(percent);
+  takeTickets();
+  raiseValue(segment);
 }
 
 // The wheel's screen.
@@ -356,20 +364,17 @@ void LayerWishWheel::flySpark() {
 void LayerWishWheel::takeSpinTickets() {
   if (!ticketsDue_) return;
   ticketsDue_ = false;
-  setIntSetting(kWishWheelTicketsKey, getTickets() - kTicketsPerSpin);
+  takeTickets();
   if (tickets_) setFittedText(tickets_.get(), std::to_string(getTickets()) + "/10");
 }
 
 void LayerWishWheel::settleSpin(int segment) {
-  const int percent = wheelPercent[static_cast<std::size_t>(segment)];
-  const bool raises = percent > getValue();
   ticketsDue_ = true;
   // The spin button beats once; the tickets go at its smallest.
   if (spin_) spin_->runAction(pulse(1.1f, 0.0f, 1.1f, 1.0f, [this] { takeSpinTickets(); }, nullptr));
   else takeSpinTickets();
-  if (!raises) return;
+  if (!raiseValue(segment)) return;
   if (indicator_) indicator_->runAction(engine::RotateTo::create(kIndicatorSeconds, 0));
-  setValue(percent);
   auto atLow = [this] {
     takeSpinTickets();
     if (valueEffectTimeline_) valueEffectTimeline_->play(0, kValueEffectLastFrame, false);

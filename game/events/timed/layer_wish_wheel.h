@@ -73,8 +73,11 @@ class LayerWishWheel final : public engine::Layer {
   static bool segmentOpen(int segment, int spinsBefore);
   // A spin's stored outcome: counts the spin and draws its segment.
   static int startSpin();
-  // What the turn's end settles: the tickets taken, the value raised when above.
+  // What a spin settles: the tickets taken, the value raised when the segment's is above.
   static void finishSpin(int segment);
+  static void takeTickets();
+  // Stores the segment's percentage when above the value; true when it did.
+  static bool raiseValue(int segment);
 
   static const std::array<int, kSegments> wheelPercent;
   static const std::array<int, kBundleSize> rewardCount;
