@@ -157,9 +157,9 @@ std::vector<HomePopupRow> makeRows() {
          if (!home.getChildByName(kMergeSceneName)) home.addChild(SceneMerge::create(), 0, kMergeSceneName);
        }},
       {"shell tower", true, &LayerShellEvent::shouldAutoShow,
-       [](SceneHome&) {
+       [](SceneHome& home) {
          LayerShellEvent::markShownNow();
-         requestScreen("LayerShellEvent");
+         if (LayerShellEvent* tower = LayerShellEvent::create()) home.addChild(tower);
        }},
       {"12-square board", true, &LayerMonopoly::shouldAutoShow,
        [](SceneHome& home) {

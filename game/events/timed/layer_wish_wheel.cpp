@@ -21,6 +21,8 @@
 #include "game/core/localized_text.h"
 #include "game/core/sound.h"
 #include "game/core/text_setters.h"
+#include "game/core/name_table.h"
+#include "game/core/node_effects.h"
 #include "game/play/popup_layout.h"
 
 #include "engine/system/log.h"
@@ -92,10 +94,18 @@ int LayerWishWheel::startSpin() {
   return segment;
 }
 
+void LayerWishWheel::takeTickets() { setIntSetting(kWishWheelTicketsKey, getTickets() - kTicketsPerSpin); }
+
+bool LayerWishWheel::raiseValue(int segment) {
+  const int percent = wheelPercent[static_cast<std::size_t>(((segment % kSegments) + kSegments) % kSegments)];
+  if (percent <= getValue()) return false;
+  setValue(percent);
+  return true;
+}
+
 void LayerWishWheel::finishSpin(int segment) {
-  setIntSetting(kWishWheelTicketsKey, getTickets() - kTicketsPerSpin);
-  const int percent = wheelPercent[static_cast<std::size_t>(segment % kSegments)];
-  if (percent > getValue()) setValue(percent);
+  takeTickets();
+  raiseValue(segment);
 }
 
 // The wheel's screen.
@@ -129,8 +139,62 @@ constexpr float kIndicatorSeconds = 0.5f;
 constexpr float kIndicatorRaised = 90.0f;
 constexpr float kSettleDelay = 1.5f;
 constexpr const char* kCsvFile = "painter_sales.csv";
+// The light ring and the lamps, each child on a timeline of its own.
+constexpr int kSlotLightRing = 2652;
+constexpr int kSlotLightTimeline = 2653;
+constexpr int kSlotLamps = 842;
+constexpr int kSlotLampTimeline = 1712;
+constexpr int kSlotSecondLampTimeline = 1713;
+constexpr const char* kSecondLampPrefix = "NodeWheelLight2";
+constexpr float kLampScale = 0.6f;
+constexpr int kLampLastFrame = 60;
+constexpr int kLightLastFrame = 120;
+constexpr int kLightOffset = 60;
+// The value's effect and the glow the reward panel shows while it rises.
+constexpr int kSlotValueEffect = 2678;
+constexpr int kSlotValueEffectTimeline = 2679;
+constexpr float kValueEffectScale = 1.3f;
+constexpr int kValueEffectLastFrame = 19;
+constexpr int kSlotRewardPanel = 2688;
+constexpr int kSlotRewardGlow = 2689;
+constexpr int kRewardGlowFrames = 120;
+// The star burst at the pointer when the wheel stops.
+constexpr int kSlotBurst = 2687;
+constexpr float kBurstSeconds = 2.0f;
+constexpr int kBurstSpread = 160;
+constexpr int kBurstSpin = 1800;
 
 engine::ui::Text* textOf(engine::Node* parent, int slot) { return dynamic_cast<engine::ui::Text*>(childBySlot(parent, slot)); }
+
+int nextDraw() { return LayerWishWheel::random ? LayerWishWheel::random() : engine::Random::next(); }
+// 0..range-1 of the random source, also for a source that gives negatives.
+int drawBelow(int range) {
+  const int draw = nextDraw() % range;
+  return draw < 0 ? draw + range : draw;
+}
+
+// Every child of the node loops the timeline of a layout slot over its own frames.
+void loopChildren(engine::Node* parent, const std::function<void(engine::Node*, std::size_t)>& each) {
+  if (!parent) return;
+  const std::vector<engine::Node*> children = parent->getChildren();
+  for (std::size_t i = 0; i < children.size(); ++i) each(children[i], i);
+}
+
+void loopSlotTimeline(engine::Node* node, int slot, int from, int to) {
+  if (engine::Timeline* timeline = runSlotLayoutTimeline(slot, node)) timeline->play(from, to, true);
+}
+
+// A press-like beat: up to `peak`, down to `low` (the call fires there), up to `over`, back to `rest`.
+engine::Sequence* pulse(float peak, float low, float over, float rest, std::function<void()> atLow,
+                        std::function<void()> atEnd) {
+  return engine::Sequence::create(
+      engine::ScaleTo::create(LayerWishWheel::kPulseSeconds[0], peak),
+      engine::ScaleTo::create(LayerWishWheel::kPulseSeconds[1], low),
+      engine::CallFunc::create([atLow = std::move(atLow)] { if (atLow) atLow(); }),
+      engine::ScaleTo::create(LayerWishWheel::kPulseSeconds[2], over),
+      engine::ScaleTo::create(LayerWishWheel::kPulseSeconds[3], rest),
+      engine::CallFunc::create([atEnd = std::move(atEnd)] { if (atEnd) atEnd(); }));
+}
 
 }  // namespace
 
@@ -145,6 +209,22 @@ bool LayerWishWheel::init() {
   engine::Node* panel = popupPanel(root);
   wheel_ = childBySlot(panel, kSlotWheel);
   if (wheel_) wheel_->setRotation(static_cast<float>(getWheelAngle()));
+  // The ring's lights run half a loop apart, even and odd.
+  loopChildren(childBySlot(panel, kSlotLightRing), [](engine::Node* light, std::size_t i) {
+    const int from = i % 2 == 0 ? 0 : kLightOffset;
+    loopSlotTimeline(light, kSlotLightTimeline, from, from + kLightLastFrame);
+  });
+  loopChildren(childBySlot(panel, kSlotLamps), [](engine::Node* lamp, std::size_t) {
+    lamp->setScale(kLampScale);
+    const bool second = lamp->getName().rfind(kSecondLampPrefix, 0) == 0;
+    loopSlotTimeline(lamp, second ? kSlotSecondLampTimeline : kSlotLampTimeline, 0, kLampLastFrame);
+  });
+  if ((valueEffect_ = childBySlot(panel, kSlotValueEffect))) {
+    valueEffect_->setScale(kValueEffectScale);
+    valueEffectTimeline_ = runSlotLayoutTimeline(kSlotValueEffectTimeline, valueEffect_.get());
+    if (valueEffectTimeline_) valueEffectTimeline_->gotoFrameAndPause(0);
+  }
+  rewardPanel_ = childBySlot(panel, kSlotRewardPanel);
   engine::Node* box = childBySlot(panel, kSlotTicketsBox);
   const bool picture = getLanguage() == 0;
   if (engine::Node* rule = childBySlot(box, kSlotRulePicture)) rule->setVisible(picture);
@@ -239,13 +319,33 @@ void LayerWishWheel::spin() {
 
 void LayerWishWheel::onTurnEnded(int segment) {
   const bool raises = wheelPercent[static_cast<std::size_t>(segment)] > getValue();
+  burstStars();
   if (highlight_) highlight_->setVisible(true);
   if (raises && indicator_) indicator_->runAction(engine::RotateTo::create(kIndicatorSeconds, kIndicatorRaised));
-  if (raises)
-    runAction(engine::Sequence::create(engine::DelayTime::create(kSparkDelay),
-                                       engine::CallFunc::create([this] { flySpark(); })));
+  runAction(engine::Sequence::create(engine::DelayTime::create(kSparkDelay), engine::CallFunc::create([this, raises] {
+                                       if (raises) flySpark();
+                                       else setButtonsEnabled(true);
+                                     })));
   runAction(engine::Sequence::create(engine::DelayTime::create(kSettleDelay),
                                      engine::CallFunc::create([this, segment] { settleSpin(segment); })));
+}
+
+void LayerWishWheel::burstStars() {
+  if (!pointer_ || !pointer_->getParent()) return;
+  engine::Node* burst = createSlotLayout(kSlotBurst);
+  if (!burst) return;
+  pointer_->getParent()->addChild(burst);
+  burst->setPosition(pointer_->getPosition());
+  for (engine::Node* star : burst->getChildren()) {
+    const float dx = static_cast<float>(drawBelow(kBurstSpread) - kBurstSpread / 2);
+    const float dy = static_cast<float>(drawBelow(kBurstSpread) - kBurstSpread / 2);
+    star->setPosition(star->getPosition() + engine::Vec2{dx, dy});
+    star->setScale(2.0f + static_cast<float>(drawBelow(10)) / 10.0f);
+    star->setRotation(static_cast<float>(drawBelow(360)));
+    const float spin = static_cast<float>(drawBelow(kBurstSpin) - kBurstSpin / 2);
+    star->runAction(engine::RotateBy::create(kBurstSeconds, spin));
+  }
+  burst->runAction(engine::Sequence::create(engine::DelayTime::create(kBurstSeconds), engine::RemoveSelf::create()));
 }
 
 void LayerWishWheel::flySpark() {
@@ -261,14 +361,39 @@ void LayerWishWheel::flySpark() {
                                             engine::RemoveSelf::create()));
 }
 
+void LayerWishWheel::takeSpinTickets() {
+  if (!ticketsDue_) return;
+  ticketsDue_ = false;
+  takeTickets();
+  if (tickets_) setFittedText(tickets_.get(), std::to_string(getTickets()) + "/10");
+}
+
 void LayerWishWheel::settleSpin(int segment) {
-  const bool raises = wheelPercent[static_cast<std::size_t>(segment)] > getValue();
-  finishSpin(segment);
-  if (raises) {
-    if (indicator_) indicator_->runAction(engine::RotateTo::create(kIndicatorSeconds, 0));
-    // After a raise the highlight goes; otherwise it stays until the screen closes.
+  ticketsDue_ = true;
+  // The spin button beats once; the tickets go at its smallest.
+  if (spin_) spin_->runAction(pulse(1.1f, 0.0f, 1.1f, 1.0f, [this] { takeSpinTickets(); }, nullptr));
+  else takeSpinTickets();
+  if (!raiseValue(segment)) return;
+  if (indicator_) indicator_->runAction(engine::RotateTo::create(kIndicatorSeconds, 0));
+  auto atLow = [this] {
+    takeSpinTickets();
+    if (valueEffectTimeline_) valueEffectTimeline_->play(0, kValueEffectLastFrame, false);
+    if (rewardPanel_)
+      playLayoutEffectOnce(rewardPanel_.get(), getNameById(kSlotRewardGlow), engine::Vec2{}, kRewardGlowFrames);
+    refresh();
+  };
+  // After a raise the highlight goes; otherwise it stays until the screen closes.
+  auto atEnd = [this] {
+    setButtonsEnabled(true);
     if (highlight_) highlight_->setVisible(false);
+  };
+  if (value_) value_->runAction(pulse(1.1f, 0.0f, 1.1f, 1.0f, atLow, atEnd));
+  else {
+    atLow();
+    atEnd();
   }
-  setButtonsEnabled(true);
-  refresh();
+  if (rewardPanel_) rewardPanel_->runAction(pulse(1.1f, 1.0f, 1.05f, 1.0f, nullptr, nullptr));
+  for (int i = 0; i < kBundleSize; ++i)
+    if (engine::Node* label = rewards_[static_cast<std::size_t>(i)].get())
+      label->runAction(pulse(1.15f, i == 0 ? 0.3f : 0.7f, 1.05f, 1.0f, nullptr, nullptr));
 }

@@ -38,6 +38,8 @@ class LayerWishWheel final : public engine::Layer {
 
   static constexpr float kTurnSeconds = 6.0f;
   static constexpr float kTurnDegrees = 4320.0f;
+  // The four steps of a pulse: up, down (its smallest point), up again, back.
+  static constexpr std::array<float, 4> kPulseSeconds{0.2f, 0.233f, 0.3f, 0.1f};
 
   static constexpr int kTicketsPerSpin = 10;
   static constexpr int kBaseValue = 30;
@@ -71,8 +73,11 @@ class LayerWishWheel final : public engine::Layer {
   static bool segmentOpen(int segment, int spinsBefore);
   // A spin's stored outcome: counts the spin and draws its segment.
   static int startSpin();
-  // What the turn's end settles: the tickets taken, the value raised when above.
+  // What a spin settles: the tickets taken, the value raised when the segment's is above.
   static void finishSpin(int segment);
+  static void takeTickets();
+  // Stores the segment's percentage when above the value; true when it did.
+  static bool raiseValue(int segment);
 
   static const std::array<int, kSegments> wheelPercent;
   static const std::array<int, kBundleSize> rewardCount;
@@ -93,11 +98,19 @@ class LayerWishWheel final : public engine::Layer {
   engine::Node* spinGroup() const { return spinGroup_.get(); }
   engine::Node* buyGroup() const { return buyGroup_.get(); }
   engine::Node* highlight() const { return highlight_.get(); }
+  engine::Node* indicator() const { return indicator_.get(); }
+  engine::Node* rewardPanel() const { return rewardPanel_.get(); }
+  engine::Node* valueEffect() const { return valueEffect_.get(); }
+  engine::Timeline* valueEffectTimeline() const { return valueEffectTimeline_.get(); }
 
  private:
   void setButtonsEnabled(bool enabled);
   void onTurnEnded(int segment);
+  // A second after the spark: the spin button's beat takes the tickets; a raise stores the value and shows it.
   void settleSpin(int segment);
+  void takeSpinTickets();
+  // Stars thrown about the pointer as the wheel stops.
+  void burstStars();
   // The raised value's spark jumps from the pointer to the value label.
   void flySpark();
 
@@ -114,5 +127,9 @@ class LayerWishWheel final : public engine::Layer {
   engine::RefPtr<engine::Node> highlight_;
   engine::RefPtr<engine::Node> indicator_;
   engine::RefPtr<engine::Node> pointer_;
+  engine::RefPtr<engine::Node> valueEffect_;
+  engine::RefPtr<engine::Timeline> valueEffectTimeline_;
+  engine::RefPtr<engine::Node> rewardPanel_;
+  bool ticketsDue_ = false;
   bool closing_ = false;
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/system/log.h"
 #include "engine/ui/text.h"
 #include "game/bubbles/bubble_nodes.h"
 #include "game/core/button_press.h"
@@ -64,5 +63,6 @@ void NodeShellIcon::onSecondTick(float) { refresh(); }
 void NodeShellIcon::onTouch(engine::Ref* sender, engine::ui::TouchEventType type) {
   if (!showButtonPress(sender, type)) return;
   playSound(kPressSound, false);
-  ENGINE_LOG_INFO("shell tower: the tower screen is not built yet");
+  if (home_)
+    if (LayerShellEvent* tower = LayerShellEvent::create()) home_->addChild(tower, 1);
 }

@@ -24,7 +24,7 @@ class NodeShellIcon final : public engine::Layer {
   // The badge, the holder's visibility and the countdown of the time left.
   void refresh();
   void onSecondTick(float elapsed);
-  // The usual press look; a release asks for the tower screen.
+  // The usual press look; a release opens the tower screen over the home scene.
   void onTouch(engine::Ref* sender, engine::ui::TouchEventType type);
 
  private:

@@ -74,6 +74,17 @@ TEST_F(ShellIcon, CountsTheRunDownAndHidesOnTheTickAfterItsEnd) {
   EXPECT_FALSE(holder->isVisible());
 }
 
+TEST_F(ShellIcon, ATapOpensTheTowerScreenOverTheHomeScene) {
+  LayerShellEvent::endTime = getNowSecs() + 1000;
+  bindIcon();
+  tapCentre(childBySlot(holder.get(), 385));
+  LayerShellEvent* tower = nullptr;
+  for (engine::Node* child : scene->getChildren())
+    if (auto* found = dynamic_cast<LayerShellEvent*>(child)) tower = found;
+  ASSERT_NE(tower, nullptr);
+  EXPECT_EQ(tower->getLocalZOrder(), 1);
+}
+
 TEST_F(ShellIcon, HiddenWithoutARunAndBadgeByTheStoredTickets) {
   bindIcon();
   EXPECT_FALSE(holder->isVisible());

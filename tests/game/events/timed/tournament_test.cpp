@@ -349,6 +349,34 @@ TEST_F(TournamentBoard, RowsShowTheRankingAndThePrizes) {
   EXPECT_EQ(board->rows()[29]->starsLabel()->getString(), "72");
 }
 
+// Every row lives in the board's inner container, so a scroll moves them all,
+// and the pinned copy of the player's row shows once its own row is out of sight.
+TEST_F(TournamentBoard, RowsScrollWithTheBoardAndPinThePlayersRowWhenItLeaves) {
+  setIntSetting(kTournamentUserStarKey, 98);
+  engine::Scene* scene = runScene();
+  engine::RefPtr<LayerTournament> board(LayerTournament::create());
+  scene->addChild(board.get());
+  engine::ui::ScrollView* view = board->board();
+  ASSERT_NE(view, nullptr);
+  std::vector<float> tops;
+  for (const auto& row : board->rows()) {
+    engine::Node* node = row->highlight()->getParent()->getParent();
+    EXPECT_EQ(node->getParent(), view->getInnerContainer()) << row->index();
+    tops.push_back(view->convertToNodeSpace(node->convertToWorldSpace({0, 0})).y);
+  }
+  view->jumpToTop();
+  EXPECT_FALSE(board->pinnedRow()->highlight()->getParent()->getParent()->isVisible());
+  const float topY = view->getInnerContainerPosition().y;
+  view->jumpToBottom();
+  const float moved = view->getInnerContainerPosition().y - topY;
+  EXPECT_GT(moved, 1000);
+  for (std::size_t i = 0; i < board->rows().size(); ++i) {
+    engine::Node* node = board->rows()[i]->highlight()->getParent()->getParent();
+    EXPECT_NEAR(view->convertToNodeSpace(node->convertToWorldSpace({0, 0})).y, tops[i] + moved, 0.5f) << i;
+  }
+  EXPECT_TRUE(board->pinnedRow()->highlight()->getParent()->getParent()->isVisible());
+}
+
 TEST_F(TournamentBoard, ALowPlaceShowsTheNoticeInstead) {
   for (int stars : {71, 0}) {
     setIntSetting(kTournamentUserStarKey, stars);

@@ -4,6 +4,7 @@
 
 #include "engine/core/node.h"
 #include "engine/core/scene.h"
+#include "engine/layout/timeline.h"
 #include "engine/ui/loading_bar.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widget.h"
@@ -154,23 +155,109 @@ TEST_F(WishWheelScreen, NineTicketsOfferTheBundleInstead) {
   EXPECT_EQ(LayerWishWheel::getSpinTimes(), 0);
 }
 
-TEST_F(WishWheelScreen, ASpinTurnsOntoItsSegmentAndSettlesWhenTheWheelStops) {
-  LayerWishWheel::random = [] { return 5; };  // 90 %
+// The frame count of a time on the screen's 60-frame ticks.
+int frames(double seconds) { return static_cast<int>(seconds * kTicksPerSecond + 0.5); }
+
+TEST_F(WishWheelScreen, ARaisingSpinBurstsThenBeatsTheTicketsAndTheValueIn) {
+  LayerWishWheel::random = [] { return 5; };  // 90 %, and every burst draw 5
   LayerWishWheel* wheel = open();
+  engine::Node* pointerParent = wheel->spinButton()->getParent()->getParent();
+  const std::size_t before = pointerParent->getChildren().size();
   tapCentre(wheel->spinButton());
   EXPECT_EQ(LayerWishWheel::getSpinTimes(), 1);
   EXPECT_FALSE(wheel->closeButton()->isEnabled());
-  // The tickets and the value wait for the wheel to stop.
-  tick(3 * kTicksPerSecond);
-  EXPECT_EQ(LayerWishWheel::getTickets(), 10);
-  tick(5 * kTicksPerSecond);
+  EXPECT_FALSE(wheel->highlight()->isVisible());
+  // The turn: twelve rounds and five segments in 6 s; nothing is settled yet.
+  tick(frames(6.0) + 1);
   EXPECT_NEAR(wheel->wheel()->getRotation(), 4320 + 5 * 45, 0.01);
-  EXPECT_EQ(LayerWishWheel::getTickets(), 0);
+  EXPECT_TRUE(wheel->highlight()->isVisible());
+  ASSERT_EQ(pointerParent->getChildren().size(), before + 1);
+  engine::Node* burst = pointerParent->getChildren().back();
+  ASSERT_FALSE(burst->getChildren().empty());
+  for (engine::Node* star : burst->getChildren()) {
+    EXPECT_FLOAT_EQ(star->getScale(), 2.5f);
+    EXPECT_FLOAT_EQ(star->getPosition().x, 5 - 80);
+  }
+  EXPECT_EQ(LayerWishWheel::getTickets(), 10);
+  tick(frames(0.5));
+  EXPECT_NEAR(wheel->indicator()->getRotation(), 90, 0.01);
+  // A second later the value is stored; the tickets go at the spin button's smallest beat.
+  tick(frames(1.0));
   EXPECT_EQ(LayerWishWheel::getValue(), 90);
+  EXPECT_EQ(LayerWishWheel::getTickets(), 10);
+  EXPECT_EQ(wheel->valueLabel()->getString(), "30%");
+  tick(frames(0.433) + 1);
+  EXPECT_EQ(LayerWishWheel::getTickets(), 0);
+  EXPECT_EQ(wheel->ticketsLabel()->getString(), "0/10");
   EXPECT_EQ(wheel->valueLabel()->getString(), "90%");
   EXPECT_EQ(wheel->rewardLabel(0)->getString(), "x34,000");
-  EXPECT_TRUE(wheel->closeButton()->isEnabled());
+  EXPECT_TRUE(wheel->valueEffectTimeline()->isPlaying());
+  EXPECT_EQ(wheel->rewardPanel()->getChildren().size(), 1u);
   EXPECT_TRUE(wheel->buyGroup()->isVisible());
+  EXPECT_FALSE(wheel->closeButton()->isEnabled());
+  // The value's beat ends: the buttons come back and the highlight goes.
+  tick(frames(0.4) + 1);
+  EXPECT_TRUE(wheel->closeButton()->isEnabled());
+  EXPECT_FALSE(wheel->highlight()->isVisible());
+  EXPECT_NEAR(wheel->indicator()->getRotation(), 0, 0.01);
+  EXPECT_FLOAT_EQ(wheel->valueLabel()->getScale(), 1.0f);
+  EXPECT_FLOAT_EQ(wheel->rewardLabel(0)->getScale(), 1.0f);
+  EXPECT_FLOAT_EQ(wheel->rewardPanel()->getScale(), 1.0f);
+  // The burst and the reward panel's glow are gone 2 s after they came.
+  tick(frames(2.0));
+  EXPECT_EQ(pointerParent->getChildren().size(), before);
+  EXPECT_TRUE(wheel->rewardPanel()->getChildren().empty());
+}
+
+TEST_F(WishWheelScreen, ASpinBelowTheValueFreesTheButtonsEarlyAndKeepsTheHighlight) {
+  LayerWishWheel::setValue(90);
+  LayerWishWheel::random = [] { return 1; };  // 50 %
+  LayerWishWheel* wheel = open();
+  tapCentre(wheel->spinButton());
+  tick(frames(6.0) + 1);
+  EXPECT_FALSE(wheel->closeButton()->isEnabled());
+  tick(frames(0.5));
+  EXPECT_TRUE(wheel->closeButton()->isEnabled());
+  EXPECT_NEAR(wheel->indicator()->getRotation(), 0, 0.01);
+  tick(frames(1.0 + 0.433) + 1);
+  EXPECT_EQ(LayerWishWheel::getTickets(), 0);
+  EXPECT_EQ(wheel->ticketsLabel()->getString(), "0/10");
+  tick(frames(3.0));
+  EXPECT_EQ(LayerWishWheel::getValue(), 90);
+  EXPECT_EQ(wheel->valueLabel()->getString(), "90%");
+  EXPECT_TRUE(wheel->highlight()->isVisible());
+  EXPECT_TRUE(wheel->rewardPanel()->getChildren().empty());
+  EXPECT_FALSE(wheel->valueEffectTimeline()->isPlaying());
+}
+
+TEST_F(WishWheelScreen, LightsLoopHalfALoopApartAndLampsByTheirName) {
+  LayerWishWheel* wheel = open();
+  engine::Node* panel = wheel->wheel()->getParent();
+  engine::Node* ring = panel->getChildByName("Node_lights");
+  ASSERT_NE(ring, nullptr);
+  ASSERT_GE(ring->getChildren().size(), 2u);
+  for (std::size_t i = 0; i < ring->getChildren().size(); ++i) {
+    auto* timeline = ring->getChildren()[i]->getComponent<engine::Timeline>();
+    ASSERT_NE(timeline, nullptr) << i;
+    EXPECT_TRUE(timeline->isPlaying());
+    EXPECT_EQ(timeline->getStartFrame(), i % 2 == 0 ? 0 : 60) << i;
+    EXPECT_EQ(timeline->getEndFrame(), i % 2 == 0 ? 120 : 180) << i;
+  }
+  engine::Node* lamps = panel->getChildByName("Sprite_light");
+  ASSERT_NE(lamps, nullptr);
+  for (engine::Node* lamp : lamps->getChildren()) {
+    EXPECT_FLOAT_EQ(lamp->getScale(), 0.6f);
+    auto* timeline = lamp->getComponent<engine::Timeline>();
+    ASSERT_NE(timeline, nullptr);
+    EXPECT_TRUE(timeline->isPlaying());
+    EXPECT_EQ(timeline->getEndFrame(), 60);
+    // The two lamp kinds light in turn: the first frame tells which timeline a lamp runs.
+    const bool second = lamp->getName().rfind("NodeWheelLight2", 0) == 0;
+    EXPECT_EQ(lamp->getOpacity() < 128, second) << lamp->getName();
+  }
+  EXPECT_FLOAT_EQ(wheel->valueEffect()->getScale(), 1.3f);
+  EXPECT_EQ(wheel->valueEffectTimeline()->getCurrentFrame(), 0);
+  EXPECT_FALSE(wheel->valueEffectTimeline()->isPlaying());
 }
 
 }  // namespace
