@@ -300,9 +300,9 @@ void GameDreamDash::claimComplete() {
   engine::Node* label = findNamedNode(completePopup.get(), "Text_complete");
   const engine::Vec2 from = label ? label->convertToWorldSpace(engine::Vec2()) : hudPoint();
   ItemCoins::flyCoins(getParent() ? getParent() : this, from, coinCounterTarget(engine::Director::getInstance()->getRunningScene()), completeTarget);
-  runAction(engine::Sequence::create(engine::DelayTime::create(kCompleteLeaveDelay), engine::CallFunc::create([this] {
+  runAction(engine::Sequence::create(engine::DelayTime::create(kCompleteLeaveDelay), engine::CallFunc::create([] {
                                        SceneHome::showEventLayer(LayerKindDreamDashTrack);
                                        setIntSetting("show_reward_times", 0);
-                                       removeFromParent();
-                                     })));
+                                     }),
+                                     engine::RemoveSelf::create()));
 }

@@ -273,7 +273,9 @@ void GameDreamDash::onButton(int tag) {
     case TagBack:
       playSound(kOpenSound, false);
       SceneHome::showEventLayer(LayerKindDreamDashTrack);
-      removeFromParent();
+      // Gone on the next step, not inside the touch that asks for it.
+      stopAllActions();
+      runAction(engine::RemoveSelf::create());
       return;
     case TagSale:
       if (LayerDreamDashSale* sale = LayerDreamDashSale::create()) addChild(sale, 30);
