@@ -36,7 +36,6 @@ namespace {
 constexpr int kSlotGiftNode = 732;
 constexpr float kJumpHeight = 30;
 constexpr float kDiceFade = 0.8f;
-constexpr float kThirdFlightGap = 0.3f;
 constexpr float kCountSoundGap = 0.06f;
 constexpr float kFlightScale = 0.6f;
 constexpr int kHintFirst = 32;

@@ -13,16 +13,13 @@
 #include "engine/actions/action_spawn.h"
 #include "engine/core/director.h"
 #include "engine/core/notification_center.h"
-#include "engine/layout/layout_reader.h"
 #include "engine/layout/timeline.h"
 #include "engine/skeleton/skeleton_animation.h"
-#include "engine/system/log.h"
 #include "engine/ui/loading_bar.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widget.h"
 #include "game/bubbles/bubble_nodes.h"
 #include "game/core/game_clock.h"
-#include "game/core/name_table.h"
 #include "game/core/node_effects.h"
 #include "game/core/settings.h"
 #include "game/core/sound.h"
@@ -40,7 +37,6 @@ namespace {
 
 constexpr int kSlotLayout = 614;
 constexpr int kSlotFirstGift = 705;
-constexpr int kSlotGiftNode = 732;
 constexpr int kSlotClaim = 485;
 constexpr int kSlotPopupTitle = 487;
 constexpr int kThirdTitleText = 554;

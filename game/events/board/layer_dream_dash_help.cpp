@@ -5,11 +5,8 @@
 #include "engine/actions/action_instant.h"
 #include "engine/actions/action_interval.h"
 #include "engine/actions/action_sequence.h"
-#include "engine/layout/layout_reader.h"
 #include "engine/layout/timeline.h"
-#include "engine/system/log.h"
 #include "engine/ui/widget.h"
-#include "game/core/name_table.h"
 #include "game/core/sound.h"
 #include "game/events/board/dream_dash_nodes.h"
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/notification_center.h"
+#include "engine/core/ref.h"
 #include "engine/core/scene.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widget.h"
@@ -101,6 +102,7 @@ TEST_F(DreamDashScreen, OpeningTurnsFullTicketBarsIntoDiceAndShowsTheDiceState) 
 
 TEST_F(DreamDashScreen, FirstRollWalksSixSquaresOntoTheBagAndLocksTheButtons) {
   GameDreamDash* screen = open();
+  const engine::RefPtr<GameDreamDash> held(screen);
   preset(screen, {});
   EXPECT_EQ(getIntSetting("show_dash_tool_pos_1", 0), 6);
   EXPECT_EQ(getIntSetting("show_dash_tool_1", 0), 25);
@@ -241,6 +243,8 @@ TEST_F(DreamDashScreen, TheFullBarCountsUpItsPrizeAndClaimsItOnce) {
     GameDreamDash::setDiceCount(3);
     const int coins = ItemCoins::getCoins();
     GameDreamDash* screen = openForThreeSteps(1);
+    // Held, so that the screen can be looked at once it has left the scene.
+    const engine::RefPtr<GameDreamDash> held(screen);
     screen->onButton(GameDreamDash::TagRoll);
     for (int f = 0; f < 4 * kSecond && !screen->completePopup; ++f) tick();
     ASSERT_NE(screen->completePopup, nullptr);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ref.h"
 #include "engine/core/scene.h"
 #include "engine/layout/timeline.h"
 #include "engine/skeleton/skeleton_animation.h"
@@ -58,6 +59,8 @@ class DreamDashTrack : public quillow::test::EngineFixture {
 
 TEST_F(DreamDashTrack, AFreshRunShowsBoardOneCurrentAndOnlyItOpens) {
   GameDreamDashTrack* track = open();
+  // Held, so that the track can be looked at once it has left the scene.
+  const engine::RefPtr<GameDreamDashTrack> held(track);
   EXPECT_EQ(frames(track), (std::vector<int>{195, 0, 0, 0, 0}));
   EXPECT_EQ(tappable(track), (std::vector<bool>{true, false, false, false, false}));
   SceneHome::layerToShow = -1;

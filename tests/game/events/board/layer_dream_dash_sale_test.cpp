@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ref.h"
 #include "engine/core/scene.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widget.h"
@@ -41,6 +42,8 @@ class DreamDashPopups : public quillow::test::EngineFixture {
 
 TEST_F(DreamDashPopups, EachPackShowsItsAmountsAndPriceAndSendsItsMessage) {
   LayerDreamDashSale* sale = LayerDreamDashSale::create();
+  // Held, so that the popup can be looked at once it has gone.
+  const engine::RefPtr<LayerDreamDashSale> held(sale);
   scene->addChild(sale);
   struct Row {
     std::vector<std::string> amounts;
@@ -70,6 +73,7 @@ TEST_F(DreamDashPopups, EachPackShowsItsAmountsAndPriceAndSendsItsMessage) {
 
 TEST_F(DreamDashPopups, TheHelpShowsItsParagraphsAndClosesOnce) {
   LayerDreamDashHelp* help = LayerDreamDashHelp::create();
+  const engine::RefPtr<LayerDreamDashHelp> held(help);
   scene->addChild(help);
   EXPECT_EQ(textIn(help->root.get(), "Text_popup_title"), getStringById(328));
   EXPECT_NE(textIn(help->root.get(), "Text_help_chests"), "");
