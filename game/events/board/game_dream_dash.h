@@ -175,6 +175,8 @@ class GameDreamDash final : public engine::Layer {
   void flyStepCoins(int square);
   void landOn(int square);
   void endMove();
+  // An item's icon flying from one point to another for the look; what it shows was credited already.
+  void flyLook(int item, int amount, const engine::Vec2& from, const engine::Vec2& to);
   void placeTimedGift();
   void openThirdPopup();
   void claimThird();

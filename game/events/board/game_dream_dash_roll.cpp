@@ -143,12 +143,19 @@ void GameDreamDash::landOn(int square) {
     openWheel(pay);
   } else {
     switch (pay.item) {
-      case -1:
+      case -1: break;
       case 25:
       case 26:
-      case kGoldStars: refreshBars(); break;
+        flyLook(pay.item, pay.amount, from, coinBar ? coinBar->convertToWorldSpace(engine::Vec2()) : hudPoint());
+        refreshBars();
+        break;
+      case kGoldStars:
+        flyLook(pay.item, pay.amount, from, goldStarLabel ? goldStarLabel->convertToWorldSpace(engine::Vec2()) : hudPoint());
+        refreshBars();
+        break;
       case kDice:
         playSound("bd_bea_restless", false);
+        flyLook(pay.item, pay.amount, from, diceLabel ? diceLabel->convertToWorldSpace(engine::Vec2()) : hudPoint());
         refreshDiceState();
         break;
       case DreamDashBoard::kTimedGiftItem:
@@ -165,6 +172,15 @@ void GameDreamDash::landOn(int square) {
   }
   landed_ = true;
   if (coinsInFlight_ == 0) endMove();
+}
+
+void GameDreamDash::flyLook(int item, int amount, const engine::Vec2& from, const engine::Vec2& to) {
+  engine::Node* icon = ItemStore::createItemIcon(item, amount, 0, false);
+  if (!icon) return;
+  icon->setPosition(from);
+  icon->setScale(kFlightScale);
+  addChild(icon, 28);
+  icon->runAction(engine::Sequence::create(engine::MoveTo::create(ItemStore::kItemFlightSeconds, to), engine::RemoveSelf::create()));
 }
 
 void GameDreamDash::endMove() {
