@@ -276,6 +276,41 @@ TEST_F(DreamDashScreen, TheFullBarCountsUpItsPrizeAndClaimsItOnce) {
   }
 }
 
+TEST_F(DreamDashScreen, ATimedGiftLyingOnTheLandingSquareOpensTheGiftPopup) {
+  setBoolSetting("showGiftTime", true);
+  setIntSetting("timeGiftPos", 3);
+  setDoubleSetting("giftTime_endTime", getNowSecs() + 300.0);
+  GameDreamDash* screen = openForThreeSteps(1);
+  // The first tool moves off square 3, so that only the gift lies there.
+  screen->tools[0].tool.square = 4;
+  ASSERT_NE(screen->giftNode, nullptr);
+  EXPECT_FALSE(screen->giftOnBoard);
+  tick(70);
+  EXPECT_TRUE(screen->giftOnBoard);
+  EXPECT_TRUE(screen->giftNode->isVisible());
+  EXPECT_EQ(screen->giftNode->getPosition().y, GameDreamDash::toolPoint(3).y + 10);
+  screen->onButton(GameDreamDash::TagRoll);
+  tick(4 * kSecond);
+  EXPECT_TRUE(getBoolSetting("getGiftTime", false));
+  EXPECT_FALSE(screen->giftOnBoard);
+  EXPECT_EQ(screen->giftNode, nullptr);
+  bool popup = false;
+  for (engine::Node* child : screen->getChildren()) popup = popup || std::string(child->getTypeName()) == "LayerGiftReward";
+  EXPECT_TRUE(popup);
+}
+
+TEST_F(DreamDashScreen, TheLastDieShortOfAThirdOpensTheSale) {
+  GameDreamDash::setDiceCount(1);
+  GameDreamDash* screen = openForThreeSteps(1);
+  screen->onButton(GameDreamDash::TagRoll);
+  tick(150);
+  EXPECT_EQ(findNamedNode(screen, "bubble_1"), nullptr);
+  tick(kSecond);
+  EXPECT_NE(findNamedNode(screen, "bubble_1"), nullptr);
+  EXPECT_TRUE(screen->buyButton->isVisible());
+  EXPECT_FALSE(screen->rollButton->isVisible());
+}
+
 TEST_F(DreamDashScreen, TheFirstGiftIsClaimedOnce) {
   struct Case {
     bool firstBuy;
