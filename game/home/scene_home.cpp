@@ -67,6 +67,8 @@
 #include "game/shop/layer_sales_offer.h"
 #include "game/shop/node_magical_sale_icon.h"
 #include "game/events/timed/magic_pair_icon.h"
+#include "game/events/board/game_dream_dash.h"
+#include "game/events/board/game_dream_dash_track.h"
 #include "game/events/board/layer_dream_icon.h"
 #include "game/events/board/layer_monopoly_icon.h"
 #include "game/shop/piggy_bank_icon.h"
@@ -377,12 +379,13 @@ engine::Node* makeStandIn() {
 
 constexpr char kDreamDash[] = "GameDreamDash";
 constexpr char kDreamDashTrack[] = "GameDreamDashTrack";
+constexpr char kJigsaw[] = "LayerJigsaw";
 constexpr char kAsiaJourney[] = "GameAsiaJourney";
 
 constexpr std::array<EventScreen, LayerKindCount> kEventScreens{{
     {1604, []() -> engine::Node* { return LayerLevelPass::create(); }},
-    {3047, makeStandIn<kDreamDash>},
-    {3048, makeStandIn<kDreamDashTrack>},
+    {3047, []() -> engine::Node* { return GameDreamDash::create(); }},
+    {3048, []() -> engine::Node* { return GameDreamDashTrack::create(); }},
     {2962, []() -> engine::Node* { return LayerMonthlyPass::create(); }},
     {3050, []() -> engine::Node* { return LayerTournament::create(); }},
     {kSlotLevelStart, nullptr},
@@ -403,7 +406,8 @@ constexpr std::array<EventScreen, LayerKindCount> kEventScreens{{
 }  // namespace
 
 void SceneHome::onShowLayer(engine::Ref*) {
-  if (layerToShow < 0 || layerToShow >= LayerKindCount) return;
+  // A home scene fading out still observes; only the current one opens screens.
+  if (instance != this || layerToShow < 0 || layerToShow >= LayerKindCount) return;
   const EventScreen& screen = kEventScreens[static_cast<std::size_t>(layerToShow)];
   if (!screen.make) {
     showLevelStartPopup();

@@ -51,11 +51,6 @@ int timedBoosterMinutes(int r) { return 10 + r % 6; }
 
 bool isTimedBooster(int item) { return item >= 7 && item <= 10; }
 
-void addGoldStars(int n) {
-  const std::string key = indexed("gold_star_", DreamDashBoard::board());
-  setIntSetting(key.c_str(), getIntSetting(key.c_str(), 0) + n);
-}
-
 }  // namespace
 
 DreamDashBoard::DreamDashBoard(std::function<int()> draw) : draw_(std::move(draw)) {}
@@ -143,6 +138,11 @@ DreamDashRoll DreamDashBoard::roll() {
 int DreamDashBoard::drawStepCoins() { return 11 + next() % 9; }
 
 void DreamDashBoard::addCollected(int coins) { setIntSetting("collect_money", collected() + coins); }
+
+void DreamDashBoard::addGoldStars(int stars) {
+  const std::string key = indexed("gold_star_", board());
+  setIntSetting(key.c_str(), getIntSetting(key.c_str(), 0) + stars);
+}
 
 DreamDashPrize DreamDashBoard::payLanding(int square, const std::vector<DreamDashTool>& tools) {
   const auto tool = std::find_if(tools.begin(), tools.end(), [square](const DreamDashTool& t) { return t.square == square; });

@@ -57,6 +57,8 @@ class DreamDashBoard {
   // Coins one step drops into the bar: 11..19.
   int drawStepCoins();
   static void addCollected(int coins);
+  // Adds to the gold-star total of the board now played.
+  static void addGoldStars(int stars);
   // What the landing square's tool pays. Dice, gold stars and bar coins are
   // credited here; the screen flies and credits the rest (coins, items, the
   // wheel's prize, the timed gift).
