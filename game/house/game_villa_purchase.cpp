@@ -174,7 +174,7 @@ void GameVillaScreen::payAndRevealPiece(bool completed) {
   const float backAngle = std::atan2(-d.y, -d.x);
   const engine::Vec2 second = to + (-d + unitAt(backAngle + kQuarterTurn) * (kControlBend * length)) * kControlShare;
 
-  for (const engine::RefPtr<engine::Sprite>& star : stars_) {
+  for (const engine::RefPtr<engine::Node>& star : stars_) {
     if (!star) continue;
     star->setVisible(false);
     star->setPosition(from);
@@ -209,7 +209,7 @@ void GameVillaScreen::payAndRevealPiece(bool completed) {
 }
 
 void GameVillaScreen::flyStar(int index, const engine::Vec2& to, const engine::Vec2& first, const engine::Vec2& second) {
-  engine::Sprite* star = stars_[static_cast<std::size_t>(index)].get();
+  engine::Node* star = stars_[static_cast<std::size_t>(index)].get();
   if (!star) return;
   engine::BezierConfig path;
   path.controlPoint1 = first;
@@ -285,7 +285,7 @@ void GameVillaScreen::revealPiece(int p) {
     if (special(part.slot, inside)) continue;
     engine::Node* extra = extraPart(part.slot, inside);
     if (!extra) continue;
-    if (part.insidePiece) extra->setVisible(true);
+    if (part.insidePiece || part.asLaidOut) extra->setVisible(true);
     else if (reveal.fade) fadeInNode(extra);
     else popInPiece(extra, reveal.popDelay, false);
   }

@@ -16,7 +16,6 @@
 #include "engine/core/touch.h"
 #include "engine/layout/layout_reader.h"
 #include "engine/skeleton/skeleton_animation.h"
-#include "engine/sprites/sprite.h"
 #include "engine/system/log.h"
 #include "engine/system/random.h"
 #include "game/bubbles/bubble_nodes.h"
@@ -266,7 +265,7 @@ void GameVillaScreen::bindExtraParts() {
     if (!node) continue;
     node->setTag(part.piece);
     bindButton(node, part.piece);
-    if (part.piece >= bought_) node->setVisible(false);
+    if (part.piece >= bought_ && !part.asLaidOut) node->setVisible(false);
   }
 }
 

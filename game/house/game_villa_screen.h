@@ -20,7 +20,6 @@
 
 namespace engine {
 class SkeletonAnimation;
-class Sprite;
 class Touch;
 }  // namespace engine
 
@@ -139,6 +138,6 @@ class GameVillaScreen final : public engine::Layer {
   std::vector<engine::RefPtr<engine::Node>> pieces_;
   std::vector<engine::RefPtr<engine::Node>> hints_;
   std::vector<engine::RefPtr<engine::ui::Widget>> buttons_;
-  std::array<engine::RefPtr<engine::Sprite>, kStarSprites> stars_{};
+  std::array<engine::RefPtr<engine::Node>, kStarSprites> stars_{};
   bool starsMade_ = false;
 };

@@ -34,9 +34,9 @@ constexpr std::array<std::initializer_list<int>, kVillas> kOldPieces{{
     {0, 1, 2},
 }};
 
-constexpr ExtraPart kVillaZeroParts[] = {{518, 3, false},  {519, 6, false},  {522, 16, false}, {523, 19, false},
-                                         {524, 22, false}, {520, 7, true},   {521, 7, true},   {520, 23, true},
-                                         {521, 23, true}};
+constexpr ExtraPart kVillaZeroParts[] = {{518, 3, false, true},  {519, 6, false, true},  {522, 16, false, true},
+                                         {523, 19, false, true}, {524, 22, false, true}, {520, 7, true},
+                                         {521, 7, true},         {520, 23, true},        {521, 23, true}};
 constexpr ExtraPart kVillaOneParts[] = {{527, 2, false}, {518, 3, false}, {529, 4, false}, {530, 12, false}};
 constexpr ExtraPart kVillaTwoParts[] = {{527, 2, false}, {529, 4, false}, {533, 5, false}, {534, 6, false},
                                         {535, 6, false}, {536, 7, false}, {537, 7, false}, {538, 7, false},

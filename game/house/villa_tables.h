@@ -34,10 +34,12 @@ bool oldPieceJustWaits(int villa, int piece);
 
 // An extra part: the node of a name-table slot that shows with its piece.
 // Inside the button of its piece when insidePiece, else a child of the picture.
+// A part kept as laid out is not hidden while its piece is missing.
 struct ExtraPart {
   int slot;
   int piece;
   bool insidePiece;
+  bool asLaidOut = false;
 };
 std::span<const ExtraPart> extraParts(int villa);
 

@@ -281,6 +281,45 @@ TEST_F(VillaScreen, RevealShowsEachPieceItsOwnWay) {
   }
 }
 
+TEST_F(VillaScreen, ExtraPartsShowWithTheirPieceAndPressedPiecesTint) {
+  struct Case {
+    const char* name;
+    int villa;
+    int bought;
+    int slot;
+    bool shownAtFirst;
+    bool tintsPart;
+  };
+  const Case cases[] = {
+      {"villa 1: the window comes with piece 2", 1, 2, 527, false, false},
+      {"villa 0: the sofa's button stays as laid out", 0, 3, 518, true, false},
+      {"villa 3: the arch tints with piece 2", 3, 2, 544, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    storeVilla(c.villa, c.bought, 6);
+    GameVillaScreen* screen = openHome();
+    ASSERT_NE(screen, nullptr);
+    engine::Node* part = childBySlot(screen->picture(), c.slot);
+    ASSERT_NE(part, nullptr);
+    EXPECT_EQ(part->isVisible(), c.shownAtFirst);
+    // The piece the part belongs to is the one bought next.
+    engine::Node* piece = screen->piece(c.bought);
+    screen->onFurnitureTouch(piece, engine::ui::TouchEventType::BEGAN);
+    EXPECT_EQ(piece->getColor().r, 213) << "a tinted piece";
+    EXPECT_EQ(part->getColor().r, c.tintsPart ? 213 : 255);
+    screen->onFurnitureTouch(piece, engine::ui::TouchEventType::CANCELED);
+    EXPECT_EQ(piece->getColor().r, 255);
+    EXPECT_EQ(part->getColor().r, 255);
+    tick(frames(0.5f));
+    press(screen, screen->priceButton());
+    tick(frames(3.5f));
+    EXPECT_TRUE(part->isVisible()) << "shown with its piece";
+    TearDown();
+  }
+}
+
 TEST_F(VillaScreen, DraggingStopsAtThePictureEdgesAndThePetBounds) {
   struct Case {
     const char* name;
