@@ -137,6 +137,58 @@ TEST_F(VillaScreen, PurchaseSpendsThePriceOrShowsTheNotice) {
   }
 }
 
+TEST_F(VillaScreen, TheBeaconOpensThePanelAndBuysFromItInSomeVillas) {
+  struct Case {
+    int villa;
+    bool secondPressBuys;
+  };
+  for (const Case& c : {Case{0, true}, Case{1, true}, Case{2, false}, Case{3, true}, Case{4, false}}) {
+    SCOPED_TRACE(c.villa);
+    SetUp();
+    storeVilla(c.villa, 0, 13);
+    GameVillaScreen* screen = openHome();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->pointingHand()->isVisible()) << "more than twice the price";
+    press(screen, screen->buyButton());
+    EXPECT_TRUE(screen->isPanelOpen());
+    EXPECT_FALSE(screen->pointingHand()->isVisible());
+    press(screen, screen->buyButton());
+    EXPECT_EQ(GameVilla::getPiecesBought(c.villa), c.secondPressBuys ? 1 : 0);
+    EXPECT_EQ(screen->isPanelOpen(), !c.secondPressBuys);
+    tick(frames(2.0f));
+    press(screen, childBySlot(screen->getChildren().front(), 462));
+    EXPECT_FALSE(screen->isPanelOpen()) << "the background closes it";
+    TearDown();
+  }
+}
+
+TEST_F(VillaScreen, ThePetTalksOnceAtATime) {
+  storeVilla(0, 0, 0);
+  GameVillaScreen* screen = openHome();
+  ASSERT_NE(screen, nullptr);
+  engine::Node* bubble = nullptr;
+  for (engine::Node* child : screen->petHolder()->getChildren())
+    if (child->getChildByName("guide")) bubble = child;
+  ASSERT_NE(bubble, nullptr);
+  auto* said = dynamic_cast<engine::ui::Text*>(childBySlot(bubble->getChildByName("guide"), 456));
+  ASSERT_NE(said, nullptr);
+  press(screen, screen->petHolder());
+  const std::string first = said->getString();
+  EXPECT_FALSE(first.empty());
+  for (int r = 0; r < 22; ++r) {
+    press(screen, screen->petHolder());
+    EXPECT_EQ(said->getString(), first) << "busy for 3.83 s";
+  }
+  tick(frames(3.9f));
+  bool changed = false;
+  for (int r = 0; r < 40 && !changed; ++r) {
+    press(screen, screen->petHolder());
+    changed = said->getString() != first;
+    tick(frames(3.9f));
+  }
+  EXPECT_TRUE(changed) << "a new speech once the bubble is free";
+}
+
 TEST_F(VillaScreen, TheLastPieceOpensTheListAfterItsAnimation) {
   struct Case {
     const char* name;
