@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "engine/core/notification_center.h"
 #include "engine/ui/text.h"
 #include "game/bubbles/bubble_nodes.h"
 #include "game/core/button_press.h"
@@ -13,18 +12,6 @@
 #include "game/home/home_popup_chooser.h"
 #include "game/home/layer_lives.h"
 #include "game/home/scene_home.h"
-#include "game/house/game_villa_view.h"
-
-void GameVillaScreen::onEnter() {
-  engine::Node::onEnter();
-  engine::NotificationCenter::getInstance()->addObserver(this, "show_villa_view",
-                                                         [](engine::Ref*) { GameVillaView::openOnHome(); });
-}
-
-void GameVillaScreen::onExit() {
-  engine::NotificationCenter::getInstance()->removeObserver(this, "show_villa_view");
-  engine::Node::onExit();
-}
 
 StandInScreen* StandInScreen::create(const std::string& className) {
   return engine::createAutoreleasedWith<StandInScreen>(&StandInScreen::initWithName, className);

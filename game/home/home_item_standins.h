@@ -34,15 +34,6 @@ class AsiaJourneyIcon final : public HomeItemStandIn<AsiaJourneyIcon> {
  public:
   const char* getTypeName() const override { return "AsiaJourneyIcon"; }
 };
-// The villa screen behind the home map; its own work completes it. While it
-// is on the scene, "show_villa_view" opens the villa list over the home.
-class GameVillaScreen final : public engine::Node {
- public:
-  static GameVillaScreen* create() { return engine::createAutoreleased<GameVillaScreen>(); }
-  const char* getTypeName() const override { return "GameVilla"; }
-  void onEnter() override;
-  void onExit() override;
-};
 
 // An event screen not built yet, named after its class; its own work replaces it.
 class StandInScreen final : public engine::Layer {

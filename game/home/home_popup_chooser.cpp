@@ -24,6 +24,7 @@
 #include "game/home/layer_rate_us.h"
 #include "game/home/scene_home.h"
 #include "game/house/game_villa.h"
+#include "game/house/layer_villa_guide.h"
 #include "game/house/layer_build.h"
 #include "game/merge/scene_merge.h"
 #include "game/minigames/layer_monkey_run.h"
@@ -133,7 +134,7 @@ std::vector<HomePopupRow> makeRows() {
          LayerTreasureWheel::markShownNow();
          showEventLayer(home, kLayerTreasureWheel);
        }},
-      {"villa guide", false, &GameVilla::needsFirstGuide, [](SceneHome&) { requestScreen("LayerVillaGuide"); }},
+      {"villa guide", false, &GameVilla::needsFirstGuide, [](SceneHome& home) { LayerVillaGuide::openOn(home); }},
       {"level pass season end", true, &LayerLevelPass::isSeasonOver,
        [](SceneHome& home) {
          if (LayerLevelPassSeasonEnd* popup = LayerLevelPassSeasonEnd::create())

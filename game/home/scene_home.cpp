@@ -51,6 +51,7 @@
 #include "game/home/item_villa_entry.h"
 #include "game/home/layer_settings_panel.h"
 #include "game/house/game_villa.h"
+#include "game/house/game_villa_screen.h"
 #include "game/house/layer_build.h"
 #include "game/house/node_build_button.h"
 #include "game/merge/item_merge_icon.h"
@@ -304,9 +305,7 @@ void SceneHome::makeRowTwentyFour() {
   if (GameVilla::isShow) {
     const std::string villaName = getNameById(kSlotVilla);
     if (!getChildByName(villaName)) {
-      GameVillaScreen* villa = GameVillaScreen::create();
-      GameVilla::instance = villa;
-      if (villa) addChild(villa, kMapZ, villaName);
+      if (GameVillaScreen* villa = GameVillaScreen::create()) addChild(villa, kMapZ, villaName);
     }
     villaBar_ = ItemVillaCollectBar::create();
     if (villaBar_) villaBar_->bindNode(holder, GameVilla::m_petIndex, this);

@@ -130,9 +130,3 @@ void GameVilla::announceUnlock(int completedVilla) {
   ItemVillaCollectBar::bShowVillaGift = true;
   engine::NotificationCenter::getInstance()->postNotification(kShowVillaView);
 }
-
-void GameVilla::onTouchBegan(const engine::Vec2&) {}
-
-void GameVilla::onTouchMoved(const engine::Vec2&, engine::Touch*) {}
-
-void GameVilla::onTouchEnded(const engine::Vec2&) {}

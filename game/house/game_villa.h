@@ -53,7 +53,8 @@ class GameVilla final {
   // to 3 the villa bar's gift flag is set and "show_villa_view" posted.
   static void announceUnlock(int completedVilla);
 
-  // The home scene forwards its map touches to the villa view.
+  // The home scene forwards its map touches (world points) to the villa
+  // screen; nothing happens while the villa is closed.
   static void onTouchBegan(const engine::Vec2& location);
   static void onTouchMoved(const engine::Vec2& location, engine::Touch* touch);
   static void onTouchEnded(const engine::Vec2& location);

@@ -164,7 +164,7 @@ bool GameVillaView::init() {
     noticeTimeline_ = runSlotLayoutTimeline(kSlotNotice, notice_.get());
     if (noticeTimeline_) noticeTimeline_->gotoFrameAndPause(0);
     engine::Node* panel = childBySlot(notice_.get(), kSlotNoticePanel);
-    if (engine::Node* extra = childBySlot(panel, kSlotNoticeExtra)) extra->setVisible(false);
+    if (engine::Node* extra = childBySlot(notice_.get(), kSlotNoticeExtra)) extra->setVisible(false);
     if (engine::Node* guide = panel ? panel->getChildByName("guide") : nullptr) setSlotText(guide, kSlotText, kTextLocked);
   }
   show();

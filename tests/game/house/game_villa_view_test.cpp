@@ -40,19 +40,10 @@ class VillaList : public quillow::test::ContentFixture {
  protected:
   void SetUp() override {
     ContentFixture::SetUp();
-    loadLanguageTable();
-    ItemVillaCollectBar::bShowVillaGift = false;
-    GameVilla::isShow = false;
-    LayerDailyReward::hasShow = true;
-    LayerBuild::configs.clear();
-    LevelStore::setCurrentLevel(12);
-    SceneHome::fromType = EnterFromStartUp;
+    house_test::enterVillaTest();
   }
   void TearDown() override {
-    ItemVillaCollectBar::bShowVillaGift = false;
-    GameVilla::isShow = false;
-    LayerDailyReward::hasShow = false;
-    LayerBuild::configs.clear();
+    house_test::leaveVillaTest();
     ContentFixture::TearDown();
   }
   // The list opened on a plain scene.

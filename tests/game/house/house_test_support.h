@@ -5,9 +5,14 @@
 #include <map>
 #include <string>
 
+#include "game/core/localized_text.h"
 #include "game/core/settings.h"
+#include "game/home/item_villa_collect_bar.h"
+#include "game/home/layer_daily_reward.h"
+#include "game/home/scene_home.h"
 #include "game/house/game_villa.h"
 #include "game/house/layer_build.h"
+#include "game/level/level_store.h"
 
 namespace house_test {
 
@@ -29,6 +34,25 @@ inline std::map<int, int> firstItems(int count) {
   std::map<int, int> items;
   for (int item = 0; item < count; ++item) items[item] = 1;
   return items;
+}
+
+// The villa tests start from a closed villa at level 12 with the day's reward
+// taken, so that a home scene opens nothing over the villa by itself.
+inline void enterVillaTest() {
+  loadLanguageTable();
+  ItemVillaCollectBar::bShowVillaGift = false;
+  GameVilla::isShow = false;
+  LayerDailyReward::hasShow = true;
+  LayerBuild::configs.clear();
+  LevelStore::setCurrentLevel(12);
+  SceneHome::fromType = EnterFromStartUp;
+}
+
+inline void leaveVillaTest() {
+  ItemVillaCollectBar::bShowVillaGift = false;
+  GameVilla::isShow = false;
+  LayerDailyReward::hasShow = false;
+  LayerBuild::configs.clear();
 }
 
 }  // namespace house_test
