@@ -37,7 +37,8 @@ the launch):
   tap NAME                 a touch down and up at the centre of the topmost
                            visible node of that name on the running scene;
                            PARENT/NAME names a node NAME right inside a node
-                           PARENT (any number of levels)
+                           PARENT; a path may have any number of such steps
+                           (A/B/NAME), each a direct child
   dump                     print the running scene's node tree: local and world
                            position and size of every node
   board                    print the play board (or the level editor's board)
