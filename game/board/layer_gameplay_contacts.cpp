@@ -33,16 +33,6 @@ constexpr int kPaintRedraws = 101;
 constexpr int kMissileTargets = 3;
 constexpr int kMissileDrawsPerTarget = 3;
 constexpr float kMissileDelay = 1.2f;
-// Crystals grow ring by ring around the pot.
-constexpr int kCrystalReach = 2;
-constexpr float kCrystalRingStep = 10.0f / 60.0f;
-constexpr float kCrystalStart = 0.33333334f;
-constexpr float kRingSlack = 0.1f;
-constexpr float kRingInner = 0.86602545f;
-constexpr int kCrystalEffectFrames = 48;
-constexpr int kPotEffectFrames = 60;
-constexpr int kColourChildSlot = 183;
-constexpr int kPaintColourCount = 6;
 
 // The kinds that simply go with the removal when a shot touches them.
 bool goesOnContact(int kind) {

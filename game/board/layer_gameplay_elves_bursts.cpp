@@ -26,8 +26,6 @@ constexpr int kElfHopSpread = 240;
 constexpr float kElfHopSeconds = 0.25f;
 constexpr int kModeBoss = 4;
 
-// A spark waits near the bottle, then flies a curve to its target with a white trail.
-constexpr float kFramesPerSecond = 60;
 
 // The shelf layout's children: the big form hides the first, the small one the other two.
 constexpr int kShelfBigHiddenSlot = 253;

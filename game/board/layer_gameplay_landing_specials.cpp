@@ -34,11 +34,6 @@ constexpr int kTibboCaught = 2;
 constexpr int kFullBurst = 1;
 constexpr int kSwallowed = -3;
 constexpr int kEaten = -4;
-// A cannon's new bubble shows once the cannon's shot has flown.
-constexpr float kCannonShowSeconds = 0.73333335f;
-// The distance bands (in cell widths) a cannon fires into when no neighbour is empty.
-constexpr std::array<std::array<float, 2>, 3> kCannonBands{{{1.6320509f, 2.1f}, {2.4980764f, 3.1f}, {3.364102f, 4.1f}}};
-constexpr int kCannonReach = 6;
 // The push moves the rings around the landing cell.
 constexpr int kPushRings = kWobbleRings;
 // The cauldron drop: its delay per row of distance, and the man-eater's and black hole's blasts.
