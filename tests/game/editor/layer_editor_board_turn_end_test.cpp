@@ -151,9 +151,9 @@ TEST_F(EditorTurnEnd, LowColourTokenFloatsAway) {
   for (const float above : {150.0f, 0.0f}) {
     SCOPED_TRACE(above);
     SetUp();
-    Bubble* token = createBubbleOfKind(BubbleTypes::ColourToken);
-    board_->boardNode->addChild(token);
-    board_->setBubbleAt(PlateIdx{2, kRows - 1}, token, true);
+    const engine::RefPtr<Bubble> token(createBubbleOfKind(BubbleTypes::ColourToken));
+    board_->boardNode->addChild(token.get());
+    board_->setBubbleAt(PlateIdx{2, kRows - 1}, token.get(), true);
     const engine::Vec2 home = board_->cellToPosition(PlateIdx{2, kRows - 1});
     ASSERT_LT(home.y, 521);
     token->setPosition(home.x, home.y + above);
