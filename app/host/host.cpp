@@ -417,7 +417,7 @@ Host::Outcome Host::execute(const ScriptCommand& c) {
       if (!shootInLevelEditor(c.ids)) note("editor-shot: no editor board is running");
       break;
     case Kind::Editor:
-      enterLevelEditor(c.number);
+      enterLevelEditor(c.number, c.ids);
       break;
     case Kind::Expect:
       return expect(c);

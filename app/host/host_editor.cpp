@@ -3,13 +3,15 @@
 #include "engine/core/director.h"
 #include "game/editor/layer_editor_board.h"
 #include "game/level/level_store.h"
+#include "game/play/layer_level_start.h"
 #include "game/play/scene_level_editor.h"
 
 namespace quillow::host {
 
-void enterLevelEditor(int level) {
-  // The editor board reads the current level when it is built.
+void enterLevelEditor(int level, const std::vector<int>& boosters) {
+  // The editor board reads the current level when it is built; its level start applies the chosen boosters.
   LevelStore::setCurrentLevel(level);
+  for (const int entry : boosters) LayerLevelStart::isSelect[static_cast<std::size_t>(entry)] = true;
   engine::Director::getInstance()->replaceScene(SceneLevelEditor::createScene());
 }
 

@@ -48,8 +48,10 @@ the launch):
   merge board              print the open merge board as a picture (below)
   level N                  make N the current level and start it in a new
                            play scene
-  editor N                 make N the current level and open it in the level
-                           editor (a compact level: it reads no other format)
+  editor N [BOOSTER ...]   make N the current level and open it in the level
+                           editor (a compact level: it reads no other format),
+                           the pre-level boosters (selection entries 0 to 3,
+                           items 3 to 6) chosen as the level-start popup would
   editor-shot [DRAW ...]   the level editor board's automatic shot, its random
                            source taking the draws first, in order
   show FILE X Y            put an asset on the running scene at X Y: a layout

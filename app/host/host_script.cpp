@@ -144,6 +144,20 @@ std::string parseLevel(const Line& l, ScriptCommand& c) {
   return {};
 }
 
+// The editor's level, and the pre-level boosters chosen on the level-start popup (selection entries 0 to 3).
+std::string parseEditor(const Line& l, ScriptCommand& c) {
+  if (l.w.size() < 2) return "editor needs a level number";
+  const std::optional<int> n = parseInt(l.w[1]);
+  if (!n || *n < 1) return l.w[0] + " needs a level number from 1, not '" + l.w[1] + "'";
+  c.number = *n;
+  for (std::size_t i = 2; i < l.w.size(); ++i) {
+    const std::optional<int> entry = parseInt(l.w[i]);
+    if (!entry || *entry < 0 || *entry > 3) return "editor boosters are selection entries 0 to 3, not '" + l.w[i] + "'";
+    c.ids.push_back(*entry);
+  }
+  return {};
+}
+
 // The editor's automatic shot, after the board's random source takes the given draws first, in order.
 std::string parseEditorShot(const Line& l, ScriptCommand& c) {
   for (std::size_t i = 1; i < l.w.size(); ++i) {
@@ -271,7 +285,7 @@ const std::vector<std::pair<Kind, Verb>>& verbs() {
       {Kind::RendererRecreated, {"renderer-recreated", "renderer-recreated", 0, parseNothing}},
       {Kind::Show, {"show", "show FILE X Y", 3, parseShow}},
       {Kind::Level, {"level", "level N", 1, parseLevel}},
-      {Kind::Editor, {"editor", "editor N", 1, parseLevel}},
+      {Kind::Editor, {"editor", "editor N [BOOSTER ...]", -1, parseEditor}},
       {Kind::EditorShot, {"editor-shot", "editor-shot [DRAW ...]", -1, parseEditorShot}},
       {Kind::Bubble, {"bubble", "bubble CODE X Y", 3, parseBubble}},
       {Kind::MessagePopup,

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/geometry.h"
@@ -17,7 +18,9 @@
 #include "engine/layout/timeline.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/sprites/sprite.h"
+#include "game/board/board_object_rules.h"
 #include "game/board/board_state.h"
+#include "game/board/level_start_rules.h"
 #include "game/bubbles/bubble_types.h"
 #include "game/level/level_records.h"
 
@@ -150,8 +153,10 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   bool applyVideoBooster();
   // Three reserved plain bubbles of the visible rows become a big bomb, a water ball and a prop.
   void addThreeBoosterBubbles();
-  // Up to count reserved plain bubbles of the visible rows get elves.
+  // Up to count reserved plain bubbles of the visible rows get elves; nothing at all for a count below 1.
   void addGlowworms(int count);
+  // The board as the shared start boosters see it.
+  StartBoosterStage startBoosterStage();
   // count extra shots fly into the shooter (the booster, the continue offer, the video rewards).
   void addExtraBubbles(int count);
   // Three strikes 1/3 s apart, each at a reserved plain bubble of the visible rows, pop its colour group.
@@ -708,6 +713,28 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   BubbleColors drawBoardColour() override;
 
  private:
+  // The board as the shared turn rules see it.
+  class Access final : public BoardAccess {
+   public:
+    explicit Access(LayerGameplay& board) : board_(board) {}
+    Bubble* bubbleIn(PlateIdx cell) const override { return board_.bubbleAt(cell); }
+    bool cellInPlay(PlateIdx cell) const override { return board_.isValidCell(cell); }
+    engine::Vec2 centreOf(PlateIdx cell) const override { return board_.cellToPosition(cell); }
+    std::vector<PlateIdx> neighboursOf(PlateIdx cell) const override { return board_.getNeighbours(cell); }
+    void putInCell(PlateIdx cell, Bubble* bubble) override;
+    void setGridSlot(PlateIdx cell, Bubble* bubble) override;
+    engine::Node* effectLayer() const override { return board_.effectLayer.get(); }
+    engine::Node* boardLayer() override { return &board_; }
+    float bubbleScale() const override { return board_.bubbleScale; }
+    float cellWidth() const override { return board_.cellWidth; }
+    BubbleColors drawLevelColour() override { return board_.randomLevelColour(); }
+    int draw() override { return LayerGameplay::randomInt(); }
+    void runLater(float delay, std::function<void()> step) override { board_.runAfter(delay, std::move(step)); }
+
+   private:
+    LayerGameplay& board_;
+  };
+  Access access_{*this};
   // A colour token carried low by the scroll: an empty bubble takes its cell and it floats off the top.
   void floatTokenOff(PlateIdx cell, Bubble& token, const engine::Vec2& target, float d);
   void addModeExtras();

@@ -33,16 +33,6 @@ constexpr int kPaintRedraws = 101;
 constexpr int kMissileTargets = 3;
 constexpr int kMissileDrawsPerTarget = 3;
 constexpr float kMissileDelay = 1.2f;
-// Crystals grow ring by ring around the pot.
-constexpr int kCrystalReach = 2;
-constexpr float kCrystalRingStep = 10.0f / 60.0f;
-constexpr float kCrystalStart = 0.33333334f;
-constexpr float kRingSlack = 0.1f;
-constexpr float kRingInner = 0.86602545f;
-constexpr int kCrystalEffectFrames = 48;
-constexpr int kPotEffectFrames = 60;
-constexpr int kColourChildSlot = 183;
-constexpr int kPaintColourCount = 6;
 
 // The kinds that simply go with the removal when a shot touches them.
 bool goesOnContact(int kind) {
@@ -241,40 +231,4 @@ void LayerGameplay::markMissileTargets(PlateIdx cell, float delay) {
   }
 }
 
-void LayerGameplay::crystalliseAround(PlateIdx cell, BubbleColors colour) {
-  const engine::Vec2 potPosition = cellToPosition(cell);
-  for (int dr = -kCrystalReach - 1; dr <= kCrystalReach; ++dr) {
-    for (int dc = -kCrystalReach - 1; dc <= kCrystalReach; ++dc) {
-      const PlateIdx at{cell.column + dc, cell.row + dr};
-      if (!isValidCell(at) || cellWidth <= 0) continue;
-      const float d = (cellToPosition(at) - potPosition).length() / cellWidth;
-      int ring = -1;
-      for (int D = 0; D <= kCrystalReach && ring < 0; ++D)
-        if (static_cast<float>(D) * kRingInner - kRingSlack < d && d < static_cast<float>(D) + kRingSlack) ring = D;
-      if (ring < 0) continue;
-      Bubble* bubble = bubbleAt(at);
-      const bool own = at == cell;
-      if (bubble == nullptr || (!own && (bubble->isEmpty() || !area_marks::isUnmarked(bubble)))) continue;
-      engine::RefPtr<LayerGameplay> self(this);
-      bubble->runAction(engine::Sequence::create(
-          engine::DelayTime::create(static_cast<float>(ring) * kCrystalRingStep + kCrystalStart),
-          engine::CallFunc::create([self, at] {
-            CrystalBubble* crystal = CrystalBubble::create();
-            if (crystal == nullptr || !self->bubbleLayer) return;
-            crystal->refresh();
-            self->bubbleLayer->addChild(crystal);
-            self->setBubbleAt(at, crystal, true);
-            playLayoutEffect(crystal, "begin/sql_flexibility.csb", engine::Vec2(0, 0), kCrystalEffectFrames);
-          })));
-    }
-  }
-  playSound("bd_ban_image", false);
-  if (!effectLayer) return;
-  engine::Node* effect = playLayoutEffect(effectLayer.get(), "begin/data_savepoint.csb", potPosition, kPotEffectFrames);
-  if (effect == nullptr) return;
-  effect->setScale(bubbleScale);
-  const std::string prefix = getNameById(kColourChildSlot);
-  for (int digit = 1; digit <= kPaintColourCount; ++digit)
-    if (engine::Node* child = effect->getChildByName(prefix + std::to_string(digit)))
-      child->setVisible(digit == static_cast<int>(colour));
-}
+void LayerGameplay::crystalliseAround(PlateIdx cell, BubbleColors colour) { turnAreaToGlass(access_, cell, colour); }

@@ -26,20 +26,6 @@ constexpr int kElfHopSpread = 240;
 constexpr float kElfHopSeconds = 0.25f;
 constexpr int kModeBoss = 4;
 
-// A spark waits near the bottle, then flies a curve to its target with a white trail.
-constexpr float kSparkTrailFade = 0.7f;
-constexpr float kSparkTrailSegment = 5;
-constexpr float kSparkTrailStroke = 15;
-constexpr float kSparkScale = 0.15f;
-constexpr float kSparkCurveBend = 0.5f;
-constexpr float kSparkCurvePoint = 0.3f;
-constexpr float kSparkDropBase = 200;
-constexpr int kSparkDropSpread = 50;
-constexpr float kSparkLeftEdge = 10;
-constexpr int kSparkFlightFrames = 45;
-constexpr float kFramesPerSecond = 60;
-constexpr int kSparkWaitSpread = 100;
-constexpr float kSparkWaitSeconds = 0.41666666f;
 
 // The shelf layout's children: the big form hides the first, the small one the other two.
 constexpr int kShelfBigHiddenSlot = 253;
@@ -86,48 +72,7 @@ void LayerGameplay::releaseElf(engine::Vec2 position) {
                                           })));
 }
 
-void LayerGameplay::burstLinkedBubbles(ColourBottleBubble* bottle) {
-  const engine::Vec2 from = bottle->getPosition();
-  for (std::size_t i = 0; i < bottle->targets.size(); ++i) {
-    const Bubble* target = bottle->targets[i];
-    if (target == nullptr) continue;
-    const engine::Vec2 to = target->getPosition();
-
-    engine::RefPtr<engine::MotionStreak> trail(engine::MotionStreak::create(
-        kSparkTrailFade, kSparkTrailSegment, kSparkTrailStroke, engine::Color3B{255, 255, 255}, "begin/placement/appe_year.png"));
-    if (trail) {
-      trail->setBlendFunc(engine::BlendFunc::ADDITIVE);
-      trail->setPosition(from);
-      trail->setVisible(false);
-      addChild(trail.get());
-    }
-    engine::Sprite* spark = engine::Sprite::createWithSpriteFrameName("begin/dirty/appe_past.png");
-    if (spark == nullptr) spark = engine::Sprite::create();
-    spark->setScale(kSparkScale);
-    spark->setPosition(from);
-    addChild(spark, 1);
-
-    // Odd targets curve to the right, even ones to the left.
-    const engine::Vec2 bend = i % 2 == 1 ? getCurveControlPointRight(from, to, kSparkCurveBend, kSparkCurvePoint)
-                                         : getCurveControlPointLeft(from, to, kSparkCurveBend, kSparkCurvePoint);
-    engine::BezierConfig path{bend - engine::Vec2(0, kSparkDropBase - static_cast<float>(randomInt() % kSparkDropSpread)),
-                              bend, to};
-    path.controlPoint1.x = std::max(path.controlPoint1.x, kSparkLeftEdge);
-    path.controlPoint2.x = std::max(path.controlPoint2.x, kSparkLeftEdge);
-    const float flight = static_cast<float>(target->getTag() + kSparkFlightFrames) / kFramesPerSecond;
-    const int a = randomInt();
-    const int b = randomInt();
-    const engine::Vec2 wait(static_cast<float>(a % kSparkWaitSpread - kSparkWaitSpread / 2),
-                            static_cast<float>(b % kSparkWaitSpread - kSparkWaitSpread / 2));
-    spark->runAction(engine::Sequence::create(
-        engine::MoveBy::create(kSparkWaitSeconds, wait), engine::CallFunc::create([trail, path, flight] {
-          if (trail)
-            trail->runAction(engine::Sequence::create(engine::Show::create(), engine::BezierTo::create(flight, path),
-                                                      engine::RemoveSelf::create()));
-        }),
-        engine::BezierTo::create(flight, path), engine::RemoveSelf::create()));
-  }
-}
+void LayerGameplay::burstLinkedBubbles(ColourBottleBubble* bottle) { flySparksToTargets(access_, bottle); }
 
 void LayerGameplay::playShelfEffect(ConeBlasterBubble* blaster) {
   playSound("bd_aus_late", false);

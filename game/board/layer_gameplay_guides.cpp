@@ -1,10 +1,9 @@
 // The in-level tutorial steps: the sweeping aim cursors of level 1 and of the
 // aim level with the pointing hand and a hint, and the guides over the board
 // (the first bubble guide, the level-4 guide over the elves and the level-20 bubble guide).
-#include <cmath>
-
 #include "engine/actions/actions.h"
 #include "engine/system/log.h"
+#include "game/board/guide_cursor_rules.h"
 #include "game/board/layer_gameplay.h"
 #include "game/bubbles/bubble.h"
 #include "game/core/localized_text.h"
@@ -16,7 +15,6 @@
 
 namespace {
 
-constexpr int kSlotCursorName = 354;
 constexpr int kAimLevel = 7;
 constexpr int kAimLevelInSet4 = 2;
 constexpr int kAimLevelInSet3 = 3;
@@ -25,63 +23,9 @@ constexpr int kFirstGuideLevelInSet4 = 3;
 constexpr int kElfGuideLevel = 4;
 constexpr int kBombGuideLevel = 20;
 constexpr int kBombGuideLevelSet = 1;
-constexpr float kStepSeconds = 1.0f / 60.0f;
-// The hand points at this point of the turned cursor.
-constexpr engine::Vec2 kCursorReach{0, 300};
-constexpr int kHintLines = 1;
-constexpr float kHintY = 850;
-constexpr double kPi = 3.14159265358979323846;
-
-struct SweepingCursor {
-  int startTag;
-  float startRotation;
-  float degreesPerSecond;
-  float lowest;
-  float highest;
-  int textId;
-};
-constexpr SweepingCursor kLevel1Cursor{1, 0, 70, -60, 60, 52};
-constexpr SweepingCursor kAimLevelCursor{-1, 50, 10, 38, 52, 56};
-
-// 0 points straight up, positive to the right.
-float aimAngle(const engine::Vec2& aim) {
-  return static_cast<float>(-std::atan2(aim.y, aim.x) * 360.0 / (2 * kPi) + 90.0);
-}
 
 engine::Vec2 cannonMouth() {
   return LayerGameplay::bottomBubblePoses.empty() ? engine::Vec2{} : LayerGameplay::bottomBubblePoses.front();
-}
-
-void sweepCursor(LayerGameplay* layer, const SweepingCursor& sweep) {
-  const std::string name = getNameById(kSlotCursorName);
-  engine::Node* cursor = layer->getChildByName(name);
-  if (cursor == nullptr) {
-    cursor = engine::Node::create();
-    layer->addChild(cursor, 0, name);
-    cursor->setPosition(cannonMouth());
-    cursor->setTag(sweep.startTag);
-    cursor->setRotation(sweep.startRotation);
-    if (layer->guideHand) layer->guideHand->show(getStringById(sweep.textId), kHintLines, kHintY);
-  }
-  const engine::Vec2 aimPoint = cursor->convertToWorldSpace(kCursorReach);
-  if (layer->guideHand) layer->guideHand->setHandPosition(aimPoint);
-  cursor->runAction(engine::Sequence::create(
-      engine::RotateBy::create(kStepSeconds, static_cast<float>(cursor->getTag()) * sweep.degreesPerSecond / 60.0f),
-      engine::CallFunc::create([layer, cursor, sweep] {
-        const float angle = aimAngle(cursor->convertToWorldSpace(kCursorReach) - cannonMouth());
-        if (angle > sweep.highest) cursor->setTag(-1);
-        if (angle < sweep.lowest) cursor->setTag(1);
-        sweepCursor(layer, sweep);
-      })));
-  layer->updateAimLine(aimPoint - cannonMouth());
-}
-
-void removeCursor(LayerGameplay* layer) {
-  engine::Node* cursor = layer->getChildByName(getNameById(kSlotCursorName));
-  if (cursor == nullptr) return;
-  cursor->stopAllActions();
-  cursor->removeFromParent();
-  if (layer->guideHand) layer->guideHand->setVisible(false);
 }
 
 }  // namespace
@@ -99,7 +43,7 @@ int LayerGameplay::firstGuideLevel() {
 }
 
 void LayerGameplay::showLevel1Cursor() {
-  if (level == kFirstLevel) sweepCursor(this, kLevel1Cursor);
+  if (level == kFirstLevel) sweepCursor(this, kLevel1Cursor, cannonMouth());
 }
 
 void LayerGameplay::hideLevel1Cursor() {
@@ -107,7 +51,7 @@ void LayerGameplay::hideLevel1Cursor() {
 }
 
 void LayerGameplay::showAimLevelCursor() {
-  if (level == aimCursorLevel()) sweepCursor(this, kAimLevelCursor);
+  if (level == aimCursorLevel()) sweepCursor(this, kAimLevelCursor, cannonMouth());
 }
 
 void LayerGameplay::hideAimLevelCursor() {

@@ -18,27 +18,6 @@ void LayerGameplay::openGift(PlateIdx cell, Bubble* gift) {
   setBubbleAt(cell, booster, true);
 }
 
-void LayerGameplay::crackNeighbourIce(PlateIdx cell) {
-  for (const PlateIdx around : getNeighbours(cell)) {
-    Bubble* bubble = bubbleAt(around);
-    if (bubble == nullptr) continue;
-    if (bubble->hasAttachment(BubbleAttachment::Ice)) {
-      bubble->setAttachment(BubbleAttachment::Ice, false);
-      bubble->refresh();
-    }
-    // A gift that is itself being removed opens by its own removal.
-    if (bubble->kind == static_cast<int>(BubbleTypes::Gift) && bubble->markDelay == kUnmarked) openGift(around, bubble);
-  }
-}
+void LayerGameplay::crackNeighbourIce(PlateIdx cell) { thawNeighboursAndOpenGifts(access_, cell); }
 
-void LayerGameplay::loosenNeighbourRopes(Bubble* bubble) {
-  if (bubble->ropeState <= 0) return;
-  bubble->ropeState = 0;
-  bubble->refresh();
-  playSound("bd_pla_standard", false);
-  // Depth first through the roped neighbours; each cut clears the rope before going on, so none is cut twice.
-  for (const PlateIdx around : getNeighbours(PlateIdx{bubble->column, bubble->row})) {
-    Bubble* next = bubbleAt(around);
-    if (next != nullptr && next->ropeState > 0) loosenNeighbourRopes(next);
-  }
-}
+void LayerGameplay::loosenNeighbourRopes(Bubble* bubble) { releaseRopeGroup(access_, bubble); }

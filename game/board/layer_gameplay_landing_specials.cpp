@@ -34,11 +34,6 @@ constexpr int kTibboCaught = 2;
 constexpr int kFullBurst = 1;
 constexpr int kSwallowed = -3;
 constexpr int kEaten = -4;
-// A cannon's new bubble shows once the cannon's shot has flown.
-constexpr float kCannonShowSeconds = 0.73333335f;
-// The distance bands (in cell widths) a cannon fires into when no neighbour is empty.
-constexpr std::array<std::array<float, 2>, 3> kCannonBands{{{1.6320509f, 2.1f}, {2.4980764f, 3.1f}, {3.364102f, 4.1f}}};
-constexpr int kCannonReach = 6;
 // The push moves the rings around the landing cell.
 constexpr int kPushRings = kWobbleRings;
 // The cauldron drop: its delay per row of distance, and the man-eater's and black hole's blasts.
@@ -131,50 +126,7 @@ bool LayerGameplay::fireCannons() {
   return fired;
 }
 
-bool LayerGameplay::fireCannon(Bubble* bubble) {
-  auto* cannon = dynamic_cast<CannonBubble*>(bubble);
-  if (cannon == nullptr) return false;
-  const PlateIdx at{cannon->column, cannon->row};
-  PlateIdx target = kNoCell;
-  const std::vector<PlateIdx> around = getNeighbours(at);
-  if (!around.empty()) {
-    const std::size_t start = static_cast<std::size_t>(randomInt()) % around.size();
-    for (std::size_t i = 0; i < around.size() && target == kNoCell; ++i) {
-      const PlateIdx cell = around[(start + i) % around.size()];
-      if (isKind(bubbleAt(cell), BubbleTypes::Empty)) target = cell;
-    }
-  }
-  if (target == kNoCell) {
-    std::array<std::vector<PlateIdx>, kCannonBands.size()> bands;
-    const engine::Vec2 from = cellToPosition(at);
-    for (int r = at.row - kCannonReach; r < at.row + kCannonReach; ++r)
-      for (int c = at.column - kCannonReach; c < at.column + kCannonReach; ++c) {
-        const PlateIdx cell{c, r};
-        if (!isValidCell(cell) || !isKind(bubbleAt(cell), BubbleTypes::Empty)) continue;
-        const float distance = cellToPosition(cell).distance(from) / cellWidth;
-        for (std::size_t b = 0; b < bands.size(); ++b)
-          if (distance > kCannonBands[b][0] && distance < kCannonBands[b][1]) bands[b].push_back(cell);
-      }
-    for (const std::vector<PlateIdx>& band : bands)
-      if (!band.empty()) {
-        target = band[static_cast<std::size_t>(randomInt()) % band.size()];
-        break;
-      }
-  }
-  if (target == kNoCell || !cannon->fireAt(cellToPosition(target))) return false;
-  if (cannon->shotColour == BubbleColors::None) cannon->shotColour = randomLevelColour();
-  NormalBubble* shot = NormalBubble::create(cannon->shotColour);
-  if (shot == nullptr) return true;
-  shot->column = target.column;
-  shot->row = target.row;
-  shot->setVisible(false);
-  shot->refresh();
-  shot->runAction(engine::Sequence::create({engine::DelayTime::create(kCannonShowSeconds), engine::Show::create()}));
-  if (bubbleLayer) bubbleLayer->addChild(shot);
-  setBubbleAt(target, shot, true);
-  shot->setPosition(cellToPosition(target));
-  return true;
-}
+bool LayerGameplay::fireCannon(Bubble* bubble) { return ::fireCannon(access_, bubble); }
 
 void LayerGameplay::pushNeighboursAway(PlateIdx cell) {
   clearAllMarks();

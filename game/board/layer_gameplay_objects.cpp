@@ -52,9 +52,6 @@ constexpr float kJumpHeightPerScale = 100;
 constexpr std::size_t kSpitBubbles = 3;
 constexpr float kSpitReach = 5.1f;
 constexpr float kSpitSeconds = 0.25f;
-// The rotation scan.
-constexpr float kRingMoveSeconds = 0.33f;
-constexpr float kWalkAfter = 0.3f;
 
 struct Rider {
   BubbleAttachment flag;
@@ -83,19 +80,6 @@ template <typename Kind>
 Kind* as(Bubble* bubble, BubbleTypes kind) {
   return bubble != nullptr && bubble->kind == static_cast<int>(kind) ? dynamic_cast<Kind*>(bubble) : nullptr;
 }
-
-// The six cells around a cell in ring order, off-board ones included:
-// upper left, left, lower left, lower right, right, upper right.
-std::array<PlateIdx, 6> ringCells(PlateIdx cell) {
-  const int p = cell.row & 1;
-  const int c = cell.column;
-  const int r = cell.row;
-  return {PlateIdx{c - 1 + p, r - 1}, PlateIdx{c - 1, r},     PlateIdx{c - 1 + p, r + 1},
-          PlateIdx{c + p, r + 1},     PlateIdx{c + 1, r},     PlateIdx{c + p, r - 1}};
-}
-
-// The ring index of each walker heading (left, right, lower left, upper right, lower right, upper left).
-constexpr std::array<int, 6> kWalkRingIndex{1, 4, 2, 5, 3, 0};
 
 // The first neighbour, cyclic from start, that the rider may take; the mark test only when asked.
 Bubble* findRiderTarget(LayerGameplay& board, const std::vector<PlateIdx>& around, std::size_t start,
@@ -308,61 +292,16 @@ void LayerGameplay::spitMonsterHeadBubbles(Bubble* head) {
   }
 }
 
-namespace {
-
-// Turns the ring of six around the centre by step places. Only the ring's cells
-// that are on the board and hold no bubble of the centre's kind take part; they
-// turn among themselves, so every bubble keeps exactly one cell.
-void turnRing(LayerGameplay& board, PlateIdx centre, int step, BubbleTypes ringKind) {
-  std::vector<PlateIdx> cells;
-  for (const PlateIdx& cell : ringCells(centre)) {
-    const Bubble* bubble = board.bubbleAt(cell);
-    if (board.isValidCell(cell) && bubble != nullptr && bubble->kind != static_cast<int>(ringKind))
-      cells.push_back(cell);
-  }
-  const int n = static_cast<int>(cells.size());
-  if (n < 2) return;
-  std::vector<engine::RefPtr<Bubble>> moving;
-  for (const PlateIdx& cell : cells) moving.emplace_back(board.bubbleAt(cell));
-  for (int i = 0; i < n; ++i) {
-    const PlateIdx to = cells[static_cast<std::size_t>((((i - step) % n) + n) % n)];
-    Bubble* bubble = moving[static_cast<std::size_t>(i)].get();
-    board.grid[static_cast<std::size_t>(to.row)][static_cast<std::size_t>(to.column)] = bubble;
-    bubble->column = to.column;
-    bubble->row = to.row;
-    bubble->runAction(engine::MoveTo::create(kRingMoveSeconds, board.cellToPosition(to)));
-  }
+void LayerGameplay::Access::putInCell(PlateIdx cell, Bubble* bubble) {
+  if (board_.bubbleLayer) board_.bubbleLayer->addChild(bubble);
+  board_.setBubbleAt(cell, bubble, true);
 }
 
-// The walker hops onto the solid normal bubble ahead, else the one behind, turning to face it.
-bool walk(LayerGameplay& board, PlateIdx cell, Bubble& carrier) {
-  const int heading = carrier.walkDirection;
-  const std::array<PlateIdx, 6> ring = ringCells(cell);
-  const auto solidAt = [&board](PlateIdx at) -> Bubble* {
-    Bubble* bubble = board.bubbleAt(at);
-    return board.isValidCell(at) && bubble != nullptr && bubble->isSolidNormal() ? bubble : nullptr;
-  };
-  const int back = heading ^ 1;
-  Bubble* target = solidAt(ring[static_cast<std::size_t>(kWalkRingIndex[static_cast<std::size_t>(heading)])]);
-  int newHeading = heading;
-  if (target == nullptr) {
-    target = solidAt(ring[static_cast<std::size_t>(kWalkRingIndex[static_cast<std::size_t>(back)])]);
-    newHeading = back;
-  }
-  if (target == nullptr) return false;
-  carrier.setLocalZOrder(target->getLocalZOrder() + 1);
-  const engine::RefPtr<Bubble> from(&carrier);
-  const engine::RefPtr<Bubble> to(target);
-  board.runAfter(kWalkAfter, [from, to, newHeading] {
-    to->walkDirection = newHeading;
-    from->walkDirection = -1;
-    from->refresh();
-    to->refresh();
-  });
-  return true;
+void LayerGameplay::Access::setGridSlot(PlateIdx cell, Bubble* bubble) {
+  board_.grid[static_cast<std::size_t>(cell.row)][static_cast<std::size_t>(cell.column)] = bubble;
+  bubble->column = cell.column;
+  bubble->row = cell.row;
 }
-
-}  // namespace
 
 bool LayerGameplay::rotateBoardObjects() {
   lowestRowCount = countRowsToLowestBubble();
@@ -375,12 +314,12 @@ bool LayerGameplay::rotateBoardObjects() {
       if (bubbleAt(cell) == nullptr) continue;
       if (auto* linked = as<LinkedBubble>(bubbleAt(cell), BubbleTypes::Linked)) {
         linked->playAnimation();
-        turnRing(*this, cell, linked->step, BubbleTypes::Linked);
+        turnRing(access_, cell, linked->step, BubbleTypes::Linked);
         ring = true;
       }
       if (auto* rudder = as<RudderBubble>(bubbleAt(cell), BubbleTypes::Rudder)) {
         rudder->rotateStep();
-        turnRing(*this, cell, rudder->step, BubbleTypes::Rudder);
+        turnRing(access_, cell, rudder->step, BubbleTypes::Rudder);
         ring = true;
       }
       if (auto* rotor = as<RotorBubble>(bubbleAt(cell), BubbleTypes::Rotor)) {
@@ -392,7 +331,7 @@ bool LayerGameplay::rotateBoardObjects() {
         turn = true;
       }
       if (Bubble* carrier = bubbleAt(cell); carrier->walkDirection >= 0 && carrier->walkDirection < 6)
-        walked = walk(*this, cell, *carrier) || walked;
+        walked = hopWalker(access_, cell, *carrier, kPlayWalkerHop) || walked;
     }
   if (walked) playSound("bd_ord_throw", false);
   if (ring) playSound("bd_lin_only", false);

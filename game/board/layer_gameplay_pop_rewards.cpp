@@ -5,6 +5,7 @@
 
 #include "engine/actions/actions.h"
 #include "engine/ui/widget.h"
+#include "game/board/board_object_rules.h"
 #include "game/board/layer_gameplay.h"
 #include "game/bubbles/bubble.h"
 #include "game/bubbles/bubble_nodes.h"
@@ -15,20 +16,6 @@
 #include "game/play/layer_level_hud.h"
 
 namespace {
-// One egg in four gives a ball: draws 0 to 24 of 100.
-constexpr int kEggBallShare = 24;
-constexpr float kEggBallGrow = 0.33f;
-constexpr float kEggBallWait = 0.2f;
-constexpr float kEggBallFlight = 0.33f;
-
-constexpr int kSlotCoin = 325;
-constexpr int kCoinLoopEndFrame = 11;
-constexpr int kCoinZ = 1;
-constexpr int kCoinsPerEgg = 10;
-constexpr float kCoinGrow = 1.0f / 3;
-constexpr float kCoinRise = 5.0f / 12;
-constexpr float kCoinRiseBy = -100;
-constexpr int kCoinArrivalFrames = 60;
 
 constexpr float kSplashSeconds = 1.0f;
 constexpr float kSplashTimeScale = 0.5f;
@@ -42,16 +29,7 @@ constexpr float kRainbowTrailWait = 0.33f;
 
 }  // namespace
 
-std::optional<int> LayerGameplay::eggBallIndex(int kind) {
-  switch (static_cast<BubbleTypes>(kind)) {
-    case BubbleTypes::BigBomb: return 4;
-    case BubbleTypes::Rainbow: return 1;
-    case BubbleTypes::Booster7: return 2;
-    case BubbleTypes::Prop: return 6;
-    case BubbleTypes::Laser: return 0;
-    default: return std::nullopt;
-  }
-}
+std::optional<int> LayerGameplay::eggBallIndex(int kind) { return prizeBallIndex(kind); }
 
 void LayerGameplay::grantGivenBall(int index) {
   useBooster(index, false);
@@ -59,7 +37,7 @@ void LayerGameplay::grantGivenBall(int index) {
 }
 
 void LayerGameplay::openEgg(engine::Vec2 position) {
-  if (randomInt() % 100 > kEggBallShare || LayerCannonSpecialBall::isArmed()) {
+  if (prizeIsCoin(randomInt())) {
     flyCoinsToHud(position);
     return;
   }
@@ -68,49 +46,11 @@ void LayerGameplay::openEgg(engine::Vec2 position) {
 
 void LayerGameplay::sendEggBallToCannon(Bubble* booster, engine::Vec2 position) {
   if (booster == nullptr || !bubbleLayer) return;
-  const std::optional<int> index = eggBallIndex(booster->kind);
-  // Armed before the flight, so that another egg on its way gives coins.
-  if (index) LayerCannonSpecialBall::boosterIndex = *index;
-  booster->setPosition(position);
-  booster->setScale(0);
-  booster->refresh();
-  bubbleLayer->addChild(booster);
-  const engine::Vec2 cannon = bubbleLayer->convertToNodeSpace(shooterSlot(0));
-  booster->runAction(engine::Sequence::create(engine::ScaleTo::create(kEggBallGrow, bubbleScale),
-                                              engine::DelayTime::create(kEggBallWait),
-                                              engine::MoveTo::create(kEggBallFlight, cannon),
-                                              engine::CallFunc::create([this, index] {
-                                                if (index) grantGivenBall(*index);
-                                              }),
-                                              engine::RemoveSelf::create()));
+  flyPrizeBallToCannon(bubbleLayer.get(), booster, position, bubbleLayer->convertToNodeSpace(shooterSlot(0)), bubbleScale,
+                       [this](int index) { grantGivenBall(index); });
 }
 
-void LayerGameplay::flyCoinsToHud(engine::Vec2 position) {
-  engine::Node* coin = createSlotLayout(kSlotCoin);
-  if (coin == nullptr) coin = engine::Node::create();
-  coin->setName("egg coins");
-  // Drawn even without a spin timeline, so that the draws after it stay the same.
-  const float spin = 0.5f + static_cast<float>(randomInt() % 10) * 0.03f;
-  if (engine::Timeline* timeline = runSlotLayoutTimeline(kSlotCoin, coin)) {
-    timeline->setTimeSpeed(spin);
-    timeline->gotoFrameAndPlay(0, kCoinLoopEndFrame, true);
-  }
-  coin->setPosition(position);
-  coin->setScale(0);
-  addChild(coin, kCoinZ);
-  const float flight = static_cast<float>(randomInt() % 20 + 40) / 60.0f;
-  const engine::Vec2 icon = hud ? hud->getCoinsIconWorldPosition() : engine::Vec2{};
-  coin->runAction(engine::Sequence::create(
-      engine::EaseSineIn::create(engine::Spawn::create(engine::ScaleTo::create(kCoinGrow, 1.0f),
-                                                       engine::MoveBy::create(kCoinRise, {0, kCoinRiseBy}))),
-      engine::CallFunc::create([this, coin, icon, flight] { startCoinTrail(coin->getPosition(), icon, flight); }),
-      engine::EaseCubicIn::create(engine::MoveTo::create(flight, icon)), engine::CallFunc::create([this, icon] {
-        playSound("bd_bee_two_phase", false);
-        LayerLevelHud::changeCoins(kCoinsPerEgg);
-        playLayoutEffect(this, "begin/sql_map.csb", icon, kCoinArrivalFrames);
-      }),
-      engine::RemoveSelf::create()));
-}
+void LayerGameplay::flyCoinsToHud(engine::Vec2 position) { flyCoinToHud(access_, hud.get(), position); }
 
 void LayerGameplay::openPaintSplash(engine::Vec2 position) {
   if (!bubbleLayer) return;

@@ -96,7 +96,6 @@ constexpr float kSlideSeconds = 1.5f;
 // The level start comes 0.1 s after its delay: 0.6 s on level 1, 1.5 s on the others.
 constexpr float kFirstLevelStartDelay = 0.6f;
 constexpr float kLevelStartDelay = 1.5f;
-constexpr float kLevelStartLag = 0.1f;
 constexpr int kAnalyticsLevels = 500;
 constexpr int kAnalyticsLevelStep = 50;
 constexpr std::uint32_t kMicrosPerSecond = 1000000;
@@ -422,12 +421,6 @@ void LayerEditorBoard::initShooterBubbles() {
     shooterBubbles.front()->addChild(currentBubbleEffect.get());
     currentBubbleEffect->setPosition(0, 0);
   }
-}
-
-void LayerEditorBoard::startLevelSequence(float delay) {
-  // Stand-in of the editor's level start: the board opens for touches once it is in view.
-  runAction(engine::Sequence::create(engine::DelayTime::create(delay + kLevelStartLag),
-                                     engine::CallFunc::create([this] { setBoardTouchable(true); })));
 }
 
 void LayerEditorBoard::addExtraBubbles(int count) {

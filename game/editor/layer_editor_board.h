@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <set>
 #include <string>
@@ -19,6 +20,7 @@
 #include "engine/core/ref.h"
 #include "engine/ui/widget.h"
 #include "game/board/board_marks.h"
+#include "game/board/board_object_rules.h"
 #include "game/board/board_rules.h"
 #include "game/bubbles/bubble_types.h"
 #include "game/level/level_records.h"
@@ -188,8 +190,8 @@ class LayerEditorBoard final : public engine::Layer {
   void recolourShooterBubbles();
   // Chameleons in `rows` rows up from the lowest take the shooter's colour (the crown colour while a ball is armed).
   void recolourChameleonBubbles(int rows);
-  // Arms a special ball (0..6): the queue and the count hide.
-  void useBooster(int index);
+  // Arms a special ball (0..6): the queue and the count hide. A ball the board gives is not bought: shooting it costs nothing.
+  void useBooster(int index, bool bought = true);
   // One flight segment along aimPathPoints at 2000 points a second, then the next;
   // the landing once the path is used up.
   void moveShotBubble(Bubble* shot);
@@ -290,8 +292,9 @@ class LayerEditorBoard final : public engine::Layer {
   // took more than 30 goal bubbles is praised, a pending continue offer opens,
   // and the board opens for touches.
   void runTurnEnd();
-  // Every bubble slides to its cell's position; returns the slide time (0 when none moved far).
-  float layOutRows();
+  // Every bubble slides to its cell's position, for at least the given time when
+  // one moves far; returns the slide time (the given one when none moved far).
+  float layOutRows(float wait = 0);
   // The colour tokens the shot caught fly into the cannon after the delay and give the current bubble their colour.
   void flyCaughtBubblesToShooter(float delay);
   // The next bubble jumps into the cannon after the delay and a new next one grows;
@@ -299,8 +302,74 @@ class LayerEditorBoard final : public engine::Layer {
   void reloadShooter(float delay);
   // The continue offer on the board's parent, once under its name.
   void openContinueOffer();
-  // Whether a bubble is kept as a goal item when it leaves (stand-in: never).
+  // The board's objects take their turn (arrows, flips, colour cars, cannons,
+  // thorns, counters, phantoms, toggles and spreading covers near the bottom,
+  // smoke everywhere), then their sounds once each; 1 when a hub is on the board.
+  int advanceTurnObjects();
+  // The cannon's shot into a free cell near it; true when it fired.
+  bool fireCannon(Bubble* cannon);
+  // Worms of the visible rows spit a bubble towards the first gap on their side,
+  // pushing the bubbles between; a spent worm turns into a normal bubble of this
+  // board's next colour. True when one spat.
+  bool letWormsSpit();
+  // The rotation step: hubs turn their rings, rotors and shields turn, walkers hop 0.1 s later; true when a hub turned.
+  bool advanceRotatingObjects();
+
+  // --- What a removal sets off ---------------------------------------------------------------------
+  // Ice off the neighbours; a neighbouring gift not itself being removed opens.
+  void thawNeighboursAndOpenGifts(PlateIdx cell);
+  // A roped bubble frees every roped or tied bubble joined to it.
+  void releaseRopeGroup(Bubble* bubble);
+  // Next to a removed solid normal bubble or colour car: colour flowers and ice
+  // bubbles turn normal in its colour (flowers join recolouredCells), covers come
+  // off and tied bubbles become roped (unless the removed one was roped).
+  void convertNeighboursOnPop(Bubble* bubble);
+  // A carried gem flies to the HUD's goal icon, 510 points on arrival; then the event tickets. True when a gem flew.
   bool collectGoalItem(Bubble* bubble);
+  void giveEventCollectibles(Bubble* bubble);
+  // A chain lock frees the links along its line or lines, 0.2 s a step.
+  void releaseChain(Bubble* bubble);
+  // The kind-10 prize: one in four (none while a ball is armed) a booster bubble
+  // flies into the cannon and arms its ball, which cannot be cancelled; else a coin.
+  void grantPopReward(engine::Vec2 at);
+  // A coin flies to the HUD's coin icon: 10 level coins on arrival.
+  void flyCoinToHud(engine::Vec2 at);
+  // A glowworm set free at the point waits on the board for the next turn end.
+  void spawnGlowworm(engine::Vec2 at);
+  // A kind-14 bubble's sparks fly to its targets.
+  void flySparksToTargets(Bubble* bubble);
+  // Kind 17: the two rings around the cell take one level colour after 0.5 s.
+  void paintAreaOneColour(PlateIdx cell);
+  // Kind 44: fireballs fly over the cone it took (the cone's cells were marked already).
+  void playVolcanoEffect(Bubble* volcano);
+  // Kind 39: the cell and the two rings around it turn into glass.
+  void turnAreaToGlass(PlateIdx cell, BubbleColors colour);
+
+  // --- Level start ----------------------------------------------------------------------------------
+  // One step of the level start delay + 0.1 s from now: the next chosen
+  // booster (items 6, 5, 4, 3), then the video booster, then the guides and the board opens.
+  void startLevelSequence(float delay);
+  // The video-won booster becomes its selection and the sequence restarts; false when none was won.
+  bool startVideoBoosterSequence();
+  // Three picked plain bubbles become a big bomb, a kind-7 booster and a prop.
+  void addPreLevelBoosters();
+  // Up to count picked plain bubbles get glowworms; nothing at all for a count below 1.
+  void addGlowworms(int count);
+  // Strikes 1/3 s apart at picked plain bubbles pop their colour groups; the strikes are no shot.
+  void playLightningBooster(int strikes);
+  // The glowworms waiting on the board jump onto plain bubbles whose groups then pop, ending in the next turn end.
+  void releaseGlowworms();
+  // The level-1 and level-7 sweeping cursors, the level-4 guide over glowworm bubbles, the level-2 shooter guide.
+  void showLevel1Cursor();
+  void hideLevel1Cursor();
+  void showLevel7Guide();
+  void hideLevel7Guide();
+  void showLevel4Guide();
+  void showLevel2Guide();
+  // The selection index whose booster came by video: it is applied without using an item.
+  int videoBoosterFlag = -1;
+  // Turn ends run on this board, for the journal and the tests.
+  std::int32_t turnEndCount = 0;
 
   // --- Keys and the level file ------------------------------------------------------------------------------
   void copyCursorCell();
@@ -402,11 +471,31 @@ class LayerEditorBoard final : public engine::Layer {
    private:
     const LayerEditorBoard& board_;
   };
+  // The board as the shared turn rules see it.
+  class Access final : public BoardAccess {
+   public:
+    explicit Access(LayerEditorBoard& board) : board_(board) {}
+    Bubble* bubbleIn(PlateIdx cell) const override { return board_.getBubbleAt(cell); }
+    bool cellInPlay(PlateIdx cell) const override { return board_.isValidCell(cell); }
+    engine::Vec2 centreOf(PlateIdx cell) const override { return board_.cellToPosition(cell); }
+    std::vector<PlateIdx> neighboursOf(PlateIdx cell) const override { return board_.getNeighbours(cell); }
+    void putInCell(PlateIdx cell, Bubble* bubble) override;
+    void setGridSlot(PlateIdx cell, Bubble* bubble) override;
+    engine::Node* effectLayer() const override { return board_.effectsNode.get(); }
+    engine::Node* boardLayer() override { return &board_; }
+    float bubbleScale() const override { return board_.bubbleScale; }
+    float cellWidth() const override { return board_.cellSize; }
+    BubbleColors drawLevelColour() override { return board_.pickLevelColour(); }
+    int draw() override { return board_.randomInt(); }
+    void runLater(float delay, std::function<void()> step) override;
+
+   private:
+    LayerEditorBoard& board_;
+  };
   bool initLevelScene();
   void initShooter();
   void initShooterBubbles();
   void layLevelBubbles();
-  void startLevelSequence(float delay);
   void addTouchListener();
   void removeTouchListener();
   // The grid as it is now, for the shared rules' traces.
@@ -418,6 +507,7 @@ class LayerEditorBoard final : public engine::Layer {
   int markColourGroup(PlateIdx start, const Joins& joins, bool recordCells, bool fadedStartUnmarked, int minimum,
                       int startDepth);
 
+  Access access_{*this};
   std::minstd_rand generator_;
   engine::RefPtr<engine::EventListener> touchListener_;
 };

@@ -88,6 +88,8 @@ void LayerEditorBoard::computeReachability() {
 bool LayerEditorBoard::onTouchBegan(engine::Touch* touch, engine::Event*) {
   if (levelCompleted) return true;
   if (guideHand) guideHand->setVisible(false);
+  hideLevel1Cursor();
+  hideLevel7Guide();
   clearAllMarks();
   const engine::Vec2 at = touch != nullptr ? touch->getLocation() : engine::Vec2{};
   const float scroll = boardScrollView ? boardScrollView->getInnerContainerPosition().y : 0;
@@ -110,7 +112,10 @@ bool LayerEditorBoard::onTouchBegan(engine::Touch* touch, engine::Event*) {
 }
 
 // Moves only dismiss the guide hands of the first levels; no touch aims on this board.
-void LayerEditorBoard::onTouchMoved(engine::Touch*, engine::Event*) {}
+void LayerEditorBoard::onTouchMoved(engine::Touch*, engine::Event*) {
+  hideLevel1Cursor();
+  hideLevel7Guide();
+}
 
 void LayerEditorBoard::onTouchEnded(engine::Touch*, engine::Event*) {}
 

@@ -19,6 +19,7 @@
 #include "game/bubbles/kinds/arrow_bubble.h"
 #include "game/bubbles/kinds/linked_bubble.h"
 #include "game/bubbles/kinds/normal_bubble.h"
+#include "game/bubbles/kinds/paint_bubble.h"
 #include "game/bubbles/kinds/pop_assist_bubble.h"
 #include "game/core/game_clock.h"
 #include "game/core/name_table.h"
@@ -147,8 +148,13 @@ void LayerEditorBoard::playRemovalEffect(PlateIdx cell, Bubble* bubble) {
   const engine::RefPtr<Bubble> keep(bubble);
   const engine::Vec2 at = bubble->getPosition();
   clearNeighbourAttachment2(cell);
+  thawNeighboursAndOpenGifts(cell);
+  releaseRopeGroup(bubble);
+  convertNeighboursOnPop(bubble);
+  if (bubble->hasCode()) spawnGlowworm(at);
   if (levelMode == kClearBoardMode && bubble->isSolidNormal() && hud) hud->changeTargetCount(-1);
   collectGoalItem(bubble);
+  releaseChain(bubble);
   if (takeTwoShots(bubble)) {
     const std::int32_t now = getNowSecs();
     if (now - lastFewerShotsSoundTime >= kFewerShotsSoundGap) {
@@ -241,10 +247,19 @@ void LayerEditorBoard::playRemovalEffect(PlateIdx cell, Bubble* bubble) {
       }
       break;
     case BubbleTypes::Surprise:
+      grantPopReward(at);
+      break;
     case BubbleTypes::ColourBottle:
+      flySparksToTargets(bubble);
+      break;
     case BubbleTypes::ColourBurst:
+      paintAreaOneColour(cell);
+      break;
     case BubbleTypes::Paint:
+      if (const auto* paint = dynamic_cast<const PaintBubble*>(bubble)) turnAreaToGlass(cell, paint->colour);
+      break;
     case BubbleTypes::ConeBlaster:
+      playVolcanoEffect(bubble);
       break;
     default:
       if (removalLayoutRow(kind, RemovalBoard::Editor) == nullptr && removalTimelineRow(kind) == nullptr) {

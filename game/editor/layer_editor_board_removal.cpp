@@ -292,6 +292,3 @@ bool LayerEditorBoard::matchPendingCells() {
   recolouredCells.clear();
   return true;
 }
-
-// Whether a bubble is kept as a goal item when it leaves (no goal items on the editor board yet).
-bool LayerEditorBoard::collectGoalItem(Bubble*) { return false; }

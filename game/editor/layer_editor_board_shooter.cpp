@@ -224,10 +224,10 @@ void LayerEditorBoard::recolourChameleonBubbles(int rows) {
   ::recolourChameleonBubbles(gridView(), filledRowCount, rows, colour);
 }
 
-void LayerEditorBoard::useBooster(int index) {
+void LayerEditorBoard::useBooster(int index, bool bought) {
   if (levelCompleted) return;
   playSound(kBoosterSound, false);
-  if (specialBallLayer) specialBallLayer->armSpecialBall(index);
+  if (specialBallLayer) specialBallLayer->armSpecialBall(index, bought);
   // The ball takes the cannon: the queue is hidden and so is the count.
   for (engine::RefPtr<Bubble>& bubble : shooterBubbles)
     if (bubble) bubble->setScale(0);

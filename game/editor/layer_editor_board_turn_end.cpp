@@ -42,7 +42,11 @@ constexpr float kTopLineX = 360;
 constexpr float kTopLineXPerStartRow = 30;
 constexpr float kBubbleHalfPicture = 60;
 constexpr float kTopLineBelowEdge = 3;
-// The turn's steps.
+// The turn's steps: the rows slide at least as long as a worm's spit flies; the
+// glowworms go after the slide (a quarter second at least); a hub's ring takes 0.39 s.
+constexpr float kWormSpitWait = 0.7333333f;
+constexpr float kGlowwormsAfter = 0.25f;
+constexpr float kHubTurnWait = 0.39f;
 constexpr float kRotationAfter = 0.2f;
 constexpr float kCaughtBefore = 0.5f;
 constexpr float kCaughtFlight = 0.5f;
@@ -61,6 +65,7 @@ bool isPaint(BubbleColors colour) { return isPaintColour(static_cast<int>(colour
 }  // namespace
 
 void LayerEditorBoard::runTurnEnd() {
+  ++turnEndCount;
   ENGINE_LOG_INFO("editor board: turn end");
   for (BubbleRow& row : grid)
     for (engine::RefPtr<Bubble>& bubble : row)
@@ -70,34 +75,38 @@ void LayerEditorBoard::runTurnEnd() {
       }
   updateGoals();
   float wait = 0;
-  if (filledRowCountAtShot != filledRowCount) wait = layOutRows();
+  const bool spat = glowworms.empty() && letWormsSpit();
+  if (spat || filledRowCountAtShot != filledRowCount) wait = layOutRows(spat ? kWormSpitWait : 0);
   if (!glowworms.empty()) {
     // The glowworms' move takes the place of the rest of the turn; their removal ends in the next turn end.
     ENGINE_LOG_INFO("editor board: %zu glowworms hold the turn", glowworms.size());
+    runAction(engine::Sequence::create(engine::DelayTime::create(std::max(wait, kGlowwormsAfter)),
+                                       engine::CallFunc::create([this] { releaseGlowworms(); })));
     return;
   }
   recolourShooterBubbles();
+  const int hubs = advanceTurnObjects();
   markRayCells();
   const float step = std::max(wait, kRotationAfter);
   flyCaughtBubblesToShooter(std::max(step - kCaughtBefore, 0.0f));
   if (!LayerCannonSpecialBall::isArmed() && !levelCompleted) reloadShooter(wait);
-  runAction(engine::Sequence::create(engine::DelayTime::create(step), engine::CallFunc::create([this] {
-                                       updateLinkedBubbles();
-                                       if (goalCountAtShot - goalCount > kPraiseGoals) {
-                                         playLayoutEffectOnce(effectsNode.get(), "begin/sql_actual.csb", {0, 0},
-                                                              kPraiseFrames);
-                                         playSound("bd_com_defer", false);
-                                       }
-                                       if (continueOfferPending) {
-                                         updateGoals();
-                                         if (!levelCompleted) openContinueOffer();
-                                       }
-                                       setBoardTouchable(true);
-                                     })));
+  runAction(engine::Sequence::create(
+      engine::DelayTime::create(step), engine::CallFunc::create([this] { advanceRotatingObjects(); }),
+      engine::DelayTime::create(hubs == 1 ? kHubTurnWait : 0.0f), engine::CallFunc::create([this] {
+        updateLinkedBubbles();
+        if (goalCountAtShot - goalCount > kPraiseGoals) {
+          playLayoutEffectOnce(effectsNode.get(), "begin/sql_actual.csb", {0, 0}, kPraiseFrames);
+          playSound("bd_com_defer", false);
+        }
+        if (continueOfferPending) {
+          updateGoals();
+          if (!levelCompleted) openContinueOffer();
+        }
+        setBoardTouchable(true);
+      })));
 }
 
-float LayerEditorBoard::layOutRows() {
-  float wait = 0;
+float LayerEditorBoard::layOutRows(float wait) {
   levelColours.clear();
   const int firstRow = std::min(filledRowCount + kRowsBelowFilled, rowCount - 1);
   for (int row = firstRow; row >= 0; --row)

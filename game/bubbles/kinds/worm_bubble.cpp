@@ -63,12 +63,12 @@ void WormBubble::refresh() {
   }
 }
 
-void WormBubble::onHit(bool spat) {
+void WormBubble::onHit(bool spat, const std::function<BubbleColors()>& nextColour) {
   if (spitCounter < 1) {
     playSound("bd_bit_command", false);
     playTurnEffect(this);
     LayerGameplay* board = LayerGameplay::instance;
-    colour = board != nullptr ? board->pickNextShooterColour() : kColourWithoutBoard;
+    colour = nextColour ? nextColour() : board != nullptr ? board->pickNextShooterColour() : kColourWithoutBoard;
     refresh();
     kind = static_cast<std::int32_t>(BubbleTypes::Normal);
     return;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "engine/core/ref.h"
 #include "game/bubbles/kinds/normal_bubble.h"
@@ -25,8 +26,9 @@ class WormBubble final : public NormalBubble {
   const char* getTypeName() const override { return "WormBubble"; }
 
   // The board's turn step, told whether the worm spat a bubble this turn. With no
-  // spits left the worm becomes a normal bubble instead.
-  void onHit(bool spat);
+  // spits left the worm becomes a normal bubble instead, of the next shooter
+  // colour of the board that asks (nextColour), else of the running play board.
+  void onHit(bool spat, const std::function<BubbleColors()>& nextColour = {});
 
   engine::RefPtr<engine::SkeletonAnimation> wormSkeleton;
   std::int32_t spitCounter = kStartSpits;

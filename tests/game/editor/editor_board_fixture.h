@@ -8,7 +8,9 @@
 
 #include "engine/core/ref.h"
 #include "engine/core/scene.h"
+#include "engine/system/audio.h"
 #include "game/bubbles/bubble.h"
+#include "game/bubbles/bubble_kind_classes.h"
 #include "game/core/game_flags.h"
 #include "game/editor/layer_editor_board.h"
 #include "game/level/level_key.h"
@@ -58,6 +60,34 @@ class EditorBoardFixture : public AssetFixture {
     if (board_) scene_->addChild(board_.get());
     return board_.get();
   }
+  // A board of the columns and rows: a full top row of colours 1 and 2 in turn, a row of colour 3 below it.
+  static std::string twoRowLevel(int columns, int rows) {
+    std::string text = "M 0\nS " + std::to_string(columns) + "/" + std::to_string(rows) + "\nL 0/20\nST 1/2/3\n";
+    for (int column = 0; column < columns; ++column) text += cell(column, rows - 1, column % 2 + 1);
+    for (int column = 0; column < columns - 1; ++column) text += cell(column, rows - 2, 3);
+    return text;
+  }
+  // Puts a new bubble of the kind into the cell.
+  Bubble* place(BubbleTypes kind, int column, int row) {
+    Bubble* bubble = createBubbleOfKind(kind);
+    board_->boardNode->addChild(bubble);
+    board_->setBubbleAt(PlateIdx{column, row}, bubble, true);
+    return bubble;
+  }
+  // How often the sound played since markSounds.
+  void markSounds() { soundsFrom_ = engine::Audio::getInstance()->played().size(); }
+  int played(const std::string& sound) const {
+    const auto& records = engine::Audio::getInstance()->played();
+    int n = 0;
+    for (std::size_t i = soundsFrom_; i < records.size(); ++i) n += records[i].file == "sax/" + sound + ".ogg" ? 1 : 0;
+    return n;
+  }
+  // The board's children under the name.
+  int childrenNamed(const std::string& name) const {
+    int n = 0;
+    for (engine::Node* child : board_->getChildren()) n += child->getName() == name ? 1 : 0;
+    return n;
+  }
   Bubble& at(int column, int row) {
     Bubble* bubble = board_->getBubbleAt(PlateIdx{column, row});
     if (bubble == nullptr) {
@@ -72,6 +102,7 @@ class EditorBoardFixture : public AssetFixture {
   }
 
   engine::Scene* scene_ = nullptr;
+  std::size_t soundsFrom_ = 0;
   engine::RefPtr<LayerEditorBoard> board_;
 };
 

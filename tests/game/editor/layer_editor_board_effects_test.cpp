@@ -29,19 +29,9 @@ class EditorEffects : public quillow::test::EditorBoardFixture {
     ItemStarMeter::score = 0;
     LayerLevelHud::coinsCount = 0;
     LayerEditorBoard::lastFewerShotsSoundTime = 0;
-    std::string text = "M 0\nS " + std::to_string(kColumns) + "/" + std::to_string(kRows) + "\nL 0/20\nST 1/2/3\n";
-    for (int column = 0; column < kColumns; ++column) text += cell(column, kRows - 1, column % 2 + 1);
-    for (int column = 0; column < kColumns - 1; ++column) text += cell(column, kRows - 2, 3);
-    ASSERT_NE(build(text), nullptr);
+    ASSERT_NE(build(twoRowLevel(kColumns, kRows)), nullptr);
     board_->clearAllMarks();
     board_->shotsCounter->shotsLeft = 5;
-  }
-  // Puts a new bubble of the kind into the cell.
-  Bubble* place(BubbleTypes kind, int column, int row) {
-    Bubble* bubble = createBubbleOfKind(kind);
-    board_->boardNode->addChild(bubble);
-    board_->setBubbleAt(PlateIdx{column, row}, bubble, true);
-    return bubble;
   }
   // Marks the bubble and hands it to the removal with the delay.
   void remove(Bubble& bubble, BubbleMarkTypes type, float delay, int column, int row) {
@@ -51,13 +41,6 @@ class EditorEffects : public quillow::test::EditorBoardFixture {
     bubble.row = row;
     board_->removeBubbleWithEffect(&bubble, delay);
   }
-  int played(const std::string& sound) const {
-    const auto& records = engine::Audio::getInstance()->played();
-    int n = 0;
-    for (std::size_t i = soundsFrom_; i < records.size(); ++i) n += records[i].file == "sax/" + sound + ".ogg" ? 1 : 0;
-    return n;
-  }
-  std::size_t soundsFrom_ = 0;
 };
 
 // What stays in its cell, what leaves it, and what each scores after its delay (30 frames).
@@ -83,7 +66,7 @@ TEST_F(EditorEffects, CoversGiftsAndScores) {
     c.prepare(b);
     board_->dropCount = c.dropCount;
     remove(b, c.mark, 0.5f, 2, 0);
-    soundsFrom_ = engine::Audio::getInstance()->played().size();
+    markSounds();
     tick(31);
     EXPECT_EQ(board_->getBubbleAt(PlateIdx{2, 0}) == &b, c.stays);
     EXPECT_EQ(ItemStarMeter::score, c.score);
@@ -110,7 +93,7 @@ TEST_F(EditorEffects, EmptyCellScoresNothing) {
   ASSERT_TRUE(hole.isEmpty());
   board_->dropCount = 3;
   remove(hole, MarkArea, 0, 0, 2);
-  soundsFrom_ = engine::Audio::getInstance()->played().size();
+  markSounds();
   tick(2);
   EXPECT_EQ(ItemStarMeter::score, 0);
   EXPECT_EQ(played("bd_exa_canadian"), 1);
@@ -161,7 +144,7 @@ TEST_F(EditorEffects, ShotTokens) {
 TEST_F(EditorEffects, MinusTwoSoundOncePerTwoSeconds) {
   at(4, 0).minusTwo = true;
   at(5, 0).minusTwo = true;
-  soundsFrom_ = engine::Audio::getInstance()->played().size();
+  markSounds();
   remove(at(4, 0), MarkArea, 0, 4, 0);
   remove(at(5, 0), MarkArea, 0, 5, 0);
   tick(2);
@@ -173,7 +156,7 @@ TEST_F(EditorEffects, MinusTwoSoundOncePerTwoSeconds) {
 TEST_F(EditorEffects, ContinueOfferKindOnce) {
   place(BubbleTypes::PopAssist, 3, 0);
   place(BubbleTypes::PopAssist, 5, 0);
-  soundsFrom_ = engine::Audio::getInstance()->played().size();
+  markSounds();
   remove(at(3, 0), MarkArea, 0, 3, 0);
   remove(at(5, 0), MarkArea, 0, 5, 0);
   tick(2);

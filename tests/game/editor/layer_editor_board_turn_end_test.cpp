@@ -127,4 +127,48 @@ TEST_F(EditorTurnEnd, RowsSlideWhenTheFilledRowsChanged) {
   EXPECT_FALSE(board_->touchBlocker->isEnabled());
 }
 
+// The glowworms' release leads to the next turn end: they jump 0.25 s in, the
+// groups they land on pop, and the removal's own turn end opens the board.
+TEST_F(EditorTurnEnd, ReleasedGlowwormsEndInTheNextTurnEnd) {
+  board_->spawnGlowworm(board_->cellToPosition(PlateIdx{3, 0}));
+  if (board_->glowworms.empty()) GTEST_SKIP() << "no glowworm skeleton in the sample assets";
+  LayerEditorBoard::rands.assign(40, 0);
+  board_->runTurnEnd();
+  EXPECT_EQ(board_->turnEndCount, 1);
+  tick(14);
+  EXPECT_FALSE(board_->glowworms.empty());
+  tick(2);
+  EXPECT_TRUE(board_->glowworms.empty());
+  tick(300);
+  EXPECT_TRUE(at(0, 0).isEmpty()) << "the first pick's group went";
+  EXPECT_EQ(board_->turnEndCount, 2);
+  EXPECT_FALSE(board_->touchBlocker->isEnabled());
+}
+
+// A colour token the row layout would bring below 521 floats off instead and
+// leaves an empty cell; one already at its cell's height floats at once.
+TEST_F(EditorTurnEnd, LowColourTokenFloatsAway) {
+  for (const float above : {150.0f, 0.0f}) {
+    SCOPED_TRACE(above);
+    SetUp();
+    const engine::RefPtr<Bubble> token(createBubbleOfKind(BubbleTypes::ColourToken));
+    board_->boardNode->addChild(token.get());
+    board_->setBubbleAt(PlateIdx{2, kRows - 1}, token.get(), true);
+    const engine::Vec2 home = board_->cellToPosition(PlateIdx{2, kRows - 1});
+    ASSERT_LT(home.y, 521);
+    token->setPosition(home.x, home.y + above);
+    board_->filledRowCountAtShot = board_->filledRowCount + 1;
+    board_->runTurnEnd();
+    EXPECT_TRUE(at(2, kRows - 1).isEmpty());
+    EXPECT_EQ(token->getLocalZOrder(), 100);
+    tick(14);
+    if (above == 0) {
+      EXPECT_NE(token->getPosition(), home) << "at its height it floats at once";
+    }
+    tick(120);
+    EXPECT_EQ(token->getParent(), nullptr);
+    TearDown();
+  }
+}
+
 }  // namespace
