@@ -65,6 +65,7 @@
 #include "game/shop/layer_sales_offer.h"
 #include "game/shop/node_magical_sale_icon.h"
 #include "game/events/timed/magic_pair_icon.h"
+#include "game/events/board/game_asia_journey.h"
 #include "game/events/board/layer_dream_icon.h"
 #include "game/shop/piggy_bank_icon.h"
 #include "game/play/layer_quest_reward.h"
@@ -375,7 +376,6 @@ engine::Node* makeStandIn() {
 constexpr char kDreamDash[] = "GameDreamDash";
 constexpr char kDreamDashTrack[] = "GameDreamDashTrack";
 constexpr char kJigsaw[] = "LayerJigsaw";
-constexpr char kAsiaJourney[] = "GameAsiaJourney";
 
 constexpr std::array<EventScreen, LayerKindCount> kEventScreens{{
     {1604, []() -> engine::Node* { return LayerLevelPass::create(); }},
@@ -394,7 +394,7 @@ constexpr std::array<EventScreen, LayerKindCount> kEventScreens{{
     {2975, []() -> engine::Node* { return LayerMagicalSale::create(); }},
     {1659, []() -> engine::Node* { return LayerFlowerSale::create(); }},
     {1996, makeStandIn<kJigsaw>},
-    {1207, makeStandIn<kAsiaJourney>},
+    {1207, []() -> engine::Node* { return GameAsiaJourney::create(); }},
     {2535, []() -> engine::Node* { return LayerWonderDeals::create(); }},
 }};
 
