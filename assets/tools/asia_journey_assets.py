@@ -18,7 +18,7 @@ COLS = 8
 ROW_GAP = 120
 INNER_HEIGHT = (TILES + COLS - 1) // COLS * ROW_GAP + 400
 BUILDINGS = {7: 3, 60: 4, 110: 5, 160: 6, 210: 7, 260: 8, 320: 9}
-FIRST_TILES = {1: 1, 2: 2, 3: 1, 4: 2, 5: 1, 6: 2}
+FIRST_TILES = {1: 1, 2: 2, 3: 1, 4: 2, 5: 1, 6: 2, 16: 2}
 
 
 def tile_type(t):
