@@ -258,6 +258,20 @@ def popups():
         {"path": "Holder_panel", "property": "scale", "keys": [[0, 0.5], [20, 1], [120, 1], [140, 0.5]]}]})
 
 
+def icon_and_row():
+    write("icon.csb", node("root"), {"duration": 180, "tracks": [
+        {"path": "Button_booster", "property": "scale", "keys": [[0, 1], [90, 1.1], [180, 1]]}]}, sheets=False)
+    row = {"type": "node", "name": "root", "children": [node("Panel_main", children=[
+        text("Text_title", (0, 30), "", 24),
+        text("Text_tickets", (120, 0), "0/12", 22),
+        {"type": "loadingbar", "name": "Bar_tickets", "position": [0, 0], "frame": "asia_journey/bar.png", "percent": 0},
+        node("Sprite_ready", (150, 20), [text("Text_count", (0, 0), "0", 20)]),
+        node("Node_fill", (-111, 0), [sprite("Sprite_armed", (0, 0), "asia_journey/token.png")]),
+    ])]}
+    write("win_row.csb", row, {"duration": 275, "tracks": [
+        {"path": "Panel_main", "property": "position", "keys": [[0, [-600, 0]], [30, [0, 0]]]}]})
+
+
 def sheet():
     names = ["coin", "bar", "panel", "token", "spark", "chest"]
     names += ["building_%d" % b for b in range(8)]
@@ -286,4 +300,5 @@ if __name__ == "__main__":
     board()
     tile_timelines()
     popups()
+    icon_and_row()
     sheet()

@@ -38,10 +38,6 @@ class LayerMonopolyIcon final : public HomeItemStandIn<LayerMonopolyIcon> {
  public:
   const char* getTypeName() const override { return "LayerMonopolyIcon"; }
 };
-class AsiaJourneyIcon final : public HomeItemStandIn<AsiaJourneyIcon> {
- public:
-  const char* getTypeName() const override { return "AsiaJourneyIcon"; }
-};
 // The villa screen behind the home map; its own work completes it. While it
 // is on the scene, "show_villa_view" opens the villa list over the home.
 class GameVillaScreen final : public engine::Node {

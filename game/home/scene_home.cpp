@@ -65,6 +65,7 @@
 #include "game/shop/layer_sales_offer.h"
 #include "game/shop/node_magical_sale_icon.h"
 #include "game/events/timed/magic_pair_icon.h"
+#include "game/events/board/asia_journey_icon.h"
 #include "game/events/board/game_asia_journey.h"
 #include "game/events/board/layer_dream_icon.h"
 #include "game/shop/piggy_bank_icon.h"
