@@ -272,6 +272,63 @@ def icon_and_row():
         {"path": "Panel_main", "property": "position", "keys": [[0, [-600, 0]], [30, [0, 0]]]}]})
 
 
+def building_panel():
+    die_area = node("Node_die_area", (560, 160), [
+        node("Node_dice_count", (50, -50), [sprite("Sprite_dice_count", (0, 0), "asia_journey/panel.png")]),
+        button("Button_roll", (0, 0), (140, 140)),
+        node("Node_die", (0, 10), [sprite("Sprite_die", (0, 0), "asia_journey/die_plain_7.png")]),
+        node("Node_total_coins", (0, 130), [text("Text_desc", (0, 0), "", 22)]),
+        text("Text_dice_pack", (50, -50), "0", 26),
+    ])
+    ticket_area = node("Node_ticket_area", (160, 160), [
+        text("Text_give_up", (0, 90), "", 22),
+        button("Button_play", (0, -20), (160, 70), [text("Text", (0, 0), "", 24)]),
+        {"type": "loadingbar", "name": "LoadingBar_tickets", "position": [0, 40], "frame": "asia_journey/bar.png", "percent": 0},
+        text("Text_progress", (0, 40), "0/12", 22),
+    ])
+    bar = node("Node_building_bar", (360, 560), [
+        {"type": "loadingbar", "name": "LoadingBar_progress", "position": [0, 0], "frame": "asia_journey/bar.png", "percent": 0},
+        node("Node_building_progress", (120, 0), [sprite("Sprite_building_point", (0, 0), "asia_journey/spark.png")]),
+        sprite("Sprite_plus_one", (120, 30), "asia_journey/spark.png", visible=False),
+        text("Text_progress", (0, 0), "0/60", 22),
+    ])
+    countdown = node("Holder_enter_countdown", (600, 900), [
+        button("Button_booster", (0, 0), (100, 100)),
+        node("Node_countdown", (0, -60), [text("Text_time", (0, 0), "", 20)]),
+        node("Node_reward_bubble", (-150, 0), [text("Text_bubble", (0, 60), "", 20)] +
+             [node("Node_item_%d" % i, (-60 + 60 * i, 0)) for i in range(3)]),
+    ])
+    root = {"type": "node", "name": "root", "size": [720, 1280], "children": [
+        {"type": "panel", "name": "Mask_dim", "size": [720, 1280], "touchEnabled": True, "swallow": True},
+        node("Frame_today", (360, 800), [sprite("Sprite_frame", (0, 0), "asia_journey/panel.png")]),
+        sprite("Sprite_building", (360, 800), "asia_journey/building_0.png"),
+        text("Text_building_name", (360, 1000), "", 30),
+        node("Node_reward_box", (360, 660), [text("Text_amount", (0, 0), "", 24)]),
+        bar, die_area, ticket_area, countdown,
+        button("Button_close", (660, 1200), (80, 80)),
+        button("Button_merge_help", (60, 1200), (80, 80)),
+        node("Holder_task_icon", (640, 1040)),
+    ]}
+    write("building_panel.csb", root, {"duration": 620, "tracks": [
+        {"path": "Sprite_building", "property": "scale", "keys": [[0, 0.8], [20, 1], [420, 1], [500, 1.2], [570, 1]]},
+        {"path": "", "property": "opacity", "keys": [[0, 0], [20, 255], [600, 255], [620, 0]]}]})
+    write("die_area.csb", node("root"), {"duration": 21, "tracks": [
+        {"path": "Button_roll", "property": "scale", "keys": [[0, 0.8], [1, 0.8], [21, 1]]}]}, sheets=False)
+    write("ticket_area.csb", node("root"), {"duration": 70, "tracks": [
+        {"path": "Button_play", "property": "scale", "keys": [[0, 1], [21, 1.1], [50, 1.1], [70, 1]]}]}, sheets=False)
+    write("die_face.csb", node("root"), {"duration": 78, "tracks": [
+        {"path": "Sprite_die", "property": "rotation", "keys": [[20, 0], [38, 360], [60, 0], [78, 360]]}]}, sheets=False)
+    write("enter_countdown.csb", node("root"), {"duration": 220, "tracks": [
+        {"path": "Button_booster", "property": "scale", "keys": [[0, 1], [110, 1.1], [220, 1]]}]}, sheets=False)
+    helper = {"type": "node", "name": "root", "size": [720, 1280], "children": [
+        mask(), node("Holder_panel", (360, 640), [
+            button("Button_close", (280, 420), (80, 80)), node("Holder_title", (0, 420)),
+            text("Text_message", (0, 420), "", 36), text("Text_help_chests", (0, 200), "", 24),
+            text("Text_help_merge", (0, 0), "", 24), text("Text_help_build", (0, -200), "", 24)])]}
+    write("build_help.csb", helper, {"duration": 140, "tracks": [
+        {"path": "Holder_panel", "property": "scale", "keys": [[0, 0.5], [20, 1], [120, 1], [140, 0.5]]}]})
+
+
 def sheet():
     names = ["coin", "bar", "panel", "token", "spark", "chest"]
     names += ["building_%d" % b for b in range(8)]
@@ -301,4 +358,5 @@ if __name__ == "__main__":
     tile_timelines()
     popups()
     icon_and_row()
+    building_panel()
     sheet()

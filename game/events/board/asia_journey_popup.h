@@ -44,3 +44,12 @@ class AsiaJourneyPopup : public engine::Layer {
 void setJourneyText(engine::Node* parent, int slot, int row, int lines = 1);
 // A text widget of the slot under parent, or null.
 engine::ui::Text* journeyText(engine::Node* parent, int slot);
+
+// The close of a full-screen journey layer: its sound, its closing frames and its removal after the seconds.
+void closeJourneyScreen(engine::Node* screen, engine::Timeline* timeline, int firstFrame, int lastFrame, float seconds);
+// One spark of a roll, on parent: hidden at start, shown after the delay with
+// its sound, it jumps to target while shrinking, calls arrived and goes.
+void flyJourneySpark(engine::Node* parent, const engine::Vec2& start, const engine::Vec2& target, float delay, float height,
+                     float startScale, std::function<void()> arrived);
+// The die's throw: it grows and jumps in place for 0.6 s, then landed runs (on runner when there is no die).
+void throwJourneyDie(engine::Node* runner, engine::Node* die, std::function<void()> landed);

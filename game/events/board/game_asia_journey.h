@@ -173,7 +173,12 @@ class GameAsiaJourney final : public engine::Layer {
   void moveByBalloon(const engine::Vec2& start);
   int getBalloonDistance() const { return balloonDistance(tiles_, getPlayerTile()); }
   // The tile's coins shown at the token, flown to the counter and counted toward a coins task.
-  void showTileCoins(engine::Node* at, int amount);
+  void showTileCoins(engine::Node* at, int amount) { flyTileCoins(this, at, amount); }
+  // The same with the waits run on runner: the building panel pays its coins so, board or not.
+  static void flyTileCoins(engine::Node* runner, engine::Node* at, int amount);
+  // The last face's picture (the final tile's set when onFinal) and a building's picture on sprites.
+  static void setDieFacePicture(engine::Sprite* sprite, bool onFinal);
+  static void setBuildingPicture(engine::Sprite* sprite, int building);
   // The plain shop when the extra-coins offer shows, else the super-dice shop, on the board's parent.
   void openDiceShop();
 

@@ -24,7 +24,9 @@
 #include "game/core/text_setters.h"
 #include "game/events/board/asia_journey_board_names.h"
 #include "game/events/board/asia_journey_offers.h"
+#include "game/events/board/asia_journey_popup.h"
 #include "game/events/board/asia_journey_standins.h"
+#include "game/events/board/layer_asia_journey_main.h"
 #include "game/events/board/game_asia_journey.h"
 #include "game/events/board/layer_asia_journey_help.h"
 #include "game/events/board/layer_asia_journey_shop.h"
@@ -326,7 +328,7 @@ void GameAsiaJourney::refreshDicePanel() {
   const int dice = getDice();
   const int token = getPlayerTile();
   if (diceText_) diceText_->setString(std::to_string(dice));
-  if (dieFace_) dieFace_->setSpriteFrame(dieFaceFrame(getLastFaceIndex(), token == kLastTile, getFreeDiceSecondsLeft() > 0));
+  setDieFacePicture(dieFace_.get(), token == kLastTile);
   const int tickets = getTickets();
   if (ticketBar_) ticketBar_->setPercent(std::floor(static_cast<double>(tickets) * 100.0 / kTicketsPerBar));
   if (ticketText_) ticketText_->setString(std::to_string(tickets) + "/12");
@@ -417,11 +419,9 @@ void GameAsiaJourney::onTouch(engine::Ref* sender, engine::ui::TouchEventType ty
   if (!node) return;
   switch (node->getTag()) {
     case kTagClose:
-      playSound("bd_bla_object", false);
       for (auto& b : buttons_)
         if (b) b->setTouchEnabled(false);
-      if (timeline_) timeline_->play(kCloseFirstFrame, kCloseLastFrame, false);
-      runAction(engine::Sequence::create(engine::DelayTime::create(kCloseSeconds), engine::RemoveSelf::create()));
+      closeJourneyScreen(this, timeline_.get(), kCloseFirstFrame, kCloseLastFrame, kCloseSeconds);
       return;
     case kTagRoll: rollButton(); return;
     case kTagPlay:

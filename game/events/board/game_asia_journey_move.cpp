@@ -19,7 +19,9 @@
 #include "game/core/node_effects.h"
 #include "game/core/sound.h"
 #include "game/events/board/asia_journey_board_names.h"
+#include "game/events/board/asia_journey_popup.h"
 #include "game/events/board/asia_journey_standins.h"
+#include "game/events/board/layer_asia_journey_main.h"
 #include "game/events/board/game_asia_journey.h"
 #include "game/events/board/layer_asia_journey_chest_open.h"
 #include "game/events/board/layer_asia_journey_result.h"
@@ -44,8 +46,6 @@ constexpr float kLandingPause = 0.6f;
 constexpr float kGuideDelay = 0.5f;
 constexpr int kCoinsLastFrame = 75;
 constexpr float kCoinsFlyDelay = 1.25f;
-constexpr float kSparkSeconds = 0.76666665f;
-constexpr float kSparkHalf = 0.38333333f;
 constexpr float kSparkHeight = 80;
 constexpr float kResultDelay = 1.6833333f;
 constexpr int kFinalLastFrame = 101;
@@ -96,15 +96,7 @@ void GameAsiaJourney::rollButton() {
     if (getFreeDiceSecondsLeft() > 0) dieTimeline_->play(40, 58, false);
     else dieTimeline_->play(0, 18, false);
   }
-  auto result = engine::CallFunc::create([this] { rollResult(draw() % kFaces); });
-  if (!die_) {
-    runAction(result);
-    return;
-  }
-  die_->runAction(engine::Sequence::create(
-      engine::Spawn::create(engine::Sequence::create(engine::ScaleTo::create(0.3f, 1.5f), engine::ScaleTo::create(0.3f, 1.0f)),
-                            engine::JumpBy::create(0.6f, {0, 0}, 150, 1)),
-      result));
+  throwJourneyDie(this, die_.get(), [this] { rollResult(draw() % kFaces); });
 }
 
 void GameAsiaJourney::rollResult(int faceIndex) {
@@ -227,7 +219,15 @@ void GameAsiaJourney::popNodeHint() {
                                             engine::ScaleTo::create(0.2f, 0)));
 }
 
-void GameAsiaJourney::showTileCoins(engine::Node* at, int amount) {
+void GameAsiaJourney::setDieFacePicture(engine::Sprite* sprite, bool onFinal) {
+  if (sprite) sprite->setSpriteFrame(dieFaceFrame(getLastFaceIndex(), onFinal, getFreeDiceSecondsLeft() > 0));
+}
+
+void GameAsiaJourney::setBuildingPicture(engine::Sprite* sprite, int building) {
+  if (sprite) sprite->setSpriteFrame("asia_journey/building_" + std::to_string(std::clamp(building, 0, kBuildings - 1)) + ".png");
+}
+
+void GameAsiaJourney::flyTileCoins(engine::Node* runner, engine::Node* at, int amount) {
   playSound("bd_sch_send", false);
   const engine::Vec2 from = worldOf(at);
   engine::Node* effect = engine::LayoutReader::createNode(getNameById(kSlotTileCoins));
@@ -242,8 +242,9 @@ void GameAsiaJourney::showTileCoins(engine::Node* at, int amount) {
     }
     effect->runAction(engine::Sequence::create(engine::DelayTime::create(kCoinsLastFrame / 60.0f), engine::RemoveSelf::create()));
   }
-  runAction(engine::Sequence::create(engine::DelayTime::create(kCoinsFlyDelay), engine::CallFunc::create([this, from, amount] {
-                                       engine::Node* parent = flightParent(this);
+  if (!runner) return;
+  runner->runAction(engine::Sequence::create(engine::DelayTime::create(kCoinsFlyDelay), engine::CallFunc::create([runner, from, amount] {
+                                       engine::Node* parent = flightParent(runner);
                                        ItemCoins::flyCoins(parent, from, coinCounterTarget(parent) + kCoinTargetShift, amount);
                                        addTaskProgress(AsiaTaskCoinsCollected, amount);
                                      })));
@@ -253,21 +254,8 @@ void GameAsiaJourney::sendSparks(int n) {
   const engine::Vec2 start = convertToNodeSpace(worldOf(die_.get()));
   const engine::Vec2 target = convertToNodeSpace(worldOf(bonusTarget_ ? bonusTarget_.get() : token_.get()));
   const float gap = sparkGap(n);
-  for (int i = 0; i < n; ++i) {
-    engine::Sprite* spark = engine::Sprite::createWithSpriteFrameName(kSparkFrame);
-    if (!spark) spark = engine::Sprite::create();
-    spark->setPosition(start);
-    spark->setVisible(false);
-    addChild(spark, 5);
-    spark->runAction(engine::Sequence::create(
-        engine::DelayTime::create(gap * static_cast<float>(i)), engine::CallFunc::create([spark] {
-          playSound("bd_com_exception_safe", false);
-          spark->setVisible(true);
-        }),
-        engine::Spawn::create(engine::JumpTo::create(kSparkSeconds, target, kSparkHeight, 1),
-                              engine::Sequence::create(engine::ScaleTo::create(kSparkHalf, 0.5f), engine::ScaleTo::create(kSparkHalf, 0.2f))),
-        engine::CallFunc::create([this, i, n] { sparkArrived(i, n); }), engine::RemoveSelf::create()));
-  }
+  for (int i = 0; i < n; ++i)
+    flyJourneySpark(this, start, target, gap * static_cast<float>(i), kSparkHeight, 1.0f, [this, i, n] { sparkArrived(i, n); });
 }
 
 void GameAsiaJourney::sparkArrived(int i, int n) {

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int kSlotLayout = 1138;
 constexpr int kSlotBackdrop = 286;
 constexpr int kSlotPanelHolder = 288;
 constexpr int kSlotClose = 290;
@@ -20,14 +19,15 @@ constexpr int kOpenLastFrame = 108;
 constexpr int kCloseFirstFrame = 120;
 constexpr int kCloseLastFrame = 140;
 constexpr std::uint8_t kDimAlpha = 250;
+constexpr std::array<int, 3> kTextSlots{760, 761, 762};
 
 }  // namespace
 
-bool LayerAsiaJourneyHelp::init() {
+bool AsiaJourneyRules::init() {
   if (!engine::Layer::init()) return false;
   playSound("bd_can_exception", false);
   engine::Timeline* opened = nullptr;
-  root_ = addPopupLayout(this, getNameById(kSlotLayout), &opened);
+  root_ = addPopupLayout(this, getNameById(layoutSlot_), &opened);
   timeline_ = opened;
   if (engine::Node* backdrop = childBySlot(root_.get(), kSlotBackdrop))
     for (engine::Node* child : backdrop->getChildren())
@@ -35,9 +35,7 @@ bool LayerAsiaJourneyHelp::init() {
   if (timeline_) timeline_->play(0, kOpenLastFrame, false);
   engine::Node* panel = childBySlot(root_.get(), kSlotPanelHolder);
   bindButton(panel, kSlotClose, 0);
-  setJourneyText(panel, 760, 2, 4);
-  setJourneyText(panel, 761, 3, 3);
-  setJourneyText(panel, 762, 4, 3);
+  for (std::size_t i = 0; i < kTextSlots.size(); ++i) setJourneyText(panel, kTextSlots[i], rows_[i], lines_[i]);
   const bool picture = getLanguage() == 0;
   if (engine::Node* title = childBySlot(panel, kSlotTitlePicture)) title->setVisible(picture);
   if (engine::ui::Text* title = journeyText(panel, kSlotTitleText)) {
@@ -47,6 +45,6 @@ bool LayerAsiaJourneyHelp::init() {
   return true;
 }
 
-void LayerAsiaJourneyHelp::onButton(int tag) {
+void AsiaJourneyRules::onButton(int tag) {
   if (tag == 0) closeWith(nullptr, kCloseFirstFrame, kCloseLastFrame);
 }

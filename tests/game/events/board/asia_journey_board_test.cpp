@@ -10,7 +10,7 @@
 #include "game/bubbles/bubble_nodes.h"
 #include "game/core/game_clock.h"
 #include "game/core/name_table.h"
-#include "game/events/board/asia_journey_standins.h"
+#include "game/events/board/layer_asia_journey_main.h"
 #include "game/events/board/game_asia_journey.h"
 #include "game/events/board/layer_asia_journey_chest_open.h"
 #include "game/events/board/layer_asia_journey_result.h"
