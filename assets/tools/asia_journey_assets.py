@@ -169,7 +169,7 @@ def board():
         scroll, top, dice, ticket, build,
         offer("Holder_extra_coins_offer", (80, 1000)),
         offer("Holder_super_dice_offer", (80, 880)),
-        node("Holder_task_icon", (640, 1000)),
+        node("Holder_task_icon", (640, 1000), task_icon_children()),
         node("Node_tip", (560, 280), [text("Text", (0, 0), "", 22)]),
         button("Button_guide", (360, 640), (120, 120)),
     ]}
@@ -307,7 +307,7 @@ def building_panel():
         bar, die_area, ticket_area, countdown,
         button("Button_close", (660, 1200), (80, 80)),
         button("Button_merge_help", (60, 1200), (80, 80)),
-        node("Holder_task_icon", (640, 1040)),
+        node("Holder_task_icon", (640, 1040), task_icon_children()),
     ]}
     write("building_panel.csb", root, {"duration": 620, "tracks": [
         {"path": "Sprite_building", "property": "scale", "keys": [[0, 0.8], [20, 1], [420, 1], [500, 1.2], [570, 1]]},
@@ -327,6 +327,53 @@ def building_panel():
             text("Text_help_merge", (0, 0), "", 24), text("Text_help_build", (0, -200), "", 24)])]}
     write("build_help.csb", helper, {"duration": 140, "tracks": [
         {"path": "Holder_panel", "property": "scale", "keys": [[0, 0.5], [20, 1], [120, 1], [140, 0.5]]}]})
+
+
+def task_icon_children():
+    tip = lambda name, pos: node(name, pos, [node("Node_tip_text", children=[text("Text_tip", (0, 0), "", 20)])], scale=0)
+    return [node("Node_lantern", children=[button("Button_booster", (0, 0), (110, 110), [
+        node("Sprite_last_day_badge", (0, -50), [
+            text("Text_task_label", (0, 30), "", 18),
+            {"type": "loadingbar", "name": "LoadingBar_progress", "position": [0, 0], "frame": "asia_journey/bar.png", "percent": 0},
+            text("Text_progress", (0, 0), "0/0", 18),
+            sprite("Sprite_task_expired", (40, 0), "asia_journey/spark.png", visible=False)]),
+        sprite("Sprite_task_warning", (40, 40), "asia_journey/spark.png", visible=False)])]),
+        tip("Node_board_tip", (-150, 0)), tip("Node_panel_tip", (-150, -60))]
+
+
+def tasks():
+    card = node("Node_task_card", (0, 60), [
+        text("Text_desc", (0, 60), "", 24),
+        node("Node_task_order", (-200, 60), [text("Text", (0, 0), "", 20)]),
+        node("Node_building_bar", (0, 0), [
+            {"type": "loadingbar", "name": "LoadingBar_progress", "position": [0, 0], "frame": "asia_journey/bar.png", "percent": 0},
+            text("Text_progress", (0, 0), "0/0", 20)]),
+        sprite("Sprite_die", (-220, 0), "asia_journey/die_plain_5.png"),
+    ])
+    countdown = node("Node_countdown", (0, -80), [node("Node_time_box", children=[
+        text("Text", (0, 0), "", 22),
+        node("Node_glows", children=[sprite("Sprite_glow_a", (0, 0), "asia_journey/spark.png"),
+                                     sprite("Sprite_glow_b", (0, 0), "asia_journey/spark.png")])])])
+    box = node("Sprite_board_background", (360, 640), [
+        text("Text_message", (0, 300), "", 36),
+        node("Node_task_head", (0, 220), [text("Text_shop_desc", (0, 0), "", 22)]),
+        node("Sprite_colour", (180, -160), [text("Text_reward_label", (0, 40), "", 20), node("Bubble_source")]),
+        card, countdown,
+        button("Button_task_claim", (0, -260), (220, 80), [text("Text", (0, 0), "", 26)]),
+    ])
+    root = {"type": "node", "name": "root", "size": [720, 1280], "children": [
+        mask(), node("Holder_panel", (360, 640), [button("Button_close", (280, 330), (80, 80))]), box]}
+    write("task.csb", root, popup_timeline())
+    write("task_countdown.csb", node("root"), {"duration": 1, "tracks": []}, sheets=False)
+    write("task_icon.csb", node("root"), {"duration": 100, "tracks": [
+        {"path": "Node_lantern", "property": "scale", "keys": [[0, 1], [50, 1.15], [100, 1]]}]}, sheets=False)
+    write("task_expired.csb",
+          popup([text("Text_message", (0, 260), "", 36), text("Text_expired", (0, 140), "", 24),
+                 text("Text_expired_note", (0, 60), "", 22),
+                 button("Button_confirm", (0, -220), (220, 80), [text("Text", (0, 0), "", 26)])],
+                [button("Button_close", (280, 300), (80, 80))]),
+          {"duration": 140, "tracks": [
+              {"path": "Holder_panel", "property": "scale", "keys": [[0, 0.5], [20, 1], [120, 1], [140, 0.5]]}]})
 
 
 def sheet():
@@ -359,4 +406,5 @@ if __name__ == "__main__":
     popups()
     icon_and_row()
     building_panel()
+    tasks()
     sheet()

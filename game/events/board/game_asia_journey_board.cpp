@@ -25,7 +25,7 @@
 #include "game/events/board/asia_journey_board_names.h"
 #include "game/events/board/asia_journey_offers.h"
 #include "game/events/board/asia_journey_popup.h"
-#include "game/events/board/asia_journey_standins.h"
+#include "game/events/board/asia_journey_task_icon.h"
 #include "game/events/board/layer_asia_journey_main.h"
 #include "game/events/board/game_asia_journey.h"
 #include "game/events/board/layer_asia_journey_help.h"

@@ -20,7 +20,7 @@
 #include "game/core/text_setters.h"
 #include "game/events/board/asia_journey_board_names.h"
 #include "game/events/board/asia_journey_popup.h"
-#include "game/events/board/asia_journey_standins.h"
+#include "game/events/board/asia_journey_task_icon.h"
 #include "game/events/board/game_asia_journey.h"
 #include "game/events/board/layer_asia_journey_help.h"
 #include "game/events/board/node_enter_countdown.h"
@@ -157,7 +157,10 @@ bool LayerAsiaJourneyMain::init() {
     tip_->setScale(0);
     tip_->runAction(engine::Sequence::create(engine::DelayTime::create(0.7f), engine::ScaleTo::create(0.2f, 1), engine::DelayTime::create(2.0f)));
   }
-  if (AsiaJourneyTaskIcon* icon = AsiaJourneyTaskIcon::create()) icon->bindNode(childBySlot(root_.get(), kSlotTaskHolder), this);
+  if (AsiaJourneyTaskIcon* icon = AsiaJourneyTaskIcon::create()) {
+    icon->bindNode(childBySlot(root_.get(), kSlotTaskHolder), this);
+    icon->usePanelTip();
+  }
   if (NodeEnterCountdown* countdown = NodeEnterCountdown::create()) countdown->bindNode(countdownHolder_.get(), this);
   GameAsiaJourney::setBuildingPicture(picture_.get(), shownBuilding());
   setJourneyText(root_.get(), kSlotName, 46 + shownBuilding());

@@ -32,6 +32,7 @@ TEST_F(AsiaJourneyPopups, ShopsAskForTheirPacksAndStayOpen) {
   for (bool plainShop : {true, false}) {
     AsiaJourneyShop* shop = plainShop ? static_cast<AsiaJourneyShop*>(LayerAsiaJourneyShopDice::create())
                                       : LayerAsiaJourneyShopSuperDice::create();
+    engine::RefPtr<AsiaJourneyShop> kept(shop);
     scene->addChild(shop);
     tick(30);
     for (int tag = 1; tag <= AsiaJourneyShop::kPacks; ++tag) {
@@ -158,6 +159,7 @@ TEST_F(AsiaJourneyPopups, ARunningOfferOnlyPopsItsTipWhileDiceAreLeft) {
 
 TEST_F(AsiaJourneyPopups, TheHelpShowsItsRulesAndCloses) {
   auto* help = LayerAsiaJourneyHelp::create();
+  engine::RefPtr<LayerAsiaJourneyHelp> kept(help);
   scene->addChild(help);
   seconds(2);
   ASSERT_NE(help->buttonWithTag(0), nullptr);
