@@ -49,7 +49,7 @@ void AsiaJourneyPopup::closeWith(std::function<void()> callback, int firstFrame,
   closing_ = true;
   playSound("bd_bla_object", false);
   if (timeline_) timeline_->play(firstFrame, lastFrame, false);
-  runAction(engine::Sequence::create(engine::DelayTime::create(kRemoveDelay), engine::CallFunc::create([this, callback] {
+  runAction(engine::Sequence::create(engine::DelayTime::create(kRemoveDelay), engine::CallFunc::create([callback] {
                                        if (callback) callback();
                                      }),
                                      engine::RemoveSelf::create()));

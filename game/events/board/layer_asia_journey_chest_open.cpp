@@ -96,7 +96,7 @@ bool LayerAsiaJourneyChestOpen::init() {
 
   if (prize_ == kBalloonPrize && GameAsiaJourney::getGuideBuilding() == 0) {
     if (timeline_) timeline_->play(0, 100, false);
-    runAction(engine::Sequence::create(engine::DelayTime::create(kGuideDelay), engine::CallFunc::create([this, icon, button] {
+    runAction(engine::Sequence::create(engine::DelayTime::create(kGuideDelay), engine::CallFunc::create([icon, button] {
                                          if (SceneHome::instance && SceneHome::instance->getGuide() && icon)
                                            SceneHome::instance->getGuide()->tryShowJourneyBalloonGuide(icon);
                                          playSound("bd_sch_send", false);
