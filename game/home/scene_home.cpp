@@ -70,6 +70,8 @@
 #include "game/events/timed/magic_pair_icon.h"
 #include "game/events/board/game_dream_dash.h"
 #include "game/events/board/game_dream_dash_track.h"
+#include "game/events/board/asia_journey_icon.h"
+#include "game/events/board/game_asia_journey.h"
 #include "game/events/board/layer_dream_icon.h"
 #include "game/events/board/layer_monopoly_icon.h"
 #include "game/shop/piggy_bank_icon.h"
@@ -371,16 +373,6 @@ struct EventScreen {
   engine::Node* (*make)();
 };
 
-template <const char* ClassName>
-engine::Node* makeStandIn() {
-  return StandInScreen::create(ClassName);
-}
-
-constexpr char kDreamDash[] = "GameDreamDash";
-constexpr char kDreamDashTrack[] = "GameDreamDashTrack";
-constexpr char kJigsaw[] = "LayerJigsaw";
-constexpr char kAsiaJourney[] = "GameAsiaJourney";
-
 constexpr std::array<EventScreen, LayerKindCount> kEventScreens{{
     {1604, []() -> engine::Node* { return LayerLevelPass::create(); }},
     {3047, []() -> engine::Node* { return GameDreamDash::create(); }},
@@ -398,7 +390,7 @@ constexpr std::array<EventScreen, LayerKindCount> kEventScreens{{
     {2975, []() -> engine::Node* { return LayerMagicalSale::create(); }},
     {1659, []() -> engine::Node* { return LayerFlowerSale::create(); }},
     {1996, []() -> engine::Node* { return LayerJigsaw::create(); }},
-    {1207, makeStandIn<kAsiaJourney>},
+    {1207, []() -> engine::Node* { return GameAsiaJourney::create(); }},
     {2535, []() -> engine::Node* { return LayerWonderDeals::create(); }},
 }};
 

@@ -1,6 +1,5 @@
 // The delivery of bought products, once a second in whatever scene shows.
 #include <array>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,7 +10,9 @@
 #include "game/core/layer_message_popup.h"
 #include "game/core/name_table.h"
 #include "game/core/settings.h"
+#include "game/events/board/game_asia_journey.h"
 #include "game/events/board/game_dream_dash.h"
+#include "game/events/board/layer_asia_journey_shop_complete.h"
 #include "game/events/board/layer_dream_dash_offer.h"
 #include "game/events/timed/layer_jigsaw.h"
 #include "game/events/timed/layer_jigsaw_complete.h"
@@ -60,6 +61,8 @@ constexpr int kSlotLevelPassOffer = 2961;
 constexpr int kSlotTreasureWheel = 2970;
 constexpr int kSlotTreasureWheelOffer = 2971;
 constexpr int kSlotTreasureWheelLeave = 2972;
+constexpr int kSlotAsiaJourney = 1207;
+constexpr int kSlotAsiaJourneyPlainShop = 2979;
 
 constexpr const char* kCoinPackLayout = "menu_lantern/PurpleColors_list_http.csb";
 constexpr int kCoinPackTitle = 17;
@@ -92,10 +95,11 @@ constexpr int kMagicalSaleProduct = 30;
 constexpr int kMagicalSaleCoins = 170000;
 constexpr int kDreamDashFirstProduct = 20;
 
-// Products whose goods the confirming popup or the event's own state grants
-// (the Asia Journey shop). Their grants are not there yet: taking their counters would
-// lose the purchase, so they stay pending until those popups deliver them.
-constexpr std::array<int, 6> kGrantedElsewhere{40, 41, 42, 43, 44, 45};
+// The Asia Journey's plain (40..42) and super (43..45) dice packs; the Java message of each is 50 more.
+constexpr int kJourneyPlainFirst = 40;
+constexpr int kJourneySuperFirst = 43;
+constexpr int kJourneyPacks = 3;
+constexpr int kJourneyMessageOffset = 50;
 // The jigsaw's three dice packs; the Java message of each is 50 more.
 constexpr int kJigsawFirstProduct = 37;
 constexpr int kJigsawPacks = 3;
@@ -120,12 +124,6 @@ T* childOf(engine::Node* scene, int slot) {
 
 void closeChild(engine::Node* scene, int slot) {
   if (engine::Node* child = scene->getChildByName(getNameById(slot))) child->removeFromParent();
-}
-
-void noteWaiting(int product) {
-  static std::set<int> noted;
-  if (noted.insert(product).second)
-    ENGINE_LOG_INFO("purchase: product %d stays pending until its popup can grant it", product);
 }
 
 // Bundles 17..13: the screen they close, their items, coins and popup type.
@@ -335,6 +333,28 @@ void SceneBase::deliverPendingPurchases() {
     }
   }
 
-  for (int product : kGrantedElsewhere)
-    if (LayerCoinStore::hasPendingPurchase(product)) noteWaiting(product);
+  // 19: the journey's plain packs: the popup grants the pack as it opens; the
+  // board's point coins show and the plain shop goes.
+  for (int product = kJourneyPlainFirst; product < kJourneyPlainFirst + kJourneyPacks; ++product) {
+    engine::RefPtr<LayerAsiaJourneyShopExtraCoinsComplete> popup;
+    if (!LayerCoinStore::takePendingPurchase(product, [&popup, product] {
+          LayerAsiaJourneyShopExtraCoinsComplete::buyIndex = product + kJourneyMessageOffset;
+          popup = LayerAsiaJourneyShopExtraCoinsComplete::create();
+        }))
+      continue;
+    if (popup) addChild(popup.get(), 0, "LayerAsiaJourneyShopExtraCoinsComplete");
+    if (auto* board = childOf<GameAsiaJourney>(this, kSlotAsiaJourney)) board->collectAllNormalPointCoins();
+    closeChild(this, kSlotAsiaJourneyPlainShop);
+  }
+  // 20: the journey's super packs: the same popup shape; the super shop stays open.
+  for (int product = kJourneySuperFirst; product < kJourneySuperFirst + kJourneyPacks; ++product) {
+    engine::RefPtr<LayerAsiaJourneyShopSuperDiceComplete> popup;
+    if (!LayerCoinStore::takePendingPurchase(product, [&popup, product] {
+          LayerAsiaJourneyShopSuperDiceComplete::buyIndex = product + kJourneyMessageOffset;
+          popup = LayerAsiaJourneyShopSuperDiceComplete::create();
+        }))
+      continue;
+    if (popup) addChild(popup.get(), 0, "LayerAsiaJourneyShopSuperDiceComplete");
+    if (auto* board = childOf<GameAsiaJourney>(this, kSlotAsiaJourney)) board->refresh();
+  }
 }

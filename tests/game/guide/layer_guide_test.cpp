@@ -43,7 +43,7 @@ class Guide : public quillow::test::ContentFixture {
   }
   void TearDown() override {
     LayerTreasureExpressSale::endTime = -1;
-    GameAsiaJourney::guideBuilding = 0;
+    GameAsiaJourney::configs.clear();
     LayerLevelStart::isSelect.fill(false);
     setTallScreen(0);
     ContentFixture::TearDown();
@@ -391,7 +391,7 @@ TEST_F(Guide, TallScreenMovesTheTextOfTallSteps) {
   setIntSetting("monthly_guide", 0);
   ASSERT_EQ(guide->tryShowJourneyGuide(addNode({200, 300})), 1);
   EXPECT_FLOAT_EQ(guide->textPanel->getPositionY(), 720);
-  GameAsiaJourney::guideBuilding = 0;
+  GameAsiaJourney::setGuideBuilding(0);
   setTallScreen(0);
   ASSERT_EQ(guide->tryShowJourneyGuide(addNode({200, 300})), 1);
   EXPECT_FLOAT_EQ(guide->textPanel->getPositionY(), 640);

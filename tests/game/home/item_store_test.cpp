@@ -157,11 +157,15 @@ TEST_F(ItemCounts, EventDiceAndDropsGoToTheirOwnersWhileTheirPlainCountsStay) {
   ItemStore::addItem(23, -7);
   EXPECT_EQ(getIntSetting("dropFreeCount", 0), -2) << "free drops are not clamped";
 
-  const long long journey = GameAsiaJourney::dicePending;
+  GameAsiaJourney::configs.clear();
+  const int journey = GameAsiaJourney::getDice();
   ItemStore::addItem(39, 3);
-  EXPECT_EQ(GameAsiaJourney::dicePending, journey + 3);
+  EXPECT_EQ(GameAsiaJourney::getDice(), journey + 3);
+  GameAsiaJourney::configs.clear();
+  EXPECT_EQ(GameAsiaJourney::getDice(), journey + 3) << "the journey's dice are stored in its record";
   for (GameItem id : {21, 23, 39}) EXPECT_FALSE(engine::KeyValueStore::getInstance()->hasKey("booster_count" + std::to_string(id))) << id;
   EXPECT_TRUE(notices.empty());
+  GameAsiaJourney::configs.clear();
 }
 
 TEST_F(ItemCounts, UnlimitedLivesComeInMinutesAndFillTheLives) {

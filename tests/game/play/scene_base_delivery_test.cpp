@@ -12,7 +12,10 @@
 #include "game/core/csv_text.h"
 #include "game/core/layer_message_popup.h"
 #include "game/core/settings.h"
+#include "game/core/name_table.h"
+#include "game/events/board/game_asia_journey.h"
 #include "game/events/board/game_dream_dash.h"
+#include "game/events/board/layer_asia_journey_shop.h"
 #include "game/events/board/layer_dream_dash_offer.h"
 #include "game/events/timed/layer_jigsaw.h"
 #include "game/events/timed/layer_jigsaw_complete.h"
@@ -149,15 +152,52 @@ TEST_F(PurchaseDelivery, ADicePackWithoutItsScreenStillGrantsAndShowsItsOffer) {
   EXPECT_EQ(purchasePopupCalls(), (std::vector<std::string>{"LayerDreamDashOffer::show 2"}));
 }
 
-TEST_F(PurchaseDelivery, UnknownProductsAndThoseWhosePopupGrantsStayPending) {
-  // 99 is no product; 40 is granted by a popup that is not there, so taking
-  // it would lose the purchase.
-  for (int product : {99, 40}) buy(product);
+TEST_F(PurchaseDelivery, UnknownProductsStayPending) {
+  buy(99);
   const int coins = ItemCoins::getCoins();
   tick(3 * kTicksPerSecond);
-  for (int product : {99, 40}) EXPECT_EQ(pending(product), 1) << product;
+  EXPECT_EQ(pending(99), 1);
   EXPECT_EQ(ItemCoins::getCoins(), coins);
   EXPECT_TRUE(purchasePopupCalls().empty());
+}
+
+TEST_F(PurchaseDelivery, JourneyDicePacksGrantOnceThroughTheirPopups) {
+  struct Case {
+    int product;
+    const char* popup;
+    int dice;  // the pack's and the five bonus dice
+    bool plainShopStays;
+  };
+  const Case cases[] = {
+      {40, "LayerAsiaJourneyShopExtraCoinsComplete", 10, false},
+      {45, "LayerAsiaJourneyShopSuperDiceComplete", 25, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.product);
+    GameAsiaJourney::configs.clear();
+    setStringSetting(kAsiaJourneyConfigKey, "");
+    auto* plainShop = LayerAsiaJourneyShopDice::create();
+    scene->addChild(plainShop, 0, getNameById(2979));
+    const int item2 = ItemStore::getCount(2);
+    buy(c.product, 2);
+    second();
+    EXPECT_EQ(pending(c.product), 1) << "one purchase a run";
+    EXPECT_EQ(GameAsiaJourney::getDice(), c.dice);
+    EXPECT_EQ(scene->getChildByName(getNameById(2979)) != nullptr, c.plainShopStays);
+    second();
+    EXPECT_EQ(pending(c.product), 0);
+    EXPECT_EQ(GameAsiaJourney::getDice(), 2 * c.dice) << "each purchase grants once";
+    if (c.product == 40) {
+      EXPECT_EQ(ItemStore::getCount(2), item2 + 10);
+    }
+    int popups = 0;
+    for (engine::Node* child : scene->getChildren())
+      if (child->getName() == c.popup) ++popups;
+    EXPECT_EQ(popups, 2);
+    for (engine::Node* child : std::vector<engine::Node*>(scene->getChildren()))
+      if (child->getName() == c.popup || child->getName() == getNameById(2979)) child->removeFromParent();
+  }
+  GameAsiaJourney::configs.clear();
 }
 
 TEST_F(PurchaseDelivery, JigsawDicePacksGrantOnceThroughTheirPopup) {

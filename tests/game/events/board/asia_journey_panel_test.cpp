@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/text.h"
+#include "game/core/game_clock.h"
+#include "game/events/board/game_asia_journey.h"
+#include "game/events/board/layer_asia_journey_main.h"
+#include "game/events/board/node_enter_countdown.h"
+#include "game/home/item_coins.h"
+#include "game/shop/layer_reward_popup.h"
+#include "tests/game/events/board/asia_journey_fixture.h"
+
+namespace {
+
+constexpr const char* kPlainShop = "shop/treasure_wheel_offer.csb";
+
+class AsiaJourneyPanel : public quillow::test::AsiaJourneyFixture {
+ protected:
+  GameAsiaJourney* openBoard() {
+    auto* board = GameAsiaJourney::create();
+    scene->addChild(board, 0, "GameAsiaJourney");
+    board->offerHolder(0)->setVisible(true);
+    return board;
+  }
+  LayerAsiaJourneyMain* openPanel(int building) {
+    LayerAsiaJourneyMain::buildingIndex = building;
+    panel = LayerAsiaJourneyMain::create();
+    scene->addChild(panel, 0, "LayerAsiaJourneyMain");
+    tick();
+    return panel;
+  }
+  void roll() { tapCentre(panel->buttonWithTag(2)); }
+  void seconds(float s) { tick(static_cast<int>(s * kTicksPerSecond)); }
+  bool has(const char* name) const { return scene->getChildByName(name) != nullptr; }
+  LayerChestReward* chest() const {
+    for (engine::Node* child : scene->getChildren())
+      if (auto* reward = dynamic_cast<LayerChestReward*>(child)) return reward;
+    return nullptr;
+  }
+  LayerAsiaJourneyMain* panel = nullptr;
+};
+
+TEST_F(AsiaJourneyPanel, ProgressTable) {
+  struct Case {
+    int progress;
+    int face;
+    bool super;
+    int after;
+    bool completes;
+  };
+  const std::vector<Case> cases{
+      {58, 0, false, 59, false},  // one point short: grey, nothing more
+      {59, 3, false, 60, true},   // full at the first spark, complete at the last
+      {50, 7, false, 60, true},   // 20 sparks, stopping at 60
+      {10, 7, true, 50, false},   // the super die's 40 points
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.progress << " face " << c.face << (c.super ? " super" : ""));
+    storeEntries({{1, 5}, {3, 6}, {7, c.progress}, {6, c.super ? getNowSecs() + 600 : 0}});
+    openBoard();
+    openPanel(0);
+    drawInTurn({c.face});
+    roll();
+    tick();
+    EXPECT_TRUE(GameAsiaJourney::isRunning);
+    EXPECT_EQ(GameAsiaJourney::getDice(), 4);
+    seconds(0.6f + 1.2f + 0.8f);
+    EXPECT_EQ(GameAsiaJourney::getBuildingProgress(0), c.after);
+    EXPECT_EQ(panel->progressText()->getString(), std::to_string(c.after) + "/60");
+    EXPECT_EQ(panel->buildingFrame()->getColor().r, c.after >= 60 ? 255 : 128);
+    EXPECT_EQ(GameAsiaJourney::isRunning, c.completes) << "a completion holds the roll until its reward step";
+    seconds(6);
+    EXPECT_EQ(has("LayerAsiaJourneyMain"), !c.completes) << "a completed building's panel goes";
+    EXPECT_FALSE(GameAsiaJourney::isRunning);
+    for (engine::Node* child : std::vector<engine::Node*>(scene->getChildren())) child->removeFromParent();
+  }
+}
+
+TEST_F(AsiaJourneyPanel, CompletionTable) {
+  struct Case {
+    int building;
+    int hourLeft;  // of the reward period when the roll starts
+    int coins;
+    bool chest;
+  };
+  const std::vector<Case> cases{
+      {0, 3600, 10000, true}, {2, 3600, 10000, true}, {3, 3600, 11000, true}, {6, 3600, 11000, true},
+      {1, 5, 10000, false},  // the hour runs out before the reward step looks
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "building " << c.building);
+    const int now = getNowSecs();
+    // A coins task: the building's coins count once toward it.
+    storeEntries({{1, 2}, {3, 6}, {7 + c.building, 59}, {21 + c.building, now + c.hourLeft}, {17, 3}, {18, 30000}});
+    openBoard();
+    openPanel(c.building);
+    const int coins = ItemCoins::getCoins();
+    drawInTurn({0});
+    roll();
+    seconds(0.6f + 0.8f + 5.1f);
+    EXPECT_EQ(chest() != nullptr, c.chest);
+    if (LayerChestReward* reward = chest()) {
+      EXPECT_EQ(reward->getItem(0), LayerAsiaJourneyMain::rewardItems[static_cast<std::size_t>(c.building)][0]);
+      EXPECT_EQ(reward->getItem(1), 39);
+      EXPECT_EQ(reward->getCount(1), 3);
+      EXPECT_EQ(reward->getItem(2), LayerAsiaJourneyMain::rewardItems[static_cast<std::size_t>(c.building)][2]);
+    }
+    seconds(5);
+    EXPECT_FALSE(has("LayerAsiaJourneyMain"));
+    EXPECT_EQ(ItemCoins::getCoins(), coins + c.coins);
+    EXPECT_EQ(GameAsiaJourney::getTaskCurrentCount(), c.coins) << "counted once, as the coins fly";
+    EXPECT_EQ(LayerAsiaJourneyMain::completionCoins(c.building), c.coins);
+    for (engine::Node* child : std::vector<engine::Node*>(scene->getChildren())) child->removeFromParent();
+  }
+}
+
+TEST_F(AsiaJourneyPanel, TheLastDieOpensTheShopOnlyWithABoard) {
+  for (bool withBoard : {true, false}) {
+    SCOPED_TRACE(withBoard);
+    storeEntries({{1, 1}, {3, 6}, {7, 10}});
+    if (withBoard) openBoard();
+    openPanel(0);
+    drawInTurn({0});
+    roll();
+    seconds(0.6f + 0.8f);
+    EXPECT_EQ(GameAsiaJourney::getBuildingProgress(0), 11);
+    EXPECT_EQ(has(kPlainShop), withBoard);
+    EXPECT_TRUE(has("LayerAsiaJourneyMain"));
+    for (engine::Node* child : std::vector<engine::Node*>(scene->getChildren())) child->removeFromParent();
+  }
+  storeEntries({{1, 1}, {3, 6}, {8, 59}});
+  openPanel(1);
+  drawInTurn({0});
+  roll();
+  seconds(12);
+  EXPECT_FALSE(has("LayerAsiaJourneyMain")) << "without a board the completed panel still goes";
+}
+
+TEST_F(AsiaJourneyPanel, ButtonsAreInertDuringARollAndDiceWakeTheAreas) {
+  storeEntries({{1, 0}, {3, 6}, {7, 10}});
+  openBoard();
+  openPanel(0);
+  EXPECT_EQ(panel->dieArea()->getCurrentFrame(), 1);
+  EXPECT_EQ(panel->ticketArea()->getCurrentFrame(), 21);
+  GameAsiaJourney::addDice(2);
+  tick();
+  EXPECT_TRUE(panel->dieArea()->isPlaying());
+  EXPECT_TRUE(panel->ticketArea()->isPlaying());
+  tick(kTicksPerSecond);
+  EXPECT_EQ(panel->dieArea()->getCurrentFrame(), 21);
+  EXPECT_EQ(panel->ticketArea()->getCurrentFrame(), 70);
+
+  drawInTurn({5});
+  roll();
+  tick();
+  ASSERT_TRUE(GameAsiaJourney::isRunning);
+  for (int tag : {0, 1, 2, 3}) tapCentre(panel->buttonWithTag(tag));
+  tick(2);
+  EXPECT_EQ(GameAsiaJourney::getDice(), 1) << "a second roll waits";
+  EXPECT_TRUE(has("LayerAsiaJourneyMain")) << "the close waits";
+  EXPECT_FALSE(has("LayerAsiaJourneyBuildHelp"));
+  seconds(3);
+  EXPECT_FALSE(GameAsiaJourney::isRunning);
+  EXPECT_EQ(GameAsiaJourney::getBuildingProgress(0), 16);
+  tapCentre(panel->buttonWithTag(1));
+  tick();
+  EXPECT_TRUE(has("LayerAsiaJourneyBuildHelp"));
+}
+
+TEST_F(AsiaJourneyPanel, TheCountdownShowsTheBuildingsHour) {
+  const int now = getNowSecs();
+  storeEntries({{3, 6}, {21, now + 3600}});
+  openPanel(0);
+  auto* countdown = dynamic_cast<NodeEnterCountdown*>(panel->getChildByName("Holder_enter_countdown"));
+  ASSERT_NE(countdown, nullptr);
+  tick(kTicksPerSecond);
+  EXPECT_EQ(countdown->countdown()->getString(), "59:59");
+  EXPECT_TRUE(countdown->holder()->isVisible());
+  EXPECT_TRUE(countdown->timeline()->isPlaying()) << "the guide was seen: the timeline loops";
+  EXPECT_EQ(countdown->timeline()->getEndFrame(), 220);
+  ASSERT_EQ(countdown->bubble()->getChildByName("Node_item_0")->getChildrenCount(), 1u);
+  storeEntries({{3, 2}, {21, now + 2}});
+  tick(3 * kTicksPerSecond);
+  EXPECT_EQ(countdown->countdown()->getString(), "00:00");
+  EXPECT_FALSE(countdown->holder()->isVisible());
+}
+
+}  // namespace
