@@ -51,7 +51,8 @@ class MergeFixture : public quillow::test::EngineFixture {
     LayerMergeStorage::levels.clear();
     LayerMergeBuild::selectIndex = 0;
     LayerMergeBuild::finished.assign(LayerMergeBuild::kPositions, false);
-    LayerMergeSet::unlockedItems.clear();
+    LayerMergeSet::unlocks.clear();
+    LayerMergeSet::claims.clear();
     NodeMergeTipFlat::contentString.clear();
     ItemMergeBuildIcon::finishedItems.clear();
     setMergeRandomPresets({});
@@ -101,6 +102,15 @@ class MergeFixture : public quillow::test::EngineFixture {
   }
   static engine::Vec2 worldOf(const LayerMergeBoard* board, int column, int row) {
     return board->convertToWorldSpace(LayerMergeBoard::getCellPosition(column, row));
+  }
+  // The first node of that name below node, depth first.
+  static engine::Node* findNamed(engine::Node* node, const std::string& name) {
+    if (!node) return nullptr;
+    for (engine::Node* child : node->getChildren()) {
+      if (child->getName() == name) return child;
+      if (engine::Node* found = findNamed(child, name)) return found;
+    }
+    return nullptr;
   }
   void seconds(double s) { tick(static_cast<int>(s * 60 + 0.5)); }
 
