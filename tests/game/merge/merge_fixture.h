@@ -17,6 +17,7 @@
 #include "game/merge/item_merge_build_icon.h"
 #include "game/merge/layer_merge_board.h"
 #include "game/merge/layer_merge_build.h"
+#include "game/merge/layer_merge_order.h"
 #include "game/merge/layer_merge_set.h"
 #include "game/merge/layer_merge_storage.h"
 #include "game/merge/merge_random.h"
@@ -55,6 +56,7 @@ class MergeFixture : public quillow::test::EngineFixture {
     LayerMergeSet::claims.clear();
     NodeMergeTipFlat::contentString.clear();
     ItemMergeBuildIcon::finishedItems.clear();
+    LayerMergeOrder::datas.clear();
     setMergeRandomPresets({});
   }
 
