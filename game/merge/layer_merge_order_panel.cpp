@@ -52,11 +52,14 @@ constexpr const char* kRefusedSound = "bd_bla_object";
 constexpr const char* kPressSound = "bd_she_profile";
 constexpr const char* kStoreName = "LayerMergeStore";
 
-// One item handed in: from the board when it holds one outside a bubble, else from the storage.
-bool handIn(std::int32_t family, std::int32_t level) {
+// One item handed in: from the board when it holds one outside a bubble, else
+// from the storage, which is noted, as the board's owned list does not see it.
+bool handIn(std::int32_t family, std::int32_t level, bool& fromStorage) {
   LayerMergeBoard* board = LayerMergeBoard::instance;
   if (board && board->removeMergeBoardItem(family, level)) return true;
-  return LayerMergeStorage::removeStoredItem(family, level);
+  if (!LayerMergeStorage::removeStoredItem(family, level)) return false;
+  fromStorage = true;
+  return true;
 }
 
 }  // namespace
@@ -176,13 +179,14 @@ void LayerMergeOrder::press(int tag) {
     NodeMergeTipFlat::showFlatTip(getStringById(kFullBoardText));
     return;
   }
-  if (!handIn(order.familyA, order.levelA) || !handIn(order.familyB, order.levelB)) {
+  bool fromStorage = false;
+  if (!handIn(order.familyA, order.levelA, fromStorage) || !handIn(order.familyB, order.levelB, fromStorage)) {
     ENGINE_LOG_WARN("merge orders: order %d counted items that are not on hand; nothing granted", k);
     refresh();
     return;
   }
   // The owned list as the board and the storage now are, and every order recounted.
-  if (board) board->saveMergeBoard();
+  if (board && fromStorage) board->saveMergeBoard();
   ItemOrderIcon::refreshRequiredItems();
   NodeMergeOrderRow* row = rows_[static_cast<std::size_t>(k)];
   row->refresh();
