@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/system/log.h"
 #include "game/bubbles/bubble_nodes.h"
 #include "game/core/button_press.h"
 #include "game/core/localized_text.h"
@@ -65,7 +66,8 @@ void LayerMergeInfomation::setItem(MergeItemType family, int level) {
   family_ = family;
   level_ = level;
   const bool known = family >= 0 && family < kMergeFamilyCount;
-  setFittedText(title_, getStringById(kFirstFamilyText + family) + " lv." + std::to_string(level));
+  if (!known) ENGINE_LOG_WARN("merge information: no family %d; its rows stay hidden", family);
+  setFittedText(title_, (known ? getStringById(kFirstFamilyText + family) : std::string()) + " lv." + std::to_string(level));
   if (picture_) picture_->setSpriteFrame(NodeMergeItem::getMergeItemImage(family, level));
   const int levels = known ? NodeMergeItem::maxLevels[static_cast<std::size_t>(family)] : 0;
   for (int k = 1; k <= kRows; ++k) {

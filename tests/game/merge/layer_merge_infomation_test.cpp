@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "game/bubbles/bubble_nodes.h"
 #include "tests/game/merge/merge_fixture.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -50,6 +51,12 @@ TEST_F(MergeInformation, RowsFollowTheFamilysLevelsAndWhatIsReached) {
     }
   }
   EXPECT_FALSE(info->getRow(11)->isVisible()) << "family 4 has ten levels";
+  info->removeFromParent();
+
+  testing_support::LogCapture log;
+  info = open(20, 3);
+  EXPECT_TRUE(log.contains("merge information")) << log.all();
+  for (int k = 1; k <= LayerMergeInfomation::kRows; ++k) EXPECT_FALSE(info->getRow(k)->isVisible()) << k;
 }
 
 TEST_F(MergeInformation, TheCloseButtonPlaysOutAndRemovesThePopup) {
