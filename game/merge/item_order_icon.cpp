@@ -51,12 +51,12 @@ void ItemOrderIcon::bindNode(engine::Node* holder, engine::Node* parent) {
   holder_ = holder;
   parent_ = parent;
   // Attached to the holder, not played.
-  if (holder_) timeline_ = runSlotLayoutTimeline(kSlotTimeline, holder_);
+  if (holder_) timeline_ = runSlotLayoutTimeline(kSlotTimeline, holder_.get());
   if (parent_) parent_->addChild(this, 0, "ItemOrderIcon");
-  button_ = dynamic_cast<engine::ui::Widget*>(childBySlot(holder_, kSlotButton));
+  button_ = dynamic_cast<engine::ui::Widget*>(childBySlot(holder_.get(), kSlotButton));
   if (button_) button_->addTouchEventListener([this](engine::Ref* sender, engine::ui::TouchEventType type) { onTouch(sender, type); });
-  badge_ = childBySlot(button_, kSlotBadge);
-  lock_ = childBySlot(button_, kSlotLock);
+  badge_ = childBySlot(button_.get(), kSlotBadge);
+  lock_ = childBySlot(button_.get(), kSlotLock);
   engine::NotificationCenter::getInstance()->addObserver(this, &ItemOrderIcon::onPlateChanged, kPlateChanged);
   refresh();
 }
@@ -70,9 +70,9 @@ void ItemOrderIcon::refresh() {
   if (badge_) badge_->setVisible(badgeShown_);
   if (!unlocked_ || !holder_) return;
   stopActionByTag(kGuideActionTag);
-  engine::Node* holder = holder_;
+  engine::RefPtr<engine::Node> holder = holder_;
   auto* guide = engine::Sequence::create(engine::DelayTime::create(kGuideDelay), engine::CallFunc::create([holder] {
-                                           if (LayerGuide::instance) LayerGuide::instance->tryShowMergeOrderGuide(holder);
+                                           if (LayerGuide::instance) LayerGuide::instance->tryShowMergeOrderGuide(holder.get());
                                          }));
   guide->setTag(kGuideActionTag);
   runAction(guide);

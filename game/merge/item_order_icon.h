@@ -28,18 +28,19 @@ class ItemOrderIcon final : public engine::Node {
 
   static constexpr float kGuideDelay = 0.9f;
 
-  engine::ui::Widget* getButton() const { return button_; }
-  engine::Node* getLock() const { return lock_; }
-  engine::Node* getBadge() const { return badge_; }
+  engine::ui::Widget* getButton() const { return button_.get(); }
+  engine::Node* getLock() const { return lock_.get(); }
+  engine::Node* getBadge() const { return badge_.get(); }
   bool isUnlocked() const { return unlocked_; }
   bool isBadgeShown() const { return badgeShown_; }
 
  private:
-  engine::Node* lock_ = nullptr;
-  engine::ui::Widget* button_ = nullptr;
-  engine::Node* badge_ = nullptr;
+  // Held, so that the layout and the icon may go in either order.
+  engine::RefPtr<engine::Node> lock_;
+  engine::RefPtr<engine::ui::Widget> button_;
+  engine::RefPtr<engine::Node> badge_;
   engine::RefPtr<engine::Timeline> timeline_;
-  engine::Node* holder_ = nullptr;
+  engine::RefPtr<engine::Node> holder_;
   engine::Node* parent_ = nullptr;
   bool unlocked_ = false;
   bool badgeShown_ = false;

@@ -35,7 +35,7 @@ void ItemSetIcon::bindNode(engine::Node* iconNode, engine::Node* parent) {
   if (parent_) parent_->addChild(this, 0, "ItemSetIcon");
   button_ = dynamic_cast<engine::ui::Widget*>(childBySlot(iconNode_, kSlotButton));
   if (button_) button_->addTouchEventListener([this](engine::Ref* sender, engine::ui::TouchEventType type) { onTouch(sender, type); });
-  badge_ = childBySlot(button_, kSlotBadge);
+  badge_ = childBySlot(button_.get(), kSlotBadge);
   badgeText_ = badge_ ? badge_->getChildByName("Text") : nullptr;
   engine::NotificationCenter::getInstance()->addObserver(this, &ItemSetIcon::onCollectionChanged, kChanged);
   refresh();
@@ -43,10 +43,10 @@ void ItemSetIcon::bindNode(engine::Node* iconNode, engine::Node* parent) {
 
 void ItemSetIcon::refresh() {
   shown_ = LayerMergeSet::countClaimableRewards();
-  if (auto* text = dynamic_cast<engine::ui::Text*>(badgeText_))
+  if (auto* text = dynamic_cast<engine::ui::Text*>(badgeText_.get()))
     setFittedText(text, std::to_string(shown_));
   else
-    setNodeText(badgeText_, std::to_string(shown_));
+    setNodeText(badgeText_.get(), std::to_string(shown_));
   if (badge_) badge_->setVisible(shown_ > 0);
 }
 

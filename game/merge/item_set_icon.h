@@ -20,15 +20,16 @@ class ItemSetIcon final : public engine::Node {
   // What a release of the button does: the album opens.
   void open();
 
-  engine::Node* getBadge() const { return badge_; }
+  engine::Node* getBadge() const { return badge_.get(); }
   int getShownCount() const { return shown_; }
 
  private:
   engine::Node* iconNode_ = nullptr;
   engine::Node* parent_ = nullptr;
-  engine::ui::Widget* button_ = nullptr;
-  engine::Node* badge_ = nullptr;
-  engine::Node* badgeText_ = nullptr;
+  // Held, so that the layout and the icon may go in either order.
+  engine::RefPtr<engine::ui::Widget> button_;
+  engine::RefPtr<engine::Node> badge_;
+  engine::RefPtr<engine::Node> badgeText_;
   engine::RefPtr<engine::Timeline> timeline_;
   int shown_ = 0;
 };
