@@ -314,6 +314,12 @@ TEST_F(MergeOrders, RewardsArePaidAtTheHandInNotOnArrival) {
   storeOrders({order(14, 4000, 1, 7, 2, 1), order(29, 2, 7, 9, 2, 1), order(14, 4000, 1, 7, 2, 1)});
   SceneMerge* merge = openMergeScene();
   LayerMergeOrder* panel = openPanel(merge);
+  // Three open orders: rows of 204.18 points from 1338 - 4 * 204.18 down, the other four hidden.
+  for (int k = 0; k < LayerMergeOrder::kMaxOrders; ++k) {
+    ASSERT_NE(panel->getRowHolder(k), nullptr);
+    EXPECT_NEAR(panel->getRowHolder(k)->getPositionY(), 1338 - 204.18 * (4 + k), 0.01) << k;
+    EXPECT_EQ(panel->getRowHolder(k)->isVisible(), k < 3) << k;
+  }
   EXPECT_EQ(panel->getRow(0)->getClaimLabel()->getString(), getStringById(437));
   EXPECT_EQ(panel->getRow(0)->getCountText(true)->getTextColor(), engine::Color4B(0, 65, 255, 255));
 
