@@ -32,6 +32,7 @@
 #include "game/core/layer_message_popup.h"
 #include "game/home/scene_home.h"
 #include "game/level/level_store.h"
+#include "game/merge/merge_random.h"
 #include "game/play/scene_base.h"
 #include "game/play/scene_game.h"
 #include "platform/application.h"
@@ -433,6 +434,11 @@ Host::Outcome Host::execute(const ScriptCommand& c) {
 
 // The merge game: its scene opened as the home icon opens it, or its board printed.
 Host::Outcome Host::merge(const ScriptCommand& c) {
+  if (c.subject == "draws") {
+    setMergeRandomPresets(c.ids);
+    note("merge draws: " + std::to_string(c.ids.size()) + " preset");
+    return {};
+  }
   if (c.subject == "open") {
     const std::string why = openMergeScene();
     if (!why.empty()) return {Outcome::Kind::ScriptError, why};

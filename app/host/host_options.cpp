@@ -46,6 +46,8 @@ the launch):
   merge open               open the merge scene on the running scene, as its
                            home icon does
   merge board              print the open merge board as a picture (below)
+  merge draws [DRAW ...]   the merge game's random source takes the draws
+                           first, in order (orders, chests, bonus items)
   level N                  make N the current level and start it in a new
                            play scene
   editor N [BOOSTER ...]   make N the current level and open it in the level

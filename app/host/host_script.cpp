@@ -222,8 +222,18 @@ std::string parseTap(const Line& l, ScriptCommand& c) {
 }
 
 std::string parseMerge(const Line& l, ScriptCommand& c) {
-  if (l.w[1] != "open" && l.w[1] != "board") return "merge needs open or board, not '" + l.w[1] + "'";
+  if (l.w.size() < 2) return "expected 'merge open|board|draws DRAW ...'";
   c.subject = l.w[1];
+  if (c.subject == "draws") {
+    for (std::size_t i = 2; i < l.w.size(); ++i) {
+      const std::optional<int> n = parseInt(l.w[i]);
+      if (!n || *n < 0) return "merge draws takes preset draws from 0, not '" + l.w[i] + "'";
+      c.ids.push_back(*n);
+    }
+    return {};
+  }
+  if (c.subject != "open" && c.subject != "board") return "merge needs open, board or draws, not '" + c.subject + "'";
+  if (l.w.size() != 2) return "expected 'merge " + c.subject + "'";
   return {};
 }
 
@@ -293,7 +303,7 @@ const std::vector<std::pair<Kind, Verb>>& verbs() {
       {Kind::Store, {"store", "store KEY TEXT", -1, parseStore}},
       {Kind::Home, {"home", "home N", 1, parseHome}},
       {Kind::Tap, {"tap", "tap NAME", 1, parseTap}},
-      {Kind::Merge, {"merge", "merge open|board", 1, parseMerge}},
+      {Kind::Merge, {"merge", "merge open|board|draws DRAW ...", -1, parseMerge}},
       {Kind::Jackpot, {"jackpot", kJackpotForm, -1, parseJackpotLine}},
       {Kind::Expect, {"expect", "expect ...", -1, parseExpect}},
   };

@@ -24,7 +24,7 @@ struct ScriptCommand {
   int line = 0;            // 1-based line of the script
   std::string text;        // the line as written, without surrounding blanks
   int number = 0;          // frames, video status, product id, bubble code, level, home kind
-  std::vector<int> ids;    // message popup: title, text and button text ids, lines; editor shot: preset draws
+  std::vector<int> ids;    // message popup: title, text and button text ids, lines; editor shot and merge draws: preset draws
   double seconds = 0;
   TouchPhase touch = TouchPhase::Down;
   float x = 0, y = 0;      // touch point in design coordinates

@@ -69,10 +69,17 @@ class ItemStore final {
   static void flyItem(GameItem id, engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to, int count,
                       float scale);
   static constexpr float kItemFlightSeconds = 1.0f;
+  // The same flight for an item its caller has granted already: it grants nothing.
+  static void showItemFlight(GameItem id, engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to,
+                             int count, float scale);
 
   // One random control point of a curved flight from `from` to `to`: the
   // midpoint of the path pushed sideways, to the right of the path (Up: to the
   // left), each axis of the push scaled by its own factor 0.3..0.7.
   static engine::Vec2 randomBezierControl(const engine::Vec2& from, const engine::Vec2& to);
   static engine::Vec2 randomBezierControlUp(const engine::Vec2& from, const engine::Vec2& to);
+
+ private:
+  static void flyItemIcon(GameItem id, engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to, int count,
+                          float scale, bool owed);
 };

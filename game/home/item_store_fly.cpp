@@ -39,7 +39,8 @@ engine::Vec2 controlPoint(const engine::Vec2& from, const engine::Vec2& to, floa
 // paid then, so that leaving a screen during a flight never loses the item.
 class ItemGrant final {
  public:
-  ItemGrant(GameItem id, int count) : id_(id), count_(count) {}
+  // A flight that only shows an item granted elsewhere owes nothing.
+  ItemGrant(GameItem id, int count, bool owed) : id_(id), count_(count), paid_(!owed) {}
   ItemGrant(const ItemGrant&) = delete;
   ItemGrant& operator=(const ItemGrant&) = delete;
   ~ItemGrant() { pay(); }
@@ -53,7 +54,7 @@ class ItemGrant final {
  private:
   GameItem id_;
   int count_;
-  bool paid_ = false;
+  bool paid_;
 };
 
 // An item without an icon has nothing to fly: it is granted when its flight would have landed.
@@ -67,7 +68,17 @@ void grantLater(const std::shared_ptr<ItemGrant>& grant) {
 
 void ItemStore::flyItem(GameItem id, engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to, int count,
                         float scale) {
-  const auto grant = std::make_shared<ItemGrant>(id, count);
+  flyItemIcon(id, parent, from, to, count, scale, true);
+}
+
+void ItemStore::showItemFlight(GameItem id, engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to,
+                               int count, float scale) {
+  flyItemIcon(id, parent, from, to, count, scale, false);
+}
+
+void ItemStore::flyItemIcon(GameItem id, engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to,
+                            int count, float scale, bool owed) {
+  const auto grant = std::make_shared<ItemGrant>(id, count, owed);
   engine::Node* icon = parent ? createItemIcon(id, count, 1, false) : nullptr;
   if (!icon) {
     grantLater(grant);

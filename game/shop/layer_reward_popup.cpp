@@ -138,7 +138,10 @@ void LayerRewardPopup::startFlights() {
   for (int i = 0; i < style_.shown; ++i) {
     engine::Node* slot = getSlot(i);
     const engine::Vec2 from = slot ? slot->convertToWorldSpace(engine::Vec2()) : convertToWorldSpace(engine::Vec2());
-    ItemStore::flyItem(getItem(i), parent, from, flyTargetOf(i), getCount(i), kFlightScale);
+    if (grantedByCaller_)
+      ItemStore::showItemFlight(getItem(i), parent, from, flyTargetOf(i), getCount(i), kFlightScale);
+    else
+      ItemStore::flyItem(getItem(i), parent, from, flyTargetOf(i), getCount(i), kFlightScale);
   }
   playSound("bd_bea_restless", false);
   playTimeline(timeline_.get(), kCloseFirstFrame, kCloseLastFrame);
@@ -152,6 +155,7 @@ void LayerRewardPopup::onExit() {
 void LayerRewardPopup::grantUnflown() {
   if (settled_) return;
   settled_ = true;
+  if (grantedByCaller_) return;
   for (int i = 0; i < style_.shown; ++i) {
     if (getCount(i) == 0 || getItem(i) == kCallerCredited) continue;
     ENGINE_LOG_INFO("reward popup gone before its flights: item %d x %d granted now", getItem(i), getCount(i));

@@ -4,7 +4,8 @@
 // fly point), LayerGiftReward one. The popup grants what it shows: each item as
 // its flying icon lands on the popup's parent, or at once, if the popup goes
 // before its flights start. Its caller adds it to the running scene and owns it
-// through the scene graph; the caller never grants the items itself.
+// through the scene graph; the caller never grants the items itself, unless it
+// marks them granted already, when the popup only shows them.
 #pragma once
 
 #include <array>
@@ -42,6 +43,8 @@ class LayerRewardPopup : public engine::Layer {
   engine::Node* getSlot(int i) const;
   // Where shown reward i flies (decided when the flights start).
   virtual engine::Vec2 flyTargetOf(int i);
+  // The caller has granted the rewards already: the popup only shows them.
+  void markGrantedByCaller() { grantedByCaller_ = true; }
 
   // Times of the show, from creation.
   static constexpr float kItemsTimelineAt = 2.0833f;
@@ -75,6 +78,7 @@ class LayerRewardPopup : public engine::Layer {
   engine::RefPtr<engine::Timeline> itemsTimeline_;
   engine::RefPtr<engine::Node> itemsPanel_;
   bool settled_ = false;  // flown or granted: never again
+  bool grantedByCaller_ = false;
 };
 
 // Two rewards, both to the coin counter.

@@ -80,8 +80,10 @@ TEST(HostScript, BadLinesStopTheParseWithTheirLineNumber) {
       {"home\n", "line 1: expected 'home N'"},
       {"tap\n", "line 1: expected 'tap NAME'"},
       {"tap a b\n", "line 1: expected 'tap NAME'"},
-      {"merge\n", "line 1: expected 'merge open|board'"},
-      {"merge close\n", "line 1: merge needs open or board, not 'close'"},
+      {"merge\n", "line 1: expected 'merge open|board|draws DRAW ...'"},
+      {"merge close\n", "line 1: merge needs open, board or draws, not 'close'"},
+      {"merge open now\n", "line 1: expected 'merge open'"},
+      {"merge draws 3 x\n", "line 1: merge draws takes preset draws from 0, not 'x'"},
       {"expect merge\n", std::string("line 1: expect needs one of: ") + "expect line TEXT, expect no-line TEXT, expect scene TYPE, "
        "expect value KEY TEXT, expect no-value KEY or expect board or expect merge board (its rows on the lines that follow, "
        "each starting with \"|\")"},

@@ -69,7 +69,7 @@ TEST_F(MergeBoard, ANewBoardHoldsItsThirtyFiveItems) {
   EXPECT_EQ(ownedItems(), 35u);
   EXPECT_EQ(store()->getStringForKey("merge_plate").size(), 252u + 0) << "63 cells of one-digit fields";
   for (auto pair : {std::make_pair(5, 1), std::make_pair(2, 1), std::make_pair(7, 1), std::make_pair(8, 1)})
-    EXPECT_EQ(LayerMergeSet::unlockedItems.count(pair), 1u);
+    EXPECT_TRUE(LayerMergeSet::isMergeItemUnlocked(pair.first, pair.second));
 }
 
 TEST_F(MergeBoard, StoredPlatesAndWhatCountsAsNone) {
@@ -246,7 +246,7 @@ TEST_F(MergeBoard, SomeMergesReleaseABonusBubble) {
       }
   EXPECT_EQ(bubbles, 1);
   EXPECT_EQ(ownedItems(), 2u) << "the bubble's item is not owned yet";
-  EXPECT_EQ(LayerMergeSet::unlockedItems.count({1, 5}), 1u);
+  EXPECT_TRUE(LayerMergeSet::isMergeItemUnlocked(1, 5));
 }
 
 TEST_F(MergeBoard, DraggingHighlightsWhatWouldMergeOrCopy) {

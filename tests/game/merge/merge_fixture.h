@@ -17,6 +17,7 @@
 #include "game/merge/item_merge_build_icon.h"
 #include "game/merge/layer_merge_board.h"
 #include "game/merge/layer_merge_build.h"
+#include "game/merge/layer_merge_order.h"
 #include "game/merge/layer_merge_set.h"
 #include "game/merge/layer_merge_storage.h"
 #include "game/merge/merge_random.h"
@@ -51,9 +52,11 @@ class MergeFixture : public quillow::test::EngineFixture {
     LayerMergeStorage::levels.clear();
     LayerMergeBuild::selectIndex = 0;
     LayerMergeBuild::finished.assign(LayerMergeBuild::kPositions, false);
-    LayerMergeSet::unlockedItems.clear();
+    LayerMergeSet::unlocks.clear();
+    LayerMergeSet::claims.clear();
     NodeMergeTipFlat::contentString.clear();
     ItemMergeBuildIcon::finishedItems.clear();
+    LayerMergeOrder::datas.clear();
     setMergeRandomPresets({});
   }
 
@@ -101,6 +104,15 @@ class MergeFixture : public quillow::test::EngineFixture {
   }
   static engine::Vec2 worldOf(const LayerMergeBoard* board, int column, int row) {
     return board->convertToWorldSpace(LayerMergeBoard::getCellPosition(column, row));
+  }
+  // The first node of that name below node, depth first.
+  static engine::Node* findNamed(engine::Node* node, const std::string& name) {
+    if (!node) return nullptr;
+    for (engine::Node* child : node->getChildren()) {
+      if (child->getName() == name) return child;
+      if (engine::Node* found = findNamed(child, name)) return found;
+    }
+    return nullptr;
   }
   void seconds(double s) { tick(static_cast<int>(s * 60 + 0.5)); }
 
