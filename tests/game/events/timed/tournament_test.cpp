@@ -5,15 +5,19 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/node.h"
+#include "engine/core/notification_center.h"
 #include "engine/core/ref.h"
 #include "engine/core/scene.h"
 #include "engine/system/clock.h"
+#include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "game/core/game_clock.h"
 #include "game/core/settings.h"
 #include "game/events/timed/layer_tournament_start.h"
 #include "game/events/timed/node_tournament_row.h"
+#include "game/events/timed/tournament_icon.h"
 #include "game/home/layer_mailbox.h"
 #include "game/level/level_store.h"
 #include "tests/support/engine_fixture.h"
@@ -386,6 +390,109 @@ TEST_F(TournamentBoard, ALowPlaceShowsTheNoticeInstead) {
     EXPECT_TRUE(board->notice()->isVisible()) << stars;
     EXPECT_FALSE(board->board()->isVisible()) << stars;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A holder shaped like the home map's: the button with its countdown and its place badge.
+struct IconHolder {
+  engine::Node* holder = nullptr;
+  engine::ui::Text* countdown = nullptr;
+  engine::Node* badge = nullptr;
+  engine::ui::Text* place = nullptr;
+};
+
+IconHolder makeIconHolder() {
+  IconHolder h;
+  h.holder = engine::Node::create();
+  auto* button = engine::ui::Button::create();
+  h.holder->addChild(button, 0, "Button_booster");
+  engine::Node* timer = engine::Node::create();
+  button->addChild(timer, 0, "Node_collected");
+  h.countdown = engine::ui::Text::create("", "", 20);
+  timer->addChild(h.countdown, 0, "Text");
+  h.badge = engine::Node::create();
+  button->addChild(h.badge, 0, "Sprite_ready");
+  h.place = engine::ui::Text::create("", "", 20);
+  h.badge->addChild(h.place, 0, "Text");
+  return h;
+}
+
+class TournamentIconTest : public Tournament {
+ protected:
+  void SetUp() override {
+    Tournament::SetUp();
+    scene = runScene();
+    // Opponents at 100, 99, ..., 71 for good: the contest's scores are read in full.
+    std::string finals;
+    for (int i = 0; i < LayerTournament::kOpponents; ++i) finals += (i ? "*" : "") + std::to_string(100 - i);
+    setStringSetting(kTournamentEndStarsKey, finals);
+  }
+  // Binds an icon to a fresh holder on the scene while the contest has secondsLeft to run.
+  IconHolder place(int secondsLeft, int stars) {
+    setDoubleSetting(kTournamentEndKey, getNowSecs() + secondsLeft);
+    setIntSetting(kTournamentUserStarKey, stars);
+    forget();
+    IconHolder h = makeIconHolder();
+    scene->addChild(h.holder);
+    icon = TournamentIcon::create();
+    icon->bindNode(h.holder, scene);
+    return h;
+  }
+  engine::Scene* scene = nullptr;
+  TournamentIcon* icon = nullptr;
+};
+
+TEST_F(TournamentIconTest, TheBadgeShowsThePlaceUpToTheTwentyNinth) {
+  // A second before the end the opponents stand one below their finals: 99, 98, ..., 70.
+  struct Case {
+    int stars;
+    bool badge;
+    const char* place;
+  };
+  const Case cases[] = {
+      {99, true, "1"},   // a tie goes to the player
+      {71, true, "29"},  // rank 28, the last with a badge
+      {70, false, ""},   // rank 29: the board's notice, no badge
+      {69, false, ""},   // below every opponent
+      {0, false, ""},    // no star, no place
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stars);
+    IconHolder h = place(1, c.stars);
+    EXPECT_EQ(icon->getParent(), scene);
+    EXPECT_EQ(icon->getName(), "Holder_monthly_pass");
+    EXPECT_TRUE(h.holder->isVisible());
+    EXPECT_EQ(h.badge->isVisible(), c.badge);
+    EXPECT_EQ(h.place->getString(), c.place);
+    EXPECT_EQ(h.countdown->getString(), "00:00:01");
+    h.holder->removeFromParent();
+    icon->removeFromParent();
+  }
+}
+
+TEST_F(TournamentIconTest, CountsTheContestDownAndHidesOnTheTickAfterItsEnd) {
+  IconHolder h = place(90061, 0);
+  EXPECT_EQ(h.countdown->getString(), "1d 01:01:01");
+  EXPECT_TRUE(h.holder->isVisible());
+  setDoubleSetting(kTournamentEndKey, getNowSecs());
+  LayerTournament::endTime = -1;
+  tick(70);
+  EXPECT_FALSE(h.holder->isVisible());
+  // In the cool-down after the contest a new home map shows no icon.
+  IconHolder later = place(-10, 5);
+  EXPECT_FALSE(later.holder->isVisible());
+}
+
+TEST_F(TournamentIconTest, ItsRefreshNoticeRedrawsThePlace) {
+  IconHolder h = place(3600, 0);
+  EXPECT_FALSE(h.badge->isVisible());
+  setIntSetting(kTournamentUserStarKey, 200);
+  engine::NotificationCenter::getInstance()->postNotification("update_monthly_icon");
+  EXPECT_TRUE(h.badge->isVisible());
+  EXPECT_EQ(h.place->getString(), "1");
 }
 
 }  // namespace

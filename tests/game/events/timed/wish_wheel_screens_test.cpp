@@ -5,14 +5,17 @@
 #include "engine/core/node.h"
 #include "engine/core/scene.h"
 #include "engine/layout/timeline.h"
+#include "engine/ui/button.h"
 #include "engine/ui/loading_bar.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widget.h"
 #include "game/core/game_clock.h"
+#include "game/core/localized_text.h"
 #include "game/core/settings.h"
 #include "game/events/timed/layer_wish_wheel.h"
 #include "game/events/timed/layer_wish_wheel_win.h"
 #include "game/events/timed/node_wish_wheel_tickets.h"
+#include "game/events/timed/wish_wheel_icon.h"
 #include "tests/support/engine_fixture.h"
 
 namespace {
@@ -258,6 +261,105 @@ TEST_F(WishWheelScreen, LightsLoopHalfALoopApartAndLampsByTheirName) {
   EXPECT_FLOAT_EQ(wheel->valueEffect()->getScale(), 1.3f);
   EXPECT_EQ(wheel->valueEffectTimeline()->getCurrentFrame(), 0);
   EXPECT_FALSE(wheel->valueEffectTimeline()->isPlaying());
+}
+
+}  // namespace
+
+namespace {
+
+class WishWheelIconTest : public quillow::test::EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    LayerWishWheel::endTime = -1;
+    scene = runScene();
+  }
+  void TearDown() override {
+    LayerWishWheel::endTime = -1;
+    setLanguage(0);
+    EngineFixture::TearDown();
+  }
+  // A holder shaped like the home map's: the button with its countdown, spin badge and two titles.
+  engine::Node* makeHolder() {
+    engine::Node* holder = engine::Node::create();
+    auto* button = engine::ui::Button::create();
+    holder->addChild(button, 0, "Button_booster");
+    engine::Node* timer = engine::Node::create();
+    button->addChild(timer, 0, "Node_collected");
+    timer->addChild(engine::ui::Text::create("", "", 20), 0, "Text");
+    engine::Node* badge = engine::Node::create();
+    button->addChild(badge, 0, "Sprite_ready");
+    badge->addChild(engine::ui::Text::create("", "", 20), 0, "Text");
+    engine::Node* title = engine::Node::create();
+    button->addChild(title, 0, "RingA");
+    title->addChild(engine::ui::Text::create("", "", 20), 0, "Text_wish_title");
+    title->addChild(engine::Node::create(), 0, "Sprite_wish_title");
+    return holder;
+  }
+  WishWheelIcon* place(int secondsLeft, int tickets) {
+    LayerWishWheel::endTime = getNowSecs() + secondsLeft;
+    setIntSetting(kWishWheelTicketsKey, tickets);
+    holder = makeHolder();
+    scene->addChild(holder);
+    WishWheelIcon* icon = WishWheelIcon::create();
+    icon->bindNode(holder, scene);
+    return icon;
+  }
+  engine::Node* title(const char* name) const {
+    return holder->getChildByName("Button_booster")->getChildByName("RingA")->getChildByName(name);
+  }
+  engine::Scene* scene = nullptr;
+  engine::Node* holder = nullptr;
+};
+
+TEST_F(WishWheelIconTest, TheBadgeCountsSpinsAndTheIconSwingsWhileOneIsReady) {
+  WishWheelIcon* icon = place(3600, 25);
+  EXPECT_EQ(icon->getName(), "WishWheelIcon");
+  EXPECT_TRUE(holder->isVisible());
+  EXPECT_EQ(icon->countdown()->getString(), "01:00:00");
+  EXPECT_TRUE(icon->badge()->isVisible());
+  EXPECT_EQ(icon->badgeLabel()->getString(), "2");
+  auto* swing = holder->getComponent<engine::Timeline>();
+  ASSERT_NE(swing, nullptr);
+  EXPECT_TRUE(swing->isPlaying());
+  EXPECT_EQ(swing->getCurrentFrame(), 1);
+  // The spins are used up: the badge goes and the icon rests on its first frame.
+  tick(30);
+  setIntSetting(kWishWheelTicketsKey, 9);
+  tick(60);
+  EXPECT_FALSE(icon->badge()->isVisible());
+  EXPECT_FALSE(swing->isPlaying());
+  EXPECT_EQ(swing->getCurrentFrame(), 0);
+}
+
+TEST_F(WishWheelIconTest, ShowsOnlyWhileTheDayRunsAndTitlesByLanguage) {
+  struct Case {
+    int secondsLeft;
+    int language;
+    bool shown, picture;
+  };
+  const Case cases[] = {{86400, 0, true, true}, {5, 1, true, false}, {0, 0, false, true}, {86401, 1, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.secondsLeft);
+    setLanguage(c.language);
+    WishWheelIcon* icon = place(c.secondsLeft, 10);
+    EXPECT_EQ(holder->isVisible(), c.shown);
+    EXPECT_EQ(title("Sprite_wish_title")->isVisible(), c.picture);
+    auto* text = dynamic_cast<engine::ui::Text*>(title("Text_wish_title"));
+    EXPECT_EQ(text->isVisible(), !c.picture);
+    holder->removeFromParent();
+    icon->removeFromParent();
+  }
+}
+
+TEST_F(WishWheelIconTest, ATapOpensTheWheelBesideTheIcon) {
+  place(3600, 10);
+  auto* button = holder->getChildByName("Button_booster");
+  button->setContentSize(engine::Size(80, 80));
+  holder->setPosition(engine::Vec2(100, 100));
+  tapCentre(button);
+  auto* wheel = dynamic_cast<LayerWishWheel*>(scene->getChildByName("LayerWishWheel"));
+  ASSERT_NE(wheel, nullptr);
 }
 
 }  // namespace
