@@ -219,9 +219,10 @@ int DreamDashBoard::countUpStep(int shown, int target) {
   return target;
 }
 
-int DreamDashBoard::timedGiftSquare() {
+int DreamDashBoard::timedGiftSquare(bool restore) {
   const int kept = getIntSetting("timeGiftPos", 0);
-  if (kept >= 1 && kept <= kSquares - 1 && getBoolSetting("showGiftTime", false)) return kept;
+  if (restore && kept >= 1 && kept <= kSquares - 1) return kept;
+  if (restore) ENGINE_LOG_INFO("dream dash: stored timeGiftPos %d is out of range, the gift's square is drawn again", kept);
   const int square = kGiftSquares[static_cast<std::size_t>(next() % static_cast<int>(kGiftSquares.size()))];
   setIntSetting("timeGiftPos", square);
   return square;

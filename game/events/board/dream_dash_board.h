@@ -76,8 +76,9 @@ class DreamDashBoard {
   static void advanceBoard();
   // One frame of the count-up from shown toward target.
   static int countUpStep(int shown, int target);
-  // The timed gift's square: kept while readable, else drawn from the gift squares.
-  int timedGiftSquare();
+  // The timed gift's square: a gift placed anew draws one from the gift squares
+  // and stores it; a restored gift keeps the stored square while it is readable.
+  int timedGiftSquare(bool restore);
 
  private:
   int next();

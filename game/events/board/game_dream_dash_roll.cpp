@@ -190,7 +190,7 @@ void GameDreamDash::endMove() {
   refreshDiceState();
   if (!getBoolSetting("showGiftTime", false) && getGiftSecondsLeft() == kGiftSeconds) {
     setBoolSetting("showGiftTime", true);
-    placeTimedGift();
+    placeTimedGift(false);
   }
   if (bar == DreamDashBar::Third) openThirdPopup();
   else if (bar == DreamDashBar::Complete) openCompletePopup();
@@ -200,8 +200,8 @@ void GameDreamDash::endMove() {
                                        })));
 }
 
-void GameDreamDash::placeTimedGift() {
-  giftSquare = rules.timedGiftSquare();
+void GameDreamDash::placeTimedGift(bool restore) {
+  giftSquare = rules.timedGiftSquare(restore);
   if (giftNode) giftNode->removeFromParent();
   giftNode = createSlotLayout(kSlotGiftNode);
   giftOnBoard = false;

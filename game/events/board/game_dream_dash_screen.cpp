@@ -219,7 +219,7 @@ void GameDreamDash::placeTools() {
   }
   const bool restore = getBoolSetting("showGiftTime", false) && !getBoolSetting("getGiftTime", false) &&
                        getGiftSecondsLeft() != kGiftSeconds;
-  if (restore) placeTimedGift();
+  if (restore) placeTimedGift(true);
 }
 
 void GameDreamDash::refreshBars() {

@@ -17,6 +17,7 @@
 #include "game/core/game_clock.h"
 #include "game/core/game_flags.h"
 #include "game/core/name_table.h"
+#include "game/core/node_effects.h"
 #include "game/core/settings.h"
 #include "game/core/sound.h"
 #include "game/core/text_setters.h"
@@ -35,6 +36,8 @@ constexpr int kSlotAmount = 649;
 constexpr int kTitleText = 17;
 constexpr int kButtonText = 310;
 constexpr float kTallScreenOffset = 80;
+constexpr int kOpenLast = 35;
+constexpr int kLoopLast = 335;
 constexpr const char* kSound = "bd_twe_trousers";
 constexpr const char* kFirstBuyKey = "intervalFirstBuyTime";
 
@@ -80,7 +83,9 @@ bool LayerDreamDashOffer::init() {
   timeline = engine::LayoutReader::createTimeline(file);
   if (timeline) {
     timeline->runOn(root.get());
-    timeline->play(0, 35, false);
+    timeline->play(0, kOpenLast, false);
+    // Then the popup's idle loop, from frame 35 on, 0.5833 s after the opening began.
+    playTimelineAfterDelay(root.get(), timeline.get(), kOpenLast, kLoopLast, 0);
   }
   if (engine::Node* backdrop = childBySlot(root.get(), kSlotBackdrop)) {
     const engine::Size& size = backdrop->getContentSize();

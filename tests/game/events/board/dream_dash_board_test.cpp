@@ -186,9 +186,17 @@ TEST_F(DreamDashRules, StoredIndexesOutsideTheTablesReadAsDefaults) {
   EXPECT_EQ(DreamDashBoard::arrowIndex(), 0);
   setIntSetting("timeGiftPos", 45);
   setBoolSetting("showGiftTime", true);
-  const int square = boardWith({0}).timedGiftSquare();
+  const int square = boardWith({0}).timedGiftSquare(true);
   EXPECT_EQ(square, 3);
   EXPECT_EQ(getIntSetting("timeGiftPos", 0), 3);
+}
+
+TEST_F(DreamDashRules, ARestoredGiftKeepsItsSquareAndANewOneDrawsAgain) {
+  setIntSetting("timeGiftPos", 3);
+  EXPECT_EQ(boardWith({5}).timedGiftSquare(true), 3);
+  // Index 5 of the gift squares is square 11; the square of the gift before does not stay.
+  EXPECT_EQ(boardWith({5}).timedGiftSquare(false), 11);
+  EXPECT_EQ(getIntSetting("timeGiftPos", 0), 11);
 }
 
 TEST_F(DreamDashRules, ADealIsKeptUntilAStoredToolIsUnreadable) {
