@@ -376,8 +376,6 @@ engine::Node* makeStandIn() {
   return StandInScreen::create(ClassName);
 }
 
-constexpr char kDreamDash[] = "GameDreamDash";
-constexpr char kDreamDashTrack[] = "GameDreamDashTrack";
 constexpr char kJigsaw[] = "LayerJigsaw";
 constexpr char kAsiaJourney[] = "GameAsiaJourney";
 
