@@ -208,6 +208,11 @@ TEST_F(DreamDashScreen, TheThirdOfTheBarPaysOnceAndTheTimedGiftGoesWithIt) {
   EXPECT_TRUE(screen->thirdPopup->isVisible());
   EXPECT_EQ(screen->thirdReward.item, 0);
   EXPECT_EQ(findNamedNode(screen->thirdPopup.get(), "node_reward_2")->isVisible(), false);
+  // Until it is claimed the popup keeps the board's other buttons still.
+  const int dice = GameDreamDash::getDiceCount();
+  screen->onButton(GameDreamDash::TagRoll);
+  EXPECT_EQ(GameDreamDash::getDiceCount(), dice);
+  EXPECT_FALSE(screen->isMoving());
   screen->onButton(GameDreamDash::TagThirdClaim);
   screen->onButton(GameDreamDash::TagThirdClaim);
   tick(3 * kSecond);
@@ -267,6 +272,11 @@ TEST_F(DreamDashScreen, TheFullBarCountsUpItsPrizeAndClaimsItOnce) {
     EXPECT_TRUE(getBoolSetting("showDiceLevelAni", false));
     EXPECT_EQ(getBoolSetting("bCompleteAllBoards", false), c.board == 4);
     EXPECT_EQ(DreamDashBoard::collected(), 0);
+    // The board is handed over: no roll plays on it while its prize waits.
+    const int dice = GameDreamDash::getDiceCount();
+    screen->onButton(GameDreamDash::TagRoll);
+    EXPECT_EQ(GameDreamDash::getDiceCount(), dice);
+    EXPECT_FALSE(screen->isMoving());
     screen->onButton(GameDreamDash::TagCompleteClaim);
     screen->onButton(GameDreamDash::TagCompleteClaim);
     tick(3 * kSecond);
