@@ -129,11 +129,12 @@ DreamDashRoll DreamDashBoard::roll() {
   int square = arrowIndex();
   for (int s = 0; s < result.die1 + result.die2; ++s) {
     square = (square + 1) % kSquares;
-    setIntSetting("m_arrowIndex", square);
     result.path.push_back(square);
   }
   return result;
 }
+
+void DreamDashBoard::stepTo(int square) { setIntSetting("m_arrowIndex", square); }
 
 int DreamDashBoard::drawStepCoins() { return 11 + next() % 9; }
 

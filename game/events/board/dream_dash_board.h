@@ -51,9 +51,11 @@ class DreamDashBoard {
   // The tools of the current board: dealt once per board (and again when a
   // stored slot is unreadable), else read back.
   std::vector<DreamDashTool> dealOrRestore();
-  // Spends a die and rolls two (the player's first roll is 2 and 4), walks the
-  // token and stores each square. With no dice nothing happens.
+  // Spends a die and rolls two (the player's first roll is 2 and 4) and lays out
+  // the token's path; the walk stores each square as the token reaches it
+  // (stepTo). With no dice nothing happens.
   DreamDashRoll roll();
+  static void stepTo(int square);
   // Coins one step drops into the bar: 11..19.
   int drawStepCoins();
   static void addCollected(int coins);

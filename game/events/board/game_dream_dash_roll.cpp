@@ -97,6 +97,7 @@ void GameDreamDash::walkStep(std::vector<int> path, std::size_t at) {
     return;
   }
   const int square = path[at];
+  DreamDashBoard::stepTo(square);
   if (token) token->runAction(engine::JumpTo::create(kStepSeconds, squarePoint(square), kJumpHeight, 1));
   playSound("bd_mul_simplifying", false);
   flyStepCoins(square);

@@ -39,7 +39,7 @@ TEST_F(DreamDashRules, ANewPlayersFirstRollLandsOnTheBagOfSquareSix) {
   EXPECT_EQ(roll.die1, 2);
   EXPECT_EQ(roll.die2, 4);
   EXPECT_EQ(roll.path, (std::vector<int>{1, 2, 3, 4, 5, 6}));
-  EXPECT_EQ(DreamDashBoard::arrowIndex(), 6);
+  EXPECT_EQ(DreamDashBoard::arrowIndex(), 0) << "the walk stores the squares, step by step";
   EXPECT_EQ(GameDreamDash::getDiceCount(), 2);
   EXPECT_TRUE(getBoolSetting("firstDashTool", false));
   const DreamDashPrize pay = board.payLanding(roll.path.back(), tools);

@@ -117,7 +117,11 @@ TEST_F(DreamDashScreen, FirstRollWalksSixSquaresOntoTheBagAndLocksTheButtons) {
   screen->onButton(GameDreamDash::TagBack);
   EXPECT_EQ(GameDreamDash::getDiceCount(), 2);
   EXPECT_EQ(screen->getParent(), scene);
-  tick(3 * kSecond);
+  EXPECT_EQ(DreamDashBoard::arrowIndex(), 0);
+  // The walk starts 1.5 s after the roll, a square every 0.2 s, each stored as it is reached.
+  tick(kSecond);
+  EXPECT_EQ(DreamDashBoard::arrowIndex(), 3);
+  tick(2 * kSecond);
   EXPECT_FALSE(screen->isMoving());
   EXPECT_EQ(DreamDashBoard::arrowIndex(), 6);
   // Six steps of 11 coins and the bag's 200.
