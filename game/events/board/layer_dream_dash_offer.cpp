@@ -13,7 +13,6 @@
 #include "engine/ui/text.h"
 #include "engine/ui/widget.h"
 #include "game/bubbles/bubble_nodes.h"
-#include "game/core/button_press.h"
 #include "game/core/game_clock.h"
 #include "game/core/game_flags.h"
 #include "game/core/name_table.h"
@@ -21,6 +20,7 @@
 #include "game/core/settings.h"
 #include "game/core/sound.h"
 #include "game/core/text_setters.h"
+#include "game/events/board/dream_dash_nodes.h"
 #include "game/events/board/game_dream_dash.h"
 #include "game/play/play_nodes.h"
 #include "game/shop/purchase_popups.h"
@@ -97,7 +97,7 @@ bool LayerDreamDashOffer::init() {
   if (auto* button = dynamic_cast<engine::ui::Widget*>(findSlot(root.get(), kSlotButton))) {
     setLocalizedText(textOf(findSlot(button, kSlotButtonText)), kButtonText);
     button->addTouchEventListener([this](engine::Ref* sender, engine::ui::TouchEventType type) {
-      if (showButtonPress(sender, type)) claim();
+      if (dreamButtonPress(sender, type)) claim();
     });
   }
   return true;
