@@ -130,6 +130,8 @@ void LayerDreamDashOffer::show(int offer) {
 void LayerDreamDashOffer::claim() {
   if (claimed_) return;
   claimed_ = true;
+  // A claim before the idle loop began cancels its start, so the closing frames play.
+  if (root) root->stopAllActions();
   if (timeline) timeline->play(343, 365, false);
   playSound(kSound, false);
   runAction(engine::Sequence::create(engine::DelayTime::create(kRemoveDelay), engine::CallFunc::create([] {

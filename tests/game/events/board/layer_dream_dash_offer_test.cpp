@@ -97,6 +97,16 @@ TEST_F(DreamDashOffer, TheOpeningGoesOverIntoTheIdleLoop) {
   EXPECT_EQ(popup->timeline->getStartFrame(), 35);
   EXPECT_EQ(popup->timeline->getEndFrame(), 335);
   EXPECT_TRUE(popup->timeline->isPlaying());
+
+  // Claimed before the loop began, the popup plays its closing frames to the end.
+  LayerDreamDashOffer* early = open(1);
+  early->retain();
+  tick(25);
+  early->claim();
+  tick(15);
+  EXPECT_EQ(early->timeline->getStartFrame(), 343);
+  EXPECT_EQ(early->timeline->getEndFrame(), 365);
+  early->release();
 }
 
 TEST_F(DreamDashOffer, TheButtonActsOnceAndTheFirstGiftComesOnceADay) {
