@@ -376,7 +376,6 @@ engine::Node* makeStandIn() {
   return StandInScreen::create(ClassName);
 }
 
-constexpr char kJigsaw[] = "LayerJigsaw";
 constexpr char kAsiaJourney[] = "GameAsiaJourney";
 
 constexpr std::array<EventScreen, LayerKindCount> kEventScreens{{
