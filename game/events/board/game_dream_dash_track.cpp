@@ -340,6 +340,8 @@ void GameDreamDashTrack::onButton(int tag) {
       if (!followUp || !button || !button->isEnabled()) return;
       button->setEnabled(false);
       playSound(kSound, false);
+      // A press before the idle loop began cancels its start, so the closing frames play.
+      followUp->stopAllActions();
       if (followUpTimeline) followUpTimeline->play(335, 357, false);
       runAction(engine::Sequence::create(engine::DelayTime::create(kFollowUpClose), engine::CallFunc::create([this] {
                                            if (followUp) followUp->removeFromParent();

@@ -148,8 +148,12 @@ TEST_F(DreamDashTrack, AFinishedPassPaysTheAllBoardsPrizeOnceAndCelebrates) {
   tick(30);
   EXPECT_EQ(track->celebration, nullptr);
   ASSERT_NE(track->followUp, nullptr);
+  ASSERT_NE(track->followUpTimeline, nullptr);
   track->onButton(10);
-  tick(40);
+  // Pressed before its idle loop began, the follow-up plays its closing frames to the end.
+  tick(28);
+  EXPECT_EQ(track->followUpTimeline->getStartFrame(), 335);
+  tick(12);
   EXPECT_EQ(track->followUp, nullptr);
   // Reopened, the track pays nothing more.
   track->removeFromParent();
