@@ -116,7 +116,8 @@ std::vector<DreamDashTool> DreamDashBoard::dealOrRestore() {
 DreamDashRoll DreamDashBoard::roll() {
   DreamDashRoll result;
   if (GameDreamDash::getDiceCount() < 1) return result;
-  GameDreamDash::addDice(-1);
+  // The die is spent without the dice notice: the screen shows the new count itself.
+  GameDreamDash::setDiceCount(GameDreamDash::getDiceCount() - 1);
   result.rolled = true;
   if (!getBoolSetting("firstDashTool", false)) {
     result.die1 = 2;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/notification_center.h"
 #include "game/core/settings.h"
 #include "game/events/board/game_dream_dash.h"
 #include "tests/support/engine_fixture.h"
@@ -34,7 +35,12 @@ TEST_F(DreamDashRules, ANewPlayersFirstRollLandsOnTheBagOfSquareSix) {
   ASSERT_EQ(tools.size(), 10u);
   EXPECT_EQ(tools[1].square, 6);
   EXPECT_EQ(tools[1].item, 25);
+  int notices = 0;
+  auto* center = engine::NotificationCenter::getInstance();
+  center->addObserver(this, kNotificationDiceAdded, [&notices](engine::Ref*) { ++notices; });
   const DreamDashRoll roll = board.roll();
+  center->removeAllObservers(this);
+  EXPECT_EQ(notices, 0) << "a spent die is no dice notice";
   ASSERT_TRUE(roll.rolled);
   EXPECT_EQ(roll.die1, 2);
   EXPECT_EQ(roll.die2, 4);
