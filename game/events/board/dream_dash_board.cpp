@@ -116,7 +116,8 @@ std::vector<DreamDashTool> DreamDashBoard::dealOrRestore() {
 DreamDashRoll DreamDashBoard::roll() {
   DreamDashRoll result;
   if (GameDreamDash::getDiceCount() < 1) return result;
-  GameDreamDash::addDice(-1);
+  // The die is spent without the dice notice: the screen shows the new count itself.
+  GameDreamDash::setDiceCount(GameDreamDash::getDiceCount() - 1);
   result.rolled = true;
   if (!getBoolSetting("firstDashTool", false)) {
     result.die1 = 2;
@@ -129,11 +130,12 @@ DreamDashRoll DreamDashBoard::roll() {
   int square = arrowIndex();
   for (int s = 0; s < result.die1 + result.die2; ++s) {
     square = (square + 1) % kSquares;
-    setIntSetting("m_arrowIndex", square);
     result.path.push_back(square);
   }
   return result;
 }
+
+void DreamDashBoard::stepTo(int square) { setIntSetting("m_arrowIndex", square); }
 
 int DreamDashBoard::drawStepCoins() { return 11 + next() % 9; }
 
@@ -219,9 +221,10 @@ int DreamDashBoard::countUpStep(int shown, int target) {
   return target;
 }
 
-int DreamDashBoard::timedGiftSquare() {
+int DreamDashBoard::timedGiftSquare(bool restore) {
   const int kept = getIntSetting("timeGiftPos", 0);
-  if (kept >= 1 && kept <= kSquares - 1 && getBoolSetting("showGiftTime", false)) return kept;
+  if (restore && kept >= 1 && kept <= kSquares - 1) return kept;
+  if (restore) ENGINE_LOG_INFO("dream dash: stored timeGiftPos %d is out of range, the gift's square is drawn again", kept);
   const int square = kGiftSquares[static_cast<std::size_t>(next() % static_cast<int>(kGiftSquares.size()))];
   setIntSetting("timeGiftPos", square);
   return square;

@@ -51,9 +51,11 @@ class DreamDashBoard {
   // The tools of the current board: dealt once per board (and again when a
   // stored slot is unreadable), else read back.
   std::vector<DreamDashTool> dealOrRestore();
-  // Spends a die and rolls two (the player's first roll is 2 and 4), walks the
-  // token and stores each square. With no dice nothing happens.
+  // Spends a die and rolls two (the player's first roll is 2 and 4) and lays out
+  // the token's path; the walk stores each square as the token reaches it
+  // (stepTo). With no dice nothing happens.
   DreamDashRoll roll();
+  static void stepTo(int square);
   // Coins one step drops into the bar: 11..19.
   int drawStepCoins();
   static void addCollected(int coins);
@@ -76,8 +78,9 @@ class DreamDashBoard {
   static void advanceBoard();
   // One frame of the count-up from shown toward target.
   static int countUpStep(int shown, int target);
-  // The timed gift's square: kept while readable, else drawn from the gift squares.
-  int timedGiftSquare();
+  // The timed gift's square: a gift placed anew draws one from the gift squares
+  // and stores it; a restored gift keeps the stored square while it is readable.
+  int timedGiftSquare(bool restore);
 
  private:
   int next();

@@ -50,12 +50,17 @@ void addDreamDimming(engine::Node* root) {
   dimming->addChild(engine::LayerColor::create(engine::Color4B(0, 0, 0, kDimAlpha), size.width, size.height));
 }
 
+bool dreamButtonPress(engine::Ref* sender, engine::ui::TouchEventType type) {
+  if (type == engine::ui::TouchEventType::MOVED) type = engine::ui::TouchEventType::CANCELED;
+  return showButtonPress(sender, type);
+}
+
 engine::ui::Widget* wireDreamButton(engine::Node* node, int tag, const std::function<void(int)>& act) {
   auto* button = dynamic_cast<engine::ui::Widget*>(node);
   if (!button) return nullptr;
   button->setTag(tag);
   button->addTouchEventListener([act, tag](engine::Ref* sender, engine::ui::TouchEventType type) {
-    if (showButtonPress(sender, type)) act(tag);
+    if (dreamButtonPress(sender, type)) act(tag);
   });
   return button;
 }

@@ -14,6 +14,7 @@ class Timeline;
 namespace ui {
 class Text;
 class Widget;
+enum class TouchEventType;
 }  // namespace ui
 }  // namespace engine
 
@@ -27,6 +28,9 @@ engine::Node* findDreamNode(engine::Node* under, int slot);
 engine::ui::Text* dreamTextOf(engine::Node* node);
 // A black layer of alpha 200 the size of the root's dimming child (slot 286), put into it.
 void addDreamDimming(engine::Node* root);
+// The press look of the event's buttons: scale 0.9 and grey while held; a move,
+// a cancel or the release restore it. True on the release.
+bool dreamButtonPress(engine::Ref* sender, engine::ui::TouchEventType type);
 // Tags the widget and routes a release to act(tag); presses only change its look.
 engine::ui::Widget* wireDreamButton(engine::Node* node, int tag, const std::function<void(int)>& act);
 // Sets the localized text of the slot's text widget (or its "Text" child), in `lines` lines when above 1.

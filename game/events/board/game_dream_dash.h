@@ -177,7 +177,8 @@ class GameDreamDash final : public engine::Layer {
   void endMove();
   // An item's icon flying from one point to another for the look; what it shows was credited already.
   void flyLook(int item, int amount, const engine::Vec2& from, const engine::Vec2& to);
-  void placeTimedGift();
+  // Lays the timed gift on its square: drawn anew, or (restore) the stored one.
+  void placeTimedGift(bool restore);
   void openThirdPopup();
   void claimThird();
   void openCompletePopup();

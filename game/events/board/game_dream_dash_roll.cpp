@@ -97,6 +97,7 @@ void GameDreamDash::walkStep(std::vector<int> path, std::size_t at) {
     return;
   }
   const int square = path[at];
+  DreamDashBoard::stepTo(square);
   if (token) token->runAction(engine::JumpTo::create(kStepSeconds, squarePoint(square), kJumpHeight, 1));
   playSound("bd_mul_simplifying", false);
   flyStepCoins(square);
@@ -190,7 +191,7 @@ void GameDreamDash::endMove() {
   refreshDiceState();
   if (!getBoolSetting("showGiftTime", false) && getGiftSecondsLeft() == kGiftSeconds) {
     setBoolSetting("showGiftTime", true);
-    placeTimedGift();
+    placeTimedGift(false);
   }
   if (bar == DreamDashBar::Third) openThirdPopup();
   else if (bar == DreamDashBar::Complete) openCompletePopup();
@@ -200,8 +201,8 @@ void GameDreamDash::endMove() {
                                        })));
 }
 
-void GameDreamDash::placeTimedGift() {
-  giftSquare = rules.timedGiftSquare();
+void GameDreamDash::placeTimedGift(bool restore) {
+  giftSquare = rules.timedGiftSquare(restore);
   if (giftNode) giftNode->removeFromParent();
   giftNode = createSlotLayout(kSlotGiftNode);
   giftOnBoard = false;

@@ -219,7 +219,7 @@ void GameDreamDash::placeTools() {
   }
   const bool restore = getBoolSetting("showGiftTime", false) && !getBoolSetting("getGiftTime", false) &&
                        getGiftSecondsLeft() != kGiftSeconds;
-  if (restore) placeTimedGift();
+  if (restore) placeTimedGift(true);
 }
 
 void GameDreamDash::refreshBars() {
@@ -264,6 +264,10 @@ engine::Vec2 GameDreamDash::hudPoint() const {
 
 void GameDreamDash::onButton(int tag) {
   if (moving_) return;
+  // The bar's popups are answered first: a roll under the board-complete popup
+  // would play on a board already handed over to the next one.
+  const bool answer = tag == TagThirdClaim || tag == TagCompleteClaim || tag == TagFirstGiftClaim;
+  if ((thirdPopup || completePopup) && !answer) return;
   if (tag == TagBack || tag == TagSale || tag == TagPlay || tag == TagHelp) playSound("bd_she_profile", false);
   switch (tag) {
     case TagBack:

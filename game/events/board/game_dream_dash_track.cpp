@@ -77,9 +77,9 @@ constexpr float kGuideSwap = 1.0f / 6;
 constexpr float kCountGap = 0.04f;
 constexpr float kCountSoundGap = 0.06f;
 constexpr float kCelebrationDelay = 0.3f;
-constexpr float kCelebrationLoopAt = 0.7833f;
+constexpr int kCelebrationLoopFrom = 47;
 constexpr float kCelebrationClose = 0.33333334f;
-constexpr float kFollowUpLoopAt = 0.6f;
+constexpr int kFollowUpLoopFrom = 36;
 constexpr float kFollowUpClose = 0.5f;
 constexpr const char* kDoily = "att_online/att_more/dq_doily_beenies";
 constexpr const char* kBalloon = "att_online/att_barn/balloon";
@@ -262,8 +262,8 @@ void GameDreamDashTrack::refreshCountdown(float) {
 }
 
 void GameDreamDashTrack::refreshBoards() {
-  const int pass = getIntSetting("dice_index", 1);
-  current_ = std::clamp(getIntSetting(("dice_level_" + std::to_string(pass)).c_str(), 0), 0, kBoards - 1);
+  // The same reading as the board screen's, so both agree on a stored board outside 0..4.
+  current_ = DreamDashBoard::board();
   const int old = std::clamp(getIntSetting("dice_level_old", 0), 0, kBoards - 1);
   const bool animate = getBoolSetting("showDiceLevelAni", false);
   setNodeText(findDreamNode(root.get(), kSlotPrize), std::to_string(kAllBoardsPrize));
@@ -340,6 +340,8 @@ void GameDreamDashTrack::onButton(int tag) {
       if (!followUp || !button || !button->isEnabled()) return;
       button->setEnabled(false);
       playSound(kSound, false);
+      // A press before the idle loop began cancels its start, so the closing frames play.
+      followUp->stopAllActions();
       if (followUpTimeline) followUpTimeline->play(335, 357, false);
       runAction(engine::Sequence::create(engine::DelayTime::create(kFollowUpClose), engine::CallFunc::create([this] {
                                            if (followUp) followUp->removeFromParent();
@@ -383,8 +385,9 @@ void GameDreamDashTrack::openCelebration() {
     button->setVisible(false);
   }
   if (celebrationTimeline) {
-    celebrationTimeline->play(0, 47, false);
-    playTimelineAfterDelay(c, celebrationTimeline.get(), 47, 346, 47 - static_cast<int>(kCelebrationLoopAt * 60));
+    celebrationTimeline->play(0, kCelebrationLoopFrom, false);
+    // The loop starts at frame 47, 0.7833 s after the opening began.
+    playTimelineAfterDelay(c, celebrationTimeline.get(), kCelebrationLoopFrom, 346, 0);
   }
   engine::Node* coinPanel = findDreamNode(c, kSlotCoinPanel);
   addParticleEffect(coinPanel, "independent/cd_thr_dump.plist", engine::Vec2(160, -70), engine::Vec2(0.5f, 0.5f), 0.5f);
@@ -435,7 +438,8 @@ void GameDreamDashTrack::openFollowUp() {
   setDreamText(f, kSlotPopupText, 565, 3);
   if (button) setDreamText(button, kSlotClaimText, 561);
   if (followUpTimeline) {
-    followUpTimeline->play(0, 36, false);
-    playTimelineAfterDelay(f, followUpTimeline.get(), 36, 335, 36 - static_cast<int>(kFollowUpLoopAt * 60));
+    followUpTimeline->play(0, kFollowUpLoopFrom, false);
+    // The loop starts at frame 36, 0.6 s after the opening began.
+    playTimelineAfterDelay(f, followUpTimeline.get(), kFollowUpLoopFrom, 335, 0);
   }
 }

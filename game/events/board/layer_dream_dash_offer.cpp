@@ -13,13 +13,14 @@
 #include "engine/ui/text.h"
 #include "engine/ui/widget.h"
 #include "game/bubbles/bubble_nodes.h"
-#include "game/core/button_press.h"
 #include "game/core/game_clock.h"
 #include "game/core/game_flags.h"
 #include "game/core/name_table.h"
+#include "game/core/node_effects.h"
 #include "game/core/settings.h"
 #include "game/core/sound.h"
 #include "game/core/text_setters.h"
+#include "game/events/board/dream_dash_nodes.h"
 #include "game/events/board/game_dream_dash.h"
 #include "game/play/play_nodes.h"
 #include "game/shop/purchase_popups.h"
@@ -35,6 +36,8 @@ constexpr int kSlotAmount = 649;
 constexpr int kTitleText = 17;
 constexpr int kButtonText = 310;
 constexpr float kTallScreenOffset = 80;
+constexpr int kOpenLast = 35;
+constexpr int kLoopLast = 335;
 constexpr const char* kSound = "bd_twe_trousers";
 constexpr const char* kFirstBuyKey = "intervalFirstBuyTime";
 
@@ -80,7 +83,9 @@ bool LayerDreamDashOffer::init() {
   timeline = engine::LayoutReader::createTimeline(file);
   if (timeline) {
     timeline->runOn(root.get());
-    timeline->play(0, 35, false);
+    timeline->play(0, kOpenLast, false);
+    // Then the popup's idle loop, from frame 35 on, 0.5833 s after the opening began.
+    playTimelineAfterDelay(root.get(), timeline.get(), kOpenLast, kLoopLast, 0);
   }
   if (engine::Node* backdrop = childBySlot(root.get(), kSlotBackdrop)) {
     const engine::Size& size = backdrop->getContentSize();
@@ -92,7 +97,7 @@ bool LayerDreamDashOffer::init() {
   if (auto* button = dynamic_cast<engine::ui::Widget*>(findSlot(root.get(), kSlotButton))) {
     setLocalizedText(textOf(findSlot(button, kSlotButtonText)), kButtonText);
     button->addTouchEventListener([this](engine::Ref* sender, engine::ui::TouchEventType type) {
-      if (showButtonPress(sender, type)) claim();
+      if (dreamButtonPress(sender, type)) claim();
     });
   }
   return true;
@@ -125,6 +130,8 @@ void LayerDreamDashOffer::show(int offer) {
 void LayerDreamDashOffer::claim() {
   if (claimed_) return;
   claimed_ = true;
+  // A claim before the idle loop began cancels its start, so the closing frames play.
+  if (root) root->stopAllActions();
   if (timeline) timeline->play(343, 365, false);
   playSound(kSound, false);
   runAction(engine::Sequence::create(engine::DelayTime::create(kRemoveDelay), engine::CallFunc::create([] {

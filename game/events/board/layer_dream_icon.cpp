@@ -7,10 +7,10 @@
 #include "engine/ui/text.h"
 #include "engine/ui/widget.h"
 #include "game/bubbles/bubble_nodes.h"
-#include "game/core/button_press.h"
 #include "game/core/game_clock.h"
 #include "game/core/sound.h"
 #include "game/core/text_setters.h"
+#include "game/events/board/dream_dash_nodes.h"
 #include "game/events/board/game_dream_dash.h"
 #include "game/events/board/layer_dream_dash_top.h"
 #include "game/home/scene_home.h"
@@ -55,7 +55,7 @@ void LayerDreamIcon::refresh() {
 void LayerDreamIcon::tick(float) { refresh(); }
 
 void LayerDreamIcon::onTouch(engine::Ref* sender, engine::ui::TouchEventType type) {
-  if (!showButtonPress(sender, type)) return;
+  if (!dreamButtonPress(sender, type)) return;
   playSound("bd_she_profile", false);
   SceneHome::showEventLayer(GameDreamDash::openLayerKind());
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/notification_center.h"
 #include "game/core/settings.h"
 #include "game/events/board/game_dream_dash.h"
 #include "tests/support/engine_fixture.h"
@@ -34,12 +35,17 @@ TEST_F(DreamDashRules, ANewPlayersFirstRollLandsOnTheBagOfSquareSix) {
   ASSERT_EQ(tools.size(), 10u);
   EXPECT_EQ(tools[1].square, 6);
   EXPECT_EQ(tools[1].item, 25);
+  int notices = 0;
+  auto* center = engine::NotificationCenter::getInstance();
+  center->addObserver(this, kNotificationDiceAdded, [&notices](engine::Ref*) { ++notices; });
   const DreamDashRoll roll = board.roll();
+  center->removeAllObservers(this);
+  EXPECT_EQ(notices, 0) << "a spent die is no dice notice";
   ASSERT_TRUE(roll.rolled);
   EXPECT_EQ(roll.die1, 2);
   EXPECT_EQ(roll.die2, 4);
   EXPECT_EQ(roll.path, (std::vector<int>{1, 2, 3, 4, 5, 6}));
-  EXPECT_EQ(DreamDashBoard::arrowIndex(), 6);
+  EXPECT_EQ(DreamDashBoard::arrowIndex(), 0) << "the walk stores the squares, step by step";
   EXPECT_EQ(GameDreamDash::getDiceCount(), 2);
   EXPECT_TRUE(getBoolSetting("firstDashTool", false));
   const DreamDashPrize pay = board.payLanding(roll.path.back(), tools);
@@ -186,9 +192,17 @@ TEST_F(DreamDashRules, StoredIndexesOutsideTheTablesReadAsDefaults) {
   EXPECT_EQ(DreamDashBoard::arrowIndex(), 0);
   setIntSetting("timeGiftPos", 45);
   setBoolSetting("showGiftTime", true);
-  const int square = boardWith({0}).timedGiftSquare();
+  const int square = boardWith({0}).timedGiftSquare(true);
   EXPECT_EQ(square, 3);
   EXPECT_EQ(getIntSetting("timeGiftPos", 0), 3);
+}
+
+TEST_F(DreamDashRules, ARestoredGiftKeepsItsSquareAndANewOneDrawsAgain) {
+  setIntSetting("timeGiftPos", 3);
+  EXPECT_EQ(boardWith({5}).timedGiftSquare(true), 3);
+  // Index 5 of the gift squares is square 11; the square of the gift before does not stay.
+  EXPECT_EQ(boardWith({5}).timedGiftSquare(false), 11);
+  EXPECT_EQ(getIntSetting("timeGiftPos", 0), 11);
 }
 
 TEST_F(DreamDashRules, ADealIsKeptUntilAStoredToolIsUnreadable) {

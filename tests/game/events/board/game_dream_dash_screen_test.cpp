@@ -117,7 +117,11 @@ TEST_F(DreamDashScreen, FirstRollWalksSixSquaresOntoTheBagAndLocksTheButtons) {
   screen->onButton(GameDreamDash::TagBack);
   EXPECT_EQ(GameDreamDash::getDiceCount(), 2);
   EXPECT_EQ(screen->getParent(), scene);
-  tick(3 * kSecond);
+  EXPECT_EQ(DreamDashBoard::arrowIndex(), 0);
+  // The walk starts 1.5 s after the roll, a square every 0.2 s, each stored as it is reached.
+  tick(kSecond);
+  EXPECT_EQ(DreamDashBoard::arrowIndex(), 3);
+  tick(2 * kSecond);
   EXPECT_FALSE(screen->isMoving());
   EXPECT_EQ(DreamDashBoard::arrowIndex(), 6);
   // Six steps of 11 coins and the bag's 200.
@@ -208,6 +212,11 @@ TEST_F(DreamDashScreen, TheThirdOfTheBarPaysOnceAndTheTimedGiftGoesWithIt) {
   EXPECT_TRUE(screen->thirdPopup->isVisible());
   EXPECT_EQ(screen->thirdReward.item, 0);
   EXPECT_EQ(findNamedNode(screen->thirdPopup.get(), "node_reward_2")->isVisible(), false);
+  // Until it is claimed the popup keeps the board's other buttons still.
+  const int dice = GameDreamDash::getDiceCount();
+  screen->onButton(GameDreamDash::TagRoll);
+  EXPECT_EQ(GameDreamDash::getDiceCount(), dice);
+  EXPECT_FALSE(screen->isMoving());
   screen->onButton(GameDreamDash::TagThirdClaim);
   screen->onButton(GameDreamDash::TagThirdClaim);
   tick(3 * kSecond);
@@ -267,6 +276,11 @@ TEST_F(DreamDashScreen, TheFullBarCountsUpItsPrizeAndClaimsItOnce) {
     EXPECT_TRUE(getBoolSetting("showDiceLevelAni", false));
     EXPECT_EQ(getBoolSetting("bCompleteAllBoards", false), c.board == 4);
     EXPECT_EQ(DreamDashBoard::collected(), 0);
+    // The board is handed over: no roll plays on it while its prize waits.
+    const int dice = GameDreamDash::getDiceCount();
+    screen->onButton(GameDreamDash::TagRoll);
+    EXPECT_EQ(GameDreamDash::getDiceCount(), dice);
+    EXPECT_FALSE(screen->isMoving());
     screen->onButton(GameDreamDash::TagCompleteClaim);
     screen->onButton(GameDreamDash::TagCompleteClaim);
     tick(3 * kSecond);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -101,7 +102,16 @@ TEST_F(DreamDash, ResetStartsAFreshRunAndLeavesTheCachedEnd) {
   setIntSetting("dice_level_old", 2);
   setBoolSetting("showDiceLevelAni", true);
   setIntSetting("gold_star_0", 8);
+  std::vector<std::string> written;
+  auto* store = engine::KeyValueStore::getInstance();
+  const auto before = store->setWriteWatcher(
+      [&written](const std::string& key, const std::optional<std::string>&) { written.push_back(key); });
   GameDreamDash::resetEvent();
+  store->setWriteWatcher(before);
+  EXPECT_EQ(written, (std::vector<std::string>{"m_arrowIndex", "show_reward_times", "dice_index", "dice_level_1",
+                                               "initDeamData", "dice_count", "dream_ticket", "collect_money",
+                                               "dream_endTime", "dice_level_old", "showDiceLevelAni", "gold_star_0",
+                                               "giftTime_endTime"}));
   EXPECT_EQ(GameDreamDash::endTime, 77);
   EXPECT_EQ(getIntSetting("m_arrowIndex", -1), 0);
   EXPECT_EQ(getIntSetting("show_reward_times", -1), 0);

@@ -75,6 +75,16 @@ TEST_F(DreamDashTrack, AFreshRunShowsBoardOneCurrentAndOnlyItOpens) {
   EXPECT_EQ(track->getParent(), nullptr);
 }
 
+TEST_F(DreamDashTrack, AStoredBoardOutsideTheFiveReadsAsTheFirstAsOnTheBoardScreen) {
+  for (int stored : {7, -1}) {
+    setIntSetting("dice_level_1", stored);
+    GameDreamDashTrack* track = open();
+    EXPECT_EQ(frames(track), (std::vector<int>{195, 0, 0, 0, 0})) << stored;
+    EXPECT_EQ(tappable(track), (std::vector<bool>{true, false, false, false, false})) << stored;
+    track->removeFromParent();
+  }
+}
+
 TEST_F(DreamDashTrack, AFinishedBoardPlaysItsFinishAndTheNextOneUnlocks) {
   setIntSetting("dice_level_1", 3);
   setIntSetting("dice_level_old", 2);
@@ -116,6 +126,13 @@ TEST_F(DreamDashTrack, AFinishedPassPaysTheAllBoardsPrizeOnceAndCelebrates) {
   tick(50);
   EXPECT_EQ(track->boards[0].timeline->getStartFrame(), 120);
   ASSERT_NE(track->celebration, nullptr);
+  // Opened 0.3 s in, the celebration loops frames 47..346 from 0.7833 s after its opening.
+  ASSERT_NE(track->celebrationTimeline, nullptr);
+  tick(18 + 46 - 50);
+  EXPECT_EQ(track->celebrationTimeline->getEndFrame(), 47);
+  tick(2);
+  EXPECT_EQ(track->celebrationTimeline->getStartFrame(), 47);
+  EXPECT_EQ(track->celebrationTimeline->getEndFrame(), 346);
   auto* button = dynamic_cast<engine::ui::Widget*>(findNamedNode(track->celebration.get(), "Button_take"));
   ASSERT_NE(button, nullptr);
   EXPECT_FALSE(button->isVisible());
@@ -131,8 +148,12 @@ TEST_F(DreamDashTrack, AFinishedPassPaysTheAllBoardsPrizeOnceAndCelebrates) {
   tick(30);
   EXPECT_EQ(track->celebration, nullptr);
   ASSERT_NE(track->followUp, nullptr);
+  ASSERT_NE(track->followUpTimeline, nullptr);
   track->onButton(10);
-  tick(40);
+  // Pressed before its idle loop began, the follow-up plays its closing frames to the end.
+  tick(28);
+  EXPECT_EQ(track->followUpTimeline->getStartFrame(), 335);
+  tick(12);
   EXPECT_EQ(track->followUp, nullptr);
   // Reopened, the track pays nothing more.
   track->removeFromParent();

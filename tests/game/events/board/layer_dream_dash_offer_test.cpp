@@ -7,6 +7,7 @@
 
 #include "engine/core/notification_center.h"
 #include "engine/core/scene.h"
+#include "engine/layout/timeline.h"
 #include "engine/ui/text.h"
 #include "game/core/game_clock.h"
 #include "game/core/settings.h"
@@ -84,6 +85,28 @@ TEST_F(DreamDashOffer, AnIndexOutsideThePacksShowsNothing) {
       EXPECT_NE(amountOf(slot.get()), "X6");
     }
   }
+}
+
+TEST_F(DreamDashOffer, TheOpeningGoesOverIntoTheIdleLoop) {
+  LayerDreamDashOffer* popup = open(0);
+  ASSERT_NE(popup->timeline, nullptr);
+  // 0.5833 s: 35 frames of the opening, then frames 35..335 round and round.
+  tick(34);
+  EXPECT_EQ(popup->timeline->getEndFrame(), 35);
+  tick(2);
+  EXPECT_EQ(popup->timeline->getStartFrame(), 35);
+  EXPECT_EQ(popup->timeline->getEndFrame(), 335);
+  EXPECT_TRUE(popup->timeline->isPlaying());
+
+  // Claimed before the loop began, the popup plays its closing frames to the end.
+  LayerDreamDashOffer* early = open(1);
+  early->retain();
+  tick(25);
+  early->claim();
+  tick(15);
+  EXPECT_EQ(early->timeline->getStartFrame(), 343);
+  EXPECT_EQ(early->timeline->getEndFrame(), 365);
+  early->release();
 }
 
 TEST_F(DreamDashOffer, TheButtonActsOnceAndTheFirstGiftComesOnceADay) {
