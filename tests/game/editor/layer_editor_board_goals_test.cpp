@@ -113,12 +113,19 @@ TEST_F(EditorGoals, CountsAndHudLabel) {
   EXPECT_EQ(board_->levelColours.size(), 3u);
   EXPECT_EQ(board_->kindPresent[static_cast<std::size_t>(BubbleTypes::Normal)], 1);
 
-  // The gem mode leaves the HUD's goal label alone during play.
+  // The gem mode leaves the HUD's goal label alone during play: the count that
+  // meets the goal does not touch it; the level end half a second later shows
+  // the gems left.
   ASSERT_NE(board(2, {"1122", "3", "1"}), nullptr);
-  board_->levelCompleted = true;
+  board_->levelCompleted = false;
   board_->hud->targetCount = 77;
   board_->updateGoals();
+  ASSERT_TRUE(board_->levelCompleted);
   EXPECT_EQ(board_->hud->targetCount, 77);
+  tick(29);
+  EXPECT_EQ(board_->hud->targetCount, 77);
+  tick(2);
+  EXPECT_EQ(board_->hud->targetCount, 0);
 }
 
 // A big cone blaster gives the free cells below it the tail kind at every count;
