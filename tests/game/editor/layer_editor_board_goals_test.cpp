@@ -4,6 +4,7 @@
 // shared rule and are tested there.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "game/play/layer_level_win.h"
 #include "game/play/node_shots_counter.h"
 #include "tests/game/editor/editor_board_fixture.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -170,6 +172,24 @@ TEST_F(EditorGoals, LevelEndWithNoShotLeft) {
   EXPECT_EQ(ItemStarMeter::score, 4321);
   tick(300);
   EXPECT_EQ(popups(), 1);
+}
+
+// A score file that cannot be written is logged; the level end goes on to the win popup.
+TEST_F(EditorGoals, UnwritableScoreFileKeepsTheWin) {
+  namespace fs = std::filesystem;
+  const fs::path file = fs::path(engine::FileUtils::getInstance()->getWritablePath()) / levelScoreFileName(kLevel);
+  fs::remove_all(file);
+  // The temporary file's name is taken by a folder.
+  fs::create_directories(fs::path(file.string() + ".tmp"));
+  ASSERT_NE(board(0, {"1"}), nullptr);
+  board_->shotsCounter->shotsLeft = 0;
+  empty(0, 0);
+  testing_support::LogCapture log;
+  board_->updateGoals();
+  EXPECT_EQ(framesToPopup(120), 30);
+  EXPECT_TRUE(log.contains("could not be written")) << log.all();
+  EXPECT_FALSE(fs::exists(file));
+  fs::remove_all(fs::path(file.string() + ".tmp"));
 }
 
 // Each shot left is 500 points and 20 level coins; the popup follows
