@@ -96,7 +96,7 @@ static std::vector<std::string> beamLines(const BoardState& board) {
   return lines;
 }
 
-// The editor board: its header, its rows, the cursor cell and the brush's code.
+// The editor board: its header, its rows, the cursor cell and the brush's code, the shots, score and turn ends.
 std::vector<std::string> editorBoardLines(const LayerEditorBoard& editor) {
   std::vector<std::string> lines{"editor board " + std::to_string(editor.columnCount) + " columns, " +
                                  std::to_string(editor.rowCount) + " rows, start line " +
@@ -104,6 +104,8 @@ std::vector<std::string> editorBoardLines(const LayerEditorBoard& editor) {
   for (std::string& row : gridPicture(editor.gridView())) lines.push_back(std::move(row));
   lines.push_back("cursor (" + std::to_string(editor.cursorCell.column) + ", " + std::to_string(editor.cursorCell.row) +
                   "), brush " + (editor.brush.code == -2 ? std::string("none") : "code " + std::to_string(editor.brush.code)));
+  lines.push_back(std::to_string(editor.shotsCounter ? editor.shotsCounter->shotsLeft : 0) + " shots left, score " +
+                  std::to_string(ItemStarMeter::score) + ", turn ends " + std::to_string(editor.turnEndCount));
   return lines;
 }
 
@@ -145,8 +147,9 @@ k pink, o orange, c cyan, w crown; a countdown shows its count instead),
 and "*" when it carries an attachment. A line for each beam emitter follows
 (its cell, direction, on or off, the cells its beam reaches); a last line shows the shooter's bubbles in the same codes (one hidden, as
 after a shot, in brackets), the shots left and the level's score. In the level
-editor the rows are the editor board's, and a last line shows the cursor cell
-and the brush's code (none before the first copy).
+editor the rows are the editor board's, a line shows the cursor cell and the
+brush's code (none before the first copy), and a last line the shots left, the
+score and how many turn ends the board has run.
 )";
 }
 

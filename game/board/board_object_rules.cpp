@@ -183,7 +183,7 @@ void turnRing(BoardAccess& board, PlateIdx centre, int step, BubbleTypes ringKin
 }
 
 bool hopWalker(BoardAccess& board, PlateIdx cell, Bubble& carrier, const WalkerHopRule& rule) {
-  const int heading = carrier.walkDirection;
+  const int heading = carrier.jarChargeMarker;
   if (heading < 0 || heading >= static_cast<int>(kWalkRingIndex.size())) return false;
   const std::vector<PlateIdx> ring = ringCells(cell);
   const auto solidAt = [&board](PlateIdx at) -> Bubble* {
@@ -202,8 +202,8 @@ bool hopWalker(BoardAccess& board, PlateIdx cell, Bubble& carrier, const WalkerH
   const engine::RefPtr<Bubble> from(&carrier);
   const engine::RefPtr<Bubble> to(target);
   auto hop = [from, to, newHeading] {
-    to->walkDirection = newHeading;
-    from->walkDirection = -1;
+    to->jarChargeMarker = newHeading;
+    from->jarChargeMarker = -1;
     from->refresh();
     to->refresh();
   };

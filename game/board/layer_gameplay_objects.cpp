@@ -330,7 +330,7 @@ bool LayerGameplay::rotateBoardObjects() {
         bubbleAt(cell)->rotateShield();
         turn = true;
       }
-      if (Bubble* carrier = bubbleAt(cell); carrier->walkDirection >= 0 && carrier->walkDirection < 6)
+      if (Bubble* carrier = bubbleAt(cell); carrier->jarChargeMarker >= 0 && carrier->jarChargeMarker < 6)
         walked = hopWalker(access_, cell, *carrier, kPlayWalkerHop) || walked;
     }
   if (walked) playSound("bd_ord_throw", false);

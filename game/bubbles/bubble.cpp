@@ -57,7 +57,6 @@ bool Bubble::init() {
   shieldAngle = kNoDecoration;
   glowwormCount = 0;
   tibboState = kNoDecoration;
-  walkDirection = kNoDecoration;
   inked = false;
   markDelay = kNotMarked;
   jarChargeMarker = kNoDecoration;

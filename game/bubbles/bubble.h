@@ -122,9 +122,6 @@ class Bubble : public engine::Node {
   std::int32_t shieldAngle = 0;
   std::int32_t glowwormCount = 0;
   std::int32_t tibboState = 0;
-  // Heading of a walker riding the bubble: 0 left, 1 right, 2 lower left, 3 upper
-  // right, 4 lower right, 5 upper left; -1 none.
-  std::int32_t walkDirection = -1;
   // The ink an octopus leaves where it jumped off; a later jump avoids it first.
   bool inked = false;
   std::uint8_t attachments[kBubbleAttachmentCount] = {};
@@ -152,6 +149,10 @@ class Bubble : public engine::Node {
   engine::RefPtr<engine::Node> vineChainNode;
   engine::RefPtr<engine::Node> ropeNode;
   std::int32_t row = 0;
+  // The jar charge marker, shown by its overlay, is the walker riding the bubble:
+  // its heading 0 left, 1 right, 2 lower left, 3 upper right, 4 lower right,
+  // 5 upper left; -1 none. It hops at each turn's rotation step and the bubble
+  // that carries it fills the colour jar by 30 when it goes.
   std::int32_t jarChargeMarker = 0;
   engine::RefPtr<engine::Node> jarMarkerNode;
   std::int32_t column = 0;

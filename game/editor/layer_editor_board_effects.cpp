@@ -325,8 +325,8 @@ bool LayerEditorBoard::feedColourJar(Bubble* bubble) {
         child->setVisible(true);
     return true;
   }
-  // The editor keeps a bubble's charge in its walker heading.
-  if (bubble->walkDirection >= 0) {
+  // A bubble that carries a walker (its jar charge marker) charges the jar.
+  if (bubble->jarChargeMarker >= 0) {
     if (colourJar->fillBall(normal->colour, at, kChargeFill)) playSound("bd_pos_transitive", false);
   } else if (bubble->matchesColour(BubbleColors::Blue, false, true)) {
     colourJar->fillBall(normal->colour, at, kPlainFill);

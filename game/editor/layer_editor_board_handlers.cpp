@@ -94,7 +94,7 @@ bool LayerEditorBoard::advanceRotatingObjects() {
         getBubbleAt(cell)->rotateShield();
         turned = true;
       }
-      if (Bubble* carrier = getBubbleAt(cell); carrier->walkDirection >= 0)
+      if (Bubble* carrier = getBubbleAt(cell); carrier->jarChargeMarker >= 0)
         walked = hopWalker(access_, cell, *carrier, kEditorWalkerHop) || walked;
     }
   if (walked) playSound("bd_ord_throw", false);

@@ -196,19 +196,19 @@ class Rotations : public BoardObjects {};
 TEST_F(Rotations, WalkerBetweenBlockedNeighboursStaysAndTwoMayHopOntoOneBubble) {
   buildPlayBoard(emptyBoardText(4));
   Bubble* lone = red(1, 2);
-  lone->walkDirection = 0;
+  lone->jarChargeMarker = 0;
   Bubble* fromLeft = red(4, 0);
   Bubble* target = red(5, 0);
   Bubble* fromRight = red(6, 0);
-  fromLeft->walkDirection = 1;
-  fromRight->walkDirection = 0;
+  fromLeft->jarChargeMarker = 1;
+  fromRight->jarChargeMarker = 0;
 
   EXPECT_FALSE(play_->rotateBoardObjects());
   tick(frames(0.3f) + 1);
-  EXPECT_EQ(lone->walkDirection, 0) << "empty on both sides";
-  EXPECT_EQ(fromLeft->walkDirection, -1);
-  EXPECT_EQ(fromRight->walkDirection, -1);
-  EXPECT_EQ(target->walkDirection, 0) << "the later hop's heading";
+  EXPECT_EQ(lone->jarChargeMarker, 0) << "empty on both sides";
+  EXPECT_EQ(fromLeft->jarChargeMarker, -1);
+  EXPECT_EQ(fromRight->jarChargeMarker, -1);
+  EXPECT_EQ(target->jarChargeMarker, 0) << "the later hop's heading";
   EXPECT_EQ(soundsOf("bd_ord_throw"), 1u);
 }
 
@@ -216,11 +216,11 @@ TEST_F(Rotations, WalkerTurnsBackWhenOnlyTheBubbleBehindHoldsIt) {
   buildPlayBoard(emptyBoardText(4));
   Bubble* walker = red(5, 0);
   Bubble* behind = red(6, 0);
-  walker->walkDirection = 0;
+  walker->jarChargeMarker = 0;
   play_->rotateBoardObjects();
   tick(frames(0.3f) + 1);
-  EXPECT_EQ(behind->walkDirection, 1);
-  EXPECT_EQ(walker->walkDirection, -1);
+  EXPECT_EQ(behind->jarChargeMarker, 1);
+  EXPECT_EQ(walker->jarChargeMarker, -1);
 }
 
 // Ring order: upper left, left, lower left, lower right, right, upper right;

@@ -108,6 +108,34 @@ TEST_F(EditorEffects, GiftOpensAtOnce) {
   EXPECT_EQ(ItemStarMeter::score, 0);
 }
 
+// Where the editor's kind table differs from the play board's: the fragile kind
+// pops plainly, the leaf takes the fragile row's sound, the worm and the live
+// counter go silently, and a kind above 44 pops plainly.
+TEST_F(EditorEffects, KindTableOfTheEditor) {
+  const struct {
+    BubbleTypes kind;
+    const char* sound;  // null: none of the table's sounds
+  } cases[] = {
+      {BubbleTypes::Fragile, "bd_exa_canadian"},  {BubbleTypes::Leaf, "bd_ins_single_threaded"},
+      {BubbleTypes::Worm, nullptr},               {BubbleTypes::LiveCounter, nullptr},
+      {BubbleTypes::FairyBunch, "bd_exa_canadian"},
+  };
+  const char* tableSounds[] = {"bd_exa_canadian", "bd_ins_single_threaded", "bd_bit_command", "bd_pol_journalist",
+                               "bd_doo_ski"};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.kind));
+    SetUp();
+    Bubble* b = place(c.kind, 3, 0);
+    ASSERT_NE(b, nullptr);
+    markSounds();
+    remove(*b, MarkArea, 0, 3, 0);
+    tick(2);
+    for (const char* sound : tableSounds)
+      EXPECT_EQ(played(sound), c.sound != nullptr && std::string(sound) == c.sound ? 1 : 0) << sound;
+    TearDown();
+  }
+}
+
 // The shots the tokens and the flip kind give or take; never below 0.
 TEST_F(EditorEffects, ShotTokens) {
   enum Token { MinusTwo, PlusTwo, FlipMinus, FlipPlus };

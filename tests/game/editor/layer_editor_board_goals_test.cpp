@@ -4,6 +4,7 @@
 // shared rule and are tested there.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "game/play/layer_level_win.h"
 #include "game/play/node_shots_counter.h"
 #include "tests/game/editor/editor_board_fixture.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -113,12 +115,19 @@ TEST_F(EditorGoals, CountsAndHudLabel) {
   EXPECT_EQ(board_->levelColours.size(), 3u);
   EXPECT_EQ(board_->kindPresent[static_cast<std::size_t>(BubbleTypes::Normal)], 1);
 
-  // The gem mode leaves the HUD's goal label alone during play.
+  // The gem mode leaves the HUD's goal label alone during play: the count that
+  // meets the goal does not touch it; the level end half a second later shows
+  // the gems left.
   ASSERT_NE(board(2, {"1122", "3", "1"}), nullptr);
-  board_->levelCompleted = true;
+  board_->levelCompleted = false;
   board_->hud->targetCount = 77;
   board_->updateGoals();
+  ASSERT_TRUE(board_->levelCompleted);
   EXPECT_EQ(board_->hud->targetCount, 77);
+  tick(29);
+  EXPECT_EQ(board_->hud->targetCount, 77);
+  tick(2);
+  EXPECT_EQ(board_->hud->targetCount, 0);
 }
 
 // A big cone blaster gives the free cells below it the tail kind at every count;
@@ -163,6 +172,24 @@ TEST_F(EditorGoals, LevelEndWithNoShotLeft) {
   EXPECT_EQ(ItemStarMeter::score, 4321);
   tick(300);
   EXPECT_EQ(popups(), 1);
+}
+
+// A score file that cannot be written is logged; the level end goes on to the win popup.
+TEST_F(EditorGoals, UnwritableScoreFileKeepsTheWin) {
+  namespace fs = std::filesystem;
+  const fs::path file = fs::path(engine::FileUtils::getInstance()->getWritablePath()) / levelScoreFileName(kLevel);
+  fs::remove_all(file);
+  // The temporary file's name is taken by a folder.
+  fs::create_directories(fs::path(file.string() + ".tmp"));
+  ASSERT_NE(board(0, {"1"}), nullptr);
+  board_->shotsCounter->shotsLeft = 0;
+  empty(0, 0);
+  testing_support::LogCapture log;
+  board_->updateGoals();
+  EXPECT_EQ(framesToPopup(120), 30);
+  EXPECT_TRUE(log.contains("could not be written")) << log.all();
+  EXPECT_FALSE(fs::exists(file));
+  fs::remove_all(fs::path(file.string() + ".tmp"));
 }
 
 // Each shot left is 500 points and 20 level coins; the popup follows

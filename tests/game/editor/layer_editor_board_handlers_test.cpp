@@ -38,16 +38,29 @@ TEST_F(EditorHandlers, WalkerAtTheEdge) {
     SCOPED_TRACE(blocked ? "stone on the right" : "plain on the right");
     SetUp();
     if (blocked) place(BubbleTypes::Stone, 1, 0);
-    at(0, 0).walkDirection = 0;
+    at(0, 0).jarChargeMarker = 0;
     board_->advanceRotatingObjects();
     tick(5);
-    EXPECT_EQ(at(0, 0).walkDirection, 0) << "not before 0.1 s";
+    EXPECT_EQ(at(0, 0).jarChargeMarker, 0) << "not before 0.1 s";
     tick(2);
-    EXPECT_EQ(at(0, 0).walkDirection, blocked ? 0 : -1);
-    EXPECT_EQ(at(1, 0).walkDirection, blocked ? -1 : 1);
+    EXPECT_EQ(at(0, 0).jarChargeMarker, blocked ? 0 : -1);
+    EXPECT_EQ(at(1, 0).jarChargeMarker, blocked ? -1 : 1);
     EXPECT_EQ(played("bd_ord_throw"), blocked ? 0 : 1);
     TearDown();
   }
+}
+
+// A level's jar charge marker is the walker: cover code 162 (heading left) on
+// the top row's second bubble hops onto the first at the rotation step.
+TEST_F(EditorHandlers, LevelJarMarkerWalks) {
+  std::string text = "M 0\nS " + std::to_string(kColumns) + "/" + std::to_string(kRows) + "\nL 0/20\nST 1/2/3\n";
+  text += cell(0, kRows - 1, 1) + "B 1/" + std::to_string(kRows - 1) + "/2/0/-1/162/-1\n" + cell(2, kRows - 1, 1);
+  ASSERT_NE(build(text), nullptr);
+  ASSERT_EQ(at(1, 0).jarChargeMarker, 0);
+  board_->advanceRotatingObjects();
+  tick(7);
+  EXPECT_EQ(at(1, 0).jarChargeMarker, -1);
+  EXPECT_EQ(at(0, 0).jarChargeMarker, 0);
 }
 
 // A row lock at the right end (47) frees the row links to its left, 0.2 s a step,

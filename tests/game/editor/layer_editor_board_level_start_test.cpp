@@ -35,13 +35,13 @@ class EditorLevelStart : public quillow::test::EditorBoardFixture {
     EditorBoardFixture::TearDown();
   }
   // Rows of plain bubbles from the top, the top row full and the next ones too when asked.
-  LayerEditorBoard* buildRows(int rows) {
+  LayerEditorBoard* buildRows(int rows, int level = kLevel) {
     std::string text = "M 0\nS " + std::to_string(kColumns) + "/" + std::to_string(kRows) + "\nL 0/" +
                        std::to_string(kShots) + "\nST 1/2/3\n";
     for (int row = 0; row < rows; ++row)
       for (int column = 0; column < kColumns - (row & 1); ++column)
         text += cell(column, kRows - 1 - row, (column + row) % 3 + 1);
-    LayerEditorBoard* board = build(text);
+    LayerEditorBoard* board = build(text, level);
     if (board != nullptr) board->touchBlocker->setEnabled(true);
     return board;
   }
@@ -56,9 +56,19 @@ class EditorLevelStart : public quillow::test::EditorBoardFixture {
 };
 
 // No booster and no video booster: the first step already opens the board.
+// The first level starts sooner: 0.6 + 0.1 s.
 TEST_F(EditorLevelStart, NoSelectionOpensAtTheFirstStep) {
-  ASSERT_NE(buildRows(3), nullptr);
-  EXPECT_EQ(framesUntilOpen(200), kFirstStepFrames);
+  const struct {
+    int level;
+    int frames;
+  } cases[] = {{1, 42}, {kLevel, kFirstStepFrames}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.level);
+    SetUp();
+    ASSERT_NE(buildRows(3, c.level), nullptr);
+    EXPECT_EQ(framesUntilOpen(200), c.frames);
+    TearDown();
+  }
 }
 
 // All four chosen: items 6, 5, 4, 3 are used in that order, one step after each
