@@ -5,6 +5,8 @@
 
 #include "engine/ui/text.h"
 #include "game/core/game_clock.h"
+#include "game/core/game_flags.h"
+#include "game/events/board/asia_journey_task_icon.h"
 #include "game/events/board/game_asia_journey.h"
 #include "game/events/board/layer_asia_journey_main.h"
 #include "game/events/board/node_enter_countdown.h"
@@ -185,6 +187,30 @@ TEST_F(AsiaJourneyPanel, TheCountdownShowsTheBuildingsHour) {
   tick(3 * kTicksPerSecond);
   EXPECT_EQ(countdown->countdown()->getString(), "00:00");
   EXPECT_FALSE(countdown->holder()->isVisible());
+}
+
+TEST_F(AsiaJourneyPanel, OnATallScreenTheAreasKeepToTheScreensEdges) {
+  // World heights of the die area, the ticket area, the help button and the task icon's holder.
+  auto heights = [this](bool tall) {
+    setTallScreen(tall ? 1 : 0);
+    openPanel(0);
+    auto* icon = dynamic_cast<AsiaJourneyTaskIcon*>(panel->getChildByName("AsiaJourneyTaskIcon"));
+    std::vector<float> ys;
+    for (engine::Node* node : std::vector<engine::Node*>{panel->dieArea()->getTarget(), panel->ticketArea()->getTarget(),
+                                                         panel->buttonWithTag(1), icon ? icon->timeline()->getTarget() : nullptr}) {
+      EXPECT_NE(node, nullptr);
+      ys.push_back(node ? node->getParent()->convertToWorldSpace(node->getPosition()).y : 0);
+    }
+    panel->removeFromParent();
+    return ys;
+  };
+  const std::vector<float> normal = heights(false);
+  const std::vector<float> tall = heights(true);
+  setTallScreen(0);
+  EXPECT_FLOAT_EQ(tall[0], normal[0]) << "the die area stays on the bottom edge";
+  EXPECT_FLOAT_EQ(tall[1], normal[1]) << "the ticket area stays on the bottom edge";
+  EXPECT_FLOAT_EQ(tall[2], normal[2] + 160) << "the help button goes to the top edge";
+  EXPECT_FLOAT_EQ(tall[3], normal[3] + 160) << "the task icon goes to the top edge";
 }
 
 }  // namespace
