@@ -78,6 +78,18 @@ TEST_F(AsiaJourneyPanel, ProgressTable) {
     EXPECT_FALSE(GameAsiaJourney::isRunning);
     for (engine::Node* child : std::vector<engine::Node*>(scene->getChildren())) child->removeFromParent();
   }
+
+  // A building index beyond the board reads 0 and its sparks store nothing.
+  storeEntries({{1, 5}, {3, 6}});
+  openBoard();
+  openPanel(9);
+  EXPECT_EQ(panel->progressText()->getString(), "0/60");
+  drawInTurn({3});
+  roll();
+  seconds(0.6f + 1.2f + 0.8f);
+  EXPECT_EQ(panel->progressText()->getString(), "0/60");
+  for (int b = 7; b <= 14; ++b) EXPECT_EQ(entry(b), 0) << "entry " << b;
+  EXPECT_FALSE(GameAsiaJourney::isRunning);
 }
 
 TEST_F(AsiaJourneyPanel, CompletionTable) {
@@ -187,6 +199,20 @@ TEST_F(AsiaJourneyPanel, TheCountdownShowsTheBuildingsHour) {
   tick(3 * kTicksPerSecond);
   EXPECT_EQ(countdown->countdown()->getString(), "00:00");
   EXPECT_FALSE(countdown->holder()->isVisible());
+
+  // Bound before the guide's step 6, the timeline rests; the tick starts the same loop once the step is passed.
+  panel->removeFromParent();
+  storeEntries({{3, 5}, {21, getNowSecs() + 3600}});
+  openPanel(0);
+  countdown = dynamic_cast<NodeEnterCountdown*>(panel->getChildByName("Holder_enter_countdown"));
+  ASSERT_NE(countdown, nullptr);
+  tick(kTicksPerSecond);
+  EXPECT_FALSE(countdown->timeline()->isPlaying());
+  EXPECT_EQ(countdown->timeline()->getCurrentFrame(), 0);
+  GameAsiaJourney::setGuideBuilding(6);
+  tick(kTicksPerSecond);
+  EXPECT_TRUE(countdown->timeline()->isPlaying());
+  EXPECT_EQ(countdown->timeline()->getEndFrame(), 220) << "one range, at binding and in the tick";
 }
 
 TEST_F(AsiaJourneyPanel, OnATallScreenTheAreasKeepToTheScreensEdges) {
