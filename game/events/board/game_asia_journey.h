@@ -176,7 +176,8 @@ class GameAsiaJourney final : public engine::Layer {
   void showTileCoins(engine::Node* at, int amount) { flyTileCoins(this, at, amount); }
   // The same with the waits run on runner: the building panel pays its coins so, board or not.
   static void flyTileCoins(engine::Node* runner, engine::Node* at, int amount);
-  // The last face's picture (the final tile's set when onFinal) and a building's picture on sprites.
+  // The last face's picture (the final tile's set when onFinal, which the building panel's die shows too)
+  // and a building's picture on sprites.
   static void setDieFacePicture(engine::Sprite* sprite, bool onFinal);
   static void setBuildingPicture(engine::Sprite* sprite, int building);
   // The plain shop when the extra-coins offer shows, else the super-dice shop, on the board's parent.

@@ -67,6 +67,9 @@ constexpr int kTagHelp = 1;
 constexpr int kTagRoll = 2;
 constexpr int kTagPlay = 3;
 constexpr float kTallRaise = 80;
+// On a tall screen the raised layout keeps its bottom areas on the screen's
+// bottom edge and its top buttons on the top edge.
+constexpr float kTallEdge = 80;
 constexpr float kGuideDelay = 1.0f / 3.0f;
 constexpr float kSparkHeight = 130;
 constexpr GameItem kDiceItem = 39;
@@ -152,13 +155,20 @@ bool LayerAsiaJourneyMain::init() {
   if (flash_) flash_->setVisible(false);
   progressText_ = slotAs<engine::ui::Text>(barPanel_.get(), kSlotProgressText);
   countdownHolder_ = childBySlot(root_.get(), kSlotCountdownHolder);
+  engine::Node* taskHolder = childBySlot(root_.get(), kSlotTaskHolder);
+  if (tall) {
+    for (engine::Node* bottom : {dieArea, ticketArea})
+      if (bottom) bottom->setPositionY(bottom->getPositionY() - kTallEdge);
+    for (engine::Node* top : {static_cast<engine::Node*>(buttons_[kTagHelp].get()), taskHolder})
+      if (top) top->setPositionY(top->getPositionY() + kTallEdge);
+  }
 
   if (tip_) {
     tip_->setScale(0);
     tip_->runAction(engine::Sequence::create(engine::DelayTime::create(0.7f), engine::ScaleTo::create(0.2f, 1), engine::DelayTime::create(2.0f)));
   }
   if (AsiaJourneyTaskIcon* icon = AsiaJourneyTaskIcon::create()) {
-    icon->bindNode(childBySlot(root_.get(), kSlotTaskHolder), this);
+    icon->bindNode(taskHolder, this);
     icon->usePanelTip();
   }
   if (NodeEnterCountdown* countdown = NodeEnterCountdown::create()) countdown->bindNode(countdownHolder_.get(), this);
@@ -189,7 +199,7 @@ GameAsiaJourney* LayerAsiaJourneyMain::board() const {
 void LayerAsiaJourneyMain::refresh() {
   const int dice = GameAsiaJourney::getDice();
   if (diceText_) diceText_->setString(std::to_string(dice));
-  GameAsiaJourney::setDieFacePicture(face_.get(), false);
+  GameAsiaJourney::setDieFacePicture(face_.get(), true);
   const int progress = GameAsiaJourney::getBuildingProgress(buildingIndex);
   const float percent = static_cast<float>(progress) / kFull * 100.0f;
   if (buildingBar_) buildingBar_->setPercent(percent);
@@ -208,7 +218,7 @@ void LayerAsiaJourneyMain::refresh() {
 void LayerAsiaJourneyMain::onDiceChanged(engine::Ref*) {
   const int dice = GameAsiaJourney::getDice();
   if (diceText_) diceText_->setString(std::to_string(dice));
-  GameAsiaJourney::setDieFacePicture(face_.get(), false);
+  GameAsiaJourney::setDieFacePicture(face_.get(), true);
   if (dice < 1) return;
   if (ticketArea_ && ticketArea_->getCurrentFrame() != 70) ticketArea_->play(50, 70, false);
   if (dieArea_ && dieArea_->getCurrentFrame() != 21) dieArea_->play(0, 21, false);

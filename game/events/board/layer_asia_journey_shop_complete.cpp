@@ -88,6 +88,8 @@ bool AsiaJourneyShopComplete::init() {
 void AsiaJourneyShopComplete::onButton(int tag) {
   if (tag != 0) return;
   closeWith([this] {
+    // The bonus dice popup shows dice granted with the pack: after an unknown purchase there are none.
+    if (!granted_) return;
     if (engine::Node* parent = getParent())
       if (LayerAsiaJourneyShopCompleteDice* dice = LayerAsiaJourneyShopCompleteDice::create())
         parent->addChild(dice, 0, "LayerAsiaJourneyShopCompleteDice");

@@ -2,6 +2,8 @@
 
 #include "engine/core/director.h"
 #include "engine/core/notification_center.h"
+#include "engine/layout/timeline.h"
+#include "engine/ui/widget.h"
 #include "game/core/settings.h"
 #include "game/events/board/game_asia_journey.h"
 #include "game/events/board/layer_asia_journey_main.h"
@@ -62,6 +64,13 @@ TEST_F(AsiaJourneyGuides, ThePanelShowsStepFiveAThirdOfASecondAfterOpening) {
     EXPECT_EQ(GameAsiaJourney::getGuideBuilding(), 5);
     ASSERT_NE(home->getGuide(), nullptr);
     EXPECT_TRUE(home->getGuide()->isVisible());
+    // The guide's tap catcher sits on the die, or on the play button while no die is left.
+    engine::Node* target = dice > 0 ? panel->dieArea()->getTarget()->getChildByName("Node_die") : panel->buttonWithTag(3);
+    ASSERT_NE(target, nullptr);
+    engine::ui::Widget* catcher = home->getGuide()->tapCatcher.get();
+    ASSERT_NE(catcher, nullptr);
+    EXPECT_EQ(catcher->getParent()->convertToWorldSpace(catcher->getPosition()),
+              target->getParent()->convertToWorldSpace(target->getPosition()));
     panel->removeFromParent();
     home->getGuide()->setVisible(false);
   }

@@ -5,6 +5,8 @@
 
 #include "engine/ui/text.h"
 #include "game/core/game_clock.h"
+#include "game/core/game_flags.h"
+#include "game/events/board/asia_journey_task_icon.h"
 #include "game/events/board/game_asia_journey.h"
 #include "game/events/board/layer_asia_journey_main.h"
 #include "game/events/board/node_enter_countdown.h"
@@ -76,6 +78,18 @@ TEST_F(AsiaJourneyPanel, ProgressTable) {
     EXPECT_FALSE(GameAsiaJourney::isRunning);
     for (engine::Node* child : std::vector<engine::Node*>(scene->getChildren())) child->removeFromParent();
   }
+
+  // A building index beyond the board reads 0 and its sparks store nothing.
+  storeEntries({{1, 5}, {3, 6}});
+  openBoard();
+  openPanel(9);
+  EXPECT_EQ(panel->progressText()->getString(), "0/60");
+  drawInTurn({3});
+  roll();
+  seconds(0.6f + 1.2f + 0.8f);
+  EXPECT_EQ(panel->progressText()->getString(), "0/60");
+  for (int b = 7; b <= 14; ++b) EXPECT_EQ(entry(b), 0) << "entry " << b;
+  EXPECT_FALSE(GameAsiaJourney::isRunning);
 }
 
 TEST_F(AsiaJourneyPanel, CompletionTable) {
@@ -185,6 +199,44 @@ TEST_F(AsiaJourneyPanel, TheCountdownShowsTheBuildingsHour) {
   tick(3 * kTicksPerSecond);
   EXPECT_EQ(countdown->countdown()->getString(), "00:00");
   EXPECT_FALSE(countdown->holder()->isVisible());
+
+  // Bound before the guide's step 6, the timeline rests; the tick starts the same loop once the step is passed.
+  panel->removeFromParent();
+  storeEntries({{3, 5}, {21, getNowSecs() + 3600}});
+  openPanel(0);
+  countdown = dynamic_cast<NodeEnterCountdown*>(panel->getChildByName("Holder_enter_countdown"));
+  ASSERT_NE(countdown, nullptr);
+  tick(kTicksPerSecond);
+  EXPECT_FALSE(countdown->timeline()->isPlaying());
+  EXPECT_EQ(countdown->timeline()->getCurrentFrame(), 0);
+  GameAsiaJourney::setGuideBuilding(6);
+  tick(kTicksPerSecond);
+  EXPECT_TRUE(countdown->timeline()->isPlaying());
+  EXPECT_EQ(countdown->timeline()->getEndFrame(), 220) << "one range, at binding and in the tick";
+}
+
+TEST_F(AsiaJourneyPanel, OnATallScreenTheAreasKeepToTheScreensEdges) {
+  // World heights of the die area, the ticket area, the help button and the task icon's holder.
+  auto heights = [this](bool tall) {
+    setTallScreen(tall ? 1 : 0);
+    openPanel(0);
+    auto* icon = dynamic_cast<AsiaJourneyTaskIcon*>(panel->getChildByName("AsiaJourneyTaskIcon"));
+    std::vector<float> ys;
+    for (engine::Node* node : std::vector<engine::Node*>{panel->dieArea()->getTarget(), panel->ticketArea()->getTarget(),
+                                                         panel->buttonWithTag(1), icon ? icon->timeline()->getTarget() : nullptr}) {
+      EXPECT_NE(node, nullptr);
+      ys.push_back(node ? node->getParent()->convertToWorldSpace(node->getPosition()).y : 0);
+    }
+    panel->removeFromParent();
+    return ys;
+  };
+  const std::vector<float> normal = heights(false);
+  const std::vector<float> tall = heights(true);
+  setTallScreen(0);
+  EXPECT_FLOAT_EQ(tall[0], normal[0]) << "the die area stays on the bottom edge";
+  EXPECT_FLOAT_EQ(tall[1], normal[1]) << "the ticket area stays on the bottom edge";
+  EXPECT_FLOAT_EQ(tall[2], normal[2] + 160) << "the help button goes to the top edge";
+  EXPECT_FLOAT_EQ(tall[3], normal[3] + 160) << "the task icon goes to the top edge";
 }
 
 }  // namespace

@@ -106,12 +106,16 @@ TEST_F(AsiaJourneyPopups, AnUnknownPurchaseGrantsNothingAndExtendsNoPeriod) {
     storeEntries({});
     LayerAsiaJourneyShopExtraCoinsComplete::buyIndex = message;
     auto* popup = LayerAsiaJourneyShopExtraCoinsComplete::create();
-    scene->addChild(popup);
+    scene->addChild(popup, 0, "done");
     EXPECT_FALSE(popup->granted());
     EXPECT_EQ(GameAsiaJourney::getDice(), 0);
     EXPECT_EQ(GameAsiaJourney::getExtraCoinsSecondsLeft(), 0);
     for (int k = 0; k < AsiaJourneyShopComplete::kRewardSlots; ++k) EXPECT_EQ(popup->rewardSlot(k)->getChildrenCount(), 0u);
-    popup->removeFromParent();
+    tick(30);
+    tapCentre(popup->buttonWithTag(0));
+    tick(kTicksPerSecond);
+    EXPECT_EQ(scene->getChildByName("done"), nullptr);
+    EXPECT_EQ(scene->getChildByName("LayerAsiaJourneyShopCompleteDice"), nullptr) << "no bonus dice to show";
   }
 }
 
