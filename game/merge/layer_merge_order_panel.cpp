@@ -178,6 +178,13 @@ void LayerMergeOrder::press(int tag) {
   }
   const int k = tag - kTagFirstOrder;
   if (k < 0 || k >= kMaxOrders || static_cast<std::size_t>(k) >= datas.size()) return;
+  if (getRefreshSecondsLeft() == -1) {
+    // The period ran out since the last tick: the order pressed on is gone, and
+    // a set drawn during the hand-in would pay another order's reward.
+    generateMergeOrders();
+    refresh();
+    return;
+  }
   const MergeOrderData order = datas[static_cast<std::size_t>(k)];
   if (!order.isReady()) {
     close(kRefusedSound);

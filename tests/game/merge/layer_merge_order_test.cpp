@@ -346,6 +346,24 @@ TEST_F(MergeOrders, AHandInTakesBothItemsOrNeither) {
   }
 }
 
+TEST_F(MergeOrders, AHandInAfterThePeriodsEndDrawsTheNewSetInstead) {
+  LayerMergeSet::unlockMergeCollectionItem(1, 7, true);
+  store()->setIntegerForKey("goldCount", 1000);
+  storePlate({{0, 0, 1, 7}, {1, 0, 2, 1}});
+  storeOrders({order(14, 4000, 1, 7, 2, 1), order(29, 1, 7, 9, 2, 1), order(14, 4000, 1, 7, 2, 1)});
+  SceneMerge* merge = openMergeScene();
+  LayerMergeOrder* panel = openPanel(merge);
+  ASSERT_TRUE(LayerMergeOrder::datas[0].isReady());
+  // The period ends before the next tick; the press comes first.
+  store()->setIntegerForKey("merge_order_end", getNowSecs());
+  setMergeRandomPresets({2, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0});
+  panel->press(LayerMergeOrder::kTagFirstOrder);
+  EXPECT_EQ(onBoard(merge->getBoard(), 1, 7), 1) << "nothing handed in";
+  EXPECT_EQ(ItemCoins::getCoins(), 1000) << "nothing paid";
+  EXPECT_EQ(store()->getStringForKey("merge_order_datas"), "3*2*1*7*1*1*29*1*7*9*1*1*6*2*1*7*1*1");
+  EXPECT_EQ(panel->getCountdown()->getString(), formatCountdown(14400));
+}
+
 TEST_F(MergeOrders, RewardsArePaidAtTheHandInNotOnArrival) {
   LayerMergeSet::unlockMergeCollectionItem(1, 7, true);
   store()->setIntegerForKey("goldCount", 1000);
