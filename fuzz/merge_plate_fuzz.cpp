@@ -1,7 +1,10 @@
 // Feeds arbitrary bytes to the merge game's stored-text readers, the plate
-// ("merge_plate") and the bubble timers ("merge_bubbles"). Nothing may crash;
-// a read plate holds 63 cells, each empty or a valid item on a valid cell, and
-// writes back to a text that reads as the same cells; timers lie on the grid.
+// ("merge_plate"), the bubble timers ("merge_bubbles"), the album's bits
+// ("merge_item_unlock", "merge_item_claim") and the orders
+// ("merge_order_datas"). Nothing may crash; a read plate holds 63 cells, each
+// empty or a valid item on a valid cell, and writes back to a text that reads
+// as the same cells; timers lie on the grid; album bits number at least 272 and
+// write back to the same bits; read orders write back to the same orders.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -9,6 +12,8 @@
 #include <vector>
 
 #include "game/merge/layer_merge_board.h"
+#include "game/merge/layer_merge_order.h"
+#include "game/merge/layer_merge_set.h"
 #include "game/merge/node_merge_item.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -33,5 +38,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   for (const MergeBubbleRecord& r : NodeMergeItem::parseMergeBubbles(text))
     if (!LayerMergeBoard::isOnGrid(r.column, r.row)) std::abort();
+
+  const std::vector<bool> bits = LayerMergeSet::parseBits(text);
+  if (bits.size() < static_cast<std::size_t>(LayerMergeSet::kBits)) std::abort();
+  if (LayerMergeSet::parseBits(LayerMergeSet::formatBits(bits)) != bits) std::abort();
+
+  std::vector<MergeOrderData> orders;
+  if (LayerMergeOrder::parseOrders(text, orders)) {
+    const std::string written = LayerMergeOrder::formatOrders(orders);
+    std::vector<MergeOrderData> again;
+    if (!LayerMergeOrder::parseOrders(written, again) || LayerMergeOrder::formatOrders(again) != written) std::abort();
+  }
   return 0;
 }

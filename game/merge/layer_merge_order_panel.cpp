@@ -52,14 +52,23 @@ constexpr const char* kRefusedSound = "bd_bla_object";
 constexpr const char* kPressSound = "bd_she_profile";
 constexpr const char* kStoreName = "LayerMergeStore";
 
+// Where a handed-in item was taken from.
+enum class TakenFrom { Nowhere, Board, Storage };
+
 // One item handed in: from the board when it holds one outside a bubble, else
 // from the storage, which is noted, as the board's owned list does not see it.
-bool handIn(std::int32_t family, std::int32_t level, bool& fromStorage) {
+TakenFrom handIn(std::int32_t family, std::int32_t level) {
   LayerMergeBoard* board = LayerMergeBoard::instance;
-  if (board && board->removeMergeBoardItem(family, level)) return true;
-  if (!LayerMergeStorage::removeStoredItem(family, level)) return false;
-  fromStorage = true;
-  return true;
+  if (board && board->removeMergeBoardItem(family, level)) return TakenFrom::Board;
+  return LayerMergeStorage::removeStoredItem(family, level) ? TakenFrom::Storage : TakenFrom::Nowhere;
+}
+
+// An item taken for an order that could not be handed in whole goes back where
+// it came from (a board item to the first free cell, which it has just left).
+void giveBack(std::int32_t family, std::int32_t level, TakenFrom from) {
+  LayerMergeBoard* board = LayerMergeBoard::instance;
+  if (from == TakenFrom::Board && board) board->addMergeBoardItem(family, level);
+  if (from == TakenFrom::Storage) LayerMergeStorage::storeItem(family, level);
 }
 
 }  // namespace
@@ -169,6 +178,13 @@ void LayerMergeOrder::press(int tag) {
   }
   const int k = tag - kTagFirstOrder;
   if (k < 0 || k >= kMaxOrders || static_cast<std::size_t>(k) >= datas.size()) return;
+  if (getRefreshSecondsLeft() == -1) {
+    // The period ran out since the last tick: the order pressed on is gone, and
+    // a set drawn during the hand-in would pay another order's reward.
+    generateMergeOrders();
+    refresh();
+    return;
+  }
   const MergeOrderData order = datas[static_cast<std::size_t>(k)];
   if (!order.isReady()) {
     close(kRefusedSound);
@@ -179,14 +195,20 @@ void LayerMergeOrder::press(int tag) {
     NodeMergeTipFlat::showFlatTip(getStringById(kFullBoardText));
     return;
   }
-  bool fromStorage = false;
-  if (!handIn(order.familyA, order.levelA, fromStorage) || !handIn(order.familyB, order.levelB, fromStorage)) {
-    ENGINE_LOG_WARN("merge orders: order %d counted items that are not on hand; nothing granted", k);
+  // Both items or neither: counts read from a list the storage changed behind
+  // (or an order asking the same item twice) must not cost the player an item.
+  const TakenFrom fromA = handIn(order.familyA, order.levelA);
+  const TakenFrom fromB = fromA == TakenFrom::Nowhere ? TakenFrom::Nowhere : handIn(order.familyB, order.levelB);
+  if (fromB == TakenFrom::Nowhere) {
+    giveBack(order.familyA, order.levelA, fromA);
+    ENGINE_LOG_WARN("merge orders: order %d counted items that are not on hand; nothing taken, nothing granted", k);
+    if (board) board->saveMergeBoard();
+    ItemOrderIcon::refreshRequiredItems();
     refresh();
     return;
   }
   // The owned list as the board and the storage now are, and every order recounted.
-  if (board && fromStorage) board->saveMergeBoard();
+  if (board && (fromA == TakenFrom::Storage || fromB == TakenFrom::Storage)) board->saveMergeBoard();
   ItemOrderIcon::refreshRequiredItems();
   NodeMergeOrderRow* row = rows_[static_cast<std::size_t>(k)];
   row->refresh();

@@ -307,6 +307,63 @@ TEST_F(MergeOrders, HandIns) {
   EXPECT_EQ(ItemStore::getCount(5), boosters + 2) << "the flight grants nothing more";
 }
 
+TEST_F(MergeOrders, AHandInTakesBothItemsOrNeither) {
+  LayerMergeSet::unlockMergeCollectionItem(1, 7, true);
+  store()->setIntegerForKey("goldCount", 1000);
+  struct Case {
+    const char* what;
+    MergeOrderData asked;
+    std::vector<Placed> plate;
+    const char* storage;
+    bool takeStoredBehind;  // the storage loses its item without a board save, as a building delivery does
+    std::pair<int, int> kept;
+  };
+  const Case cases[] = {
+      {"the storage's item went behind the list", order(14, 4000, 1, 7, 2, 1), {{0, 0, 1, 7}}, "2*1", true, {1, 7}},
+      {"a stored order asking one item twice", order(14, 4000, 2, 1, 2, 1), {{0, 0, 2, 1}}, "", false, {2, 1}},
+  };
+  for (const Case& c : cases) {
+    storePlate(c.plate);
+    store()->setStringForKey("merge_storage", c.storage);
+    LayerMergeStorage::types.clear();
+    LayerMergeStorage::levels.clear();
+    storeOrders({c.asked, order(29, 1, 7, 9, 2, 1), order(14, 4000, 1, 7, 2, 1)});
+    SceneMerge* merge = openMergeScene();
+    LayerMergeOrder* panel = openPanel(merge);
+    ASSERT_TRUE(LayerMergeOrder::datas[0].isReady()) << c.what;
+    if (c.takeStoredBehind) {
+      ASSERT_TRUE(LayerMergeStorage::removeStoredItem(2, 1));
+    }
+    testing_support::LogCapture log;
+    panel->press(LayerMergeOrder::kTagFirstOrder);
+    EXPECT_TRUE(log.contains("nothing taken")) << c.what << ": " << log.all();
+    EXPECT_EQ(onBoard(merge->getBoard(), c.kept.first, c.kept.second), 1) << c.what << ": the item is back";
+    EXPECT_EQ(ItemCoins::getCoins(), 1000) << c.what;
+    // Recounted from what is on hand now: the item gone from the storage no longer counts.
+    EXPECT_EQ(LayerMergeOrder::datas[0].isReady(), !c.takeStoredBehind) << c.what;
+    EXPECT_EQ(panel->getRow(0)->getClaimLabel()->getString(), getStringById(c.takeStoredBehind ? 443 : 437)) << c.what;
+    merge->removeFromParent();
+  }
+}
+
+TEST_F(MergeOrders, AHandInAfterThePeriodsEndDrawsTheNewSetInstead) {
+  LayerMergeSet::unlockMergeCollectionItem(1, 7, true);
+  store()->setIntegerForKey("goldCount", 1000);
+  storePlate({{0, 0, 1, 7}, {1, 0, 2, 1}});
+  storeOrders({order(14, 4000, 1, 7, 2, 1), order(29, 1, 7, 9, 2, 1), order(14, 4000, 1, 7, 2, 1)});
+  SceneMerge* merge = openMergeScene();
+  LayerMergeOrder* panel = openPanel(merge);
+  ASSERT_TRUE(LayerMergeOrder::datas[0].isReady());
+  // The period ends before the next tick; the press comes first.
+  store()->setIntegerForKey("merge_order_end", getNowSecs());
+  setMergeRandomPresets({2, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0});
+  panel->press(LayerMergeOrder::kTagFirstOrder);
+  EXPECT_EQ(onBoard(merge->getBoard(), 1, 7), 1) << "nothing handed in";
+  EXPECT_EQ(ItemCoins::getCoins(), 1000) << "nothing paid";
+  EXPECT_EQ(store()->getStringForKey("merge_order_datas"), "3*2*1*7*1*1*29*1*7*9*1*1*6*2*1*7*1*1");
+  EXPECT_EQ(panel->getCountdown()->getString(), formatCountdown(14400));
+}
+
 TEST_F(MergeOrders, RewardsArePaidAtTheHandInNotOnArrival) {
   LayerMergeSet::unlockMergeCollectionItem(1, 7, true);
   store()->setIntegerForKey("goldCount", 1000);

@@ -15,6 +15,7 @@
 #include "game/merge/node_merge_set_row.h"
 #include "game/shop/layer_reward_popup.h"
 #include "tests/game/merge/merge_fixture.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -101,7 +102,10 @@ TEST_F(MergeAlbum, PairsOutsideTheAlbumAreRefused) {
     int level;
   };
   for (const Case& c : {Case{16, 1}, Case{-1, 3}, Case{4, 0}, Case{3, -2}, Case{15, 17}}) {
+    testing_support::LogCapture log;
     LayerMergeSet::unlockMergeCollectionItem(c.family, c.level, true);
+    // Only the last family's levels past the album's end go without a word.
+    EXPECT_EQ(log.contains("refused"), c.family != 15) << c.family << "," << c.level << ": " << log.all();
     LayerMergeSet::setClaimed(c.family, c.level, true);
     EXPECT_FALSE(LayerMergeSet::isMergeItemUnlocked(c.family, c.level)) << c.family << "," << c.level;
     EXPECT_FALSE(LayerMergeSet::isClaimed(c.family, c.level)) << c.family << "," << c.level;
