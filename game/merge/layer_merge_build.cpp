@@ -133,14 +133,17 @@ bool LayerMergeBuild::deliverPosition(int position) {
   if (flags[position]) return false;
   const auto [family, level] = buildItems[current][position];
   ItemMergeBuildIcon::removeDeliverableItem(family, level);
-  const bool taken = (LayerMergeBoard::instance && LayerMergeBoard::instance->removeMergeBoardItem(family, level)) ||
-                     LayerMergeStorage::removeStoredItem(family, level);
+  const bool fromBoard = LayerMergeBoard::instance && LayerMergeBoard::instance->removeMergeBoardItem(family, level);
+  const bool taken = fromBoard || LayerMergeStorage::removeStoredItem(family, level);
   if (!taken) {
     // A stale list entry: neither side holds the pair, so nothing is delivered.
     ENGINE_LOG_WARN("merge build: item %d_%d of building %d is on neither the board nor in storage", family, level,
                     current);
     return false;
   }
+  // An item taken from storage leaves the board's list of owned items too,
+  // so that the orders count what is left.
+  if (!fromBoard && LayerMergeBoard::instance) LayerMergeBoard::instance->saveMergeBoard();
   flags[position] = true;
   finished = flags;
   saveDeliveredFlags();

@@ -129,6 +129,10 @@ TEST_F(MergeBuildings, DeliverableListTakesNeededPairsOnceBoardThenStorage) {
 
   ASSERT_TRUE(LayerMergeBuild::deliverPosition(2));
   EXPECT_EQ(store()->getStringForKey("merge_storage"), "0*0*1*7*0*0") << "from storage when the board has none";
+  EXPECT_EQ(std::count_if(LayerMergeBoard::itemDatas.begin(), LayerMergeBoard::itemDatas.end(),
+                          [](const MergeItemData& d) { return d.family == 3 && d.level == 6; }),
+            0)
+      << "the delivered stored item is no longer counted as owned";
   ItemMergeBuildIcon::rebuildDeliverableItems();
   EXPECT_EQ(ItemMergeBuildIcon::finishedItems, (Pairs{{1, 5}})) << "the stored (1, 7) is no longer needed";
 }
