@@ -50,6 +50,35 @@ constexpr float kReachedMark = 0.0f;
 constexpr const char* kChameleonEffect = "begin/sql_monitor.csb";
 constexpr int kChameleonEffectEndFrame = 48;
 
+struct RayStep {
+  float x;
+  float y;
+};
+
+// Each ray's step, halved by the size of its sideways part; a bounce only turns
+// the sign, so the halving holds for the whole ray. The same for every sweep.
+std::array<RayStep, kRayCount> rayStepsFor(bool halveBothWays) {
+  std::array<RayStep, kRayCount> steps{};
+  for (int ray = 0; ray < kRayCount; ++ray) {
+    const float angle = kFirstRayAngle + kRayAngleStep * static_cast<float>(ray);
+    const float t = std::tan((angle - 90.0f) / 360.0f * 2.0f * kRayPi);
+    float stepX = kRayStepHeight / t;
+    float stepY = kRayStepHeight;
+    while ((halveBothWays ? std::fabs(stepX) : stepX) > kRayStepWidthLimit) {
+      stepX *= 0.5f;
+      stepY *= 0.5f;
+    }
+    steps[static_cast<std::size_t>(ray)] = {stepX, stepY};
+  }
+  return steps;
+}
+
+const std::array<RayStep, kRayCount>& raySteps(bool halveBothWays) {
+  static const std::array<RayStep, kRayCount> bothWays = rayStepsFor(true);
+  static const std::array<RayStep, kRayCount> rightOnly = rayStepsFor(false);
+  return halveBothWays ? bothWays : rightOnly;
+}
+
 }  // namespace
 
 int shooterHelpChance(int level, int playTimes) {
@@ -128,39 +157,6 @@ std::vector<BubbleColors> bestShotColours(const GridView& view, int lowestRowCou
   clearMarks();
   return colours;
 }
-
-namespace {
-
-struct RayStep {
-  float x;
-  float y;
-};
-
-// Each ray's step, halved by the size of its sideways part; a bounce only turns
-// the sign, so the halving holds for the whole ray. The same for every sweep.
-std::array<RayStep, kRayCount> rayStepsFor(bool halveBothWays) {
-  std::array<RayStep, kRayCount> steps{};
-  for (int ray = 0; ray < kRayCount; ++ray) {
-    const float angle = kFirstRayAngle + kRayAngleStep * static_cast<float>(ray);
-    const float t = std::tan((angle - 90.0f) / 360.0f * 2.0f * kRayPi);
-    float stepX = kRayStepHeight / t;
-    float stepY = kRayStepHeight;
-    while ((halveBothWays ? std::fabs(stepX) : stepX) > kRayStepWidthLimit) {
-      stepX *= 0.5f;
-      stepY *= 0.5f;
-    }
-    steps[static_cast<std::size_t>(ray)] = {stepX, stepY};
-  }
-  return steps;
-}
-
-const std::array<RayStep, kRayCount>& raySteps(bool halveBothWays) {
-  static const std::array<RayStep, kRayCount> bothWays = rayStepsFor(true);
-  static const std::array<RayStep, kRayCount> rightOnly = rayStepsFor(false);
-  return halveBothWays ? bothWays : rightOnly;
-}
-
-}  // namespace
 
 void ReachRays::reset(const ReachTargetsRule& rule, const ReachTargetsSweep& sweep) {
   sweep_ = sweep;
