@@ -148,17 +148,8 @@ PlateIdx nearestReachableNeighbour(const AimBoard& board, PlateIdx hit, engine::
 // --- Cells ---------------------------------------------------------------------------
 
 std::vector<PlateIdx> neighbourCells(const GridView& view, PlateIdx cell) {
-  const std::int32_t c = cell.column;
-  const std::int32_t r = cell.row;
-  // Odd rows touch columns c and c + 1 above and below, even rows c - 1 and c.
-  const std::int32_t left = (r & 1) != 0 ? c : c - 1;
-  const PlateIdx candidates[] = {{c - 1, r},        {c + 1, r},    {left, r - 1},
-                                 {left + 1, r - 1}, {left, r + 1}, {left + 1, r + 1}};
-  std::vector<PlateIdx> cells;
-  cells.reserve(6);
-  for (const PlateIdx& candidate : candidates)
-    if (view.isValidCell(candidate)) cells.push_back(candidate);
-  return cells;
+  const NeighbourRing ring = neighbourRing(view, cell);
+  return {ring.begin(), ring.end()};
 }
 
 void clearGridMarks(const GridView& view) {

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/geometry.h"
@@ -48,7 +50,26 @@ class CellGeometry {
 
 // --- Cells ----------------------------------------------------------------------
 
+// Up to six cells held in place, for searches that look at neighbours many times.
+struct NeighbourRing {
+  std::array<PlateIdx, 6> cells;
+  int count = 0;
+  const PlateIdx* begin() const { return cells.data(); }
+  const PlateIdx* end() const { return cells.data() + count; }
+};
 // The valid neighbours in their fixed order: left, right, the two above, the two below.
+inline NeighbourRing neighbourRing(const GridView& view, PlateIdx cell) {
+  const std::int32_t c = cell.column;
+  const std::int32_t r = cell.row;
+  // Odd rows touch columns c and c + 1 above and below, even rows c - 1 and c.
+  const std::int32_t left = (r & 1) != 0 ? c : c - 1;
+  const PlateIdx candidates[] = {{c - 1, r},        {c + 1, r},    {left, r - 1},
+                                 {left + 1, r - 1}, {left, r + 1}, {left + 1, r + 1}};
+  NeighbourRing ring;
+  for (const PlateIdx& candidate : candidates)
+    if (view.isValidCell(candidate)) ring.cells[static_cast<std::size_t>(ring.count++)] = candidate;
+  return ring;
+}
 std::vector<PlateIdx> neighbourCells(const GridView& view, PlateIdx cell);
 // Every bubble of the grid unmarked.
 void clearGridMarks(const GridView& view);

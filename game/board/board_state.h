@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "game/board/board_cell.h"
 #include "game/board/board_marks.h"
 #include "game/board/board_rules.h"
+#include "game/board/shooter_rules.h"
 #include "game/bubbles/bubble.h"
 #include "game/bubbles/bubble_types.h"
 
@@ -136,6 +138,7 @@ class BoardState {
       const float odd = (point.x - kEdgeMargin - width * 0.5f) / width;
       return {static_cast<std::int32_t>((row & 1) != 0 ? odd : even), row};
     }
+    bool operator==(const CellMapping&) const = default;
   };
 
  public:
@@ -270,6 +273,11 @@ class BoardState {
   int scrollOffset() const;
   void storeBubble(PlateIdx cell, Bubble* bubble);
   void fillEmptySlots(engine::Node* parent);
+
+  // The shot rays of the last reach sweep on the unturned board, with the
+  // mapping they were traced through: kept while the sweep and the mapping stay the same.
+  std::optional<ReachRays> reachRays_;
+  CellMapping reachRaysMapping_{};
 };
 
 class BoardState::ScreenCells final : public CellGeometry {

@@ -26,19 +26,22 @@ bool isOpenCell(const Bubble& bubble) {
 template <typename Visit>
 void walkDepthFirst(const BoardState& board, PlateIdx start, Visit visit) {
   struct Frame {
-    std::vector<PlateIdx> neighbours;
-    std::size_t next = 0;
+    NeighbourRing neighbours;
+    int next = 0;
   };
-  std::vector<Frame> stack;
-  stack.push_back({board.getNeighbours(start), 0});
+  const GridView view = board.gridView();
+  // Kept between walks, so a walk takes no allocation; no walk starts another inside it.
+  thread_local std::vector<Frame> stack;
+  stack.clear();
+  stack.push_back({neighbourRing(view, start), 0});
   while (!stack.empty()) {
     Frame& frame = stack.back();
-    if (frame.next >= frame.neighbours.size()) {
+    if (frame.next >= frame.neighbours.count) {
       stack.pop_back();
       continue;
     }
-    const PlateIdx cell = frame.neighbours[frame.next++];
-    if (visit(cell)) stack.push_back({board.getNeighbours(cell), 0});
+    const PlateIdx cell = frame.neighbours.cells[static_cast<std::size_t>(frame.next++)];
+    if (visit(cell)) stack.push_back({neighbourRing(view, cell), 0});
   }
 }
 
@@ -106,11 +109,14 @@ void BoardState::markConnectedFrom(PlateIdx start) {
     }
     // An empty cell counts as hanging only through a connected linked bubble, and passes nothing on.
     bubble->connectState = kNotConnected;
-    for (const Bubble* neighbour : getNeighbourBubbles(cell))
-      if (neighbour->kind == static_cast<int>(BubbleTypes::Linked) && neighbour->connectState == kConnected) {
+    for (const PlateIdx& next : neighbourRing(gridView(), cell)) {
+      const Bubble* neighbour = bubbleAt(next);
+      if (neighbour != nullptr && neighbour->kind == static_cast<int>(BubbleTypes::Linked) &&
+          neighbour->connectState == kConnected) {
         bubble->connectState = kConnected;
         break;
       }
+    }
     return false;
   });
 }

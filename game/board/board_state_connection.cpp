@@ -2,6 +2,7 @@
 // the holding kinds), the flood from every held bubble, and the count of the loose ones.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "game/board/board_state.h"
 #include "game/bubbles/bubble.h"
@@ -11,6 +12,7 @@ namespace {
 
 constexpr int kLoose = -1;
 constexpr int kHeld = 1;
+constexpr int kNotConnected = 0;
 // The big cone blaster holds the two cells below it too.
 constexpr int kBigConeVariant = 3;
 // On the rotating board bubbles farther than this many cells from the pivot fall.
@@ -22,9 +24,12 @@ constexpr double kRotatingHoldRadius = 5.1;
 int BoardState::markConnectedToTop() {
   const int lastRow = std::min(lowestRowCount, rowCount - 1);
   // A bubble holds by a neighbour that passes the test.
-  const auto heldBy = [this](PlateIdx cell, auto holds) {
-    for (const Bubble* neighbour : getNeighbourBubbles(cell))
-      if (holds(*neighbour)) return true;
+  const GridView view = gridView();
+  const auto heldBy = [this, &view](PlateIdx cell, auto holds) {
+    for (const PlateIdx& next : neighbourRing(view, cell)) {
+      const Bubble* neighbour = bubbleAt(next);
+      if (neighbour != nullptr && holds(*neighbour)) return true;
+    }
     return false;
   };
   for (int row = lastRow; row >= 0; --row)
@@ -68,10 +73,33 @@ int BoardState::markConnectedToTop() {
         bubble->connectState = kLoose;
       }
     }
+  // An empty cell is held only through a linked bubble connected before it, so
+  // with linked bubbles the depth-first order counts. Without them the flood
+  // reaches the same cells in any order, and a plain stack of cells does.
+  bool linkedOnGrid = false;
+  for (const BubbleRow& cells : grid)
+    for (const engine::RefPtr<Bubble>& bubble : cells)
+      if (isKind(bubble.get(), BubbleTypes::Linked)) linkedOnGrid = true;
+  thread_local std::vector<PlateIdx> open;
   for (int row = 0; row < std::min(lowestRowCount, rowCount); ++row)
     for (int column = 0; column < columnCount; ++column) {
       const Bubble* bubble = bubbleAt(PlateIdx{column, row});
-      if (bubble != nullptr && bubble->connectState == kHeld) markConnectedFrom(PlateIdx{column, row});
+      if (bubble == nullptr || bubble->connectState != kHeld) continue;
+      if (linkedOnGrid) {
+        markConnectedFrom(PlateIdx{column, row});
+        continue;
+      }
+      open.assign(1, PlateIdx{column, row});
+      while (!open.empty()) {
+        const PlateIdx from = open.back();
+        open.pop_back();
+        for (const PlateIdx& next : neighbourRing(view, from)) {
+          Bubble* reached = view.bubbleAt(next);
+          if (reached == nullptr || reached->connectState != kLoose) continue;
+          reached->connectState = reached->isEmpty() ? kNotConnected : kHeld;
+          if (!reached->isEmpty()) open.push_back(next);
+        }
+      }
     }
   const engine::Vec2 pivot = cellToPositionRaw(rotationPivot);
   int loose = 0;

@@ -1,6 +1,7 @@
 // The group searches that put removal marks: the same-colour group of a shot,
 // the group matching a reference bubble, the collected group, and the rules
 // of rotors, mirror-boss parts and cone blasters inside them.
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -25,23 +26,35 @@ bool isUnmarked(const Bubble* bubble) { return bubble->markDelay == kUnmarked; }
 template <typename Joins, typename Links>
 void BoardState::markGroupWaves(int startDepth, const Joins& joins, const Links& links, bool throughBossParts,
                                 BubbleColors tag, bool rewriteCells, GroupWaves& waves) {
-  // Neighbours of every cell, taken once: each wave looks at them again.
-  std::vector<std::vector<PlateIdx>> neighbours(static_cast<std::size_t>(rowCount * columnCount));
-  for (int row = 0; row < rowCount; ++row)
-    for (int column = 0; column < columnCount; ++column)
-      neighbours[static_cast<std::size_t>(row * columnCount + column)] = getNeighbours(PlateIdx{column, row});
-
+  const GridView view = gridView();
+  // Only cells next to a bubble of the last wave can join: a flag per cell
+  // spares the neighbour look-ups everywhere else. Marks put during a wave are
+  // one higher, so the wave's own bubbles stay as they were found.
+  std::vector<char> nearWave(static_cast<std::size_t>(rowCount * columnCount));
   for (int depth = startDepth; depth <= kLastWave; ++depth) {
     const auto wave = static_cast<float>(depth);
+    std::fill(nearWave.begin(), nearWave.end(), 0);
+    bool anyInWave = false;
+    for (int row = 0; row < rowCount; ++row)
+      for (int column = 0; column < columnCount; ++column) {
+        const PlateIdx cell{column, row};
+        const Bubble* bubble = bubbleAt(cell);
+        if (bubble == nullptr || bubble->markDelay != wave || !isValidCell(cell)) continue;
+        anyInWave = true;
+        for (const PlateIdx& next : neighbourRing(view, cell))
+          nearWave[static_cast<std::size_t>(next.row * columnCount + next.column)] = 1;
+      }
+    if (!anyInWave) break;
     bool linked = false;
     // Rows from the bottom up, columns from the left: the order of the members.
     for (int row = rowCount - 1; row >= 0; --row)
       for (int column = 0; column < columnCount; ++column) {
+        if (nearWave[static_cast<std::size_t>(row * columnCount + column)] == 0) continue;
         const PlateIdx cell{column, row};
         Bubble* bubble = bubbleAt(cell);
         if (bubble == nullptr || !isUnmarked(bubble) || !isValidCell(cell)) continue;
         const Bubble* linker = nullptr;
-        for (const PlateIdx& next : neighbours[static_cast<std::size_t>(row * columnCount + column)]) {
+        for (const PlateIdx& next : neighbourRing(view, cell)) {
           const Bubble* neighbour = bubbleAt(next);
           if (neighbour != nullptr && neighbour->markDelay == wave && links(*neighbour, depth)) {
             linker = neighbour;

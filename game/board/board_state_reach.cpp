@@ -12,6 +12,11 @@ namespace {
 constexpr float kTopLimit = 1280.0f;
 constexpr float kTallTopLimit = 1440.0f;
 
+bool sameSweep(const ReachTargetsSweep& a, const ReachTargetsSweep& b) {
+  return a.cannon.x == b.cannon.x && a.cannon.y == b.cannon.y && a.width == b.width && a.firstRowY == b.firstRowY &&
+         a.topLimit == b.topLimit && a.belowGrid == b.belowGrid;
+}
+
 }  // namespace
 
 std::vector<Bubble*> BoardState::findReachableBubbles() {
@@ -19,6 +24,16 @@ std::vector<Bubble*> BoardState::findReachableBubbles() {
   const bool turned = levelMode == kModeRotating;
   const ReachTargetsSweep sweep{cannonPosition, boardSize.width, cellToPosition(PlateIdx{0, 0}).y,
                                 isTallScreen() ? kTallTopLimit : kTopLimit, turned ? -1.0e9f : lowestGridEdge() - 1.0f};
-  return findReachableTargets(kPlayReachTargets, gridView(), ScreenCells(*this), sweep,
-                              [this](const Bubble* bubble) { return isShieldedByRotor(bubble); });
+  const auto shielded = [this](const Bubble* bubble) { return isShieldedByRotor(bubble); };
+  // The turned board maps points by its angle: its rays are traced anew each time.
+  if (turned) return findReachableTargets(kPlayReachTargets, gridView(), ScreenCells(*this), sweep, shielded);
+  const CellMapping mapping = cellMapping();
+  if (!reachRays_ || !sameSweep(reachRays_->sweep(), sweep) || !(reachRaysMapping_ == mapping)) {
+    if (reachRays_)
+      reachRays_->reset(kPlayReachTargets, sweep);
+    else
+      reachRays_.emplace(kPlayReachTargets, sweep, true);
+    reachRaysMapping_ = mapping;
+  }
+  return findReachableTargets(kPlayReachTargets, gridView(), ScreenCells(*this), *reachRays_, shielded);
 }

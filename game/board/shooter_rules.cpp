@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 
 #include "game/board/board_marks.h"
 #include "game/bubbles/bubble.h"
@@ -47,6 +49,35 @@ constexpr float kReachedMark = 0.0f;
 
 constexpr const char* kChameleonEffect = "begin/sql_monitor.csb";
 constexpr int kChameleonEffectEndFrame = 48;
+
+struct RayStep {
+  float x;
+  float y;
+};
+
+// Each ray's step, halved by the size of its sideways part; a bounce only turns
+// the sign, so the halving holds for the whole ray. The same for every sweep.
+std::array<RayStep, kRayCount> rayStepsFor(bool halveBothWays) {
+  std::array<RayStep, kRayCount> steps{};
+  for (int ray = 0; ray < kRayCount; ++ray) {
+    const float angle = kFirstRayAngle + kRayAngleStep * static_cast<float>(ray);
+    const float t = std::tan((angle - 90.0f) / 360.0f * 2.0f * kRayPi);
+    float stepX = kRayStepHeight / t;
+    float stepY = kRayStepHeight;
+    while ((halveBothWays ? std::fabs(stepX) : stepX) > kRayStepWidthLimit) {
+      stepX *= 0.5f;
+      stepY *= 0.5f;
+    }
+    steps[static_cast<std::size_t>(ray)] = {stepX, stepY};
+  }
+  return steps;
+}
+
+const std::array<RayStep, kRayCount>& raySteps(bool halveBothWays) {
+  static const std::array<RayStep, kRayCount> bothWays = rayStepsFor(true);
+  static const std::array<RayStep, kRayCount> rightOnly = rayStepsFor(false);
+  return halveBothWays ? bothWays : rightOnly;
+}
 
 }  // namespace
 
@@ -96,7 +127,7 @@ std::vector<BubbleColors> bestShotColours(const GridView& view, int lowestRowCou
     clearMarks();
     const PlateIdx cell{target->column, target->row};
     int v = value(target);
-    for (const PlateIdx& around : neighbourCells(view, cell))
+    for (const PlateIdx& around : neighbourRing(view, cell))
       if (isKind(view.bubbleAt(around), BubbleTypes::PopAssist)) v = 0;
     if (v > best && target->color() != BubbleColors::Crown) {
       if (best > 0 && second < best) {
@@ -127,36 +158,62 @@ std::vector<BubbleColors> bestShotColours(const GridView& view, int lowestRowCou
   return colours;
 }
 
+void ReachRays::reset(const ReachTargetsRule& rule, const ReachTargetsSweep& sweep) {
+  sweep_ = sweep;
+  halveBothWays_ = rule.halveBothWays;
+  rays_.resize(kept_ ? kRayCount : 1);
+  rayInSlot_ = -1;
+  if (kept_)
+    for (int i = 0; i < kRayCount; ++i) startRay(rays_[static_cast<std::size_t>(i)], i);
+}
+
+int ReachRays::rayCount() { return kRayCount; }
+
+void ReachRays::startRay(Ray& ray, int index) const {
+  const RayStep& step = raySteps(halveBothWays_)[static_cast<std::size_t>(index)];
+  ray.crossings.clear();
+  ray.offsetX = 0;
+  ray.offsetY = 0;
+  ray.stepX = step.x;
+  ray.stepY = step.y;
+  ray.steps = 0;
+}
+
+bool ReachRays::traceOn(int rayIndex, const CellGeometry& geometry) {
+  Ray& ray = rayAt(rayIndex);
+  const std::size_t known = ray.crossings.size();
+  while (ray.crossings.size() == known) {
+    if (ray.steps >= kRaySteps) return false;
+    ++ray.steps;
+    ray.offsetX += ray.stepX;
+    ray.offsetY += ray.stepY;
+    const engine::Vec2 point{sweep_.cannon.x + ray.offsetX, sweep_.cannon.y + ray.offsetY};
+    if (point.x >= sweep_.width - kRayWallMargin || point.x <= kRayWallMargin) {
+      // A bounce turns the sideways part for the steps after it.
+      ray.stepX = -ray.stepX;
+      continue;
+    }
+    if (point.y < sweep_.belowGrid) continue;
+    const Crossing next{geometry.cellUnder(point), point.y >= sweep_.firstRowY || point.y >= sweep_.topLimit};
+    if (!ray.crossings.empty() && ray.crossings.back().cell == next.cell && ray.crossings.back().atTop == next.atTop)
+      continue;
+    ray.crossings.push_back(next);
+  }
+  return true;
+}
+
 std::vector<Bubble*> findReachableTargets(const ReachTargetsRule& rule, const GridView& view,
-                                          const CellGeometry& geometry, const ReachTargetsSweep& sweep,
+                                          const CellGeometry& geometry, ReachRays& rays,
                                           const std::function<bool(const Bubble*)>& shieldedByRotor) {
   clearGridMarks(view);
   std::vector<Bubble*> hits;
-  for (int ray = 0; ray < kRayCount; ++ray) {
-    const float angle = kFirstRayAngle + kRayAngleStep * static_cast<float>(ray);
-    const float t = std::tan((angle - 90.0f) / 360.0f * 2.0f * kRayPi);
-    // Halved by the size of the sideways part; a bounce only turns the sign, so
-    // the halving holds for the whole ray.
-    float stepX = kRayStepHeight / t;
-    float stepY = kRayStepHeight;
-    while ((rule.halveBothWays ? std::fabs(stepX) : stepX) > kRayStepWidthLimit) {
-      stepX *= 0.5f;
-      stepY *= 0.5f;
-    }
-    float side = 1.0f;
-    engine::Vec2 offset{0, 0};
-    for (int step = 0; step < kRaySteps; ++step) {
-      offset.x += stepX * side;
-      offset.y += stepY;
-      const engine::Vec2 point{sweep.cannon.x + offset.x, sweep.cannon.y + offset.y};
-      if (point.x >= sweep.width - kRayWallMargin || point.x <= kRayWallMargin) {
-        side = -side;
-        continue;
-      }
-      if (point.y < sweep.belowGrid) continue;
-      const PlateIdx cell = geometry.cellUnder(point);
+  for (int ray = 0; ray < rays.rayCount(); ++ray)
+    for (std::size_t i = 0;; ++i) {
+      if (i >= rays.traced(ray).size() && !rays.traceOn(ray, geometry)) break;
+      const ReachRays::Crossing crossing = rays.traced(ray)[i];
+      const PlateIdx cell = crossing.cell;
       if (!view.isValidCell(cell)) continue;
-      if (point.y >= sweep.firstRowY || point.y >= sweep.topLimit) break;
+      if (crossing.atTop) break;
       Bubble* bubble = view.bubbleAt(cell);
       if (bubble == nullptr) continue;
       if (bubble->isEmpty()) {
@@ -176,10 +233,9 @@ std::vector<Bubble*> findReachableTargets(const ReachTargetsRule& rule, const Gr
       }
       break;
     }
-  }
   std::vector<Bubble*> reachable;
   for (Bubble* hit : hits)
-    for (const PlateIdx& around : neighbourCells(view, PlateIdx{hit->column, hit->row})) {
+    for (const PlateIdx& around : neighbourRing(view, PlateIdx{hit->column, hit->row})) {
       const Bubble* neighbour = view.bubbleAt(around);
       if (neighbour != nullptr && neighbour->isEmpty() && neighbour->markDelay == kReachedMark) {
         reachable.push_back(hit);
@@ -187,6 +243,13 @@ std::vector<Bubble*> findReachableTargets(const ReachTargetsRule& rule, const Gr
       }
     }
   return reachable;
+}
+
+std::vector<Bubble*> findReachableTargets(const ReachTargetsRule& rule, const GridView& view,
+                                          const CellGeometry& geometry, const ReachTargetsSweep& sweep,
+                                          const std::function<bool(const Bubble*)>& shieldedByRotor) {
+  ReachRays rays(rule, sweep, false);
+  return findReachableTargets(rule, view, geometry, rays, shieldedByRotor);
 }
 
 bool armedBallCanBePaid() {

@@ -4,6 +4,7 @@
 // a rule value says which way; each board passes its one constant.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -54,6 +55,63 @@ struct ReachTargetsSweep {
 };
 std::vector<Bubble*> findReachableTargets(const ReachTargetsRule& rule, const GridView& view,
                                           const CellGeometry& geometry, const ReachTargetsSweep& sweep,
+                                          const std::function<bool(const Bubble*)>& shieldedByRotor);
+
+// The sweep's rays as the cells their steps fall in, each traced only as far
+// as a walk has needed so far: the steps off the walls and at or above
+// belowGrid, a step in the same cell as the one before (on the same side of the
+// top line) left out, as it changes nothing. The cells follow from the rule,
+// the sweep and the geometry alone, so a board may keep the rays while those
+// stay the same.
+class ReachRays {
+ public:
+  struct Crossing {
+    PlateIdx cell;
+    // At or above firstRowY or topLimit: the ray ends at the first such cell in the grid.
+    bool atTop;
+  };
+  // Rays that are kept hold every ray's cells; else only the ray in hand, for a single walk.
+  ReachRays(const ReachTargetsRule& rule, const ReachTargetsSweep& sweep, bool kept) : kept_(kept) {
+    reset(rule, sweep);
+  }
+  // Forgets every traced cell (keeping the room for them) and starts over with this rule and sweep.
+  void reset(const ReachTargetsRule& rule, const ReachTargetsSweep& sweep);
+  const ReachTargetsSweep& sweep() const { return sweep_; }
+  static int rayCount();
+  // The ray's crossings traced so far.
+  const std::vector<Crossing>& traced(int ray) { return rayAt(ray).crossings; }
+  // Traces the ray on through geometry to its next crossing; false at the ray's end.
+  bool traceOn(int ray, const CellGeometry& geometry);
+
+ private:
+  struct Ray {
+    std::vector<Crossing> crossings;
+    float offsetX = 0;
+    float offsetY = 0;
+    float stepX = 0;
+    float stepY = 0;
+    int steps = 0;
+  };
+  void startRay(Ray& ray, int index) const;
+  Ray& rayAt(int index) {
+    if (kept_) return rays_[static_cast<std::size_t>(index)];
+    if (rayInSlot_ != index) {
+      startRay(rays_[0], index);
+      rayInSlot_ = index;
+    }
+    return rays_[0];
+  }
+
+  bool kept_;
+  ReachTargetsSweep sweep_;
+  bool halveBothWays_ = true;
+  std::vector<Ray> rays_;
+  // Without keeping, the ray the one slot holds.
+  int rayInSlot_ = -1;
+};
+// findReachableTargets over rays kept from before (or new ones), tracing them on where needed.
+std::vector<Bubble*> findReachableTargets(const ReachTargetsRule& rule, const GridView& view,
+                                          const CellGeometry& geometry, ReachRays& rays,
                                           const std::function<bool(const Bubble*)>& shieldedByRotor);
 
 // --- The armed special ball ------------------------------------------------------------

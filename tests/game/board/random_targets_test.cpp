@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "game/board/layer_gameplay.h"
 #include "game/bubbles/bubble.h"
+#include "game/bubbles/kinds/empty_bubble.h"
 #include "game/bubbles/kinds/normal_bubble.h"
 #include "game/bubbles/kinds/rotor_bubble.h"
 #include "game/bubbles/kinds/stone_bubble.h"
@@ -100,7 +102,10 @@ class ShotReach : public RandomTargets {
  protected:
   void SetUp() override {
     RandomTargets::SetUp();
-    // Two full rows at the top of an open board.
+    buildTwoRows();
+  }
+  // Two full rows at the top of an open board.
+  void buildTwoRows() {
     buildPlayBoard(emptyBoardText(12));
     for (int row = 0; row < 2; ++row)
       for (int column = 0; column < (row == 0 ? 12 : 11); ++column) normal(column, row, C::Green);
@@ -148,6 +153,49 @@ TEST_F(ShotReach, HitBubbleWithoutAReachedFreeNeighbourIsLeftOut) {
   play_->lowestRowCount = play_->countRowsToLowestBubble();
   play_->placeBubbles();
   EXPECT_TRUE(play_->findReachableBubbles().empty());
+}
+
+// The board keeps the traced rays between sweeps: a sweep after a change must
+// find what a first sweep of the changed board finds, cells and marks alike.
+TEST_F(ShotReach, KeptRaysFollowTheBoardTheCannonAndTheScroll) {
+  struct Case {
+    const char* change;
+    std::function<void()> apply;
+  };
+  const Case cases[] = {
+      {"a front bubble gone: its rays go on past what they met before", [this] { place(5, 1, EmptyBubble::create()); }},
+      {"a bubble below the front: rays stop short of it", [this] { normal(4, 6, C::Blue); }},
+      {"the cannon moved", [this] { play_->cannonPosition.x += 40; }},
+      {"the board scrolled as its lowest row went past the visible rows",
+       [this] {
+         for (int row = 2; row < 12; ++row) normal(0, row, C::Blue);
+         play_->lowestRowCount = play_->countRowsToLowestBubble();
+         play_->placeBubbles();
+       }},
+  };
+  // The reached cells, then every cell's mark.
+  const auto sweep = [this] {
+    std::vector<float> outcome;
+    for (const Bubble* bubble : play_->findReachableBubbles()) {
+      outcome.push_back(static_cast<float>(bubble->column));
+      outcome.push_back(static_cast<float>(bubble->row));
+    }
+    outcome.push_back(-100);
+    for (int row = 0; row < play_->rowCount; ++row)
+      for (int column = 0; column < play_->columnCount; ++column)
+        if (const Bubble* bubble = play_->bubbleAt(PlateIdx{column, row})) outcome.push_back(bubble->markDelay);
+    return outcome;
+  };
+  for (const Case& c : cases) {
+    buildTwoRows();
+    c.apply();
+    const std::vector<float> fresh = sweep();
+    buildTwoRows();
+    const std::vector<float> before = sweep();
+    c.apply();
+    EXPECT_EQ(sweep(), fresh) << c.change;
+    EXPECT_NE(fresh, before) << c.change << ": the case changes what a sweep finds";
+  }
 }
 
 }  // namespace
