@@ -161,7 +161,7 @@ int readLevel(const LevelFormat& format, int level, bool convert, std::ostream& 
   const std::string converted =
       convert ? engine::FileUtils::getInstance()->getWritablePath() + format.convertedFolder + std::to_string(level) : "";
   std::error_code ignored;
-  if (convert) std::filesystem::remove(converted, ignored);
+  if (convert) engine::FileUtils::getInstance()->removeFile(converted);
   if (!format.parse(level, text)) {
     err << "quillow-levels: " << name << " is no " << format.name << " level\n";
     return kExitFailed;

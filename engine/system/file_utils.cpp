@@ -92,11 +92,16 @@ void FileUtils::purgeCachedEntries() { forgetAll(); }
 void FileUtils::forgetAll() const {
   const std::lock_guard<std::mutex> lock(cacheMutex_);
   fullPaths_.clear();
+  keptBytes_ = 0;
+  ++clearings_;
 }
 
 void FileUtils::forget(const std::string& name) const {
   const std::lock_guard<std::mutex> lock(cacheMutex_);
-  fullPaths_.erase(name);
+  const auto found = fullPaths_.find(name);
+  if (found == fullPaths_.end()) return;
+  keptBytes_ -= found->second.content.size();
+  fullPaths_.erase(found);
 }
 
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
@@ -104,12 +109,12 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
   {
     const std::lock_guard<std::mutex> lock(cacheMutex_);
     const auto found = fullPaths_.find(name);
-    if (found != fullPaths_.end()) return found->second;
+    if (found != fullPaths_.end()) return found->second.path;
   }
   std::string path = lookUp(name);
   if (!path.empty()) {
     const std::lock_guard<std::mutex> lock(cacheMutex_);
-    fullPaths_.emplace(name, path);
+    fullPaths_.try_emplace(name, Found{path, false, {}});
   }
   return path;
 }
@@ -162,6 +167,47 @@ std::string FileUtils::getStringFromFile(const std::string& name) const {
   return text;
 }
 
+bool FileUtils::getPackagedStringFromFile(const std::string& name, std::string& out) const {
+  std::uint64_t clearings = 0;
+  {
+    const std::lock_guard<std::mutex> lock(cacheMutex_);
+    const auto found = fullPaths_.find(name);
+    if (found != fullPaths_.end() && found->second.hasContent) {
+      out.assign(found->second.content);
+      return true;
+    }
+    clearings = clearings_;
+  }
+  if (!readThroughCache(name, out)) return false;
+  if (out.size() > kMaxKeptBytes / 4) return true;
+  const std::lock_guard<std::mutex> lock(cacheMutex_);
+  const auto found = fullPaths_.find(name);
+  // A clearing during the read may have come from a change of this very file.
+  if (clearings != clearings_ || found == fullPaths_.end() || found->second.hasContent) return true;
+  if (keptBytes_ + out.size() > kMaxKeptBytes) {
+    // Full: the kept contents start over, so the files read lately are the ones kept.
+    for (auto& [keptName, entry] : fullPaths_) {
+      entry.hasContent = false;
+      std::string().swap(entry.content);
+    }
+    keptBytes_ = 0;
+  }
+  found->second.hasContent = true;
+  found->second.content = out;
+  keptBytes_ += out.size();
+  return true;
+}
+
+bool FileUtils::removeFile(const std::string& path) const {
+  if (path.empty()) return false;
+  const fs::path target = path[0] == '/' ? fs::path(path) : fs::path(writablePath_) / path;
+  std::error_code ec;
+  const bool removed = fs::remove(target, ec);
+  // A name may have been found at the removed file, or kept with its content.
+  forgetAll();
+  return removed;
+}
+
 bool FileUtils::writeStringToFile(const std::string& data, const std::string& path) const {
   if (path.empty()) return false;
   fs::path target = path[0] == '/' ? fs::path(path) : fs::path(writablePath_) / path;
@@ -205,6 +251,8 @@ void FileUtils::setWritablePath(const std::string& path) {
   writablePath_ = withSlash(path);
   std::error_code ec;
   fs::create_directories(writablePath_, ec);
+  // A search path may name the writable folder: what was found there is looked up anew.
+  forgetAll();
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 // writable folder. One instance per process.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -28,9 +29,9 @@ class FileUtils final {
 
   // Full path of a name through the search paths; empty when it is nowhere.
   // A found path is remembered, so a name is looked up in the folders once; the
-  // memory is cleared when the search paths or the asset root change, by a write
-  // and by purgeCachedEntries. A remembered file that no longer reads is looked
-  // up again.
+  // memory is cleared when the search paths, the asset root or the writable
+  // folder change, by a write, a removal and by purgeCachedEntries. A remembered
+  // file that no longer reads is looked up again.
   std::string fullPathForFilename(const std::string& name) const;
   void purgeCachedEntries();
   bool isFileExist(const std::string& name) const;
@@ -42,10 +43,17 @@ class FileUtils final {
   // The same as text; the second form gives "" for a missing file too.
   bool getStringFromFile(const std::string& name, std::string& out) const;
   std::string getStringFromFile(const std::string& name) const;
+  // Reads a packaged file the game never changes while it runs (a level file) as
+  // getStringFromFile does, and keeps its content with its found path, so that
+  // the next read of the name costs no file access at all. Kept contents go when
+  // the found paths are cleared; a change made outside the game is seen after that.
+  bool getPackagedStringFromFile(const std::string& name, std::string& out) const;
 
   // Writes a string to a file, replacing it atomically (temporary file, then rename).
   // A relative path lands in the writable folder.
   bool writeStringToFile(const std::string& data, const std::string& path) const;
+  // Removes a file (a relative path in the writable folder); false when there was none to remove.
+  bool removeFile(const std::string& path) const;
 
   // The writable folder, with a trailing '/'. Created on set.
   std::string getWritablePath() const { return writablePath_; }
@@ -53,6 +61,15 @@ class FileUtils final {
 
  private:
   FileUtils();
+  // A found full path, and the content kept for a packaged file.
+  struct Found {
+    std::string path;
+    bool hasContent = false;
+    std::string content;
+  };
+  // The kept contents stay below this in all; a file larger than a quarter of it is never kept.
+  static constexpr std::size_t kMaxKeptBytes = 4 * 1024 * 1024;
+
   std::string lookUp(const std::string& name) const;
   void forget(const std::string& name) const;
   void forgetAll() const;
@@ -64,7 +81,10 @@ class FileUtils final {
   std::string writablePath_;
   // Found full paths by name; reads may come from more than one thread.
   mutable std::mutex cacheMutex_;
-  mutable std::unordered_map<std::string, std::string> fullPaths_;
+  mutable std::unordered_map<std::string, Found> fullPaths_;
+  mutable std::size_t keptBytes_ = 0;
+  // Counts the clearings, so that a content read before one is not kept after it.
+  mutable std::uint64_t clearings_ = 0;
 };
 
 }  // namespace engine

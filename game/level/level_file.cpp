@@ -51,8 +51,9 @@ std::string levelTextFromBytes(const std::vector<std::uint8_t>& decoded) {
 }
 
 bool readLevelText(const std::string& fileName, std::string& text) {
-  // The file is read straight into the text and decoded in place: one buffer, no copy.
-  if (!engine::FileUtils::getInstance()->getStringFromFile(fileName, text)) {
+  // The file is read straight into the text and decoded in place there. Level
+  // files ship with the game, so a level read again comes from memory.
+  if (!engine::FileUtils::getInstance()->getPackagedStringFromFile(fileName, text)) {
     ENGINE_LOG_WARN("level file %s is missing", fileName.c_str());
     return false;
   }

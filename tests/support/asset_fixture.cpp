@@ -20,6 +20,8 @@ void AssetFixture::writeAsset(const std::string& name, const std::string& bytes)
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   ASSERT_TRUE(out.good()) << path;
+  // A new packaged file, as an asset update brings one: the engine forgets what it kept.
+  engine::FileUtils::getInstance()->purgeCachedEntries();
 }
 
 void AssetFixture::writeTextTable(const std::string& name, const std::string& plainText) const {

@@ -139,6 +139,77 @@ TEST_F(FileUtilsTest, RememberedFileThatIsGoneIsLookedUpAgain) {
   EXPECT_FALSE(files().isFileExist("level.txt"));
 }
 
+// A packaged file read once is kept in memory: a change made outside the game is
+// not seen until the found paths are cleared, and every clearing drops it.
+TEST_F(FileUtilsTest, PackagedContentIsKeptUntilTheFoundPathsAreCleared) {
+  struct Case {
+    const char* clearing;
+    void (*clear)(FileUtils& files, const std::string& writable);
+  };
+  const std::vector<Case> cases = {
+      {"purgeCachedEntries", [](FileUtils& f, const std::string&) { f.purgeCachedEntries(); }},
+      {"setSearchPaths", [](FileUtils& f, const std::string&) { f.setSearchPaths({}); }},
+      {"addSearchPath", [](FileUtils& f, const std::string&) { f.addSearchPath("elsewhere"); }},
+      {"setAssetRoot", [](FileUtils& f, const std::string&) { f.setAssetRoot(f.getAssetRoot()); }},
+      {"setWritablePath", [](FileUtils& f, const std::string& w) { f.setWritablePath(w); }},
+      {"writeStringToFile", [](FileUtils& f, const std::string&) { ASSERT_TRUE(f.writeStringToFile("x", "other")); }},
+      {"removeFile", [](FileUtils& f, const std::string&) { f.removeFile("other"); }},
+  };
+  for (const Case& c : cases) {
+    assets.write("level.txt", "old");
+    files().purgeCachedEntries();
+    std::string text;
+    ASSERT_TRUE(files().getPackagedStringFromFile("level.txt", text));
+    ASSERT_EQ(text, "old");
+    assets.write("level.txt", "new");
+    ASSERT_TRUE(files().getPackagedStringFromFile("level.txt", text));
+    EXPECT_EQ(text, "old") << c.clearing << ": kept from the first read";
+    EXPECT_EQ(files().getStringFromFile("level.txt"), "new") << c.clearing << ": a plain read goes to the file";
+    c.clear(files(), writable.path());
+    ASSERT_TRUE(files().getPackagedStringFromFile("level.txt", text));
+    EXPECT_EQ(text, "new") << c.clearing;
+  }
+}
+
+// The game's own writes and removals are seen at once, also through a search path
+// that names the writable folder; a name found nowhere is not kept.
+TEST_F(FileUtilsTest, PackagedReadSeesTheGamesWritesAndRemovals) {
+  assets.write("saved.txt", "shipped");
+  files().setSearchPaths({writable.path()});
+  std::string text;
+  ASSERT_TRUE(files().getPackagedStringFromFile("saved.txt", text));
+  EXPECT_EQ(text, "shipped");
+  ASSERT_TRUE(files().writeStringToFile("written", "saved.txt"));
+  ASSERT_TRUE(files().getPackagedStringFromFile("saved.txt", text));
+  EXPECT_EQ(text, "written") << "the write lands before the shipped file";
+  ASSERT_TRUE(files().writeStringToFile("written again", "saved.txt"));
+  ASSERT_TRUE(files().getPackagedStringFromFile("saved.txt", text));
+  EXPECT_EQ(text, "written again");
+  EXPECT_TRUE(files().removeFile("saved.txt"));
+  EXPECT_FALSE(fs::exists(writable.file("saved.txt")));
+  ASSERT_TRUE(files().getPackagedStringFromFile("saved.txt", text));
+  EXPECT_EQ(text, "shipped") << "removed, the name is found again behind it";
+  EXPECT_FALSE(files().removeFile("saved.txt")) << "nothing left to remove";
+
+  text = "left over";
+  EXPECT_FALSE(files().getPackagedStringFromFile("late.txt", text));
+  EXPECT_TRUE(text.empty());
+  assets.write("late.txt", "late");
+  ASSERT_TRUE(files().getPackagedStringFromFile("late.txt", text));
+  EXPECT_EQ(text, "late") << "a file that was missing is looked for again";
+}
+
+// Changing the writable folder forgets the found paths too: a search path may name it.
+TEST_F(FileUtilsTest, NewWritableFolderForgetsFoundPaths) {
+  assets.write("level.txt", "root");
+  files().addSearchPath("first");
+  EXPECT_EQ(files().getStringFromFile("level.txt"), "root");
+  assets.write("first/level.txt", "first");
+  EXPECT_EQ(files().getStringFromFile("level.txt"), "root") << "the remembered path";
+  files().setWritablePath(writable.path());
+  EXPECT_EQ(files().getStringFromFile("level.txt"), "first");
+}
+
 TEST_F(FileUtilsTest, WritingTwiceReplacesTheWholeFile) {
   ASSERT_TRUE(files().writeStringToFile("a long first content", "levels/saved.txt"));
   ASSERT_TRUE(files().writeStringToFile("short", "levels/saved.txt"));

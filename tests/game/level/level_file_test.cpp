@@ -110,6 +110,10 @@ TEST_F(LevelFileRead, BuiltSampleDecodesToItsSource) {
   const std::string plain((std::istreambuf_iterator<char>(source)), std::istreambuf_iterator<char>());
   ASSERT_FALSE(plain.empty());
   EXPECT_EQ(text, plain);
+  // Read again, the file comes from memory: still enciphered there, so it decodes the same.
+  std::string again = "left over";
+  ASSERT_TRUE(readLevelText("holiday/topic_1.data", again));
+  EXPECT_EQ(again, plain);
 }
 
 }  // namespace

@@ -143,6 +143,9 @@ class LevelFilesTest : public LevelTest {
     std::filesystem::create_directories(path.parent_path());
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << bytes;
+    out.close();
+    // A new packaged file, as an asset update brings one: the engine forgets what it kept.
+    engine::FileUtils::getInstance()->purgeCachedEntries();
   }
 
   std::filesystem::path root_;
