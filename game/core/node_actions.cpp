@@ -1,11 +1,21 @@
 #include "game/core/node_actions.h"
 
+#include <utility>
+
 #include "engine/actions/action_instant.h"
 #include "engine/actions/action_interval.h"
 #include "engine/actions/action_sequence.h"
 #include "engine/core/node.h"
 #include "engine/layout/layout_reader.h"
 #include "engine/layout/timeline.h"
+
+engine::FiniteTimeAction* delayedCall(float seconds, std::function<void()> call) {
+  return engine::Sequence::create(engine::DelayTime::create(seconds), engine::CallFunc::create(std::move(call)));
+}
+
+void runAfter(engine::Node* node, float seconds, std::function<void()> call) {
+  if (node) node->runAction(delayedCall(seconds, std::move(call)));
+}
 
 void runAfterDelay(engine::Node* node, engine::CallFunc* call, float seconds) {
   if (node == nullptr || call == nullptr) return;

@@ -329,25 +329,24 @@ void LayerLevelHud::layoutEventCounters() {
     engine::Node* counter = eventCounters[i].get();
     if (counter == nullptr) continue;
     bool shown = runningEvents[i];
-    if (i == kTreasureCounter && treasureTicket) {
-      treasureTicket->updateVisibility();
+    // A bound counter shows by its own event's clock.
+    const auto follow = [counter, &shown](auto* bound) {
+      if (!bound) return;
+      bound->updateVisible();
       shown = counter->isVisible();
-    }
-    if (i == kMagicPairCounter && magicPairTickets) {
-      magicPairTickets->updateVisible();
-      shown = counter->isVisible();
-    }
-    if (i == kWishWheelCounter && wishWheelTickets) {
-      wishWheelTickets->updateVisible();
-      shown = counter->isVisible();
-    }
-    if (i == kMiniGameCounter && miniGameTickets) {
-      miniGameTickets->updateVisible();
-      shown = counter->isVisible();
-    }
-    if (i == kMergeCounter && mergeTickets) {
-      mergeTickets->updateVisible();
-      shown = counter->isVisible();
+    };
+    switch (i) {
+      case kTreasureCounter:
+        if (treasureTicket) {
+          treasureTicket->updateVisibility();
+          shown = counter->isVisible();
+        }
+        break;
+      case kMagicPairCounter: follow(magicPairTickets.get()); break;
+      case kWishWheelCounter: follow(wishWheelTickets.get()); break;
+      case kMiniGameCounter: follow(miniGameTickets.get()); break;
+      case kMergeCounter: follow(mergeTickets.get()); break;
+      default: break;
     }
     counter->setVisible(shown);
     if (!shown) continue;

@@ -12,6 +12,7 @@
 #include "engine/ui/widget.h"
 #include "game/board/layer_gameplay.h"
 #include "game/bubbles/bubble_nodes.h"
+#include "game/core/node_actions.h"
 #include "game/core/button_press.h"
 #include "game/core/settings.h"
 #include "game/core/sound.h"
@@ -42,10 +43,6 @@ constexpr float kGuideDelay = 0.54f;
 constexpr const char* kCountSound = "bd_ann_there";
 constexpr const char* kWaveSound = "bd_rea_wave";
 constexpr const char* kTapSound = "bd_bla_object";
-
-engine::FiniteTimeAction* after(float seconds, std::function<void()> step) {
-  return engine::Sequence::create(engine::DelayTime::create(seconds), engine::CallFunc::create(std::move(step)));
-}
 
 }  // namespace
 
@@ -78,13 +75,13 @@ bool LayerPiggyBankIntro::init() {
   if (getIntSetting(kPiggyGuideKey, 0) != 0) {
     if (timeline) timeline->play(0, kLastFrame, false);
     countDown(kFirstStep);
-    runAction(after(kWinDelay, [this] { close(); }));
+    runAction(delayedCall(kWinDelay, [this] { close(); }));
     return true;
   }
   if (timeline) timeline->play(0, kGuideLastFrame, false);
   engine::Node* backdrop = childBySlot(root.get(), kSlotBackdrop);
   if (guidePanel)
-    guidePanel->runAction(after(kGuideDelay, [this, backdrop] {
+    guidePanel->runAction(delayedCall(kGuideDelay, [this, backdrop] {
       setIntSetting(kPiggyGuideKey, 1);
       if (auto* button = dynamic_cast<engine::ui::Widget*>(backdrop)) {
         button->setTag(0);
@@ -102,16 +99,16 @@ void LayerPiggyBankIntro::countDown(float firstDelay) {
   const int amount = deposit;
   auto show = [label](const std::string& text) { return [label, text] { setFittedText(label, text); }; };
   label->runAction(engine::Sequence::create(
-      after(firstDelay,
+      delayedCall(firstDelay,
             [label, amount, firstDelay] {
               // Without the tap the first step sounds; after it the tap already did.
               if (firstDelay == kFirstStep) playSound(kCountSound, false);
               setFittedText(label, std::to_string(shownFraction(amount, 4)));
             }),
-      after(kStep, show(std::to_string(shownFraction(amount, 3)))),
-      after(kStep, show(std::to_string(shownFraction(amount, 2)))),
-      after(kStep, show(std::to_string(shownFraction(amount, 1)))), after(kStep, show("0")),
-      after(kWaveDelay, [] { playSound(kWaveSound, false); })));
+      delayedCall(kStep, show(std::to_string(shownFraction(amount, 3)))),
+      delayedCall(kStep, show(std::to_string(shownFraction(amount, 2)))),
+      delayedCall(kStep, show(std::to_string(shownFraction(amount, 1)))), delayedCall(kStep, show("0")),
+      delayedCall(kWaveDelay, [] { playSound(kWaveSound, false); })));
 }
 
 void LayerPiggyBankIntro::onTouch(engine::Ref* sender, engine::ui::TouchEventType type) {
@@ -122,7 +119,7 @@ void LayerPiggyBankIntro::onTouch(engine::Ref* sender, engine::ui::TouchEventTyp
   playSound(kCountSound, false);
   playSound(kTapSound, false);
   countDown(kFirstStepAfterTap);
-  runAction(after(kWinDelayAfterTap, [this] { close(); }));
+  runAction(delayedCall(kWinDelayAfterTap, [this] { close(); }));
 }
 
 void LayerPiggyBankIntro::close() {

@@ -131,14 +131,14 @@ void LayerMonopoly::buyBuilding() {
   ENGINE_LOG_INFO("monopoly: building %d bought for %d cash", k + 1, cost);
   engine::Node* lot = lots[static_cast<std::size_t>(k)];
   engine::Node* house = buildings[static_cast<std::size_t>(k)];
-  monopolyDelay(this, kConstructionDelay, [this, lot, house] {
+  runAfter(this, kConstructionDelay, [this, lot, house] {
     playSound("bd_rec_technology", false);
     if (lot) lot->setVisible(false);
     if (lot && lot->getParent())
       if (engine::Node* site = playLayoutEffectOnce(lot->getParent(), getNameById(kSlotConstruction), lot->getPosition(),
                                                     kConstructionFrames))
         site->setName(kConstructionName);
-    monopolyDelay(this, kBuildingDelay, [lot, house] {
+    runAfter(this, kBuildingDelay, [lot, house] {
       if (lot && lot->getParent())
         if (engine::Node* site = lot->getParent()->getChildByName(kConstructionName)) site->removeFromParent();
       if (house) {
@@ -201,7 +201,7 @@ void LayerMonopoly::claimCompletion() {
   ENGINE_LOG_INFO("monopoly: town reward of %d coins claimed, the board starts again", coins);
   ItemCoins::flyCoins(this, from, ItemCoins::endPos, coins);
   if (completionTimeline) completionTimeline->play(262, 284, false);
-  monopolyDelay(this, kClaimDelay, [this, popup] {
+  runAfter(this, kClaimDelay, [this, popup] {
     if (LayerMessagePopup* done = LayerMessagePopup::create()) {
       addChild(done, kDoneZ);
       done->init(kDoneLayout, kTextDoneTitle, kTextDoneBody, kTextDoneButton, 2);

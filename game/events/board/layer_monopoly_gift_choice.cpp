@@ -1,3 +1,4 @@
+#include "game/core/node_actions.h"
 #include "game/events/board/layer_monopoly_gift_choice.h"
 
 #include <string>
@@ -90,10 +91,10 @@ bool LayerMonopolyGiftChoice::init() {
       box.flying->setPosition(convertToNodeSpace(monopolyWorldOf(holder)));
       addChild(box.flying);
     }
-    monopolyDelay(this, kBoxDelay + kBoxDelay * static_cast<float>(i), [this, i] {
+    runAfter(this, kBoxDelay + kBoxDelay * static_cast<float>(i), [this, i] {
       Box& shown = boxes[static_cast<std::size_t>(i)];
       if (shown.timeline) shown.timeline->play(0, 85, false);
-      monopolyDelay(this, kBoxSoundDelay, [] { playSound("bd_ove_metaprogramming", false); });
+      runAfter(this, kBoxSoundDelay, [] { playSound("bd_ove_metaprogramming", false); });
     });
   }
   ENGINE_LOG_INFO("monopoly: gift boxes hold%s", drawn.c_str());
@@ -145,15 +146,15 @@ void LayerMonopolyGiftChoice::collect() {
     if (!box.opened) continue;
     const ItemStore::Item item = box.item;
     const engine::Vec2 from = box.flying ? box.flying->getPosition() : monopolyCentre(this);
-    monopolyDelay(this, delay, [this, item, from, to] {
+    runAfter(this, delay, [this, item, from, to] {
       playSound("bd_bea_restless", false);
       ItemStore::flyItem(item.id, this, convertToWorldSpace(from), to, item.count, 1);
     });
     delay += kFlightStep;
   }
-  monopolyDelay(this, kCloseDelay, [this] {
+  runAfter(this, kCloseDelay, [this] {
     if (timeline) timeline->play(182, 204, false);
-    monopolyDelay(this, kRemoveDelay, [this] {
+    runAfter(this, kRemoveDelay, [this] {
       if (auto* board = dynamic_cast<LayerMonopoly*>(getParent())) board->afterReward();
       removeFromParent();
     });

@@ -1,3 +1,4 @@
+#include "game/core/node_actions.h"
 #include "game/events/board/layer_monopoly_items.h"
 
 #include <string>
@@ -78,14 +79,14 @@ void LayerMonopolyItems::onCollect(engine::Ref* sender, engine::ui::TouchEventTy
     engine::Node* slot = slots[i];
     const engine::Vec2 from = slot ? monopolyWorldOf(slot) : monopolyCentre(this);
     const ItemStore::Item item = rewards[i];
-    monopolyDelay(this, kFlightStep * static_cast<float>(i), [this, item, from, to] {
+    runAfter(this, kFlightStep * static_cast<float>(i), [this, item, from, to] {
       playSound("bd_bea_restless", false);
       ItemStore::flyItem(item.id, this, from, to, item.count, 1);
     });
   }
-  monopolyDelay(this, kCloseDelay, [this] {
+  runAfter(this, kCloseDelay, [this] {
     if (timeline) timeline->play(182, 204, false);
-    monopolyDelay(this, kRemoveDelay, [this] {
+    runAfter(this, kRemoveDelay, [this] {
       engine::Node* parent = getParent();
       if (parent)
         if (auto* board = parent->getChildByName<LayerMonopoly>(kMonopolyScreenName)) board->afterReward();

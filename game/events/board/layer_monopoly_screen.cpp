@@ -98,7 +98,7 @@ bool LayerMonopoly::init() {
   }
   playSound("bd_mex_disk", false);
   convertTickets();
-  monopolyDelay(this, kOpenDelay, [this] {
+  runAfter(this, kOpenDelay, [this] {
     if (closing_) return;
     if (timeline) timeline->play(0, kOpenLastFrame, false);
     refreshButtons();
@@ -264,13 +264,13 @@ void LayerMonopoly::setRollStatus(int status) {
     case kStatusOpen:
       rollNode->setVisible(true);
       if (rollTimeline) rollTimeline->play(0, 25, false);
-      monopolyDelay(rollNode, kRollHideDelay, [this] {
+      runAfter(rollNode, kRollHideDelay, [this] {
         if (rollTimeline && rollNode->isVisible()) rollTimeline->play(155, 430, true);
       });
       break;
     case kStatusClose:
       if (rollTimeline) rollTimeline->play(75, 100, false);
-      monopolyDelay(rollNode, kRollHideDelay, [this] { rollNode->setVisible(false); });
+      runAfter(rollNode, kRollHideDelay, [this] { rollNode->setVisible(false); });
       break;
     case kStatusShown:
       if (rollTimeline) rollTimeline->gotoFrameAndPause(25);
@@ -290,7 +290,7 @@ void LayerMonopoly::setPanelStatus(int status) {
       break;
     case kStatusClose:
       if (panelTimeline) panelTimeline->play(50, 70, false);
-      monopolyDelay(panelNode, kPanelHideDelay, [this] { panelNode->setVisible(false); });
+      runAfter(panelNode, kPanelHideDelay, [this] { panelNode->setVisible(false); });
       break;
     default:
       if (panelTimeline) panelTimeline->gotoFrameAndPause(20);

@@ -100,7 +100,7 @@ void LayerMonopoly::roll() {
             addParticleEffect(counter, "independent/cd_bee_poster.plist", engine::Vec2(), engine::Vec2(0.5f, 0.5f), 1);
             addParticleEffect(counter, "independent/cd_mul_heap.plist", engine::Vec2(), engine::Vec2(0.5f, 0.5f), 1);
           }
-          monopolyDelay(this, kAttentionDelay, [this] { setRollStatus(kStatusIdle); });
+          runAfter(this, kAttentionDelay, [this] { setRollStatus(kStatusIdle); });
         })));
   }
   const int first = engine::Random::next() % 6;
@@ -132,7 +132,7 @@ void LayerMonopoly::throwDie(int index, int face, float delay) {
       return;
     }
     if (die) die->runAction(engine::FadeIn::create(kDieFadeIn));
-    monopolyDelay(this, kMoveAfterDie, [this, die] {
+    runAfter(this, kMoveAfterDie, [this, die] {
       move();
       if (die)
         die->runAction(engine::Sequence::create(engine::DelayTime::create(kSecondDieAfterMove), engine::FadeOut::create(kDieFadeOut),
@@ -140,7 +140,7 @@ void LayerMonopoly::throwDie(int index, int face, float delay) {
     });
   };
   if (delay <= 0) start();
-  else monopolyDelay(this, delay, start);
+  else runAfter(this, delay, start);
 }
 
 void LayerMonopoly::move() {
@@ -180,9 +180,9 @@ void LayerMonopoly::move() {
     ENGINE_LOG_INFO("monopoly: the aeroplane takes the token %d squares on", kPlaneSteps);
     playSound("bd_acc_flag", false);
     playLayoutEffectOnce(this, getNameById(kSlotPlane), engine::Vec2(360, isTallScreen() ? kPlaneTallY : kPlaneY), kPlaneFrames);
-    monopolyDelay(this, kPlaneSoundDelay, [this] {
+    runAfter(this, kPlaneSoundDelay, [this] {
       playSound("bd_rob_determinants", false);
-      monopolyDelay(this, kPlaneMoveDelay, [this] {
+      runAfter(this, kPlaneMoveDelay, [this] {
         steps = kPlaneSteps;
         move();
       });
@@ -260,17 +260,17 @@ void LayerMonopoly::openRandomReward() {
   };
   auto close = [this, popup, popupTimeline] {
     if (popupTimeline) popupTimeline->play(182, 204, false);
-    monopolyDelay(popup, kRandomRemoveDelay, [this, popup] {
+    runAfter(popup, kRandomRemoveDelay, [this, popup] {
       setCashBoardStatus(kStatusOpen);
       refreshButtons();
       popup->removeFromParent();
     });
   };
-  monopolyDelay(popup, kIconFlyDelay, [popup, icon, counter, pay, close] {
+  runAfter(popup, kIconFlyDelay, [popup, icon, counter, pay, close] {
     playSound("bd_pro_tie", false);
     auto then = [pay, close, popup] {
       pay();
-      monopolyDelay(popup, kRandomCloseDelay, close);
+      runAfter(popup, kRandomCloseDelay, close);
     };
     if (!icon || !icon->getParent()) {
       then();

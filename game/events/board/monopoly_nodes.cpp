@@ -77,11 +77,6 @@ engine::Node* openMonopolyPopup(engine::Node* layer, int layoutSlot, std::uint8_
   return root;
 }
 
-void monopolyDelay(engine::Node* node, float seconds, std::function<void()> then) {
-  if (node)
-    node->runAction(engine::Sequence::create(engine::DelayTime::create(seconds), engine::CallFunc::create(std::move(then))));
-}
-
 engine::Vec2 monopolyWorldOf(const engine::Node* node) {
   if (!node) return {};
   const engine::Node* parent = node->getParent();

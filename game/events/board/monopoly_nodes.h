@@ -36,5 +36,3 @@ engine::Node* openMonopolyPopup(engine::Node* layer, int layoutSlot, std::uint8_
 engine::Vec2 monopolyWorldOf(const engine::Node* node);
 // The centre of the node's content box in its own space.
 engine::Vec2 monopolyCentre(const engine::Node* node);
-// Runs the call after the seconds as an action of the node.
-void monopolyDelay(engine::Node* node, float seconds, std::function<void()> then);

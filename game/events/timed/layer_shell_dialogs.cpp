@@ -13,6 +13,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/widget.h"
 #include "game/bubbles/bubble_nodes.h"
+#include "game/core/node_actions.h"
 #include "game/core/button_press.h"
 #include "game/core/game_flags.h"
 #include "game/core/name_table.h"
@@ -40,10 +41,6 @@ enum DialogTag { kStopConfirm = 0, kBack = 1, kCollect = 2, kGiveUpConfirm = 3 }
 void setButtonLabel(engine::Node* panel, int slot, int textId) {
   engine::Node* button = childBySlot(panel, slot);
   if (auto* label = button ? button->getChildByName<engine::ui::Text>("text") : nullptr) setLocalizedText(label, textId);
-}
-
-engine::FiniteTimeAction* after(float seconds, std::function<void()> call) {
-  return engine::Sequence::create(engine::DelayTime::create(seconds), engine::CallFunc::create(std::move(call)));
 }
 
 }  // namespace
@@ -116,7 +113,7 @@ void LayerShellEvent::showRewardsDialog() {
 void LayerShellEvent::closeDialog(engine::Timeline* timeline, const char* name) {
   if (timeline) timeline->play(80, 100, false);
   const std::string dialog = name;
-  runAction(after(kCloseSeconds, [this, dialog] {
+  runAction(delayedCall(kCloseSeconds, [this, dialog] {
     if (engine::Node* open = getChildByName(dialog)) open->removeFromParent();
   }));
 }
@@ -129,7 +126,7 @@ void LayerShellEvent::onDialogButton(engine::Ref* sender, engine::ui::TouchEvent
   switch (button->getTag()) {
     case kStopConfirm:
       if (quitTimeline_) quitTimeline_->play(80, 100, false);
-      runAction(after(kCloseSeconds, [this] {
+      runAction(delayedCall(kCloseSeconds, [this] {
         // The stop dialog goes with its closing frames, whichever way the climb goes on.
         if (engine::Node* open = getChildByName(kQuitDialogName)) open->removeFromParent();
         if (getFloor() > 0) {
@@ -158,9 +155,9 @@ void LayerShellEvent::onDialogButton(engine::Ref* sender, engine::ui::TouchEvent
                                   engine::ScaleTo::create(kIconFlySeconds, kIconFlyScale)),
             engine::CallFunc::create([] { playSound("bd_gra_member", false); }), engine::RemoveSelf::create()));
       }
-      runAction(after(kIconStagger * static_cast<float>(listed) + kCollectTail, [this] {
+      runAction(delayedCall(kIconStagger * static_cast<float>(listed) + kCollectTail, [this] {
         if (rewardTimeline_) rewardTimeline_->play(80, 100, false);
-        runAction(after(kCloseSeconds, [this] {
+        runAction(delayedCall(kCloseSeconds, [this] {
           climb_.collect();
           if (engine::Node* open = getChildByName(kRewardDialogName)) open->removeFromParent();
           rewardPanel_ = nullptr;

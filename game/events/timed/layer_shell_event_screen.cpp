@@ -87,10 +87,6 @@ engine::ui::Text* iconLabel(engine::Node* icon) {
 
 int drawShell() { return LayerShellEvent::random ? LayerShellEvent::random() : engine::Random::next(); }
 
-engine::FiniteTimeAction* after(float seconds, std::function<void()> call) {
-  return engine::Sequence::create(engine::DelayTime::create(seconds), engine::CallFunc::create(std::move(call)));
-}
-
 }  // namespace
 
 LayerShellEvent* LayerShellEvent::create() { return engine::createAutoreleased<LayerShellEvent>(); }
@@ -113,7 +109,7 @@ bool LayerShellEvent::init() {
     backdrop->addChild(engine::LayerColor::create(engine::Color4B(0, 0, 0, kDimAlpha), size.width, size.height));
   }
   // The screen comes in 0.2 s after it is built, its action button with it.
-  runAction(after(kOpenDelay, [this] {
+  runAction(delayedCall(kOpenDelay, [this] {
     playRoot(0, kOpenLastFrame, false);
     if (action_ && getFloor() <= kTopFloor - 1) action_->setVisible(true);
   }));
@@ -265,7 +261,7 @@ void LayerShellEvent::refresh() {
 
 void LayerShellEvent::showStartPanel() {
   showNode(startPanel_.get(), false);
-  runAction(after(kStartPopDelay, [this] {
+  runAction(delayedCall(kStartPopDelay, [this] {
     for (std::size_t i = 0; i < startTexts_.size(); ++i) {
       engine::ui::Text* text = startTexts_[i].get();
       if (!text) continue;
@@ -320,10 +316,10 @@ void LayerShellEvent::showFloor(int floor) {
     if (!holder) continue;
     holder->setVisible(false);
     engine::Timeline* timeline = shell.timeline.get();
-    holder->runAction(after(kShellsInDelay, [holder, timeline] {
+    holder->runAction(delayedCall(kShellsInDelay, [holder, timeline] {
       holder->setVisible(true);
       if (timeline) timeline->play(0, 28, false);
-      holder->runAction(after(kShellsIdleDelay, [timeline] {
+      holder->runAction(delayedCall(kShellsIdleDelay, [timeline] {
         if (timeline) timeline->play(28, 188, true);
       }));
     }));
@@ -341,7 +337,7 @@ void LayerShellEvent::showFloor(int floor) {
   showNode(action_.get(), false);
   playRoot(130, 209, false);
   playSound("bd_dbm_february", false);
-  runAction(after(kTopBarDelay, [this] {
+  runAction(delayedCall(kTopBarDelay, [this] {
     showRewardsBar(true);
     showNode(action_.get(), true);
   }));
@@ -430,14 +426,14 @@ void LayerShellEvent::pickShell(int shell) {
   }
   setShellsEnabled(false);
   showNode(picked.sign.get(), !pick.ghost());
-  runAction(after(kPickRiseSeconds, [this, pick, floorBefore, target] {
+  runAction(delayedCall(kPickRiseSeconds, [this, pick, floorBefore, target] {
     riseAfterPick(pick, floorBefore);
     if (flying_)
       flying_->runAction(engine::Sequence::create(engine::MoveTo::create(kFlySeconds, target), engine::Hide::create()));
   }));
-  runAction(after(kPickBurstSeconds, [this, pick, slot] { revealOthers(pick, slot); }));
-  runAction(after(kPickRevealSeconds, [this, pick] { settlePick(pick); }));
-  runAction(after(kPickEndSeconds, [this, pick] { finishPick(pick); }));
+  runAction(delayedCall(kPickBurstSeconds, [this, pick, slot] { revealOthers(pick, slot); }));
+  runAction(delayedCall(kPickRevealSeconds, [this, pick] { settlePick(pick); }));
+  runAction(delayedCall(kPickEndSeconds, [this, pick] { finishPick(pick); }));
 }
 
 void LayerShellEvent::riseAfterPick(const ShellClimb::Pick& pick, int floorBefore) {
@@ -454,7 +450,7 @@ void LayerShellEvent::riseAfterPick(const ShellClimb::Pick& pick, int floorBefor
         engine::MoveTo::create(kClimbSeconds, item->getPosition()), engine::CallFunc::create([this, item, next] {
           if (engine::Node* effect = playLayoutEffectOnce(item, getNameById(kSlotFloorUp), {36, 15}, kFloorUpFrames))
             effect->setScale(kFloorUpScale);
-          climber_->runAction(after(kScrollSettleDelay, [this, next] {
+          climber_->runAction(delayedCall(kScrollSettleDelay, [this, next] {
             climber_->setPositionY(std::trunc(climber_->getPositionY()));
             scrollTo(next);
           }));
@@ -498,7 +494,7 @@ void LayerShellEvent::showGhostPanel() {
   showNode(topPanel_.get(), false);
   showNode(action_.get(), false);
   playRoot(50, 115, false);
-  if (ghostPanel_) ghostPanel_->runAction(after(kGhostLoopDelay, [this] { playRoot(55, 115, true); }));
+  if (ghostPanel_) ghostPanel_->runAction(delayedCall(kGhostLoopDelay, [this] { playRoot(55, 115, true); }));
   const int price = ShellClimb::treatPrice();
   if (treatPrice_) setFittedText(treatPrice_.get(), std::to_string(price));
   const bool free = price == 0;

@@ -15,6 +15,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/widget.h"
 #include "game/bubbles/bubble_nodes.h"
+#include "game/core/node_actions.h"
 #include "game/core/button_press.h"
 #include "game/core/game_flags.h"
 #include "game/core/name_table.h"
@@ -81,10 +82,6 @@ constexpr int kOpenLast = 50;
 constexpr int kLeaveFirst = 80;
 constexpr int kLeaveLast = 100;
 constexpr std::uint8_t kDimAlpha = 200;
-
-void delayThen(engine::Node* node, float seconds, std::function<void()> then) {
-  node->runAction(engine::Sequence::create(engine::DelayTime::create(seconds), engine::CallFunc::create(std::move(then))));
-}
 
 float panelOffY() { return isTallScreen() ? kPanelOffYTall : kPanelOffY; }
 
@@ -186,7 +183,7 @@ void NodeMagicPairBoard::deal() {
     card->kind = kinds[pick];
     kinds.erase(kinds.begin() + static_cast<std::ptrdiff_t>(pick));
     card->setFace();
-    delayThen(card, kDealDelay, [card] { card->deal(); });
+    runAfter(card, kDealDelay, [card] { card->deal(); });
   }
 }
 
@@ -202,7 +199,7 @@ void NodeMagicPairBoard::onCardTapped(MagicPairCard* card) {
   second = card;
   card->flipUp();
   busy = true;
-  delayThen(this, kPairWait, [this] { resolvePair(true); });
+  runAfter(this, kPairWait, [this] { resolvePair(true); });
 }
 
 void NodeMagicPairBoard::resolvePair(bool countMove) {
@@ -220,12 +217,12 @@ void NodeMagicPairBoard::resolvePair(bool countMove) {
     std::erase(cards, b);
     first = second = nullptr;
     refresh();
-    delayThen(this, MagicPairCard::kLeaveSeconds, [this] { checkStageEnd(); });
+    runAfter(this, MagicPairCard::kLeaveSeconds, [this] { checkStageEnd(); });
     return;
   }
   a->flipDown();
   b->flipDown();
-  delayThen(this, kMissWait, [this] {
+  runAfter(this, kMissWait, [this] {
     first = second = nullptr;
     refresh();
     if (moves > 0) busy = false;
@@ -254,9 +251,9 @@ void NodeMagicPairBoard::checkStageEnd() {
   engine::Node* parent = getParent();
   if (parent)
     if (LayerMagicPairNotice* notice = LayerMagicPairNotice::create()) parent->addChild(notice, 0, "LayerMagicPairWin");
-  delayThen(this, kWinWait, [this] {
+  runAfter(this, kWinWait, [this] {
     if (timeline) timeline->play(kLeaveFirst, kLeaveLast, false);
-    delayThen(this, kThird, [this] {
+    runAfter(this, kThird, [this] {
       if (engine::Node* scene = getParent())
         if (LayerMagicPair* screen = LayerMagicPair::create())
           scene->addChild(screen, 0, getNameById(LayerMagicPair::kScreenSlot));
@@ -340,7 +337,7 @@ void NodeMagicPairBoard::onButton(engine::Ref* sender, engine::ui::TouchEventTyp
         break;
       }
       button->setEnabled(false);
-      delayThen(button, kBoosterLock, [button] { button->setEnabled(true); });
+      runAfter(button, kBoosterLock, [button] { button->setEnabled(true); });
       playSound("bd_she_profile", false);
       if (getBoosterCount() < 1) {
         if (ItemCoins::getCoins() < kBoosterPrice) {
@@ -369,7 +366,7 @@ void NodeMagicPairBoard::useBooster() {
   busy = true;
   revealing = true;
   refresh();
-  delayThen(this, (turned ? kRevealTurnDown : 0.0f) + kRevealStart, [this] { pickRevealPair(); });
+  runAfter(this, (turned ? kRevealTurnDown : 0.0f) + kRevealStart, [this] { pickRevealPair(); });
 }
 
 void NodeMagicPairBoard::pickRevealPair() {
@@ -402,7 +399,7 @@ void NodeMagicPairBoard::pickRevealPair() {
       return;
     }
   }
-  delayThen(this, kRevealResolve, [this] {
+  runAfter(this, kRevealResolve, [this] {
     revealing = false;
     resolvePair(false);
   });

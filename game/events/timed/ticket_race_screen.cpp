@@ -48,11 +48,6 @@ constexpr float kLeaveDelay = 1.0f;
 
 }  // namespace
 
-void runAfter(engine::Node* node, float seconds, std::function<void()> then) {
-  if (!node) return;
-  node->runAction(engine::Sequence::create(engine::DelayTime::create(seconds), engine::CallFunc::create(std::move(then))));
-}
-
 bool TicketRaceScreen::openScreen(const Look& look) {
   root = openPopup(this, look.layoutSlot, timeline);
   if (!root) return false;

@@ -12,6 +12,7 @@
 #include "engine/core/layer.h"
 #include "engine/core/ref.h"
 #include "engine/layout/timeline.h"
+#include "game/core/node_actions.h"
 
 namespace engine {
 class Node;
@@ -21,9 +22,6 @@ class Widget;
 enum class TouchEventType;
 }  // namespace ui
 }  // namespace engine
-
-// Runs then after seconds, as an action of node; a null node drops it.
-void runAfter(engine::Node* node, float seconds, std::function<void()> then);
 
 // A new Popup added to parent at z-order 0 under name; nothing without a parent.
 template <class Popup>
