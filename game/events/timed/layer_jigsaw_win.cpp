@@ -16,30 +16,18 @@
 #include "game/core/csv_text.h"
 #include "game/core/text_setters.h"
 #include "game/events/timed/layer_jigsaw.h"
+#include "game/events/timed/win_row_nodes.h"
 #include "game/home/item_star_meter.h"
 
 namespace {
 
 constexpr int kSlotLayout = 2017;
 constexpr int kSlotPanel = 289;
-constexpr int kSlotTitle = 737;
-constexpr int kSlotTickets = 739;
-constexpr int kSlotBar = 741;
-constexpr int kSlotBadge = 743;
-constexpr int kSlotDice = 181;
-constexpr int kSlotHeadHolder = 746;
-constexpr int kSlotHead = 183;
-constexpr int kOpenEndFrame = 275;
 constexpr int kTitleRow = 6;
 constexpr const char* kCsvFile = "painter_flower_sale.csv";
 constexpr int kPerExchange = LayerJigsaw::kTicketsPerExchange;
 constexpr float kFillSeconds = 1.0f;
 constexpr float kStepSeconds = 1.0f / 21.0f;
-
-template <typename T>
-T* slotChild(const engine::Node* parent, int slot) {
-  return dynamic_cast<T*>(childBySlot(parent, slot));
-}
 
 float fillOf(int tickets) { return static_cast<float>(tickets % kPerExchange) / kPerExchange * 100.0f; }
 float headX(float fill) { return fill / 100.0f * LayerJigsawWin::kBarWidth; }
@@ -52,25 +40,20 @@ LayerJigsawWin::~LayerJigsawWin() = default;
 
 bool LayerJigsawWin::init() {
   if (!engine::Layer::init()) return false;
-  layout_ = createSlotLayout(kSlotLayout);
-  if (layout_) {
-    addChild(layout_.get());
-    timeline_ = runSlotLayoutTimeline(kSlotLayout, layout_.get());
-    if (timeline_) timeline_->gotoFrameAndPlay(0, kOpenEndFrame, false);
-    engine::Node* panel = childBySlot(layout_.get(), kSlotPanel);
-    if (auto* title = slotChild<engine::ui::Text>(panel, kSlotTitle)) setFittedText(title, CsvText::getString(kCsvFile, kTitleRow));
-    tickets_ = slotChild<engine::ui::Text>(panel, kSlotTickets);
-    bar_ = slotChild<engine::ui::LoadingBar>(panel, kSlotBar);
-    badge_ = childBySlot(panel, kSlotBadge);
-    dice_ = slotChild<engine::ui::Text>(badge_.get(), kSlotDice);
-    head_ = childBySlot(childBySlot(panel, kSlotHeadHolder), kSlotHead);
-  }
+  WinRowNodes nodes = loadWinRow(this, kSlotLayout, kSlotPanel);
+  layout_ = nodes.layout;
+  timeline_ = nodes.timeline;
+  if (nodes.title) setFittedText(nodes.title, CsvText::getString(kCsvFile, kTitleRow));
+  tickets_ = nodes.count;
+  bar_ = nodes.bar;
+  badge_ = nodes.badge;
+  dice_ = nodes.badgeCount;
+  head_ = nodes.pointer;
   before_ = LayerJigsaw::getTickets();
   showBadge();
   showTickets(before_);
   fillBefore_ = fillOf(before_);
-  if (bar_) bar_->setPercent(fillBefore_);
-  if (head_) head_->setPositionX(headX(fillBefore_));
+  placeWinRowBar(bar_.get(), head_.get(), fillBefore_);
   // The won stars join the stored tickets now, whatever the animation does.
   LayerJigsaw::addTickets(ItemStarMeter::getStars());
   after_ = LayerJigsaw::getTickets();
@@ -88,7 +71,7 @@ void LayerJigsawWin::showBadge() {
 }
 
 void LayerJigsawWin::showTickets(int tickets) {
-  if (tickets_) tickets_->setString(std::to_string(tickets % kPerExchange) + "/" + std::to_string(kPerExchange));
+  if (tickets_) tickets_->setString(winRowCount(tickets % kPerExchange, kPerExchange));
 }
 
 void LayerJigsawWin::showStep() {
@@ -96,7 +79,7 @@ void LayerJigsawWin::showStep() {
   // A wrap counts up to ten; otherwise up to the new share.
   const float to = fillAfter_ > fillBefore_ ? fillAfter_ : 100.0f;
   const float share = fillBefore_ / 100.0f + (to - fillBefore_) / 100.0f * static_cast<float>(step_) / kCountSteps;
-  if (tickets_) tickets_->setString(std::to_string(static_cast<int>(share * kPerExchange)) + "/" + std::to_string(kPerExchange));
+  if (tickets_) tickets_->setString(winRowCount(static_cast<int>(share * kPerExchange), kPerExchange));
 }
 
 void LayerJigsawWin::animate() {

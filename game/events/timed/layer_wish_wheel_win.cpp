@@ -16,25 +16,14 @@
 #include "game/core/bar_to.h"
 #include "game/events/timed/layer_wish_wheel.h"
 #include "game/events/timed/node_wish_wheel_tickets.h"
+#include "game/events/timed/win_row_nodes.h"
 
 namespace {
 
 constexpr int kSlotLayout = 2725;
 constexpr int kSlotPanel = 289;
-constexpr int kSlotProgress = 739;
-constexpr int kSlotBar = 741;
-constexpr int kSlotBadge = 743;
-constexpr int kSlotSpins = 181;
-constexpr int kSlotPointerHolder = 746;
-constexpr int kSlotPointer = 183;
-constexpr int kOpenEndFrame = 275;
 constexpr int kPerSpin = LayerWishWheel::kTicketsPerSpin;
 constexpr float kFillSeconds = 1.0f;
-
-template <typename T>
-T* slotChild(const engine::Node* parent, int slot) {
-  return dynamic_cast<T*>(childBySlot(parent, slot));
-}
 
 float fillOf(int tickets) { return static_cast<float>(tickets % kPerSpin) / kPerSpin * 100.0f; }
 float pointerX(float fill) { return fill / 100.0f * LayerWishWheelWin::kBarWidth; }
@@ -47,23 +36,18 @@ LayerWishWheelWin::~LayerWishWheelWin() = default;
 
 bool LayerWishWheelWin::init() {
   if (!engine::Layer::init()) return false;
-  layout_ = createSlotLayout(kSlotLayout);
-  if (layout_) {
-    addChild(layout_.get());
-    timeline_ = runSlotLayoutTimeline(kSlotLayout, layout_.get());
-    if (timeline_) timeline_->gotoFrameAndPlay(0, kOpenEndFrame, false);
-    engine::Node* panel = childBySlot(layout_.get(), kSlotPanel);
-    progress_ = slotChild<engine::ui::Text>(panel, kSlotProgress);
-    bar_ = slotChild<engine::ui::LoadingBar>(panel, kSlotBar);
-    badge_ = childBySlot(panel, kSlotBadge);
-    spins_ = slotChild<engine::ui::Text>(badge_.get(), kSlotSpins);
-    pointer_ = childBySlot(childBySlot(panel, kSlotPointerHolder), kSlotPointer);
-  }
+  WinRowNodes nodes = loadWinRow(this, kSlotLayout, kSlotPanel);
+  layout_ = nodes.layout;
+  timeline_ = nodes.timeline;
+  progress_ = nodes.count;
+  bar_ = nodes.bar;
+  badge_ = nodes.badge;
+  spins_ = nodes.badgeCount;
+  pointer_ = nodes.pointer;
   before_ = LayerWishWheel::getTickets();
   showTickets(before_);
   fillBefore_ = fillOf(before_);
-  if (bar_) bar_->setPercent(fillBefore_);
-  if (pointer_) pointer_->setPositionX(pointerX(fillBefore_));
+  placeWinRowBar(bar_.get(), pointer_.get(), fillBefore_);
   // The level's tickets join the stored count now, whatever the animation does.
   LayerWishWheel::addTickets(NodeWishWheelTickets::levelTickets);
   after_ = LayerWishWheel::getTickets();
@@ -74,7 +58,7 @@ bool LayerWishWheelWin::init() {
 }
 
 void LayerWishWheelWin::showProgress(int tickets) {
-  if (progress_) progress_->setString(std::to_string(tickets % kPerSpin) + "/" + std::to_string(kPerSpin));
+  if (progress_) progress_->setString(winRowCount(tickets % kPerSpin, kPerSpin));
 }
 
 void LayerWishWheelWin::showTickets(int tickets) {
