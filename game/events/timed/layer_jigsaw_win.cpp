@@ -4,7 +4,6 @@
 
 #include "engine/actions/action_instant.h"
 #include "engine/actions/action_interval.h"
-#include "engine/actions/action_move.h"
 #include "engine/actions/action_repeat.h"
 #include "engine/actions/action_sequence.h"
 #include "engine/layout/timeline.h"
@@ -12,7 +11,6 @@
 #include "engine/ui/loading_bar.h"
 #include "engine/ui/text.h"
 #include "game/bubbles/bubble_nodes.h"
-#include "game/core/bar_to.h"
 #include "game/core/csv_text.h"
 #include "game/core/text_setters.h"
 #include "game/events/timed/layer_jigsaw.h"
@@ -30,7 +28,6 @@ constexpr float kFillSeconds = 1.0f;
 constexpr float kStepSeconds = 1.0f / 21.0f;
 
 float fillOf(int tickets) { return static_cast<float>(tickets % kPerExchange) / kPerExchange * 100.0f; }
-float headX(float fill) { return fill / 100.0f * LayerJigsawWin::kBarWidth; }
 
 }  // namespace
 
@@ -86,26 +83,7 @@ void LayerJigsawWin::animate() {
   const float from = fillBefore_;
   const float to = fillAfter_;
   if (from == to) return;
-  float total = kFillSeconds;
-  engine::FiniteTimeAction* barFill = nullptr;
-  engine::FiniteTimeAction* headMove = nullptr;
-  const float y = head_ ? head_->getPositionY() : 0.0f;
-  if (from < to) {
-    barFill = BarTo::create(kFillSeconds, to);
-    headMove = engine::MoveTo::create(kFillSeconds, engine::Vec2(headX(to), y));
-  } else {
-    // The win completed a ten: fill to the end, start again from zero and fill to the new share.
-    const float span = 100.0f - from + to;
-    const float first = (100.0f - from) / span;
-    const float second = to / span;
-    total = first + second;
-    barFill = engine::Sequence::create(BarTo::create(first, 100.0f), BarTo::create(0.0f, 0.0f), BarTo::create(second, to));
-    headMove = engine::Sequence::create(engine::MoveTo::create(first, engine::Vec2(kBarWidth, y)),
-                                        engine::CallFunc::create([this] { head_->setPositionX(0); }),
-                                        engine::MoveTo::create(second, engine::Vec2(headX(to), y)));
-  }
-  if (bar_) bar_->runAction(barFill);
-  if (head_) head_->runAction(headMove);
+  const float total = runWinRowBar(bar_.get(), head_.get(), from, to, kFillSeconds);
   step_ = 0;
   auto countStep = engine::Sequence::create(engine::DelayTime::create(kStepSeconds),
                                             engine::CallFunc::create([this] { showStep(); }));

@@ -1,19 +1,15 @@
 #include "game/events/timed/layer_wish_wheel_win.h"
 
-#include <algorithm>
 #include <string>
 
 #include "engine/actions/action_instant.h"
 #include "engine/actions/action_interval.h"
-#include "engine/actions/action_move.h"
 #include "engine/actions/action_repeat.h"
 #include "engine/actions/action_sequence.h"
-#include "engine/actions/action_spawn.h"
 #include "engine/layout/timeline.h"
 #include "engine/ui/loading_bar.h"
 #include "engine/ui/text.h"
 #include "game/bubbles/bubble_nodes.h"
-#include "game/core/bar_to.h"
 #include "game/events/timed/layer_wish_wheel.h"
 #include "game/events/timed/node_wish_wheel_tickets.h"
 #include "game/events/timed/win_row_nodes.h"
@@ -26,7 +22,6 @@ constexpr int kPerSpin = LayerWishWheel::kTicketsPerSpin;
 constexpr float kFillSeconds = 1.0f;
 
 float fillOf(int tickets) { return static_cast<float>(tickets % kPerSpin) / kPerSpin * 100.0f; }
-float pointerX(float fill) { return fill / 100.0f * LayerWishWheelWin::kBarWidth; }
 
 }  // namespace
 
@@ -75,27 +70,7 @@ void LayerWishWheelWin::animate() {
     showTickets(after_);
     return;
   }
-  float total = kFillSeconds;
-  engine::FiniteTimeAction* barFill = nullptr;
-  engine::FiniteTimeAction* pointerMove = nullptr;
-  const float y = pointer_ ? pointer_->getPositionY() : 0.0f;
-  if (from < to) {
-    barFill = BarTo::create(kFillSeconds, to);
-    pointerMove = engine::MoveTo::create(kFillSeconds, engine::Vec2(pointerX(to), y));
-  } else {
-    // A spin was completed: fill to the end, start again from zero and fill to the new share.
-    const float span = 100.0f - from + to;
-    const float first = (100.0f - from) / span;
-    const float second = to / span;
-    total = first + second;
-    barFill = engine::Sequence::create(BarTo::create(first, 100.0f), BarTo::create(0.0f, 0.0f), BarTo::create(second, to));
-    pointerMove = engine::Sequence::create(
-        engine::MoveTo::create(first, engine::Vec2(kBarWidth, y)),
-        engine::CallFunc::create([this] { pointer_->setPositionX(0); }),
-        engine::MoveTo::create(second, engine::Vec2(pointerX(to), y)));
-  }
-  if (bar_) bar_->runAction(barFill);
-  if (pointer_) pointer_->runAction(pointerMove);
+  const float total = runWinRowBar(bar_.get(), pointer_.get(), from, to, kFillSeconds);
   // The label counts from the old number of tickets to the new one in even steps.
   step_ = 0;
   auto countStep = engine::Sequence::create(engine::DelayTime::create(total / kCountSteps), engine::CallFunc::create([this] {

@@ -43,3 +43,9 @@ void placeWinRowBar(engine::ui::LoadingBar* bar, engine::Node* pointer, float pe
 
 // A row's count text, "shown/of".
 std::string winRowCount(int shown, int of);
+
+// Runs the bar and the pointer from `from` to `to` percent in `seconds`; where
+// `to` is below `from` a stage was completed, and both run to the end, start
+// again from empty and run on to `to`, in one second together. Returns how
+// long the run takes.
+float runWinRowBar(engine::ui::LoadingBar* bar, engine::Node* pointer, float from, float to, float seconds);
