@@ -8,28 +8,15 @@
 #include "engine/ui/text.h"
 #include "game/bubbles/bubble_nodes.h"
 #include "game/core/text_setters.h"
+#include "game/events/timed/win_row_nodes.h"
 #include "game/minigames/scene_jackpot_drop.h"
 
 namespace {
 
 constexpr int kSlotLayout = 3447;
 constexpr int kSlotBox = 736;
-constexpr int kSlotTitle = 737;
-constexpr int kSlotCount = 739;
-constexpr int kSlotBar = 741;
-constexpr int kSlotBadge = 743;
-constexpr int kSlotBadgeCount = 181;
-constexpr int kSlotFillHolder = 746;
-constexpr int kSlotFillIndicator = 183;
 constexpr int kTitleText = 319;
-constexpr int kOpenEndFrame = 275;
-constexpr int kShowEndFrame = 35;
 constexpr int kTicketsForDrop = 5;
-
-template <typename T>
-T* slotChild(const engine::Node* parent, int slot) {
-  return dynamic_cast<T*>(childBySlot(parent, slot));
-}
 
 }  // namespace
 
@@ -39,19 +26,15 @@ LayerJackpotTickets::~LayerJackpotTickets() = default;
 
 bool LayerJackpotTickets::init() {
   if (!engine::Layer::init()) return false;
-  layout = createSlotLayout(kSlotLayout);
-  if (layout) {
-    addChild(layout.get());
-    timeline = runSlotLayoutTimeline(kSlotLayout, layout.get());
-    if (timeline) timeline->gotoFrameAndPlay(0, kOpenEndFrame, false);
-    engine::Node* box = childBySlot(layout.get(), kSlotBox);
-    titleLabel = slotChild<engine::ui::Text>(box, kSlotTitle);
-    countLabel = slotChild<engine::ui::Text>(box, kSlotCount);
-    progressBar = slotChild<engine::ui::LoadingBar>(box, kSlotBar);
-    freeDropBadge = childBySlot(box, kSlotBadge);
-    freeDropCountLabel = slotChild<engine::ui::Text>(freeDropBadge.get(), kSlotBadgeCount);
-    fillIndicator = childBySlot(childBySlot(box, kSlotFillHolder), kSlotFillIndicator);
-  }
+  WinRowNodes nodes = loadWinRow(this, kSlotLayout, kSlotBox);
+  layout = nodes.layout;
+  timeline = nodes.timeline;
+  titleLabel = nodes.title;
+  countLabel = nodes.count;
+  progressBar = nodes.bar;
+  freeDropBadge = nodes.badge;
+  freeDropCountLabel = nodes.badgeCount;
+  fillIndicator = nodes.pointer;
   refresh();
   fill = 0;
   scheduleUpdate();
@@ -68,7 +51,7 @@ int LayerJackpotTickets::fillBase() {
 void LayerJackpotTickets::drawFill(double filled) {
   const int base = fillBase();
   const int shown = std::min(base + static_cast<int>(filled), kTicketsForDrop);
-  if (countLabel) countLabel->setString(std::to_string(shown) + "/5");
+  if (countLabel) countLabel->setString(winRowCount(shown, kTicketsForDrop));
   const double percent = (filled + base) / kTicketsForDrop * 100.0;
   if (progressBar) progressBar->setPercent(static_cast<float>(percent));
   if (fillIndicator) fillIndicator->setPositionX(static_cast<float>(percent / 100.0 * kIndicatorRange));
@@ -95,5 +78,5 @@ void LayerJackpotTickets::update(float dt) {
 
 void LayerJackpotTickets::show() {
   setVisible(true);
-  if (timeline) timeline->gotoFrameAndPlay(0, kShowEndFrame, false);
+  if (timeline) timeline->gotoFrameAndPlay(0, kWinRowShowEndFrame, false);
 }

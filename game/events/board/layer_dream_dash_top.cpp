@@ -8,21 +8,13 @@
 #include "game/bubbles/bubble_nodes.h"
 #include "game/core/text_setters.h"
 #include "game/events/board/game_dream_dash.h"
+#include "game/events/timed/win_row_nodes.h"
 
 namespace {
 
 constexpr int kSlotLayout = 734;
 constexpr int kSlotBox = 736;
-constexpr int kSlotCaption = 737;
-constexpr int kSlotCount = 739;
-constexpr int kSlotBar = 741;
-constexpr int kSlotBadge = 743;
-constexpr int kSlotBadgeText = 181;
-constexpr int kSlotKnobHolder = 746;
-constexpr int kSlotKnob = 183;
 constexpr int kCaptionText = 303;
-constexpr int kOpenEndFrame = 275;
-constexpr int kShowEndFrame = 35;
 
 }  // namespace
 
@@ -44,19 +36,15 @@ int LayerDreamDashTop::shownDice() {
 
 bool LayerDreamDashTop::init() {
   if (!engine::Layer::init()) return false;
-  layout = createSlotLayout(kSlotLayout);
-  if (layout) {
-    addChild(layout.get());
-    timeline = runSlotLayoutTimeline(kSlotLayout, layout.get());
-    if (timeline) timeline->gotoFrameAndPlay(0, kOpenEndFrame, false);
-    engine::Node* box = childBySlot(layout.get(), kSlotBox);
-    caption = dynamic_cast<engine::ui::Text*>(childBySlot(box, kSlotCaption));
-    countLabel = dynamic_cast<engine::ui::Text*>(childBySlot(box, kSlotCount));
-    bar = dynamic_cast<engine::ui::LoadingBar*>(childBySlot(box, kSlotBar));
-    badge = childBySlot(box, kSlotBadge);
-    badgeLabel = dynamic_cast<engine::ui::Text*>(childBySlot(badge.get(), kSlotBadgeText));
-    knob = childBySlot(childBySlot(box, kSlotKnobHolder), kSlotKnob);
-  }
+  WinRowNodes nodes = loadWinRow(this, kSlotLayout, kSlotBox);
+  layout = nodes.layout;
+  timeline = nodes.timeline;
+  caption = nodes.title;
+  countLabel = nodes.count;
+  bar = nodes.bar;
+  badge = nodes.badge;
+  badgeLabel = nodes.badgeCount;
+  knob = nodes.pointer;
   refreshTexts();
   const int before = GameDreamDash::getTickets();
   refreshCounts(before, shownDice());
@@ -105,13 +93,12 @@ void LayerDreamDashTop::update(float dt) {
 }
 
 void LayerDreamDashTop::setBar(float percent) {
-  if (bar) bar->setPercent(percent);
-  if (knob) knob->setPositionX(percent / 100 * kKnobRange);
+  placeWinRowBar(bar.get(), knob.get(), percent);
 }
 
 void LayerDreamDashTop::refreshCounts(int tickets, int dice) {
   const int rest = tickets < 0 ? 0 : tickets % GameDreamDash::kTicketsPerBar;
-  if (countLabel) countLabel->setString(std::to_string(rest) + "/" + std::to_string(GameDreamDash::kTicketsPerBar));
+  if (countLabel) countLabel->setString(winRowCount(rest, GameDreamDash::kTicketsPerBar));
   if (badge) badge->setVisible(dice > 0);
   if (badgeLabel) badgeLabel->setString(std::to_string(dice));
 }
@@ -120,5 +107,5 @@ void LayerDreamDashTop::refreshTexts() { setLocalizedText(caption.get(), kCaptio
 
 void LayerDreamDashTop::show() {
   setVisible(true);
-  if (timeline) timeline->gotoFrameAndPlay(0, kShowEndFrame, false);
+  if (timeline) timeline->gotoFrameAndPlay(0, kWinRowShowEndFrame, false);
 }

@@ -33,7 +33,6 @@ class LayerDreamDashTop final : public engine::Layer {
   static inline int startCount = 0;
 
   static constexpr float kDelay = 0.7833f;
-  static constexpr float kKnobRange = 222;
 
   // The bar's percentage for a ticket count: the part of the current bar of 12.
   static float percentOf(int tickets);

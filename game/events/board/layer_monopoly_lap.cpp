@@ -11,6 +11,7 @@
 #include "game/core/text_setters.h"
 #include "game/events/board/layer_monopoly.h"
 #include "game/events/board/monopoly_nodes.h"
+#include "game/events/timed/win_row_nodes.h"
 #include "game/home/item_star_meter.h"
 #include "game/play/play_nodes.h"
 
@@ -85,14 +86,12 @@ void LayerMonopolyLap::update(float dt) {
 }
 
 void LayerMonopolyLap::setBar(float percent) {
-  if (bar) bar->setPercent(percent);
-  if (marker) marker->setPositionX(percent / 100 * kMarkerRange);
+  placeWinRowBar(bar.get(), marker.get(), percent);
 }
 
 void LayerMonopolyLap::showCount(int tickets) {
   if (countLabel)
-    countLabel->setString(std::to_string(std::max(0, tickets) % LayerMonopoly::kTicketsPerBar) + "/" +
-                          std::to_string(LayerMonopoly::kTicketsPerBar));
+    countLabel->setString(winRowCount(std::max(0, tickets) % LayerMonopoly::kTicketsPerBar, LayerMonopoly::kTicketsPerBar));
 }
 
 void LayerMonopolyLap::refreshCounts() {

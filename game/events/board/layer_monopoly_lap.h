@@ -18,7 +18,6 @@ class Text;
 class LayerMonopolyLap final : public engine::Layer {
  public:
   static constexpr float kDelay = 0.7833f;
-  static constexpr float kMarkerRange = 222;
   static constexpr int kCountSteps = 20;
   static constexpr float kCountStep = 1.0f / 21.0f;
 

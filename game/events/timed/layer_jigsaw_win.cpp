@@ -4,7 +4,6 @@
 
 #include "engine/actions/action_instant.h"
 #include "engine/actions/action_interval.h"
-#include "engine/actions/action_move.h"
 #include "engine/actions/action_repeat.h"
 #include "engine/actions/action_sequence.h"
 #include "engine/layout/timeline.h"
@@ -12,37 +11,23 @@
 #include "engine/ui/loading_bar.h"
 #include "engine/ui/text.h"
 #include "game/bubbles/bubble_nodes.h"
-#include "game/core/bar_to.h"
 #include "game/core/csv_text.h"
 #include "game/core/text_setters.h"
 #include "game/events/timed/layer_jigsaw.h"
+#include "game/events/timed/win_row_nodes.h"
 #include "game/home/item_star_meter.h"
 
 namespace {
 
 constexpr int kSlotLayout = 2017;
 constexpr int kSlotPanel = 289;
-constexpr int kSlotTitle = 737;
-constexpr int kSlotTickets = 739;
-constexpr int kSlotBar = 741;
-constexpr int kSlotBadge = 743;
-constexpr int kSlotDice = 181;
-constexpr int kSlotHeadHolder = 746;
-constexpr int kSlotHead = 183;
-constexpr int kOpenEndFrame = 275;
 constexpr int kTitleRow = 6;
 constexpr const char* kCsvFile = "painter_flower_sale.csv";
 constexpr int kPerExchange = LayerJigsaw::kTicketsPerExchange;
 constexpr float kFillSeconds = 1.0f;
 constexpr float kStepSeconds = 1.0f / 21.0f;
 
-template <typename T>
-T* slotChild(const engine::Node* parent, int slot) {
-  return dynamic_cast<T*>(childBySlot(parent, slot));
-}
-
 float fillOf(int tickets) { return static_cast<float>(tickets % kPerExchange) / kPerExchange * 100.0f; }
-float headX(float fill) { return fill / 100.0f * LayerJigsawWin::kBarWidth; }
 
 }  // namespace
 
@@ -52,25 +37,20 @@ LayerJigsawWin::~LayerJigsawWin() = default;
 
 bool LayerJigsawWin::init() {
   if (!engine::Layer::init()) return false;
-  layout_ = createSlotLayout(kSlotLayout);
-  if (layout_) {
-    addChild(layout_.get());
-    timeline_ = runSlotLayoutTimeline(kSlotLayout, layout_.get());
-    if (timeline_) timeline_->gotoFrameAndPlay(0, kOpenEndFrame, false);
-    engine::Node* panel = childBySlot(layout_.get(), kSlotPanel);
-    if (auto* title = slotChild<engine::ui::Text>(panel, kSlotTitle)) setFittedText(title, CsvText::getString(kCsvFile, kTitleRow));
-    tickets_ = slotChild<engine::ui::Text>(panel, kSlotTickets);
-    bar_ = slotChild<engine::ui::LoadingBar>(panel, kSlotBar);
-    badge_ = childBySlot(panel, kSlotBadge);
-    dice_ = slotChild<engine::ui::Text>(badge_.get(), kSlotDice);
-    head_ = childBySlot(childBySlot(panel, kSlotHeadHolder), kSlotHead);
-  }
+  WinRowNodes nodes = loadWinRow(this, kSlotLayout, kSlotPanel);
+  layout_ = nodes.layout;
+  timeline_ = nodes.timeline;
+  if (nodes.title) setFittedText(nodes.title, CsvText::getString(kCsvFile, kTitleRow));
+  tickets_ = nodes.count;
+  bar_ = nodes.bar;
+  badge_ = nodes.badge;
+  dice_ = nodes.badgeCount;
+  head_ = nodes.pointer;
   before_ = LayerJigsaw::getTickets();
   showBadge();
   showTickets(before_);
   fillBefore_ = fillOf(before_);
-  if (bar_) bar_->setPercent(fillBefore_);
-  if (head_) head_->setPositionX(headX(fillBefore_));
+  placeWinRowBar(bar_.get(), head_.get(), fillBefore_);
   // The won stars join the stored tickets now, whatever the animation does.
   LayerJigsaw::addTickets(ItemStarMeter::getStars());
   after_ = LayerJigsaw::getTickets();
@@ -88,7 +68,7 @@ void LayerJigsawWin::showBadge() {
 }
 
 void LayerJigsawWin::showTickets(int tickets) {
-  if (tickets_) tickets_->setString(std::to_string(tickets % kPerExchange) + "/" + std::to_string(kPerExchange));
+  if (tickets_) tickets_->setString(winRowCount(tickets % kPerExchange, kPerExchange));
 }
 
 void LayerJigsawWin::showStep() {
@@ -96,33 +76,14 @@ void LayerJigsawWin::showStep() {
   // A wrap counts up to ten; otherwise up to the new share.
   const float to = fillAfter_ > fillBefore_ ? fillAfter_ : 100.0f;
   const float share = fillBefore_ / 100.0f + (to - fillBefore_) / 100.0f * static_cast<float>(step_) / kCountSteps;
-  if (tickets_) tickets_->setString(std::to_string(static_cast<int>(share * kPerExchange)) + "/" + std::to_string(kPerExchange));
+  if (tickets_) tickets_->setString(winRowCount(static_cast<int>(share * kPerExchange), kPerExchange));
 }
 
 void LayerJigsawWin::animate() {
   const float from = fillBefore_;
   const float to = fillAfter_;
   if (from == to) return;
-  float total = kFillSeconds;
-  engine::FiniteTimeAction* barFill = nullptr;
-  engine::FiniteTimeAction* headMove = nullptr;
-  const float y = head_ ? head_->getPositionY() : 0.0f;
-  if (from < to) {
-    barFill = BarTo::create(kFillSeconds, to);
-    headMove = engine::MoveTo::create(kFillSeconds, engine::Vec2(headX(to), y));
-  } else {
-    // The win completed a ten: fill to the end, start again from zero and fill to the new share.
-    const float span = 100.0f - from + to;
-    const float first = (100.0f - from) / span;
-    const float second = to / span;
-    total = first + second;
-    barFill = engine::Sequence::create(BarTo::create(first, 100.0f), BarTo::create(0.0f, 0.0f), BarTo::create(second, to));
-    headMove = engine::Sequence::create(engine::MoveTo::create(first, engine::Vec2(kBarWidth, y)),
-                                        engine::CallFunc::create([this] { head_->setPositionX(0); }),
-                                        engine::MoveTo::create(second, engine::Vec2(headX(to), y)));
-  }
-  if (bar_) bar_->runAction(barFill);
-  if (head_) head_->runAction(headMove);
+  const float total = runWinRowBar(bar_.get(), head_.get(), from, to, kFillSeconds);
   step_ = 0;
   auto countStep = engine::Sequence::create(engine::DelayTime::create(kStepSeconds),
                                             engine::CallFunc::create([this] { showStep(); }));

@@ -9,20 +9,13 @@
 #include "game/core/settings.h"
 #include "game/core/text_setters.h"
 #include "game/events/timed/layer_shell_event.h"
+#include "game/events/timed/win_row_nodes.h"
 
 namespace {
 
 constexpr int kSlotLayout = 3224;
 constexpr int kSlotBox = 736;
-constexpr int kSlotTitle = 737;
-constexpr int kSlotCount = 739;
-constexpr int kSlotBar = 741;
-constexpr int kSlotBadge = 743;
-constexpr int kSlotHeadHolder = 746;
-constexpr int kSlotHead = 183;
 constexpr int kTitleText = 254;
-constexpr int kOpenEndFrame = 275;
-constexpr int kShowEndFrame = 35;
 
 int storedTickets() { return getIntSetting(LayerShellEvent::kTicketsKey, LayerShellEvent::kMostTickets); }
 
@@ -34,18 +27,14 @@ LayerShellWin::~LayerShellWin() = default;
 
 bool LayerShellWin::init() {
   if (!engine::Layer::init()) return false;
-  layout = createSlotLayout(kSlotLayout);
-  if (layout) {
-    addChild(layout.get());
-    timeline = runSlotLayoutTimeline(kSlotLayout, layout.get());
-    if (timeline) timeline->gotoFrameAndPlay(0, kOpenEndFrame, false);
-    engine::Node* box = childBySlot(layout.get(), kSlotBox);
-    titleLabel = dynamic_cast<engine::ui::Text*>(childBySlot(box, kSlotTitle));
-    countLabel = dynamic_cast<engine::ui::Text*>(childBySlot(box, kSlotCount));
-    progressBar = dynamic_cast<engine::ui::LoadingBar*>(childBySlot(box, kSlotBar));
-    fullBadge = childBySlot(box, kSlotBadge);
-    barHead = childBySlot(childBySlot(box, kSlotHeadHolder), kSlotHead);
-  }
+  WinRowNodes nodes = loadWinRow(this, kSlotLayout, kSlotBox);
+  layout = nodes.layout;
+  timeline = nodes.timeline;
+  titleLabel = nodes.title;
+  countLabel = nodes.count;
+  progressBar = nodes.bar;
+  fullBadge = nodes.badge;
+  barHead = nodes.pointer;
   refreshLanguage();
   const int tickets = storedTickets();
   startCount = tickets < LayerShellEvent::kMostTickets ? tickets - 1 : LayerShellEvent::kMostTickets - 1;
@@ -58,7 +47,7 @@ bool LayerShellWin::init() {
 void LayerShellWin::showCounts() {
   if (fullBadge) fullBadge->setVisible(storedTickets() >= LayerShellEvent::kMostTickets);
   const float filled = static_cast<float>(startCount) + progress;
-  if (countLabel) countLabel->setString(std::to_string(startCount + static_cast<int>(progress)) + "/10");
+  if (countLabel) countLabel->setString(winRowCount(startCount + static_cast<int>(progress), 10));
   if (progressBar) progressBar->setPercent(filled * 10.0f);
   if (barHead) barHead->setPositionX(filled / 10.0f * kHeadRange);
 }
@@ -77,5 +66,5 @@ void LayerShellWin::refreshLanguage() { setLocalizedText(titleLabel.get(), kTitl
 
 void LayerShellWin::show() {
   setVisible(true);
-  if (timeline) timeline->gotoFrameAndPlay(0, kShowEndFrame, false);
+  if (timeline) timeline->gotoFrameAndPlay(0, kWinRowShowEndFrame, false);
 }

@@ -1,43 +1,27 @@
 #include "game/events/timed/layer_wish_wheel_win.h"
 
-#include <algorithm>
 #include <string>
 
 #include "engine/actions/action_instant.h"
 #include "engine/actions/action_interval.h"
-#include "engine/actions/action_move.h"
 #include "engine/actions/action_repeat.h"
 #include "engine/actions/action_sequence.h"
-#include "engine/actions/action_spawn.h"
 #include "engine/layout/timeline.h"
 #include "engine/ui/loading_bar.h"
 #include "engine/ui/text.h"
 #include "game/bubbles/bubble_nodes.h"
-#include "game/core/bar_to.h"
 #include "game/events/timed/layer_wish_wheel.h"
 #include "game/events/timed/node_wish_wheel_tickets.h"
+#include "game/events/timed/win_row_nodes.h"
 
 namespace {
 
 constexpr int kSlotLayout = 2725;
 constexpr int kSlotPanel = 289;
-constexpr int kSlotProgress = 739;
-constexpr int kSlotBar = 741;
-constexpr int kSlotBadge = 743;
-constexpr int kSlotSpins = 181;
-constexpr int kSlotPointerHolder = 746;
-constexpr int kSlotPointer = 183;
-constexpr int kOpenEndFrame = 275;
 constexpr int kPerSpin = LayerWishWheel::kTicketsPerSpin;
 constexpr float kFillSeconds = 1.0f;
 
-template <typename T>
-T* slotChild(const engine::Node* parent, int slot) {
-  return dynamic_cast<T*>(childBySlot(parent, slot));
-}
-
 float fillOf(int tickets) { return static_cast<float>(tickets % kPerSpin) / kPerSpin * 100.0f; }
-float pointerX(float fill) { return fill / 100.0f * LayerWishWheelWin::kBarWidth; }
 
 }  // namespace
 
@@ -47,23 +31,18 @@ LayerWishWheelWin::~LayerWishWheelWin() = default;
 
 bool LayerWishWheelWin::init() {
   if (!engine::Layer::init()) return false;
-  layout_ = createSlotLayout(kSlotLayout);
-  if (layout_) {
-    addChild(layout_.get());
-    timeline_ = runSlotLayoutTimeline(kSlotLayout, layout_.get());
-    if (timeline_) timeline_->gotoFrameAndPlay(0, kOpenEndFrame, false);
-    engine::Node* panel = childBySlot(layout_.get(), kSlotPanel);
-    progress_ = slotChild<engine::ui::Text>(panel, kSlotProgress);
-    bar_ = slotChild<engine::ui::LoadingBar>(panel, kSlotBar);
-    badge_ = childBySlot(panel, kSlotBadge);
-    spins_ = slotChild<engine::ui::Text>(badge_.get(), kSlotSpins);
-    pointer_ = childBySlot(childBySlot(panel, kSlotPointerHolder), kSlotPointer);
-  }
+  WinRowNodes nodes = loadWinRow(this, kSlotLayout, kSlotPanel);
+  layout_ = nodes.layout;
+  timeline_ = nodes.timeline;
+  progress_ = nodes.count;
+  bar_ = nodes.bar;
+  badge_ = nodes.badge;
+  spins_ = nodes.badgeCount;
+  pointer_ = nodes.pointer;
   before_ = LayerWishWheel::getTickets();
   showTickets(before_);
   fillBefore_ = fillOf(before_);
-  if (bar_) bar_->setPercent(fillBefore_);
-  if (pointer_) pointer_->setPositionX(pointerX(fillBefore_));
+  placeWinRowBar(bar_.get(), pointer_.get(), fillBefore_);
   // The level's tickets join the stored count now, whatever the animation does.
   LayerWishWheel::addTickets(NodeWishWheelTickets::levelTickets);
   after_ = LayerWishWheel::getTickets();
@@ -74,7 +53,7 @@ bool LayerWishWheelWin::init() {
 }
 
 void LayerWishWheelWin::showProgress(int tickets) {
-  if (progress_) progress_->setString(std::to_string(tickets % kPerSpin) + "/" + std::to_string(kPerSpin));
+  if (progress_) progress_->setString(winRowCount(tickets % kPerSpin, kPerSpin));
 }
 
 void LayerWishWheelWin::showTickets(int tickets) {
@@ -91,27 +70,7 @@ void LayerWishWheelWin::animate() {
     showTickets(after_);
     return;
   }
-  float total = kFillSeconds;
-  engine::FiniteTimeAction* barFill = nullptr;
-  engine::FiniteTimeAction* pointerMove = nullptr;
-  const float y = pointer_ ? pointer_->getPositionY() : 0.0f;
-  if (from < to) {
-    barFill = BarTo::create(kFillSeconds, to);
-    pointerMove = engine::MoveTo::create(kFillSeconds, engine::Vec2(pointerX(to), y));
-  } else {
-    // A spin was completed: fill to the end, start again from zero and fill to the new share.
-    const float span = 100.0f - from + to;
-    const float first = (100.0f - from) / span;
-    const float second = to / span;
-    total = first + second;
-    barFill = engine::Sequence::create(BarTo::create(first, 100.0f), BarTo::create(0.0f, 0.0f), BarTo::create(second, to));
-    pointerMove = engine::Sequence::create(
-        engine::MoveTo::create(first, engine::Vec2(kBarWidth, y)),
-        engine::CallFunc::create([this] { pointer_->setPositionX(0); }),
-        engine::MoveTo::create(second, engine::Vec2(pointerX(to), y)));
-  }
-  if (bar_) bar_->runAction(barFill);
-  if (pointer_) pointer_->runAction(pointerMove);
+  const float total = runWinRowBar(bar_.get(), pointer_.get(), from, to, kFillSeconds);
   // The label counts from the old number of tickets to the new one in even steps.
   step_ = 0;
   auto countStep = engine::Sequence::create(engine::DelayTime::create(total / kCountSteps), engine::CallFunc::create([this] {
