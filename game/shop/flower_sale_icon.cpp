@@ -37,7 +37,7 @@ void FlowerSaleIcon::refresh() {
   if (!holder) return;
   const int left = LayerFlowerSale::getSecondsLeft();
   holder->setVisible(left >= 1);
-  if (left >= 1) setFittedText(countdownLabel, formatCountdown(left));
+  showEventIconCountdown(countdownLabel, left);
 }
 
 void FlowerSaleIcon::tick(float) { refresh(); }

@@ -54,7 +54,7 @@ void WonderDealsIcon::bindNode(engine::Node* holder, engine::Node* parent) {
 void WonderDealsIcon::refresh() {
   const int seconds = LayerWonderDeals::getSecondsLeft();
   if (holder_) holder_->setVisible(seconds > 0);
-  if (seconds > 0 && countdown_) setFittedText(countdown_.get(), formatCountdown(seconds));
+  showEventIconCountdown(countdown_.get(), seconds);
 }
 
 void WonderDealsIcon::tick(float) { refresh(); }

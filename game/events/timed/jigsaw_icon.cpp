@@ -45,7 +45,7 @@ void JigsawIcon::bindNode(engine::Node* holder, engine::Node* home) {
 void JigsawIcon::refresh() {
   const int left = LayerJigsaw::getSecondsLeft();
   if (holder_) holder_->setVisible(left > 0);
-  if (countdown_ && left > 0) setFittedText(countdown_.get(), formatCountdown(left));
+  showEventIconCountdown(countdown_.get(), left);
   // The dice the screen will hold once opened: every full ten tickets are two more.
   const int dice = LayerJigsaw::getShownDice();
   if (badge_) badge_->setVisible(LayerJigsaw::getTickets() > 9 || LayerJigsaw::getDice() >= 1);
