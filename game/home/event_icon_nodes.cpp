@@ -1,10 +1,13 @@
 #include "game/home/event_icon_nodes.h"
 
+#include <string>
 #include <utility>
 
 #include "engine/layout/layout_reader.h"
 #include "game/bubbles/bubble_nodes.h"
+#include "game/core/game_clock.h"
 #include "game/core/name_table.h"
+#include "game/core/text_setters.h"
 
 namespace {
 
@@ -34,4 +37,13 @@ EventIconNodes bindEventIconNodes(engine::Node* icon, engine::Node* holder, engi
   nodes.badge = childBySlot(nodes.button.get(), kSlotBadge);
   nodes.badgeLabel = nodes.badge ? nodes.badge->getChildByName<engine::ui::Text>(kText) : nullptr;
   return nodes;
+}
+
+void showEventIconCountdown(engine::ui::Text* countdown, int seconds) {
+  if (seconds > 0) setFittedText(countdown, formatCountdown(seconds));
+}
+
+void showEventIconBadge(engine::Node* badge, engine::ui::Text* label, bool shown, int count) {
+  if (badge) badge->setVisible(shown);
+  if (shown) setFittedText(label, std::to_string(count));
 }

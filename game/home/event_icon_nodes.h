@@ -20,3 +20,9 @@ struct EventIconNodes {
 // Binds icon to holder: adds it to parent under name and routes the button's touches to handler.
 EventIconNodes bindEventIconNodes(engine::Node* icon, engine::Node* holder, engine::Node* parent, bool running,
                                   int layoutSlot, const char* name, engine::ui::Widget::TouchCallback handler);
+
+// Writes the time left while any is left; the last text stays once it runs out.
+void showEventIconCountdown(engine::ui::Text* countdown, int seconds);
+
+// Shows the badge while shown, with count on its label.
+void showEventIconBadge(engine::Node* badge, engine::ui::Text* label, bool shown, int count);

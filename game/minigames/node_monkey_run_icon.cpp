@@ -11,30 +11,25 @@
 #include "game/core/name_table.h"
 #include "game/core/sound.h"
 #include "game/core/text_setters.h"
+#include "game/home/event_icon_nodes.h"
 #include "game/minigames/layer_monkey_run.h"
 
 namespace {
 
 constexpr int kSlotTimeline = 2885;
-constexpr int kSlotButton = 385;
-constexpr int kSlotCountdown = 298;
-constexpr int kSlotBadge = 743;
 constexpr int kLoopLastFrame = 110;
 
 }  // namespace
 
 void NodeMonkeyRunIcon::bindNode(engine::Node* holderNode, engine::Node* parent) {
   holder = holderNode;
-  if (holder) holder->setVisible(LayerMonkeyRun::getSecondsLeft() > 0);
-  timeline = runSlotLayoutTimeline(kSlotTimeline, holder.get());
+  EventIconNodes nodes = bindEventIconNodes(this, holderNode, parent, LayerMonkeyRun::getSecondsLeft() > 0,
+                                            kSlotTimeline, "MonkeyRunIcon",
+                                            [this](engine::Ref* s, engine::ui::TouchEventType t) { onTouch(s, t); });
+  timeline = nodes.timeline;
   if (timeline) timeline->play(0, kLoopLastFrame, true);
-  if (parent) parent->addChild(this, 0, "MonkeyRunIcon");
-  if (auto* button = dynamic_cast<engine::ui::Widget*>(childBySlot(holder.get(), kSlotButton))) {
-    button->addTouchEventListener([this](engine::Ref* s, engine::ui::TouchEventType t) { onTouch(s, t); });
-    if (engine::Node* countdown = childBySlot(button, kSlotCountdown))
-      countdownLabel = countdown->getChildByName<engine::ui::Text>("Text");
-    badge = childBySlot(button, kSlotBadge);
-  }
+  countdownLabel = nodes.countdown.get();
+  badge = nodes.badge.get();
   refresh();
   schedule(&NodeMonkeyRunIcon::tick, 1.0f);
 }

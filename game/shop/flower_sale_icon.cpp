@@ -3,19 +3,17 @@
 #include "engine/layout/timeline.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widget.h"
-#include "game/bubbles/bubble_nodes.h"
 #include "game/core/button_press.h"
 #include "game/core/game_clock.h"
 #include "game/core/sound.h"
 #include "game/core/text_setters.h"
+#include "game/home/event_icon_nodes.h"
 #include "game/home/scene_home.h"
 #include "game/shop/layer_flower_sale.h"
 
 namespace {
 
 constexpr int kSlotTimeline = 1669;
-constexpr int kSlotButton = 385;
-constexpr int kSlotCountdown = 298;
 constexpr float kTickSeconds = 1;
 
 }  // namespace
@@ -24,16 +22,13 @@ FlowerSaleIcon* FlowerSaleIcon::create() { return engine::createAutoreleased<Flo
 
 void FlowerSaleIcon::bindNode(engine::Node* holderNode, engine::Node* parent) {
   holder = holderNode;
-  if (holder) holder->setVisible(LayerFlowerSale::getSecondsLeft() >= 1);
-  timeline = runSlotLayoutTimeline(kSlotTimeline, holder.get());
+  EventIconNodes nodes = bindEventIconNodes(this, holderNode, parent, LayerFlowerSale::getSecondsLeft() >= 1,
+                                            kSlotTimeline, "FlowerSaleIcon",
+                                            [this](engine::Ref* s, engine::ui::TouchEventType t) { onTouch(s, t); });
+  timeline = nodes.timeline;
   if (timeline) timeline->play(0, 0, true);
-  if (parent) parent->addChild(this, 0, "FlowerSaleIcon");
-  iconButton = dynamic_cast<engine::ui::Widget*>(childBySlot(holder.get(), kSlotButton));
-  if (iconButton) {
-    iconButton->addTouchEventListener([this](engine::Ref* s, engine::ui::TouchEventType t) { onTouch(s, t); });
-    if (engine::Node* box = childBySlot(iconButton, kSlotCountdown))
-      countdownLabel = box->getChildByName<engine::ui::Text>("Text");
-  }
+  iconButton = nodes.button.get();
+  countdownLabel = nodes.countdown.get();
   refresh();
   schedule(&FlowerSaleIcon::tick, kTickSeconds);
 }
@@ -42,7 +37,7 @@ void FlowerSaleIcon::refresh() {
   if (!holder) return;
   const int left = LayerFlowerSale::getSecondsLeft();
   holder->setVisible(left >= 1);
-  if (left >= 1) setFittedText(countdownLabel, formatCountdown(left));
+  showEventIconCountdown(countdownLabel, left);
 }
 
 void FlowerSaleIcon::tick(float) { refresh(); }

@@ -9,14 +9,13 @@
 #include "game/core/game_clock.h"
 #include "game/core/sound.h"
 #include "game/core/text_setters.h"
+#include "game/home/event_icon_nodes.h"
 #include "game/home/scene_home.h"
 #include "game/shop/layer_magical_sale.h"
 
 namespace {
 
 constexpr int kSlotTimeline = 3376;
-constexpr int kSlotButton = 385;
-constexpr int kSlotCountdown = 298;
 constexpr int kSlotFollowed = 3379;
 constexpr int kSlotParticleHolder = 3380;
 constexpr int kLoopLastFrame = 180;
@@ -34,17 +33,14 @@ NodeMagicalSaleIcon* NodeMagicalSaleIcon::create() { return engine::createAutore
 
 void NodeMagicalSaleIcon::bindNode(engine::Node* holderNode, engine::Node* parent) {
   holder = holderNode;
-  if (holder) holder->setVisible(running());
-  timeline = runSlotLayoutTimeline(kSlotTimeline, holder.get());
+  EventIconNodes nodes =
+      bindEventIconNodes(this, holderNode, parent, running(), kSlotTimeline, "NodeMagicalSaleIcon",
+                         [this](engine::Ref* s, engine::ui::TouchEventType t) { onTouch(s, t); });
+  timeline = nodes.timeline;
   if (timeline) timeline->play(0, kLoopLastFrame, true);
-  if (parent) parent->addChild(this, 0, "NodeMagicalSaleIcon");
-  iconButton = dynamic_cast<engine::ui::Widget*>(childBySlot(holder.get(), kSlotButton));
-  if (iconButton) {
-    iconButton->addTouchEventListener([this](engine::Ref* s, engine::ui::TouchEventType t) { onTouch(s, t); });
-    if (engine::Node* box = childBySlot(iconButton, kSlotCountdown))
-      countdownLabel = box->getChildByName<engine::ui::Text>("Text");
-    followed = childBySlot(iconButton, kSlotFollowed);
-  }
+  iconButton = nodes.button.get();
+  countdownLabel = nodes.countdown.get();
+  followed = childBySlot(iconButton, kSlotFollowed);
   refresh();
   schedule(&NodeMagicalSaleIcon::tick, kTickSeconds);
   if (engine::Node* particleHolder = childBySlot(iconButton, kSlotParticleHolder)) {

@@ -9,17 +9,16 @@
 #include "game/core/settings.h"
 #include "game/core/sound.h"
 #include "game/core/text_setters.h"
+#include "game/home/event_icon_nodes.h"
 #include "game/home/scene_home.h"
 #include "game/shop/layer_piggy_bank.h"
 
 namespace {
 
 constexpr int kSlotTimeline = 2427;
-constexpr int kSlotButton = 385;
 constexpr int kSlotBadgeHolder = 96;
 constexpr int kSlotBadgeBox = 2430;
 constexpr int kSlotBadge = 1051;
-constexpr int kSlotCountdown = 298;
 constexpr int kTextLastDay = 583;
 constexpr int kFullLoopLastFrame = 200;
 constexpr float kTickSeconds = 1;
@@ -32,24 +31,21 @@ PiggyBankIcon* PiggyBankIcon::create() { return engine::createAutoreleased<Piggy
 
 void PiggyBankIcon::bindNode(engine::Node* holderNode, engine::Node* parent) {
   holder = holderNode;
-  if (holder) holder->setVisible(running());
-  timeline = runSlotLayoutTimeline(kSlotTimeline, holder.get());
+  EventIconNodes nodes =
+      bindEventIconNodes(this, holderNode, parent, running(), kSlotTimeline, "PiggyBankIcon",
+                         [this](engine::Ref* s, engine::ui::TouchEventType t) { onTouch(s, t); });
+  timeline = nodes.timeline;
   // Chosen once, as the map is built: filling the bank later leaves the still frame.
   fullLoop = getIntSetting(kPiggyCoinsKey, 0) > LayerPiggyBank::fullCoinsCount - 1;
   if (timeline) {
     if (fullLoop) timeline->play(0, kFullLoopLastFrame, true);
     else timeline->play(0, 0, false);
   }
-  if (parent) parent->addChild(this, 0, "PiggyBankIcon");
-  iconButton = dynamic_cast<engine::ui::Widget*>(childBySlot(holder.get(), kSlotButton));
-  if (iconButton) {
-    iconButton->addTouchEventListener([this](engine::Ref* s, engine::ui::TouchEventType t) { onTouch(s, t); });
-    lastDayBadge = childBySlot(childBySlot(childBySlot(iconButton, kSlotBadgeHolder), kSlotBadgeBox), kSlotBadge);
-    if (lastDayBadge)
-      if (auto* text = lastDayBadge->getChildByName<engine::ui::Text>("Text")) setLocalizedText(text, kTextLastDay);
-    if (engine::Node* box = childBySlot(iconButton, kSlotCountdown))
-      countdownLabel = box->getChildByName<engine::ui::Text>("Text");
-  }
+  iconButton = nodes.button.get();
+  countdownLabel = nodes.countdown.get();
+  lastDayBadge = childBySlot(childBySlot(childBySlot(iconButton, kSlotBadgeHolder), kSlotBadgeBox), kSlotBadge);
+  if (lastDayBadge)
+    if (auto* text = lastDayBadge->getChildByName<engine::ui::Text>("Text")) setLocalizedText(text, kTextLastDay);
   refresh();
   schedule(&PiggyBankIcon::tick, kTickSeconds);
 }

@@ -39,11 +39,10 @@ void TreasureExpressIcon::bindNode(engine::Node* holder, engine::Node* parent) {
 void TreasureExpressIcon::refresh() {
   const int seconds = LayerTreasureExpressSale::getSecondsLeft();
   if (holder_) holder_->setVisible(seconds > 0);
-  if (seconds > 0 && countdown_) setFittedText(countdown_.get(), formatCountdown(seconds));
+  showEventIconCountdown(countdown_.get(), seconds);
   const int stock = LayerTreasureExpressSale::ticket();
-  const bool spins = stock >= LayerTreasureExpressSale::kSpinTickets;
-  if (badge_) badge_->setVisible(spins);
-  if (spins && badgeLabel_) setFittedText(badgeLabel_.get(), std::to_string(stock / LayerTreasureExpressSale::kSpinTickets));
+  showEventIconBadge(badge_.get(), badgeLabel_.get(), stock >= LayerTreasureExpressSale::kSpinTickets,
+                     stock / LayerTreasureExpressSale::kSpinTickets);
 }
 
 void TreasureExpressIcon::tick(float) { refresh(); }

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/layout/layout_reader.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/system/log.h"
 #include "game/bubbles/bubble_nodes.h"
@@ -10,18 +9,16 @@
 #include "game/core/game_clock.h"
 #include "game/core/name_table.h"
 #include "game/core/text_setters.h"
+#include "game/home/event_icon_nodes.h"
 #include "game/shop/layer_wonder_deals.h"
 
 namespace {
 
 constexpr int kSlotHolderLayout = 2554;
-constexpr int kSlotButton = 385;
-constexpr int kSlotCountdown = 298;
 constexpr int kSlotLight = 105;
 constexpr int kSlotLadder = 2535;
 constexpr int kLoopLastFrame = 90;
 constexpr const char* kName = "WonderDealsIcon";
-constexpr const char* kText = "Text";
 constexpr const char* kLightSkeleton = "att_online/att_define/wonder_deals_light.skel";
 constexpr const char* kLightAtlas = "att_online/att_define/wonder_deals_light.atlas";
 
@@ -36,20 +33,13 @@ WonderDealsIcon::~WonderDealsIcon() {
 
 void WonderDealsIcon::bindNode(engine::Node* holder, engine::Node* parent) {
   holder_ = holder;
-  if (holder) {
-    holder->setVisible(LayerWonderDeals::getSecondsLeft() > 0);
-    timeline_ = engine::LayoutReader::createTimeline(getNameById(kSlotHolderLayout));
-    if (timeline_) {
-      timeline_->runOn(holder);
-      timeline_->play(0, kLoopLastFrame, true);
-    }
-  }
-  if (parent) parent->addChild(this, 0, kName);
-  button_ = dynamic_cast<engine::ui::Widget*>(childBySlot(holder, kSlotButton));
-  if (button_)
-    button_->addTouchEventListener([this](engine::Ref* sender, engine::ui::TouchEventType type) { onTouch(sender, type); });
-  engine::Node* countdownHolder = childBySlot(button_.get(), kSlotCountdown);
-  countdown_ = countdownHolder ? countdownHolder->getChildByName<engine::ui::Text>(kText) : nullptr;
+  EventIconNodes nodes = bindEventIconNodes(this, holder, parent, LayerWonderDeals::getSecondsLeft() > 0,
+                                            kSlotHolderLayout, kName,
+                                            [this](engine::Ref* s, engine::ui::TouchEventType t) { onTouch(s, t); });
+  timeline_ = nodes.timeline;
+  if (timeline_) timeline_->play(0, kLoopLastFrame, true);
+  button_ = nodes.button;
+  countdown_ = nodes.countdown;
   if (engine::Node* lightHolder = childBySlot(button_.get(), kSlotLight)) {
     if (engine::SkeletonAnimation* light = engine::SkeletonAnimation::createWithFile(kLightSkeleton, kLightAtlas, 1.0f)) {
       light->setPosition(engine::Vec2(0, 0));
@@ -64,7 +54,7 @@ void WonderDealsIcon::bindNode(engine::Node* holder, engine::Node* parent) {
 void WonderDealsIcon::refresh() {
   const int seconds = LayerWonderDeals::getSecondsLeft();
   if (holder_) holder_->setVisible(seconds > 0);
-  if (seconds > 0 && countdown_) setFittedText(countdown_.get(), formatCountdown(seconds));
+  showEventIconCountdown(countdown_.get(), seconds);
 }
 
 void WonderDealsIcon::tick(float) { refresh(); }

@@ -13,32 +13,30 @@
 #include "game/events/board/dream_dash_nodes.h"
 #include "game/events/board/game_dream_dash.h"
 #include "game/events/board/layer_dream_dash_top.h"
+#include "game/home/event_icon_nodes.h"
 #include "game/home/scene_home.h"
 
 namespace {
 
 constexpr int kSlotTimeline = 748;
-constexpr int kSlotButton = 385;
 constexpr int kSlotCountdownHolder = 298;
 constexpr int kSlotCountdown = 751;
-constexpr int kSlotBadge = 743;
 constexpr float kTickSeconds = 1;
 
 }  // namespace
 
 void LayerDreamIcon::bindNode(engine::Node* holderNode, engine::Node* parent) {
   holder = holderNode;
-  if (holder) holder->setVisible(GameDreamDash::getSecondsLeft() > 0);
-  timeline = runSlotLayoutTimeline(kSlotTimeline, holder.get());
+  EventIconNodes nodes = bindEventIconNodes(this, holderNode, parent, GameDreamDash::getSecondsLeft() > 0,
+                                            kSlotTimeline, "LayerDreamIcon",
+                                            [this](engine::Ref* s, engine::ui::TouchEventType t) { onTouch(s, t); });
+  timeline = nodes.timeline;
   if (timeline) timeline->gotoFrameAndPlay(0, true);
-  if (parent) parent->addChild(this, 0, "LayerDreamIcon");
-  iconButton = dynamic_cast<engine::ui::Widget*>(childBySlot(holder.get(), kSlotButton));
-  if (iconButton) {
-    iconButton->addTouchEventListener([this](engine::Ref* s, engine::ui::TouchEventType t) { onTouch(s, t); });
-    countdownLabel = dynamic_cast<engine::ui::Text*>(childBySlot(childBySlot(iconButton, kSlotCountdownHolder), kSlotCountdown));
-    badge = childBySlot(iconButton, kSlotBadge);
-    if (badge) badgeLabel = badge->getChildByName<engine::ui::Text>("Text");
-  }
+  iconButton = nodes.button.get();
+  // The countdown is a text of its own name under the progress node.
+  countdownLabel = dynamic_cast<engine::ui::Text*>(childBySlot(childBySlot(iconButton, kSlotCountdownHolder), kSlotCountdown));
+  badge = nodes.badge.get();
+  badgeLabel = nodes.badgeLabel.get();
   refresh();
   schedule(&LayerDreamIcon::tick, kTickSeconds);
 }

@@ -11,12 +11,11 @@
 #include "game/core/name_table.h"
 #include "game/core/text_setters.h"
 #include "game/events/timed/layer_magic_pair.h"
+#include "game/home/event_icon_nodes.h"
 
 namespace {
 
 constexpr int kSlotTimeline = 1842;
-constexpr int kSlotButton = 385;
-constexpr int kSlotBadge = 743;
 constexpr int kLoopLastFrame = 110;
 constexpr float kTickSeconds = 1;
 
@@ -29,16 +28,15 @@ bool running() {
 
 void MagicPairIcon::bindNode(engine::Node* holderNode, engine::Node* parent) {
   holder = holderNode;
-  if (holder) holder->setVisible(running());
-  timeline = runSlotLayoutTimeline(kSlotTimeline, holder.get());
+  EventIconNodes nodes =
+      bindEventIconNodes(this, holderNode, parent, running(), kSlotTimeline, "MagicPairIcon",
+                         [this](engine::Ref* s, engine::ui::TouchEventType t) { onTouch(s, t); });
+  timeline = nodes.timeline;
   if (timeline) timeline->play(0, kLoopLastFrame, true);
-  if (parent) parent->addChild(this, 0, "MagicPairIcon");
-  iconButton = dynamic_cast<engine::ui::Widget*>(childBySlot(holder.get(), kSlotButton));
-  if (iconButton) {
-    iconButton->addTouchEventListener([this](engine::Ref* s, engine::ui::TouchEventType t) { onTouch(s, t); });
-    badge = childBySlot(iconButton, kSlotBadge);
-    countdownLabel = iconButton->getChildByName<engine::ui::Text>("Text");
-  }
+  iconButton = nodes.button.get();
+  badge = nodes.badge.get();
+  // The countdown is the button's own "Text".
+  if (iconButton) countdownLabel = iconButton->getChildByName<engine::ui::Text>("Text");
   refresh();
   schedule(&MagicPairIcon::tick, kTickSeconds);
 }

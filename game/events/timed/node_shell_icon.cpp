@@ -10,14 +10,13 @@
 #include "game/core/sound.h"
 #include "game/core/text_setters.h"
 #include "game/events/timed/layer_shell_event.h"
+#include "game/home/event_icon_nodes.h"
 
 namespace {
 
 constexpr int kSlotTimeline = 3237;
-constexpr int kSlotButton = 385;
 constexpr int kSlotCountdownHolder = 950;
 constexpr int kSlotCountdown = 751;
-constexpr int kSlotBadge = 743;
 constexpr const char* kNodeName = "LayerShellIcon";
 constexpr const char* kPressSound = "bd_she_profile";
 
@@ -32,20 +31,15 @@ NodeShellIcon::~NodeShellIcon() {
 void NodeShellIcon::bindNode(engine::Node* holder, engine::Node* home) {
   holder_ = holder;
   home_ = home;
-  if (holder) {
-    holder->setVisible(LayerShellEvent::getSecondsLeft() > 0);
-    if (engine::Timeline* timeline = runSlotLayoutTimeline(kSlotTimeline, holder)) {
-      timeline_ = timeline;
-      timeline->play(0, 0, false);
-    }
-  }
-  if (home) home->addChild(this, 0, kNodeName);
-  button_ = dynamic_cast<engine::ui::Widget*>(childBySlot(holder, kSlotButton));
-  if (button_) {
-    button_->addTouchEventListener([this](engine::Ref* sender, engine::ui::TouchEventType type) { onTouch(sender, type); });
-    countdown_ = dynamic_cast<engine::ui::Text*>(childBySlot(childBySlot(button_.get(), kSlotCountdownHolder), kSlotCountdown));
-    badge_ = childBySlot(button_.get(), kSlotBadge);
-  }
+  EventIconNodes nodes =
+      bindEventIconNodes(this, holder, home, LayerShellEvent::getSecondsLeft() > 0, kSlotTimeline, kNodeName,
+                         [this](engine::Ref* s, engine::ui::TouchEventType t) { onTouch(s, t); });
+  timeline_ = nodes.timeline;
+  if (timeline_) timeline_->play(0, 0, false);
+  button_ = nodes.button;
+  // The countdown is a text of its own name under the progress node.
+  countdown_ = dynamic_cast<engine::ui::Text*>(childBySlot(childBySlot(button_.get(), kSlotCountdownHolder), kSlotCountdown));
+  badge_ = nodes.badge;
   refresh();
   schedule(&NodeShellIcon::onSecondTick, 1.0f);
 }

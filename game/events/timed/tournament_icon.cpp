@@ -53,9 +53,8 @@ void TournamentIcon::refresh() {
   // Hidden between contests: no place to read, and no opponents drawn for it.
   if (seconds < 1) return;
   const int rank = LayerTournament::getUserRank();
-  if (badge_) badge_->setVisible(rank <= kLastBadgeRank);
-  if (rank <= kLastBadgeRank && badgeLabel_) setFittedText(badgeLabel_.get(), std::to_string(rank + 1));
-  if (countdown_) setFittedText(countdown_.get(), formatCountdown(seconds));
+  showEventIconBadge(badge_.get(), badgeLabel_.get(), rank <= kLastBadgeRank, rank + 1);
+  showEventIconCountdown(countdown_.get(), seconds);
 }
 
 void TournamentIcon::onSecondTick(float) { refresh(); }

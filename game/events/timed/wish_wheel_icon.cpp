@@ -61,8 +61,7 @@ void WishWheelIcon::refresh() {
   if (holder_) holder_->setVisible(seconds > 0);
   const int tickets = LayerWishWheel::getTickets();
   const bool ready = tickets >= LayerWishWheel::kTicketsPerSpin;
-  if (badge_) badge_->setVisible(ready);
-  if (ready && badgeLabel_) setFittedText(badgeLabel_.get(), std::to_string(tickets / LayerWishWheel::kTicketsPerSpin));
+  showEventIconBadge(badge_.get(), badgeLabel_.get(), ready, tickets / LayerWishWheel::kTicketsPerSpin);
   if (!timeline_) return;
   // The icon swings while a spin is ready and rests on its first frame otherwise.
   if (ready && timeline_->getCurrentFrame() == 0) timeline_->play(kSwingFirstFrame, kSwingLastFrame, true);
