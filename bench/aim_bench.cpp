@@ -7,7 +7,6 @@
 // "frame_share" is the time over one 1/60 s frame (goal: < 0.01).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -22,7 +21,6 @@
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60;
 constexpr int kAims = 16;
 
 // Twelve columns: eleven rows of four colours in runs of three, the bottom rows open.
@@ -59,30 +57,7 @@ engine::RefPtr<LayerGameplay> fullBoard(engine::RefPtr<engine::Node>& holder) {
   return game;
 }
 
-engine::Vec2 aimOf(int i) {
-  const float degrees = -60.0f + 120.0f * static_cast<float>(i % kAims) / (kAims - 1);
-  return {std::sin(degrees / 180.0f * 3.1415926f) * 100, std::cos(degrees / 180.0f * 3.1415926f) * 100};
-}
-
-// The path's stepping alone: the same steps, halving and wall rule, no cells.
-float barePath(engine::Vec2 aim, float width) {
-  float ox = 0;
-  float oy = 0;
-  float sx = 1;
-  for (int step = 0; step < 1200; ++step) {
-    float dx = aim.x / aim.y * 5 * sx;
-    float dy = 5;
-    while (std::fabs(dx) > 10) {
-      dx *= 0.5f;
-      dy *= 0.5f;
-    }
-    ox += dx;
-    oy += dy;
-    const float x = 360 + ox;
-    if (x >= width - 15 || x <= 15) sx = -sx;
-  }
-  return ox + oy;
-}
+engine::Vec2 aimOf(int i) { return quillow::bench::spreadAim(i, kAims); }
 
 void BM_UpdateAimLineAgainstTheBarePath(benchmark::State& state) {
   engine::RefPtr<engine::Node> holder;
@@ -91,24 +66,16 @@ void BM_UpdateAimLineAgainstTheBarePath(benchmark::State& state) {
     state.SkipWithError("no board");
     return;
   }
-  double aimSeconds = 0;
-  double bareSeconds = 0;
+  quillow::bench::PairedSeconds seconds;
   int i = 0;
   for (auto _ : state) {
     const engine::Vec2 aim = aimOf(i++);
-    const auto t0 = std::chrono::steady_clock::now();
-    benchmark::DoNotOptimize(game->updateAimLine(aim));
-    const auto t1 = std::chrono::steady_clock::now();
-    benchmark::DoNotOptimize(barePath(aim, game->boardSize.width));
-    const auto t2 = std::chrono::steady_clock::now();
-    aimSeconds += std::chrono::duration<double>(t1 - t0).count();
-    bareSeconds += std::chrono::duration<double>(t2 - t1).count();
+    // The path's stepping alone: the same 5-point steps, halving past 10 and wall rule, no cells.
+    seconds.add([&] { benchmark::DoNotOptimize(game->updateAimLine(aim)); },
+                [&] { benchmark::DoNotOptimize(quillow::bench::bareAimPath(aim, game->boardSize.width, 5, 10)); });
   }
-  const double n = static_cast<double>(state.iterations());
-  state.counters["aim_us"] = aimSeconds / n * 1e6;
-  state.counters["bare_us"] = bareSeconds / n * 1e6;
-  state.counters["ratio"] = bareSeconds > 0 ? aimSeconds / bareSeconds : 0;
-  state.counters["frame_share"] = aimSeconds / n / kFrameSeconds;
+  seconds.count(state, "aim_us", "bare_us");
+  seconds.countRatio(state);
   game->grid.clear();
 }
 BENCHMARK(BM_UpdateAimLineAgainstTheBarePath)->Unit(benchmark::kMicrosecond);
@@ -122,25 +89,16 @@ void BM_HelpfulPickAgainstTheRaySweep(benchmark::State& state) {
   }
   game->level = 1;
   LevelStore::orderColors.clear();
-  double pickSeconds = 0;
-  double sweepSeconds = 0;
+  quillow::bench::PairedSeconds seconds;
   std::size_t touchable = 0;
   for (auto _ : state) {
     // Every draw 0: help is chosen and the best colour taken.
     LayerGameplay::rands.assign(8, 0);
-    const auto t0 = std::chrono::steady_clock::now();
-    benchmark::DoNotOptimize(game->pickNextShooterColour());
-    const auto t1 = std::chrono::steady_clock::now();
-    touchable = game->findReachableBubbles().size();
-    const auto t2 = std::chrono::steady_clock::now();
-    pickSeconds += std::chrono::duration<double>(t1 - t0).count();
-    sweepSeconds += std::chrono::duration<double>(t2 - t1).count();
+    seconds.add([&] { benchmark::DoNotOptimize(game->pickNextShooterColour()); },
+                [&] { touchable = game->findReachableBubbles().size(); });
   }
-  const double n = static_cast<double>(state.iterations());
-  state.counters["pick_us"] = pickSeconds / n * 1e6;
-  state.counters["sweep_us"] = sweepSeconds / n * 1e6;
+  seconds.count(state, "pick_us", "sweep_us");
   state.counters["touchable"] = static_cast<double>(touchable);
-  state.counters["frame_share"] = pickSeconds / n / kFrameSeconds;
   LayerGameplay::rands.clear();
   game->grid.clear();
 }

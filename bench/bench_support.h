@@ -2,13 +2,17 @@
 // 720 x 1280 design view, as every benchmark starts from, and a throwaway player store.
 #pragma once
 
+#include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "engine/core/director.h"
+#include "engine/core/geometry.h"
 #include "engine/core/glview.h"
 #include "engine/system/file_utils.h"
 #include "engine/system/key_value_store.h"
@@ -54,5 +58,62 @@ inline void openTempStore() {
   }();
   (void)ready;
 }
+
+// Aim number i of `count` spread evenly from 60 degrees left to 60 degrees right, 100 long.
+inline engine::Vec2 spreadAim(int i, int count) {
+  const float degrees = -60.0f + 120.0f * static_cast<float>(i % count) / static_cast<float>(count - 1);
+  return {std::sin(degrees / 180.0f * 3.1415926f) * 100, std::cos(degrees / 180.0f * 3.1415926f) * 100};
+}
+
+// An aim path's stepping alone, as a baseline: 1200 steps of `stepLength` up,
+// halved while wider than `maxWidth`, turned at the walls 15 in from each side
+// of a board `width` wide, shot from x 360; no cells.
+inline float bareAimPath(engine::Vec2 aim, float width, float stepLength, float maxWidth) {
+  float ox = 0;
+  float oy = 0;
+  float sx = 1;
+  for (int step = 0; step < 1200; ++step) {
+    float dx = aim.x / aim.y * stepLength * sx;
+    float dy = stepLength;
+    while (std::fabs(dx) > maxWidth) {
+      dx *= 0.5f;
+      dy *= 0.5f;
+    }
+    ox += dx;
+    oy += dy;
+    const float x = 360 + ox;
+    if (x >= width - 15 || x <= 15) sx = -sx;
+  }
+  return ox + oy;
+}
+
+// Seconds of a timed call and of its bare baseline, run one after the other
+// and summed over a benchmark's iterations.
+struct PairedSeconds {
+  double timed = 0;
+  double bare = 0;
+
+  template <class Timed, class Bare>
+  void add(Timed&& timedCall, Bare&& bareCall) {
+    const auto t0 = std::chrono::steady_clock::now();
+    timedCall();
+    const auto t1 = std::chrono::steady_clock::now();
+    bareCall();
+    const auto t2 = std::chrono::steady_clock::now();
+    timed += std::chrono::duration<double>(t1 - t0).count();
+    bare += std::chrono::duration<double>(t2 - t1).count();
+  }
+
+  // Per call: microseconds of each under its counter name, and "frame_share",
+  // the timed call's time over one 1/60 s frame.
+  void count(benchmark::State& state, const char* timedName, const char* bareName) const {
+    const double n = static_cast<double>(state.iterations());
+    state.counters[timedName] = timed / n * 1e6;
+    state.counters[bareName] = bare / n * 1e6;
+    state.counters["frame_share"] = timed / n * 60;
+  }
+  // The timed call's time over its baseline's, as "ratio".
+  void countRatio(benchmark::State& state) const { state.counters["ratio"] = bare > 0 ? timed / bare : 0; }
+};
 
 }  // namespace quillow::bench

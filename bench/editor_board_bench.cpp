@@ -7,7 +7,6 @@
 // walk over the grid. "frame_share" is the time over one 1/60 s frame.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -27,7 +26,6 @@
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60;
 constexpr int kAims = 16;
 constexpr int kLevel = 2950;
 
@@ -57,30 +55,7 @@ engine::RefPtr<LayerEditorBoard> fullBoard() {
   return LayerEditorBoard::create();
 }
 
-engine::Vec2 aimOf(int i) {
-  const float degrees = -60.0f + 120.0f * static_cast<float>(i % kAims) / (kAims - 1);
-  return {std::sin(degrees / 180.0f * 3.1415926f) * 100, std::cos(degrees / 180.0f * 3.1415926f) * 100};
-}
-
-// The path's stepping alone: 3-point steps halved past 5 either way, the wall rule, no cells.
-float barePath(engine::Vec2 aim, float width) {
-  float ox = 0;
-  float oy = 0;
-  float sx = 1;
-  for (int step = 0; step < 1200; ++step) {
-    float dx = aim.x / aim.y * 3 * sx;
-    float dy = 3;
-    while (std::fabs(dx) > 5) {
-      dx *= 0.5f;
-      dy *= 0.5f;
-    }
-    ox += dx;
-    oy += dy;
-    const float x = 360 + ox;
-    if (x >= width - 15 || x <= 15) sx = -sx;
-  }
-  return ox + oy;
-}
+engine::Vec2 aimOf(int i) { return quillow::bench::spreadAim(i, kAims); }
 
 // The sweep's rays alone: 650 directions of 300 steps with the wall rule, no cells.
 float bareRays(float width) {
@@ -104,21 +79,11 @@ void BM_EditorReachabilityAgainstTheBareRays(benchmark::State& state) {
     state.SkipWithError("no board");
     return;
   }
-  double sweepSeconds = 0;
-  double bareSeconds = 0;
-  for (auto _ : state) {
-    const auto t0 = std::chrono::steady_clock::now();
-    board->computeReachability();
-    const auto t1 = std::chrono::steady_clock::now();
-    benchmark::DoNotOptimize(bareRays(board->visibleSize.width));
-    const auto t2 = std::chrono::steady_clock::now();
-    sweepSeconds += std::chrono::duration<double>(t1 - t0).count();
-    bareSeconds += std::chrono::duration<double>(t2 - t1).count();
-  }
-  const double n = static_cast<double>(state.iterations());
-  state.counters["sweep_us"] = sweepSeconds / n * 1e6;
-  state.counters["bare_us"] = bareSeconds / n * 1e6;
-  state.counters["frame_share"] = sweepSeconds / n / kFrameSeconds;
+  quillow::bench::PairedSeconds seconds;
+  for (auto _ : state)
+    seconds.add([&] { board->computeReachability(); },
+                [&] { benchmark::DoNotOptimize(bareRays(board->visibleSize.width)); });
+  seconds.count(state, "sweep_us", "bare_us");
 }
 BENCHMARK(BM_EditorReachabilityAgainstTheBareRays)->Unit(benchmark::kMicrosecond);
 
@@ -129,26 +94,21 @@ void BM_EditorAimPathAgainstTheBarePath(benchmark::State& state) {
     return;
   }
   board->computeReachability();
-  double traceSeconds = 0;
-  double bareSeconds = 0;
+  quillow::bench::PairedSeconds seconds;
   int i = 0;
   for (auto _ : state) {
     const engine::Vec2 aim = aimOf(i++);
-    const auto t0 = std::chrono::steady_clock::now();
-    board->findAimPath(aim);
-    benchmark::DoNotOptimize(board->aimEndCell);
-    const auto t1 = std::chrono::steady_clock::now();
-    benchmark::DoNotOptimize(barePath(aim, board->visibleSize.width));
-    const auto t2 = std::chrono::steady_clock::now();
-    traceSeconds += std::chrono::duration<double>(t1 - t0).count();
-    bareSeconds += std::chrono::duration<double>(t2 - t1).count();
+    // The path's stepping alone: 3-point steps halved past 5 either way, the wall rule, no cells.
+    seconds.add(
+        [&] {
+          board->findAimPath(aim);
+          benchmark::DoNotOptimize(board->aimEndCell);
+        },
+        [&] { benchmark::DoNotOptimize(quillow::bench::bareAimPath(aim, board->visibleSize.width, 3, 5)); });
   }
-  const double n = static_cast<double>(state.iterations());
-  state.counters["trace_us"] = traceSeconds / n * 1e6;
-  state.counters["bare_us"] = bareSeconds / n * 1e6;
-  state.counters["frame_share"] = traceSeconds / n / kFrameSeconds;
+  seconds.count(state, "trace_us", "bare_us");
   // The automatic shot's 360 traces in one call.
-  state.counters["auto_shot_frame_share"] = 360 * traceSeconds / n / kFrameSeconds;
+  state.counters["auto_shot_frame_share"] = 360 * state.counters["frame_share"];
 }
 BENCHMARK(BM_EditorAimPathAgainstTheBarePath)->Unit(benchmark::kMicrosecond);
 
@@ -159,23 +119,13 @@ void BM_EditorBestColoursAgainstTheBareRays(benchmark::State& state) {
     return;
   }
   board->updateGoals();
-  double pickSeconds = 0;
-  double bareSeconds = 0;
+  quillow::bench::PairedSeconds seconds;
   std::size_t colours = 0;
-  for (auto _ : state) {
-    const auto t0 = std::chrono::steady_clock::now();
-    colours += board->findBestShooterColours().size();
-    const auto t1 = std::chrono::steady_clock::now();
-    benchmark::DoNotOptimize(bareRays(board->visibleSize.width));
-    const auto t2 = std::chrono::steady_clock::now();
-    pickSeconds += std::chrono::duration<double>(t1 - t0).count();
-    bareSeconds += std::chrono::duration<double>(t2 - t1).count();
-  }
+  for (auto _ : state)
+    seconds.add([&] { colours += board->findBestShooterColours().size(); },
+                [&] { benchmark::DoNotOptimize(bareRays(board->visibleSize.width)); });
   benchmark::DoNotOptimize(colours);
-  const double n = static_cast<double>(state.iterations());
-  state.counters["best_us"] = pickSeconds / n * 1e6;
-  state.counters["bare_us"] = bareSeconds / n * 1e6;
-  state.counters["frame_share"] = pickSeconds / n / kFrameSeconds;
+  seconds.count(state, "best_us", "bare_us");
 }
 BENCHMARK(BM_EditorBestColoursAgainstTheBareRays)->Unit(benchmark::kMicrosecond);
 
@@ -196,8 +146,7 @@ void BM_EditorRemovalOf200AgainstABareGridWalk(benchmark::State& state) {
   }
   board->updateGoals();
   const std::vector<BubbleRow> kept = board->grid;
-  double removalSeconds = 0;
-  double bareSeconds = 0;
+  quillow::bench::PairedSeconds seconds;
   for (auto _ : state) {
     state.PauseTiming();
     // The board as it was, 200 cells from the bottom marked by an area, in seconds.
@@ -215,19 +164,11 @@ void BM_EditorRemovalOf200AgainstABareGridWalk(benchmark::State& state) {
         ++marked;
       }
     state.ResumeTiming();
-    const auto t0 = std::chrono::steady_clock::now();
-    benchmark::DoNotOptimize(board->removeMarkedBubbles(false));
-    const auto t1 = std::chrono::steady_clock::now();
-    benchmark::DoNotOptimize(bareGridWalk(*board));
-    const auto t2 = std::chrono::steady_clock::now();
-    removalSeconds += std::chrono::duration<double>(t1 - t0).count();
-    bareSeconds += std::chrono::duration<double>(t2 - t1).count();
+    seconds.add([&] { benchmark::DoNotOptimize(board->removeMarkedBubbles(false)); },
+                [&] { benchmark::DoNotOptimize(bareGridWalk(*board)); });
   }
-  const double n = static_cast<double>(state.iterations());
-  state.counters["removal_us"] = removalSeconds / n * 1e6;
-  state.counters["bare_us"] = bareSeconds / n * 1e6;
-  state.counters["ratio"] = bareSeconds > 0 ? removalSeconds / bareSeconds : 0;
-  state.counters["frame_share"] = removalSeconds / n / kFrameSeconds;
+  seconds.count(state, "removal_us", "bare_us");
+  seconds.countRatio(state);
 }
 BENCHMARK(BM_EditorRemovalOf200AgainstABareGridWalk)->Unit(benchmark::kMicrosecond);
 

@@ -2,21 +2,11 @@
 // texts. Opened by the building screen's help button. Owned by its parent.
 #pragma once
 
-#include "engine/core/layer.h"
-#include "engine/core/ref.h"
-#include "engine/layout/timeline.h"
-#include "engine/ui/widget.h"
+#include "game/merge/merge_help_popup.h"
 
-class LayerMergeBuildHelp final : public engine::Layer {
+class LayerMergeBuildHelp final : public MergeHelpPopup {
  public:
   static LayerMergeBuildHelp* create();
   const char* getTypeName() const override { return "LayerMergeBuildHelp"; }
   bool init() override;
-  void onTouch(engine::Ref* sender, engine::ui::TouchEventType type);
-  // Closes the popup as its close button does.
-  void close();
-
- private:
-  engine::RefPtr<engine::Timeline> timeline_;
-  bool closing_ = false;
 };

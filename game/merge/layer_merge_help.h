@@ -3,19 +3,11 @@
 // the next guide step. Owned by the scene it is added to.
 #pragma once
 
-#include "engine/core/layer.h"
-#include "engine/core/ref.h"
-#include "engine/layout/timeline.h"
-#include "engine/ui/widget.h"
+#include "game/merge/merge_help_popup.h"
 
-class LayerMergeHelp final : public engine::Layer {
+class LayerMergeHelp final : public MergeHelpPopup {
  public:
   static LayerMergeHelp* create();
   const char* getTypeName() const override { return "LayerMergeHelp"; }
   bool init() override;
-  void onTouch(engine::Ref* sender, engine::ui::TouchEventType type);
-
- private:
-  engine::RefPtr<engine::Timeline> timeline_;
-  bool closing_ = false;
 };
