@@ -37,7 +37,6 @@ class Widget;
 class Bubble;
 class BeeBubble;
 class ColourBottleBubble;
-class LineBlasterBubble;
 class ConeBlasterBubble;
 class LayerCannonSpecialBall;
 class LayerGuide;
@@ -572,8 +571,6 @@ class LayerGameplay final : public engine::Layer, public BoardState {
                              const std::string& landing, float landingScale);
   // A bottle's glowworm hops and flies onto the next shooter bubble.
   void flyBottleElfToShooter(engine::Vec2 from);
-  // A line blaster's slider runs along its blast.
-  void playRotatedSlider(LineBlasterBubble* blaster);
   // A bee flies out, on to its target when it has one.
   void playBeeFlight(BeeBubble* bee);
   // A broom sweeps across the board from the middle.

@@ -12,6 +12,7 @@
 #include "engine/sprites/sprite.h"
 #include "game/board/board_marks.h"
 #include "game/board/layer_gameplay.h"
+#include "game/board/removal_effect_rules.h"
 #include "game/bubbles/bubble.h"
 #include "game/bubbles/kinds/ice_ball_shot_bubble.h"
 #include "game/bubbles/kinds/normal_bubble.h"
@@ -153,12 +154,7 @@ void LayerGameplay::removeBubbleWithEffect(Bubble* bubble, float delay) {
 
   // Chains and dirt come off on top of whatever follows.
   if (bubble->chain) {
-    after([bubble] {
-      playSound("bd_tho_arrow", false);
-      bubble->markDelay = kUnmarked;
-      bubble->chain = false;
-      bubble->refresh();
-    });
+    breakChainAfter(bubble, delay);
   } else if (bubble->hasAttachment(BubbleAttachment::Dirt)) {
     after([bubble] {
       bubble->markDelay = kUnmarked;

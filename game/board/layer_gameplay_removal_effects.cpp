@@ -280,10 +280,8 @@ void LayerGameplay::playKindRemoval(PlateIdx cell, Bubble* bubble) {
       releaseLinkedEffect(bubble);
       break;
     case BubbleTypes::LineBlaster:
-      if (auto* blaster = dynamic_cast<LineBlasterBubble*>(bubble)) {
-        playSound("bd_cha_level", false);
-        playRotatedSlider(blaster);
-      }
+      if (auto* blaster = dynamic_cast<LineBlasterBubble*>(bubble))
+        playLineBlasterBeam(effectLayer.get(), blaster, bubbleScale);
       break;
     case BubbleTypes::ConeBlaster:
       if (auto* cone = dynamic_cast<ConeBlasterBubble*>(bubble)) playShelfEffect(cone);
@@ -352,10 +350,6 @@ void LayerGameplay::playKindRemoval(PlateIdx cell, Bubble* bubble) {
         playDefaultPop(bubble);
       break;
   }
-}
-
-void LayerGameplay::playRotatedSlider(LineBlasterBubble* blaster) {
-  playLineBlasterBeam(effectLayer.get(), blaster, bubbleScale);
 }
 
 void LayerGameplay::playBeeFlight(BeeBubble* bee) {

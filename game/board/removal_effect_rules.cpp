@@ -8,6 +8,7 @@
 #include "engine/layout/timeline.h"
 #include "engine/sprites/sprite.h"
 #include "engine/system/random.h"
+#include "game/board/board_marks.h"
 #include "game/board/layer_gameplay.h"
 #include "game/bubbles/kinds/big_bomb_bubble.h"
 #include "game/bubbles/kinds/bomb_bubble.h"
@@ -164,6 +165,7 @@ Bubble* openGiftBubble(engine::Node* effects, engine::Vec2 at, float scale, int 
 }
 
 void playLineBlasterBeam(engine::Node* effects, LineBlasterBubble* blaster, float scale) {
+  playSound("bd_cha_level", false);
   if (effects == nullptr || blaster == nullptr) return;
   const std::string path = getNameById(kBeamSlot);
   engine::Node* beam = engine::LayoutReader::createNode(path);
@@ -183,6 +185,15 @@ void playLineBlasterBeam(engine::Node* effects, LineBlasterBubble* blaster, floa
         if (timeline) timeline->play(kBeamEndFrom, kBeamEndTo, false);
       }),
       engine::DelayTime::create(kBeamLinger), engine::RemoveSelf::create()));
+}
+
+void breakChainAfter(Bubble* bubble, float delay) {
+  bubble->runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::CallFunc::create([bubble] {
+                                               playSound("bd_tho_arrow", false);
+                                               bubble->markDelay = kUnmarked;
+                                               bubble->chain = false;
+                                               bubble->refresh();
+                                             })));
 }
 
 void playBubblePop(engine::Node* effects, Bubble* bubble, float scale) {

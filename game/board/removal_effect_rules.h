@@ -61,10 +61,12 @@ void flyShotToCounter(const ShotCounterFlight& to, engine::Vec2 from, const std:
 // quarter each: bomb, kind-7 booster, prop, big bomb) for the board to put in its cell.
 Bubble* openGiftBubble(engine::Node* effects, engine::Vec2 at, float scale, int draw);
 
-// The line blaster's beam: turned to its angle, stretched like its body, it runs
+// The line blaster's sound and beam: turned to its angle, stretched like its body, it runs
 // to the blast's end point in the blast's time, plays its end and goes 0.35 s later.
 void playLineBlasterBeam(engine::Node* effects, LineBlasterBubble* blaster, float scale);
 // The bubble's own pop effect at its position for a second; nothing when it has none.
 void playBubblePop(engine::Node* effects, Bubble* bubble, float scale);
+// A chained bubble's chain takes the removal after the delay: its sound, and the bubble unmarked without its chain.
+void breakChainAfter(Bubble* bubble, float delay);
 // A linked bubble's link effect goes and it stops following its neighbours; other kinds are left alone.
 void releaseLinkedEffect(Bubble* bubble);

@@ -101,12 +101,7 @@ void LayerEditorBoard::removeBubbleWithEffect(Bubble* bubble, float delay) {
   };
   // The chain takes one removal.
   if (bubble->chain) {
-    after([bubble] {
-      playSound("bd_tho_arrow", false);
-      bubble->markDelay = kUnmarked;
-      bubble->chain = false;
-      bubble->refresh();
-    });
+    breakChainAfter(bubble, delay);
     return;
   }
   // The dirt cover comes off at once.
@@ -241,10 +236,8 @@ void LayerEditorBoard::playRemovalEffect(PlateIdx cell, Bubble* bubble) {
       releaseLinkedEffect(bubble);
       break;
     case BubbleTypes::LineBlaster:
-      if (auto* blaster = dynamic_cast<LineBlasterBubble*>(bubble)) {
-        playSound("bd_cha_level", false);
+      if (auto* blaster = dynamic_cast<LineBlasterBubble*>(bubble))
         playLineBlasterBeam(effectsNode.get(), blaster, bubbleScale);
-      }
       break;
     case BubbleTypes::Surprise:
       grantPopReward(at);

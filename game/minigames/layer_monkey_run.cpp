@@ -19,7 +19,6 @@
 #include "engine/ui/text.h"
 #include "engine/ui/widget.h"
 #include "game/bubbles/bubble_nodes.h"
-#include "game/core/button_press.h"
 #include "game/core/game_clock.h"
 #include "game/core/localized_text.h"
 #include "game/core/name_table.h"
@@ -267,10 +266,7 @@ void LayerMonkeyRun::enablePlay() {
 }
 
 void LayerMonkeyRun::onButton(engine::Ref* sender, engine::ui::TouchEventType type) {
-  if (!showButtonPress(sender, type) || closing) return;
-  auto* button = dynamic_cast<engine::Node*>(sender);
-  if (!button) return;
-  switch (button->getTag()) {
+  switch (pressedTag(sender, type)) {
     case kTagClose: closeScreen(); break;
     case kTagPlay: {
       const int cost = getLevelCost();

@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/widget.h"
 #include "game/bubbles/bubble_nodes.h"
+#include "game/core/button_press.h"
 #include "game/core/localized_text.h"
 #include "game/core/name_table.h"
 #include "game/core/sound.h"
@@ -116,6 +117,12 @@ void TicketRaceScreen::playOpening(std::function<void()> leave) {
       runAfter(this, kThird, leave);
     });
   });
+}
+
+int TicketRaceScreen::pressedTag(engine::Ref* sender, engine::ui::TouchEventType type) const {
+  if (!showButtonPress(sender, type) || closing) return kNoPress;
+  auto* button = dynamic_cast<engine::Node*>(sender);
+  return button ? button->getTag() : kNoPress;
 }
 
 void TicketRaceScreen::showCost(int costText, int cost) {

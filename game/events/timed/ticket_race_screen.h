@@ -71,6 +71,10 @@ class TicketRaceScreen : public engine::Layer {
   void playOpening(std::function<void()> leave);
   // The cost label: the text id, a space and the cost.
   void showCost(int costText, int cost);
+  // The tag of the button a press ended on (its press shown); kNoPress while the
+  // screen closes, for the other touch phases and for a sender that is no node.
+  static constexpr int kNoPress = -1;
+  int pressedTag(engine::Ref* sender, engine::ui::TouchEventType type) const;
   virtual void onButton(engine::Ref* sender, engine::ui::TouchEventType type) = 0;
   bool closing = false;
 };
