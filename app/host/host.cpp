@@ -136,18 +136,18 @@ bool matchesPath(const engine::Node* node, const std::vector<std::string>& path)
 }
 
 // The last node the path names in drawing order (children below z 0, the node,
-// then the others), so the one drawn on top; hidden branches are skipped, so
-// what it finds is visible with every node above it.
-const engine::Node* topmostNamed(const engine::Node* node, const std::vector<std::string>& path) {
-  if (!node->isVisible()) return nullptr;
+// then the others), so the one drawn on top. With shownOnly hidden branches are
+// skipped, so what it finds is visible with every node above it.
+const engine::Node* topmostNamed(const engine::Node* node, const std::vector<std::string>& path, bool shownOnly = true) {
+  if (shownOnly && !node->isVisible()) return nullptr;
   const engine::Node* found = nullptr;
   const std::vector<engine::Node*>& children = node->getChildren();
   std::size_t i = 0;
   for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i)
-    if (const engine::Node* n = topmostNamed(children[i], path)) found = n;
+    if (const engine::Node* n = topmostNamed(children[i], path, shownOnly)) found = n;
   if (matchesPath(node, path)) found = node;
   for (; i < children.size(); ++i)
-    if (const engine::Node* n = topmostNamed(children[i], path)) found = n;
+    if (const engine::Node* n = topmostNamed(children[i], path, shownOnly)) found = n;
   return found;
 }
 
@@ -590,6 +590,18 @@ Host::Outcome Host::expect(const ScriptCommand& c) {
     case Expect::NoLine:
       if (seen) why = "a journal line holds it";
       break;
+    case Expect::Node: {
+      // The node as it is now, hidden or not: an earlier dump cannot answer for it.
+      const engine::Node* node = scene ? topmostNamed(scene, splitPath(c.subject), false) : nullptr;
+      if (!node) {
+        why = "no node is named '" + c.subject + "' on the running scene";
+        break;
+      }
+      std::string line = engine::dumpNodeTree(node, engine::DumpGeometry::LocalAndWorld);
+      line = line.substr(0, line.find('\n'));
+      if (line.find(c.wanted) == std::string::npos) why = "it reads " + line;
+      break;
+    }
     case Expect::Scene:
       if (!scene || c.subject != scene->getTypeName())
         why = std::string("the running scene is ") + (scene ? scene->getTypeName() : "none");

@@ -76,6 +76,8 @@ the launch):
                            popup's jackpot row shows
   expect line TEXT         some journal line so far holds TEXT
   expect no-line TEXT      no journal line so far holds TEXT
+  expect node PATH TEXT    the node PATH names (as tap does, hidden or not) holds
+                           TEXT in its dump line as it is now
   expect scene TYPE        the running scene is of that type
   expect value KEY TEXT    the stored value of KEY reads TEXT (5, true, 0.5,
                            "text"); numbers compare as numbers

@@ -238,7 +238,8 @@ std::string parseMerge(const Line& l, ScriptCommand& c) {
 }
 
 constexpr const char* kExpectForms =
-    "expect line TEXT, expect no-line TEXT, expect scene TYPE, expect value KEY TEXT, expect no-value KEY or "
+    "expect line TEXT, expect no-line TEXT, expect node PATH TEXT, expect scene TYPE, expect value KEY TEXT, "
+    "expect no-value KEY or "
     "expect board or expect merge board (its rows on the lines that follow, each starting with \"|\")";
 
 std::string parseExpect(const Line& l, ScriptCommand& c) {
@@ -251,6 +252,11 @@ std::string parseExpect(const Line& l, ScriptCommand& c) {
     c.expect = form == "line" ? Expect::Line : Expect::NoLine;
     c.subject = restAfter(l.text, 2);
     if (c.subject.empty()) return "expect " + form + " needs a text";
+  } else if (form == "node") {
+    if (l.w.size() < 4) return "expected 'expect node PATH TEXT'";
+    c.expect = Expect::Node;
+    c.subject = l.w[2];
+    c.wanted = restAfter(l.text, 3);
   } else if (form == "scene") {
     c.expect = Expect::Scene;
     if (auto e = words(3, "expect scene TYPE"); !e.empty()) return e;

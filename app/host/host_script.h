@@ -18,7 +18,7 @@ struct ScriptCommand {
     Jackpot, EditorShot,
   };
   enum class TouchPhase { Down, Move, Up };
-  enum class ExpectKind { Line, NoLine, Scene, Value, NoValue, Board, MergeBoard };
+  enum class ExpectKind { Line, NoLine, Node, Scene, Value, NoValue, Board, MergeBoard };
 
   Kind kind = Kind::Frames;
   int line = 0;            // 1-based line of the script
@@ -33,7 +33,7 @@ struct ScriptCommand {
   std::string file;        // asset shown by show, layout of a message popup
   ExpectKind expect = ExpectKind::Line;
   std::string subject;     // expected text, scene type or key; stored key; tapped name
-  std::string wanted;      // expected or stored value text
+  std::string wanted;      // expected or stored value text; expect node: the text its dump line holds
   std::vector<std::string> rows;  // expect board: the picture's rows that follow it
 };
 

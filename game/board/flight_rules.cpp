@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "engine/layout/timeline.h"
+#include "engine/system/random.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/sprites/sprite.h"
 #include "game/bubbles/bubble_nodes.h"
@@ -92,6 +93,12 @@ void playSpecialBallLanding(int kind, const SpecialBallStage& stage) {
 float flightRotation(float radians) { return radians * -360 / kFullTurn + 90; }
 
 int flightTag(float radians) { return static_cast<int>(radians * 100); }
+
+engine::Vec2 randomSpread(int spread) {
+  const float x = static_cast<float>(engine::Random::next() % spread - spread / 2);
+  const float y = static_cast<float>(engine::Random::next() % spread - spread / 2);
+  return {x, y};
+}
 
 int flightSampleCount(float length) {
   const float n = length / kSampleSpacing;

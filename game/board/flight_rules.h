@@ -38,6 +38,9 @@ int flightTag(float radians);
 void playShotTrail(engine::Node* parent, engine::Vec2 from, engine::Vec2 to, const std::function<int()>& draw);
 // How many samples a segment of this length takes: one every 10 points, bounded for a broken path.
 int flightSampleCount(float length);
+// A point spread around the origin by the C library generator, within -spread/2 .. spread/2 - 1 on
+// each axis; x is drawn before y, so that a replay draws the same on every compiler.
+engine::Vec2 randomSpread(int spread);
 // The four eased moves of a bubble on a ring (0 to 4) of the wobble, pushed along
 // the angle (radians): out, back past its place, out a little and home; they add up to nothing.
 std::vector<engine::FiniteTimeAction*> wobbleMoves(int ring, float angle);

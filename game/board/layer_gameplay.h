@@ -137,7 +137,8 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   // once met, the level end starts half a second later, once.
   void updateGoals();
 
-  // --- Steps built with their own features (least forms until then) --------------
+  // --- Shooter queue display (layer_gameplay_queue.cpp) ---------------------------------
+  // The shooter bubbles shown again after delay (after a special ball, a swap or a refill); repick recolours them first.
   void showShooterBubbles(float delay, bool repick);
 
   // --- Level start and board extras (layer_gameplay_level_start.cpp, layer_gameplay_extras.cpp) ---
@@ -200,6 +201,8 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   void findAimPath(engine::Vec2 aim);
   // The aim line's pictures and glow by the armed ball or the shooter's colour.
   void updateAimLineColour();
+  // Every bubble's removal marker shown from its current marks (the preview's markers go once the marks are cleared).
+  void refreshAimHelpers();
   // The shooter slot i; the cannon position when the ring gave no slots.
   engine::Vec2 shooterSlot(int i) const;
 
@@ -343,8 +346,8 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   static int shooterHelpThreshold(int level, int playTimes);
   // Up to two colours whose shots pop the most, best first.
   std::vector<BubbleColors> findBestShotColours();
-  // Shooter bubbles whose colour left the board take a board colour.
-  void replaceImpossibleColours();
+  // Keeps the shooter colours among the board's colours: a shooter bubble whose colour left the board takes a board colour.
+  void updateShooterColours();
   // A release on the shooter (touch minus slot 0) swaps the two bubbles; true when it did.
   bool swapShooterBubbles(engine::Vec2 touch);
   // The current and next bubble on their slots, shown by the shots left.
@@ -660,9 +663,6 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   // lowest visible kind-7 booster or a reserved plain bubble) and hit them.
   void launchElves();
 
-  // --- Turn steps built with their own features (least forms until then) ---------------------
-  void updateShooterColours();
-  void refreshAimHelpers();
   // --- Landing specials (layer_gameplay_landing_specials.cpp) ------------------------------------
   // Counters in the lowest 8 rows count down; true when one reached zero (it is gone, the jars emptied).
   bool tickCounterBubbles();

@@ -55,6 +55,8 @@ void refreshEveryMarker(BoardState& board) {
 
 }  // namespace
 
+void LayerGameplay::refreshAimHelpers() { refreshEveryMarker(*this); }
+
 engine::Vec2 LayerGameplay::shooterSlot(int i) const {
   if (i >= 0 && i < static_cast<int>(bottomBubblePoses.size())) return bottomBubblePoses[static_cast<std::size_t>(i)];
   return cannonPosition;
@@ -90,7 +92,7 @@ int LayerGameplay::updateAimLine(engine::Vec2 aim) {
     aimPointsToLeaf.clear();
     setNodeShown(aimRoot.get(), false);
     clearAllMarks();
-    refreshEveryMarker(*this);
+    refreshAimHelpers();
     if (levelMode == kModePark && parkTibboNode != nullptr) parkTibboNode->setOpacity(kOpaque);
     return 0;
   }
@@ -148,7 +150,7 @@ int LayerGameplay::updateAimLine(engine::Vec2 aim) {
     // Nothing would go: the preview shows no marks.
     if (contacts == 0 && group <= 2) clearAllMarks();
   }
-  refreshEveryMarker(*this);
+  refreshAimHelpers();
 
   for (std::size_t i = 0; i < kSegmentCount; ++i) {
     if (i < aimSegments.size()) setNodeShown(aimSegments[i].get(), false);

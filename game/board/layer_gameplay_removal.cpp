@@ -11,6 +11,7 @@
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/sprites/sprite.h"
 #include "game/board/board_marks.h"
+#include "game/board/flight_rules.h"
 #include "game/board/layer_gameplay.h"
 #include "game/board/removal_effect_rules.h"
 #include "game/bubbles/bubble.h"
@@ -313,8 +314,7 @@ bool LayerGameplay::giveBonusShots(Bubble* bubble) {
   const engine::Vec2 end = shotsCounterTarget(at);
   for (int i = 0; i < shots; ++i) {
     if (shotsCounter) shotsCounter->shotsLeft += 1;
-    const engine::Vec2 start = at + engine::Vec2(static_cast<float>(engine::Random::next() % kShotSpriteSpread - kShotSpriteSpread / 2),
-                                                 static_cast<float>(engine::Random::next() % kShotSpriteSpread - kShotSpriteSpread / 2));
+    const engine::Vec2 start = at + randomSpread(kShotSpriteSpread);
     const engine::BezierConfig curve{start + (start - end) / 7, getCurveControlPointRight(start, end, 0.15f, 0.7f), end};
     const float wait = static_cast<float>(i) * kShotSpriteWaitStep + kShotSpriteWait;
     auto flight = [&curve, wait] {

@@ -74,7 +74,7 @@ std::vector<BubbleColors> LayerGameplay::findBestShotColours() {
   return bestShotColours(gridView(), lowestRowCount, findReachableBubbles(), value, [this] { clearAllMarks(); });
 }
 
-void LayerGameplay::replaceImpossibleColours() {
+void LayerGameplay::updateShooterColours() {
   if (boardColours.empty()) return;
   for (std::size_t i = 0; i < shooterBubbles.size(); ++i) {
     Bubble* bubble = shooterBubbles[i].get();

@@ -101,7 +101,7 @@ void LayerGameplay::tryShoot() {
           if (specialBallLayer) specialBallLayer->setVisible(false);
           if (shotsCounter) shotsCounter->showCount(true);
           showShooterBubbles(0, false);
-          if (hud) hud->boosterBarShown = true;
+          if (hud) hud->showBoosterBar();
         }),
         engine::DelayTime::create(kBallDisarmAt - payAt), engine::CallFunc::create([this] {
           if (specialBallLayer)
@@ -242,10 +242,11 @@ void LayerGameplay::collectPassedBubbles(engine::Vec2 from, engine::Vec2 to, flo
         bubble->runAction(engine::Sequence::create(engine::DelayTime::create(at), engine::CallFunc::create([this, bubble] {
           playSound("bd_by_soon", false);
           pendingFairies.emplace_back(bubble);
+          // The fairy hops up from its cell: x is drawn before y.
           const engine::Vec2 p = bubble->getPosition();
-          bubble->runAction(engine::MoveTo::create(
-              0.2f, engine::Vec2(p.x + static_cast<float>(engine::Random::next() % 120 - 60),
-                                 p.y + static_cast<float>(engine::Random::next() % 120 + 60))));
+          const float x = p.x + static_cast<float>(engine::Random::next() % 120 - 60);
+          const float y = p.y + static_cast<float>(engine::Random::next() % 120 + 60);
+          bubble->runAction(engine::MoveTo::create(0.2f, engine::Vec2(x, y)));
         })));
         continue;
       }

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "engine/system/random.h"
 #include "engine/actions/actions.h"
 #include "engine/sprites/sprite.h"
+#include "game/board/flight_rules.h"
 #include "game/board/layer_gameplay.h"
 #include "game/bubbles/bubble.h"
 #include "game/core/layout_math.h"
@@ -33,8 +33,7 @@ bool LayerGameplay::takeShotsForBubble(Bubble* bubble) {
   for (int i = 0; i < shots; ++i) {
     if (shotsCounter) shotsCounter->shotsLeft = std::max(shotsCounter->shotsLeft - 1, 0);
     // The spread comes from the C library generator: the board's prepared draws stay for the game's choices.
-    const engine::Vec2 start = at + engine::Vec2(static_cast<float>(engine::Random::next() % kTokenSpread - kTokenSpread / 2),
-                                                 static_cast<float>(engine::Random::next() % kTokenSpread - kTokenSpread / 2));
+    const engine::Vec2 start = at + randomSpread(kTokenSpread);
     const engine::BezierConfig curve{start + (start - end) / 7, getCurveControlPointRight(start, end, 0.15f, 0.7f), end};
     const float wait = kTokenWait + kTokenWaitStep * static_cast<float>(i);
     auto flight = [&curve, wait] {

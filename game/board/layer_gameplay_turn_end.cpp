@@ -122,7 +122,7 @@ void LayerGameplay::runTurnEnd() {
     moveDefeatCursor(d + kDefeatCursorWait);
     return;
   }
-  replaceImpossibleColours();
+  updateShooterColours();
   float t = d;
   if (spitWormBubbles(d)) t += kWormSpitSeconds;
   runObjectTurn();

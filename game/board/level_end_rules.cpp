@@ -47,7 +47,8 @@ constexpr int kCoinLoopEndFrame = 11;
 constexpr int kCoinZ = 1;
 constexpr float kCoinGrow = 0.33333334f;
 constexpr float kCoinRise = 0.41666666f;
-constexpr float kCoinRiseBy = 100;
+// The coin first dips below the popped bubble, then flies up to the coin icon.
+constexpr float kCoinDipBy = -100;
 constexpr float kCoinFlight = 0.8333333f;
 constexpr float kTrailLinger = 0.3f;
 constexpr const char* kTrailTexture = "begin/placement/appe_year.png";
@@ -206,7 +207,7 @@ void popLevelEndBubble(const LevelEndStage& stage, const engine::Vec2& at) {
   layer->addChild(coin, kCoinZ);
   coin->runAction(engine::Sequence::create(
       engine::EaseSineIn::create(engine::Spawn::create(engine::ScaleTo::create(kCoinGrow, 1.0f),
-                                                       engine::MoveBy::create(kCoinRise, {0, kCoinRiseBy}))),
+                                                       engine::MoveBy::create(kCoinRise, {0, kCoinDipBy}))),
       engine::CallFunc::create([layer, coin, icon] { startCoinTrail(layer, coin->getPosition(), icon, kCoinFlight); }),
       engine::EaseCubicIn::create(engine::MoveTo::create(kCoinFlight, icon)), engine::CallFunc::create(arrive),
       engine::RemoveSelf::create()));

@@ -7,8 +7,8 @@
 #include "engine/layout/layout_reader.h"
 #include "engine/layout/timeline.h"
 #include "engine/sprites/sprite.h"
-#include "engine/system/random.h"
 #include "game/board/board_marks.h"
+#include "game/board/flight_rules.h"
 #include "game/board/layer_gameplay.h"
 #include "game/bubbles/kinds/big_bomb_bubble.h"
 #include "game/bubbles/kinds/bomb_bubble.h"
@@ -118,9 +118,7 @@ engine::Vec2 shotsCounterPoint(NodeShotsCounter* shotsCounter, engine::Vec2 fall
 void flyShotToCounter(const ShotCounterFlight& to, engine::Vec2 from, const std::string& frame, float spriteScale,
                       float wait, const std::string& landing, float landingScale) {
   const engine::Vec2 start =
-      wait > 0 ? from + engine::Vec2(static_cast<float>(engine::Random::next() % kMoveSpread - kMoveSpread / 2),
-                                     static_cast<float>(engine::Random::next() % kMoveSpread - kMoveSpread / 2))
-               : from;
+wait > 0 ? from + randomSpread(kMoveSpread) : from;
   const engine::Vec2 end = shotsCounterPoint(to.shotsCounter, from);
   const engine::BezierConfig curve{start + (start - end) / 7, getCurveControlPointRight(start, end, 0.15f, 0.7f), end};
   auto flight = [&curve] { return engine::EaseCubicIn::create(engine::BezierTo::create(kMoveFlight, curve)); };

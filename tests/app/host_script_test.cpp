@@ -58,8 +58,8 @@ TEST(HostScript, BadLinesStopTheParseWithTheirLineNumber) {
       {"show samples/sample_picture.png 1 2\n",
        "line 1: show needs a layout (.csb), particle (.plist) or skeleton (.skel) asset, not 'samples/sample_picture.png'"},
       {"expect\n",
-       "line 1: expect needs one of: expect line TEXT, expect no-line TEXT, expect scene TYPE, expect value KEY TEXT, "
-       "expect no-value KEY or expect board or expect merge board (its rows on the lines that follow, each starting with \"|\")"},
+       "line 1: expect needs one of: expect line TEXT, expect no-line TEXT, expect node PATH TEXT, expect scene TYPE, "
+       "expect value KEY TEXT, expect no-value KEY or expect board or expect merge board (its rows on the lines that follow, each starting with \"|\")"},
       {"board now\n", "line 1: expected 'board'"},
       {"expect board 4\n", "line 1: expected 'expect board'"},
       {"frames 1\n|  r   y\n", "line 2: a board row needs 'expect board' or 'expect merge board' above it"},
@@ -67,6 +67,7 @@ TEST(HostScript, BadLinesStopTheParseWithTheirLineNumber) {
       {"expect line\n", "line 1: expect line needs a text"},
       {"expect no-line   \n", "line 1: expect no-line needs a text"},
       {"expect scene\n", "line 1: expected 'expect scene TYPE'"},
+      {"expect node Button_cancel\n", "line 1: expected 'expect node PATH TEXT'"},
       {"expect value goldCount\n", "line 1: expected 'expect value KEY TEXT'"},
       {"expect no-value\n", "line 1: expected 'expect no-value KEY'"},
       {"store goldCount\n", "line 1: expected 'store KEY TEXT'"},
@@ -84,8 +85,8 @@ TEST(HostScript, BadLinesStopTheParseWithTheirLineNumber) {
       {"merge close\n", "line 1: merge needs open, board or draws, not 'close'"},
       {"merge open now\n", "line 1: expected 'merge open'"},
       {"merge draws 3 x\n", "line 1: merge draws takes preset draws from 0, not 'x'"},
-      {"expect merge\n", std::string("line 1: expect needs one of: ") + "expect line TEXT, expect no-line TEXT, expect scene TYPE, "
-       "expect value KEY TEXT, expect no-value KEY or expect board or expect merge board (its rows on the lines that follow, "
+      {"expect merge\n", std::string("line 1: expect needs one of: ") + "expect line TEXT, expect no-line TEXT, expect node PATH TEXT, "
+       "expect scene TYPE, expect value KEY TEXT, expect no-value KEY or expect board or expect merge board (its rows on the lines that follow, "
        "each starting with \"|\")"},
       {"jackpot\n", "line 1: expected 'jackpot open | jackpot ball X Y | jackpot contact TAG TAG | jackpot icon X Y | jackpot row'"},
       {"jackpot open now\n", "line 1: expected 'jackpot open | jackpot ball X Y | jackpot contact TAG TAG | jackpot icon X Y | jackpot row'"},

@@ -5,6 +5,7 @@
 
 #include "engine/sprites/sprite.h"
 #include "game/board/layer_gameplay.h"
+#include "game/core/name_table.h"
 #include "game/bubbles/bubble.h"
 #include "game/bubbles/kinds/ice_ball_shot_bubble.h"
 #include "game/bubbles/kinds/normal_bubble.h"
@@ -91,6 +92,26 @@ TEST_F(AimPreview, NormalPreviewScoresTheGroupAndClearsASmallOne) {
   shoot(IceBallShotBubble::create());
   game.updateAimLine({0, 100});
   EXPECT_TRUE(game.landingMarker->isVisible());
+}
+
+// The preview's markers show while the aim is held and go with the release:
+// hiding the aim line clears the marks and refreshes every marker.
+TEST_F(AimPreview, ReleaseTakesThePreviewMarkersAway) {
+  LayerGameplay& game = board();
+  shoot(NormalBubble::create(C::Red));
+  const std::string markerName = getNameById(35);
+  const auto markersShown = [&] {
+    int shown = 0;
+    for (const BubbleRow& row : game.grid)
+      for (const engine::RefPtr<Bubble>& bubble : row)
+        if (bubble->overlayNode && bubble->overlayNode->getChildByName(markerName) != nullptr) ++shown;
+    return shown;
+  };
+  ASSERT_EQ(game.updateAimLine({0, 100}), 3);
+  EXPECT_EQ(markersShown(), 2) << "the two red bubbles the shot would pop";
+  game.hideAimLine();
+  EXPECT_EQ(markedCount(), 0);
+  EXPECT_EQ(markersShown(), 0);
 }
 
 TEST_F(AimPreview, PiecesFollowThePoints) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/skeleton/skeleton_animation.h"
 #include "game/board/layer_gameplay.h"
 #include "game/bubbles/kinds/black_hole_bubble.h"
 #include "game/bubbles/kinds/bounce_bubble.h"
@@ -161,6 +162,75 @@ TEST_F(LandingSpecials, UsedUpBlackHoleTakesNoShot) {
   EXPECT_EQ(layer_->checkBlackHoleOrManEater(shot, {6, 1}, true), 0);
   EXPECT_EQ(&at(6, 1), shot);
   EXPECT_EQ(layer_->checkBlackHoleOrManEater(nullptr, {6, 1}, false), -3) << "the answer without a shot";
+}
+
+TEST_F(LandingSpecials, ACounterAtZeroLeavesItsCellAndDropsWhatHungFromIt) {
+  // The bubble at (5, 5) hangs from the counter at (5, 4) alone.
+  build(boardText({"1 1 1 1 1 1 1 1 1 1 1 1", "1 1 1 1 1 1 1 1 1 1 1", "1 1 1 1 1 1 1 1 1 1 1 1",
+                   "1 1 1 1 1 1 1 1 1 1 1", "0 0 0 0 0 1 0 0 0 0 0 0", "0 0 0 0 0 1 0 0 0 0 0"}));
+  layer_->lowestRowCount = 5;
+  CounterBubble* last = counter({5, 4});
+  last->count = 1;
+  Bubble* hanging = &at(5, 5);
+  EXPECT_TRUE(layer_->tickCounterBubbles());
+  EXPECT_TRUE(at(5, 4).isEmpty()) << "the counter's cell is emptied";
+  EXPECT_EQ(played("bd_odb_virtual"), 1);
+  EXPECT_EQ(played("bd_bur_sequential"), 1);
+  EXPECT_NE(layer_->bubbleAt({5, 5}), hanging) << "what hung from the counter drops";
+  EXPECT_TRUE(at(5, 5).isEmpty());
+}
+
+// The used-up black hole's blast plays 0.75 s after the swallow, and the hole is marked at once.
+TEST_F(LandingSpecials, TheUsedUpBlackHoleBlastsThreeQuartersOfASecondLater) {
+  build(boardText({"1 1 1 1 1 1 1 1 1 1 1 1"}));
+  auto* hole = put(BlackHoleBubble::create(), {5, 1});
+  hole->capacity = 1;
+  const auto blasts = [this] {
+    int n = 0;
+    for (engine::Node* child : layer_->effectLayer->getChildren())
+      n += dynamic_cast<engine::SkeletonAnimation*>(child) != nullptr ? 1 : 0;
+    return n;
+  };
+  const int before = blasts();
+  Bubble* shot = put(NormalBubble::create(BubbleColors::Blue), {6, 1});
+  EXPECT_EQ(layer_->checkBlackHoleOrManEater(shot, {6, 1}, true), -3);
+  EXPECT_FLOAT_EQ(hole->markDelay, 0.8f);
+  EXPECT_EQ(hole->markType, 2);
+  EXPECT_EQ(tickUntil([&] { return blasts() > before; }, 120), 45) << "0.75 s at 60 frames a second";
+}
+
+// In the defeat-creature mode the creature throws its bubbles into free cells next to bubbles:
+// each flies from the creature's cell, the first closes the board until the turn end it starts.
+TEST_F(LandingSpecials, TheCreatureThrowsItsBubblesIntoFreeCellsAndTheFirstEndsTheTurn) {
+  build(boardText({"1 1 1 1 1 1 1 1 1 1 1 1", "1 1 1 1 1 1 1 1 1 1 1", "0 0 0 0 0 0 0 0 0 0 0 0"}), 7);
+  layer_->levelMode = 7;
+  layer_->lowestRowCount = 2;
+  layer_->defeatCursor = {5, 0};
+  layer_->defeatThrow.badBubbleCount = 2;
+  layer_->defeatThrow.badBubble.type = static_cast<int>(BubbleTypes::Stone);
+  // The twelve cells of row 2 are free and next to row 1; each after the first draws
+  // its place in the list, and with every draw 0 the last found stands first.
+  setDraws(std::vector<int>(11, 0));
+  layer_->villainAddBubbles();
+  EXPECT_TRUE(LayerGameplay::rands.empty()) << "one draw per candidate after the first";
+  const engine::Vec2 from = layer_->cellToPosition({5, 0});
+  Bubble* first = &at(11, 2);
+  Bubble* second = &at(10, 2);
+  for (Bubble* thrown : {first, second}) {
+    EXPECT_EQ(thrown->kind, static_cast<int>(BubbleTypes::Stone));
+    EXPECT_EQ(thrown->getPosition(), from) << "it starts at the creature";
+  }
+  EXPECT_TRUE(at(9, 2).isEmpty()) << "two bubbles only";
+  EXPECT_TRUE(layer_->touchGate->isEnabled()) << "the board takes no touches while it throws";
+  tick(18);
+  EXPECT_EQ(played("bd_mou_precedence"), 1) << "after 0.3 s, once";
+  tick(16);
+  EXPECT_EQ(first->getPosition(), layer_->cellToPosition({11, 2}));
+  EXPECT_EQ(second->getPosition(), layer_->cellToPosition({10, 2}));
+
+  layer_->levelMode = 0;
+  layer_->villainAddBubbles();
+  EXPECT_TRUE(at(9, 2).isEmpty()) << "no creature, no throw";
 }
 
 }  // namespace

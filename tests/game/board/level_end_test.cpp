@@ -7,6 +7,7 @@
 #include "engine/core/ref.h"
 #include "engine/system/file_utils.h"
 #include "game/board/layer_gameplay.h"
+#include "game/bubbles/bubble.h"
 #include "game/bubbles/bubble_nodes.h"
 #include "game/bubbles/kinds/normal_bubble.h"
 #include "game/core/game_clock.h"
@@ -106,6 +107,35 @@ TEST_F(LevelEnd, EachShotScores500AndPays20Coins) {
     for (const auto& bubble : bonus) EXPECT_EQ(bubble->getParent(), nullptr) << "the bonus bubbles go";
     scene->removeChild(layer.get());
   }
+}
+
+// A popped bonus bubble's coin first dips 100 below the bubble, then flies up to the HUD's coin icon.
+TEST_F(LevelEnd, TheCoinDipsBelowThePopBeforeItFliesToTheIcon) {
+  win(5, 1);
+  std::vector<engine::Node*> known(layer->getChildren().begin(), layer->getChildren().end());
+  engine::RefPtr<engine::Node> coin;
+  engine::Vec2 start;
+  float lowest = 0;
+  for (int frame = 0; frame < 300; ++frame) {
+    tick();
+    if (!coin) {
+      for (engine::Node* child : layer->getChildren())
+        if (child->getLocalZOrder() == 1 && dynamic_cast<Bubble*>(child) == nullptr &&
+            std::find(known.begin(), known.end(), child) == known.end()) {
+          coin = child;
+          start = child->getPosition();
+          lowest = start.y;
+        }
+      known.assign(layer->getChildren().begin(), layer->getChildren().end());
+      continue;
+    }
+    if (coin->getParent() == nullptr) break;
+    lowest = std::min(lowest, coin->getPositionY());
+  }
+  ASSERT_TRUE(coin) << "the pop adds its coin";
+  EXPECT_NEAR(lowest, start.y - 100, 2.0f);
+  const engine::Vec2 icon = layer->hud->getCoinsIconWorldPosition();
+  EXPECT_GT(icon.y, start.y) << "the icon stands above the board, so the dip goes away from it first";
 }
 
 TEST_F(LevelEnd, TargetPointsByLevelAndShots) {

@@ -230,7 +230,7 @@ TEST_F(ShooterQueue, OnlyNormalBubblesWhoseColourLeftAreRecoloured) {
   game.shooterBubbles[1] = iceBall;
   const C iceColour = iceBall->color();
   setDraws({0, 0, 0});
-  game.replaceImpossibleColours();
+  game.updateShooterColours();
   EXPECT_EQ(game.shooterBubbles[0]->color(), C::Green);
   EXPECT_EQ(game.shooterBubbles[1]->color(), iceColour) << "not a normal bubble";
   EXPECT_EQ(game.shooterBubbles[2]->color(), C::Green) << "already a board colour";
