@@ -150,6 +150,13 @@ ClaimDay lastClaim() {
   return ClaimDay::Earlier;
 }
 
+// Today claimed at the cycle index: its day of the year and its full date.
+void writeClaim(int index) {
+  setIntSetting(kDailyIndexKey, index);
+  setIntSetting(kDailyDayKey, getDayOfYear());
+  setIntSetting(kDailyDateKey, getLocalDayNumber());
+}
+
 }  // namespace
 
 LayerDailyReward* LayerDailyReward::create() { return engine::createAutoreleased<LayerDailyReward>(); }
@@ -176,11 +183,7 @@ bool LayerDailyReward::isClaimedToday() {
 }
 
 void LayerDailyReward::saveDailyClaim() {
-  engine::KeyValueStore::getInstance()->transaction([] {
-    setIntSetting(kDailyIndexKey, getDailyRewardIndex());
-    setIntSetting(kDailyDayKey, getDayOfYear());
-    setIntSetting(kDailyDateKey, getLocalDayNumber());
-  });
+  engine::KeyValueStore::getInstance()->transaction([] { writeClaim(getDailyRewardIndex()); });
 }
 
 std::vector<engine::Vec2> LayerDailyReward::landingPoints(int index) {
@@ -358,9 +361,7 @@ bool LayerDailyReward::storeClaim() {
     claimIndex_ = getDailyRewardIndex();
     boosterA_ = drawBooster();
     boosterB_ = drawBooster();
-    setIntSetting(kDailyIndexKey, claimIndex_);
-    setIntSetting(kDailyDayKey, getDayOfYear());
-    setIntSetting(kDailyDateKey, getLocalDayNumber());
+    writeClaim(claimIndex_);
     ItemCoins::addCoins(coinsOfDay(claimIndex_));
     if (claimIndex_ >= kFirstBoosterDay) ItemStore::addItem(boosterA_, 1);
     if (claimIndex_ >= kLastDay) ItemStore::addItem(boosterB_, 1);
