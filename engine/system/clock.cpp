@@ -6,6 +6,8 @@
 #include <mutex>
 #include <sys/time.h>
 
+#include "engine/system/calendar.h"
+
 namespace engine {
 namespace {
 
@@ -35,13 +37,6 @@ State& state() {
     return st;
   }();
   return *s;
-}
-
-// A date like 02-30 would silently become a day in March; it is refused instead.
-int daysInMonth(int year, int month) {
-  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-  return month == 2 && leap ? 29 : kDays[month - 1];
 }
 
 }  // namespace
@@ -98,8 +93,9 @@ std::optional<LocalTime> Clock::parseLocalTime(const std::string& text) {
   int y, mo, d, h, mi, s;
   char tail;
   if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d%c", &y, &mo, &d, &h, &mi, &s, &tail) != 6) return std::nullopt;
-  if (y < 1970 || y > 9999 || mo < 1 || mo > 12 || d < 1 || d > daysInMonth(y, mo) || h < 0 || h > 23 || mi < 0 ||
-      mi > 59 || s < 0 || s > 60)
+  // A date like 02-30 would silently become a day in March; it is refused instead.
+  if (y < 1970 || y > 9999 || !calendar::isValidDate(y, mo, d) || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 ||
+      s > 60)
     return std::nullopt;
   LocalTime t;
   t.year = y;

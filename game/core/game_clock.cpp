@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/system/calendar.h"
 #include "engine/system/clock.h"
 
 namespace {
@@ -10,8 +11,6 @@ constexpr std::uint32_t kSecondsPerDay = 86400;
 constexpr std::uint32_t kSecondsPerGameYear = 366 * kSecondsPerDay;  // 31,622,400
 // 2^32 - 100 x 31,622,400: adding it to the years since 1900 counts the years from 2000.
 constexpr std::uint32_t kYear2000Offset = 1132727296u;
-
-bool isLeapYear(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
 
 // Countdown texts never show a negative time.
 int nonNegative(int seconds) { return seconds < 0 ? 0 : seconds; }
@@ -38,10 +37,18 @@ int getMinute() { return engine::Clock::localTime().minute; }
 int getSec() { return engine::Clock::localTime().second; }
 
 int getDaysInMonth() {
-  static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   const engine::LocalTime t = engine::Clock::localTime();
-  if (t.month == 2 && isLeapYear(t.year)) return 29;
-  return t.month >= 1 && t.month <= 12 ? kDays[t.month - 1] : 31;
+  return engine::calendar::daysInMonth(t.year, t.month);
+}
+
+int getLocalDayNumber() {
+  const engine::LocalTime t = engine::Clock::localTime();
+  return engine::calendar::dayNumber(t.year, t.month, t.day);
+}
+
+int getMonthNumber() {
+  const engine::LocalTime t = engine::Clock::localTime();
+  return t.year * 12 + (t.month - 1);
 }
 
 std::string formatCountdown(int seconds) {

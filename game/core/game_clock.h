@@ -18,6 +18,10 @@ int getMinute();      // 0..59
 int getSec();         // 0..60
 // Days of the current month, with the Gregorian leap rule for February.
 int getDaysInMonth();
+// Today's local date as days from 1 January 1970: dates of different years compare in order.
+int getLocalDayNumber();
+// The current month counted from year 0 (year x 12 + month - 1): months of different years compare in order.
+int getMonthNumber();
 
 // "Nd HH:MM:SS" from one day on, else "HH:MM:SS". Negative seconds count as 0.
 std::string formatCountdown(int seconds);

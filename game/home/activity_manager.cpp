@@ -77,11 +77,15 @@ struct StartSlot {
   void (*reset)();
   // Whether the kind may start again now; null: always.
   bool (*mayStart)() = nullptr;
+  // The reset of a start over a stored end further ahead than one cooldown (a
+  // clock set back), for a kind that keeps paid goods then; null: reset.
+  void (*resetAfterClockBack)() = nullptr;
 };
 // Slot 0, the tournament, keeps its own start rule; the jackpot keeps its tickets between runs.
 const StartSlot kStartSlots[kActivityKinds] = {
     {ActivityTournament, 0, 0, 0, &LayerTournament::resetEvent},
-    {ActivityTreasureWheel, 31, kDay, 5 * kDay, &LayerTreasureWheel::resetEvent},
+    {ActivityTreasureWheel, 31, kDay, 5 * kDay, &LayerTreasureWheel::resetEvent, nullptr,
+     &LayerTreasureWheel::restartKeepingBoughtSpin},
     {ActivityMonkeyRun, 3000, 2 * kDay, 7 * kDay, &LayerMonkeyRun::resetEvent},
     {ActivityMagicPair, 31, 2 * kDay, 8 * kDay, &LayerMagicPair::resetEvent},
     {ActivityShell, 31, 3 * kDay, 7 * kDay, &LayerShellEvent::resetEvent},
@@ -168,15 +172,19 @@ void ActivityManager::startActivities() {
   for (int pass = 0; pass < kActivityKinds; ++pass) {
     const StartSlot& slot = kStartSlots[(pass + getSec()) % kActivityKinds];
     bool started = false;
+    bool clockSetBack = false;
     if (slot.type == ActivityTournament) {
       started = LayerTournament::tryStart();
       if (started) countActivityStart(ActivityTournament);
     } else if (!slot.mayStart || slot.mayStart()) {
+      const std::int64_t end = readStoredEnd(endTimeKey(slot.type));
+      clockSetBack = end - static_cast<std::int64_t>(getNowSecs()) > slot.cooldown;
       started = tryStartActivity(slot.type, slot.minLevel, slot.duration, slot.cooldown);
     }
     if (!started) continue;
     addActive(slot.type);
-    if (slot.reset) slot.reset();
+    if (clockSetBack && slot.resetAfterClockBack) slot.resetAfterClockBack();
+    else if (slot.reset) slot.reset();
   }
 }
 

@@ -55,9 +55,10 @@ void storeCoins(int n) {
 // actions stopped before the coins landed), the rest is stored then, so that
 // leaving a screen during a flight never loses coins. The notice of that late
 // payment waits for the next frame: the screen may be in the middle of going.
+// A flight of coins stored before it (owed false) pays nothing.
 class CoinFlightPurse final {
  public:
-  explicit CoinFlightPurse(int amount) : unpaid_(amount) {}
+  CoinFlightPurse(int amount, bool owed) : unpaid_(owed ? amount : 0), owed_(owed) {}
   CoinFlightPurse(const CoinFlightPurse&) = delete;
   CoinFlightPurse& operator=(const CoinFlightPurse&) = delete;
   ~CoinFlightPurse() {
@@ -70,12 +71,14 @@ class CoinFlightPurse final {
   }
 
   void pay(int n) {
+    if (!owed_) return;
     unpaid_ -= n;
     ItemCoins::addCoins(n);
   }
 
  private:
   int unpaid_;
+  bool owed_;
 };
 
 // A flying coin from its layout; a missing layout gives an empty node, so the
@@ -115,8 +118,18 @@ void ItemCoins::flyCoins(engine::Node* parent, const engine::Vec2& from, const e
     addCoins(amount);
     return;
   }
+  runFlight(parent, from, to, amount, true);
+}
+
+void ItemCoins::showCoinFlight(engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to, int amount) {
+  if (!parent || amount <= 0) return;
+  runFlight(parent, from, to, amount, false);
+}
+
+void ItemCoins::runFlight(engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to, int amount,
+                          bool owed) {
   playSound(kFlightSound, false);
-  const auto purse = std::make_shared<CoinFlightPurse>(amount);
+  const auto purse = std::make_shared<CoinFlightPurse>(amount, owed);
   const int share = amount / kFlyingCoins;
   float latestDelay = 0;
   for (int i = 0; i < kFlyingCoins; ++i) {

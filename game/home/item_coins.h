@@ -39,6 +39,8 @@ class ItemCoins final : public engine::Node {
   // flight cut short (its parent removed first) pays what it still owed when
   // its coins go, and announces it on the next frame.
   static void flyCoins(engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to, int amount);
+  // The same twelve coins for an amount its caller has stored already: nothing is paid.
+  static void showCoinFlight(engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to, int amount);
 
   // Sets the counter up on a layout already placed in the screen and adds it to parent.
   void bindNode(engine::Node* holder, engine::Node* parent);
@@ -55,6 +57,9 @@ class ItemCoins final : public engine::Node {
   static constexpr float kFlightSeconds = 1.5f;
 
  private:
+  // The flight; owed: each landing pays its share.
+  static void runFlight(engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to, int amount, bool owed);
+
   engine::Node* holder_ = nullptr;
   engine::RefPtr<engine::Timeline> timeline_;
   // Held, so that a counter and its layout may go in either order: the counter

@@ -11,6 +11,8 @@
 #include "engine/layout/layout_reader.h"
 #include "engine/layout/timeline.h"
 #include "engine/skeleton/skeleton_animation.h"
+#include "engine/system/calendar.h"
+#include "engine/system/key_value_store.h"
 #include "engine/system/log.h"
 #include "engine/system/random.h"
 #include "engine/ui/text.h"
@@ -121,16 +123,38 @@ int iconY() { return static_cast<int>(isTallScreen() ? kTallIconY : kIconY); }
 // A booster drawn for a claim: booster 3 or 4.
 GameItem drawBooster() { return kFirstRewardBooster + engine::Random::next() % 2; }
 
-// The last day of the year before today, from the local calendar.
-int lastDayOfPreviousYear() {
-  const int year = getYear() - 1;
-  const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
-  return leap ? 365 : 364;
+// Today against the last claim.
+enum class ClaimDay { Never, Same, Next, Later, Earlier };
+
+// By the day of the year alone: a store without the full date. Today follows
+// the stored day also across the turn of a year.
+ClaimDay byDayOfYear(int today, int last) {
+  if (last == -1) return ClaimDay::Never;
+  if (today == last) return ClaimDay::Same;
+  const int lastDayOfPreviousYear = engine::calendar::daysInYear(getYear() - 1) - 1;
+  if (today == last + 1 || (today == 0 && last == lastDayOfPreviousYear)) return ClaimDay::Next;
+  return ClaimDay::Later;
 }
 
-// Today follows the stored day, also across the turn of a year.
-bool followsDay(int today, int last) {
-  return today == last + 1 || (today == 0 && last == lastDayOfPreviousYear());
+ClaimDay lastClaim() {
+  const int last = getIntSetting(kDailyDayKey, -1);
+  const int date = getIntSetting(kDailyDateKey, 0);
+  // The full date counts only beside the day it was stored with; a day written
+  // without it (or a date that is none) leaves the day of the year to decide.
+  if (last == -1 || date <= 0 || engine::calendar::dayOfYear(date) != last)
+    return byDayOfYear(getDayOfYear(), last);
+  const int today = getLocalDayNumber();
+  if (today == date) return ClaimDay::Same;
+  if (today == date + 1) return ClaimDay::Next;
+  if (today > date) return ClaimDay::Later;
+  return ClaimDay::Earlier;
+}
+
+// Today claimed at the cycle index: its day of the year and its full date.
+void writeClaim(int index) {
+  setIntSetting(kDailyIndexKey, index);
+  setIntSetting(kDailyDayKey, getDayOfYear());
+  setIntSetting(kDailyDateKey, getLocalDayNumber());
 }
 
 }  // namespace
@@ -142,22 +166,24 @@ bool LayerDailyReward::shouldAutoShow() {
 }
 
 int LayerDailyReward::getDailyRewardIndex() {
-  const int today = getDayOfYear();
-  const int last = getIntSetting(kDailyDayKey, -1);
+  const ClaimDay day = lastClaim();
   const int index = getIntSetting(kDailyIndexKey, -1);
   // A stored index outside the cycle (other than never) starts the cycle over.
   const bool indexUsable = index >= -1 && index < kDays;
-  if (last != -1 && indexUsable && followsDay(today, last)) return (index + 1) % kDays;
-  if (last != -1 && today == last) return indexUsable && index >= 0 ? index : 0;
+  if (day == ClaimDay::Next && indexUsable) return (index + 1) % kDays;
+  // A claim dated after today (a clock set back) stands as today's; the cycle goes on once the clock catches up.
+  if (day == ClaimDay::Same || day == ClaimDay::Earlier) return indexUsable && index >= 0 ? index : 0;
   setIntSetting(kDailyIndexKey, 0);
   return 0;
 }
 
-bool LayerDailyReward::isClaimedToday() { return getDayOfYear() == getIntSetting(kDailyDayKey, -1); }
+bool LayerDailyReward::isClaimedToday() {
+  const ClaimDay day = lastClaim();
+  return day == ClaimDay::Same || day == ClaimDay::Earlier;
+}
 
 void LayerDailyReward::saveDailyClaim() {
-  setIntSetting(kDailyIndexKey, getDailyRewardIndex());
-  setIntSetting(kDailyDayKey, getDayOfYear());
+  engine::KeyValueStore::getInstance()->transaction([] { writeClaim(getDailyRewardIndex()); });
 }
 
 std::vector<engine::Vec2> LayerDailyReward::landingPoints(int index) {
@@ -290,8 +316,11 @@ void LayerDailyReward::onTouch(engine::Ref* sender, engine::ui::TouchEventType t
 
 void LayerDailyReward::claim() {
   playSound(kClaimSound, false);
-  claimIndex_ = getDailyRewardIndex();
-  claimDay_ = getDayOfYear();
+  if (!storeClaim()) {
+    ENGINE_LOG_INFO("daily reward: today is claimed already; nothing paid");
+    refresh();
+    return;
+  }
   if (claimButton_) {
     claimButton_->setEnabled(false);
     claimButton_->runAction(engine::ScaleTo::create(kButtonShrink, 0));
@@ -309,11 +338,10 @@ void LayerDailyReward::claim() {
   playSound(kRainSound, false);
 
   runAction(engine::Sequence::create(
-      engine::DelayTime::create(kClaimStoreDelay), engine::CallFunc::create([this] {
+      engine::DelayTime::create(kRainSeconds), engine::CallFunc::create([this] {
         if (flowerHolder_)
           if (engine::Node* rain = flowerHolder_->getChildByName(kRainName)) rain->removeFromParent();
         if (flower_) flower_->setAnimation(0, kGrowNames[claimIndex_], false);
-        storeClaim();
         if (message_) setLocalizedTextLines(message_, kTextClaimed, kMessageLines);
         if (messagePanel_)
           messagePanel_->runAction(engine::Sequence::create(engine::DelayTime::create(kMessageBackWait),
@@ -326,15 +354,23 @@ void LayerDailyReward::claim() {
       })));
 }
 
-void LayerDailyReward::storeClaim() {
-  setIntSetting(kDailyIndexKey, claimIndex_);
-  setIntSetting(kDailyDayKey, claimDay_);
-  claimStored_ = true;
-  boosterA_ = drawBooster();
-  boosterB_ = drawBooster();
-  owedCoins_ = coinsOfDay(claimIndex_);
-  if (claimIndex_ >= kFirstBoosterDay) owedBoosters_.push_back(boosterA_);
-  if (claimIndex_ >= kLastDay) owedBoosters_.push_back(boosterB_);
+bool LayerDailyReward::storeClaim() {
+  bool stored = false;
+  engine::KeyValueStore::getInstance()->transaction([this, &stored] {
+    if (isClaimedToday()) return;
+    claimIndex_ = getDailyRewardIndex();
+    boosterA_ = drawBooster();
+    boosterB_ = drawBooster();
+    writeClaim(claimIndex_);
+    ItemCoins::addCoins(coinsOfDay(claimIndex_));
+    if (claimIndex_ >= kFirstBoosterDay) ItemStore::addItem(boosterA_, 1);
+    if (claimIndex_ >= kLastDay) ItemStore::addItem(boosterB_, 1);
+    stored = true;
+  });
+  if (stored)
+    ENGINE_LOG_INFO("daily reward: day %d claimed, %d coins%s stored", claimIndex_ + 1, coinsOfDay(claimIndex_),
+                    claimIndex_ >= kLastDay ? " and two boosters" : claimIndex_ >= kFirstBoosterDay ? " and a booster" : "");
+  return stored;
 }
 
 engine::Node* LayerDailyReward::addRewardIcon(GameItem item, int count, bool hidden) {
@@ -352,24 +388,12 @@ engine::Vec2 LayerDailyReward::flightTarget() const { return coinCounterTarget(g
 
 void LayerDailyReward::flyCoins(const engine::Vec2& landing) {
   refresh();
-  const int coins = owedCoins_;
-  owedCoins_ = 0;
-  ItemCoins::flyCoins(getParent(), convertToWorldSpace(landing), flightTarget(), coins);
+  ItemCoins::showCoinFlight(getParent(), convertToWorldSpace(landing), flightTarget(), coinsOfDay(claimIndex_));
 }
 
 void LayerDailyReward::flyBooster(GameItem booster, const engine::Vec2& landing) {
   playSound(kRewardSound, false);
-  auto owed = std::find(owedBoosters_.begin(), owedBoosters_.end(), booster);
-  if (owed == owedBoosters_.end()) return;
-  owedBoosters_.erase(owed);
-  engine::Node* parent = getParent();
-  // Off the scene already: nothing to fly over, the booster is paid at once.
-  if (!parent) {
-    ItemStore::addItem(booster, 1);
-    return;
-  }
-  // The flight pays on landing, or as it goes when the scene goes first.
-  ItemStore::flyItem(booster, parent, convertToWorldSpace(landing), flightTarget(), 1, kBoosterFlightScale);
+  ItemStore::showItemFlight(booster, getParent(), convertToWorldSpace(landing), flightTarget(), 1, kBoosterFlightScale);
 }
 
 void LayerDailyReward::grantRewards() {
@@ -414,17 +438,4 @@ void LayerDailyReward::close() {
   if (timeline_) timeline_->play(kCloseFirstFrame, kCloseLastFrame, false);
   removeHomePopupAfter(this, kCloseRemoveDelay);
   playSound(kCloseSound, false);
-}
-
-void LayerDailyReward::onExit() {
-  // Gone after the claim was stored and before every reward flew: what is left is given at once.
-  if (claimStored_ && (owedCoins_ > 0 || !owedBoosters_.empty())) {
-    ENGINE_LOG_INFO("daily reward: gone before its flights, %d coins and %zu boosters given at once", owedCoins_,
-                    owedBoosters_.size());
-    if (owedCoins_ > 0) ItemCoins::addCoins(owedCoins_);
-    for (GameItem booster : owedBoosters_) ItemStore::addItem(booster, 1);
-    owedCoins_ = 0;
-    owedBoosters_.clear();
-  }
-  engine::Layer::onExit();
 }

@@ -24,26 +24,30 @@ class Text;
 
 inline constexpr const char* kDailyDayKey = "daily_time_day";
 inline constexpr const char* kDailyIndexKey = "daily_time_index";
+// The last claim's full local date (days from 1 January 1970), beside its day
+// of the year: it tells a clock set back from a new year. Absent in stores
+// written before it; those compare the day of the year alone.
+inline constexpr const char* kDailyDateKey = "daily_time_date";
 
 class LayerDailyReward final : public engine::Layer {
  public:
   static LayerDailyReward* create();
   const char* getTypeName() const override { return "LayerDailyReward"; }
   bool init() override;
-  // A popup that goes after its claim was stored grants what it has not flown yet.
-  void onExit() override;
 
   // Opens by itself once a run, above level 4, while today is unclaimed.
   static bool shouldAutoShow();
   // Today's place in the cycle, 0..6; writes index 0 when the cycle is broken.
   static int getDailyRewardIndex();
+  // Today is the stored claim's day, or (by the full date) earlier than it: a
+  // clock set back never pays a day again.
   static bool isClaimedToday();
-  // Stores today's index and today as claimed.
+  // Stores today's index and today as claimed (day of the year and full date).
   static void saveDailyClaim();
 
   void refresh();
   void onTouch(engine::Ref* sender, engine::ui::TouchEventType type);
-  // Shows and flies the claimed day's rewards; the flights pay as they land.
+  // Shows and flies the claimed day's rewards, stored at the claim already.
   void grantRewards();
   // Closes the popup and runs the chooser again.
   void close();
@@ -59,7 +63,8 @@ class LayerDailyReward final : public engine::Layer {
   static constexpr int kDays = 7;
   static constexpr int kFirstDayCoins = 2000;
   static constexpr int kCoinsPerDay = 500;
-  static constexpr float kClaimStoreDelay = 2.2f;
+  // The rain after the claim, before the flower grows.
+  static constexpr float kRainSeconds = 2.2f;
 
  private:
   struct DaySlot {
@@ -71,8 +76,9 @@ class LayerDailyReward final : public engine::Layer {
   };
 
   void claim();
-  // The claim is that of the touch: its index and its day, whatever the clock reads by now.
-  void storeClaim();
+  // The claim of the touch, in one store transaction: its day, its index, the
+  // day's coins and boosters. False when today is claimed already.
+  bool storeClaim();
   void flyCoins(const engine::Vec2& landing);
   void flyBooster(GameItem booster, const engine::Vec2& landing);
   engine::Node* addRewardIcon(GameItem item, int count, bool hidden);
@@ -91,13 +97,8 @@ class LayerDailyReward final : public engine::Layer {
   engine::SkeletonAnimation* flower_ = nullptr;
   std::array<DaySlot, kDays> slots_{};
 
-  // The touched claim: its cycle index and day, -1 before the touch.
+  // The touched claim's cycle index, -1 before the touch, and its boosters.
   int claimIndex_ = -1;
-  int claimDay_ = -1;
-  bool claimStored_ = false;
   GameItem boosterA_ = ItemStore::kNoItem;
   GameItem boosterB_ = ItemStore::kNoItem;
-  // What the stored claim still owes: given when the popup goes before it flew.
-  int owedCoins_ = 0;
-  std::vector<GameItem> owedBoosters_;
 };

@@ -286,12 +286,17 @@ void SceneBase::deliverPendingPurchases() {
 
   // 13: the treasure express's tiers; the purchase-done popup pays the board.
   for (int product : kTreasureExpressProducts) {
-    // The popup's init pays, so it is made inside the unit's step: the unit and its goods land together.
+    // The popup's init pays, so it is made inside the unit's step, and the paid board's
+    // reset goes with it: the unit, its goods and the empty board land together, whether
+    // or not the sale popup is open.
     engine::RefPtr<LayerSaleTreasureExpressComplete> popup;
-    if (!LayerCoinStore::takePendingPurchase(product, [&popup] { popup = LayerSaleTreasureExpressComplete::create(); }))
+    if (!LayerCoinStore::takePendingPurchase(product, [&popup] {
+          popup = LayerSaleTreasureExpressComplete::create();
+          LayerTreasureExpressSale::clearBoughtBoard();
+        }))
       continue;
     if (popup) addChild(popup.get(), 0, "LayerSaleTreasureExpressComplete");
-    if (auto* sale = childOf<LayerTreasureExpressSale>(this, kSlotTreasureExpress)) sale->refresh();
+    if (auto* sale = childOf<LayerTreasureExpressSale>(this, kSlotTreasureExpress)) sale->holdBoughtBoard();
   }
 
   // The wonder deals: the purchase-done popup grants the bought deal as it opens.

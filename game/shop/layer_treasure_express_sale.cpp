@@ -315,6 +315,7 @@ engine::Vec2 LayerTreasureExpressSale::cellPosition(int cell) const {
 }
 
 int LayerTreasureExpressSale::shownReveals() const {
+  if (holdingBoughtBoard_) return kSlots;
   const int stored = std::clamp(getRevealedCount(), 0, kSlots);
   return isWalking() ? std::min(stored, walkingSlot_) : stored;
 }
@@ -326,9 +327,9 @@ void LayerTreasureExpressSale::refresh() {
 
   const int shown = shownReveals();
   const bool full = shown > 3;
-  if (buyButton_) buyButton_->setEnabled(full);
+  if (buyButton_) buyButton_->setEnabled(full && !holdingBoughtBoard_);
   // A bought board waits for its delivery: a restart now would change what the purchase pays.
-  if (restartButton_) restartButton_->setEnabled(full && !hasPendingPurchase());
+  if (restartButton_) restartButton_->setEnabled(full && !holdingBoughtBoard_ && !hasPendingPurchase());
   if (spinButton_ && !isWalking()) spinButton_->setEnabled(!full);
 
   const int restarts = getFreeRestarts();
@@ -515,14 +516,23 @@ void LayerTreasureExpressSale::setButtonsEnabled(bool buy, bool close, bool rest
   if (restartButton_) restartButton_->setEnabled(restart);
 }
 
+void LayerTreasureExpressSale::clearBoughtBoard() {
+  setEntry(kRevealedEntry, 0);
+  saveConfigs();
+}
+
+void LayerTreasureExpressSale::holdBoughtBoard() {
+  holdingBoughtBoard_ = true;
+  refresh();
+}
+
 void LayerTreasureExpressSale::slideInNewBoard() {
   if (badge_) badge_->setVisible(false);
   setButtonsEnabled(false, false, false);
   if (boardTimeline_) boardTimeline_->play(kSlideFirstFrame, kSlideLastFrame, true);
   playSound("bd_min_metadata", false);
   if (!board_) {
-    setEntry(kRevealedEntry, 0);
-    saveConfigs();
+    holdingBoughtBoard_ = false;
     setButtonsEnabled(true, true, true);
     refresh();
     return;
@@ -531,8 +541,7 @@ void LayerTreasureExpressSale::slideInNewBoard() {
   board_->runAction(engine::Sequence::create(
       engine::MoveTo::create(kSlideSeconds, {kSlideOutX, y}), engine::DelayTime::create(kSlidePause),
       engine::CallFunc::create([this, y] {
-        setEntry(kRevealedEntry, 0);
-        saveConfigs();
+        holdingBoughtBoard_ = false;
         refresh();
         playSound("bd_egg_bcl", false);
         board_->setPosition(kSlideBackFromX, y);

@@ -79,7 +79,14 @@ class LayerTreasureExpressSale final
   void spin();
   // One step of the walk; steps left after this one.
   void stepCursor(int steps);
-  // After a purchase: the board slides away and comes back empty.
+  // A bought board's reset, stored by the purchase's delivery together with
+  // its pending unit and its payment: nothing revealed any more.
+  static void clearBoughtBoard();
+  // The delivery of a bought board while this popup is open: the popup keeps
+  // showing the bought reveals (buy and restart off) until it slides them away.
+  void holdBoughtBoard();
+  // After a purchase: the board slides away and comes back empty; it shows
+  // the reset the delivery stored and stores nothing itself.
   void slideInNewBoard();
 
   // Seconds one step of the walk waits before and after the cursor's jump.
@@ -115,7 +122,8 @@ class LayerTreasureExpressSale final
   void land();
   void setButtonsEnabled(bool buy, bool close, bool restart);
   engine::Vec2 cellPosition(int cell) const;
-  // Reveals shown so far: a reveal stored at the spin's start shows when its icon lands.
+  // Reveals shown so far: a reveal stored at the spin's start shows when its
+  // icon lands, a bought board's until it slides away.
   int shownReveals() const;
 
   engine::RefPtr<engine::Node> root_;
@@ -147,4 +155,6 @@ class LayerTreasureExpressSale final
   // The reveal slot the walk fills, -1 while no walk runs.
   int walkingSlot_ = -1;
   int landingCell_ = 0;
+  // A bought board on show after its reset was stored, until the slide-in.
+  bool holdingBoughtBoard_ = false;
 };

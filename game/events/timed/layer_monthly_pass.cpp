@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "engine/actions/action_instant.h"
@@ -11,6 +12,7 @@
 #include "engine/layout/layout_reader.h"
 #include "engine/layout/timeline.h"
 #include "engine/skeleton/skeleton_animation.h"
+#include "engine/system/key_value_store.h"
 #include "engine/system/log.h"
 #include "engine/ui/loading_bar.h"
 #include "engine/ui/scroll_view.h"
@@ -39,6 +41,9 @@ namespace {
 constexpr const char* kFinishedLevelsKey = "monthly_finished_level";
 constexpr const char* kVipKey = "monthly_vip";
 constexpr const char* kMonthKey = "monthly_index";
+// The stamp's year and month as YYYYMM, beside the month alone: it tells a
+// clock set back from a new month. Absent in stores written before it.
+constexpr const char* kStampKey = "monthly_stamp";
 constexpr const char* kCollectedKey = "monthly_collected";
 constexpr const char* kCollectedVipKey = "monthly_collected_vip";
 constexpr int kFreePopupZ = 3;
@@ -101,20 +106,52 @@ int LayerMonthlyPass::getFinishedLevels() { return std::max(0, getIntSetting(kFi
 
 int LayerMonthlyPass::getReachedSteps() { return std::min(kSteps, getFinishedLevels() / kStepLevels); }
 
+namespace {
+
+int currentStamp() { return getYear() * 100 + getMonth(); }
+
+// The stored stamp as a month number (year x 12 + month - 1), when it is a
+// month and agrees with the stored month; nothing otherwise.
+std::optional<int> storedStampMonth(int stampedMonth) {
+  const int stamp = getIntSetting(kStampKey, 0);
+  const int year = stamp / 100;
+  const int month = stamp % 100;
+  if (year < 1970 || month < 1 || month > 12 || month != stampedMonth) return std::nullopt;
+  return year * 12 + (month - 1);
+}
+
+}  // namespace
+
 int LayerMonthlyPass::stampedMonth() {
   const int stored = getIntSetting(kMonthKey, 0);
   if (stored >= 1 && stored <= 12) return stored;
   // Not stamped yet, or a value that is no month: this month is the pass's.
   if (stored != 0) ENGINE_LOG_INFO("monthly pass: stored month %d is no month, stamped again", stored);
   const int month = getMonth();
-  setIntSetting(kMonthKey, month);
+  engine::KeyValueStore::getInstance()->transaction([month] {
+    setIntSetting(kMonthKey, month);
+    setIntSetting(kStampKey, currentStamp());
+  });
   return month;
 }
 
 bool LayerMonthlyPass::checkMonth() {
   if (LevelStore::getCurrentLevel() < kFirstCountedLevel) return false;
   const int stamped = stampedMonth();
-  if (stamped == getMonth()) return false;
+  if (const std::optional<int> stampMonth = storedStampMonth(stamped)) {
+    const int now = getMonthNumber();
+    if (now == *stampMonth) return false;
+    // A clock set back or a time zone moved across a month's end: the pass, and a VIP bought for it, stay.
+    if (now < *stampMonth) {
+      ENGINE_LOG_INFO("monthly pass: the clock reads a month before the pass's (%d), the pass stays",
+                      getIntSetting(kStampKey, 0));
+      return false;
+    }
+  } else if (stamped == getMonth()) {
+    // Stamped before the full stamp was kept: this month's pass gets it now.
+    setIntSetting(kStampKey, currentStamp());
+    return false;
+  }
   ENGINE_LOG_INFO("monthly pass: month %d over, the pass starts again in month %d", stamped, getMonth());
   resetEvent();
   return true;

@@ -61,11 +61,13 @@ class LayerMonthlyPass final : public engine::Layer {
   // The reached steps: one per 10 won levels, at most 30.
   static int getReachedSteps();
 
-  // The stored month (1..12), stamping the current one when none is stored
-  // or the stored value is no month.
+  // The stored month (1..12), stamping the current one (with its year) when
+  // none is stored or the stored value is no month.
   static int stampedMonth();
-  // From level 67 on: stamps the month and starts the pass again when the
-  // stored month is not the current one. Answers whether it reset.
+  // From level 67 on: stamps the month and starts the pass again in any
+  // later month. With the stamp's year stored, a month before the stamp (a
+  // clock set back) keeps the pass and its VIP; a store without it compares
+  // the month number alone. Answers whether it reset.
   static bool checkMonth();
   // A new month: VIP, both claim strings, the won levels, the stamp and the perks 33..36 cleared.
   static void resetEvent();

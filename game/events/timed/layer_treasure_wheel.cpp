@@ -14,6 +14,7 @@
 #include "engine/core/notification_center.h"
 #include "engine/layout/timeline.h"
 #include "engine/particles/particle_system.h"
+#include "engine/system/key_value_store.h"
 #include "engine/system/log.h"
 #include "engine/system/random.h"
 #include "engine/ui/text.h"
@@ -113,6 +114,15 @@ void LayerTreasureWheel::resetEvent() {
   setIntSetting(kBoughtKey, 0);
   setStringSetting(kMarksKey, "");
   setIntSetting(kBoughtTimesKey, 0);
+}
+
+void LayerTreasureWheel::restartKeepingBoughtSpin() {
+  const bool bought = isBought();
+  engine::KeyValueStore::getInstance()->transaction([bought] {
+    resetEvent();
+    if (bought) setBought(true);
+  });
+  if (bought) ENGINE_LOG_INFO("treasure wheel: restarted after a clock set back; the bought spin is kept");
 }
 
 void LayerTreasureWheel::setBought(bool bought) {

@@ -44,6 +44,10 @@ class LayerTreasureWheel final : public engine::Layer {
   static bool shouldAutoShow();
   static void markShownNow();
   static void resetEvent();
+  // A new run started because the stored end lay far ahead (a clock set
+  // back): the run's state is reset, but a bought spin not yet used is kept,
+  // counted as the new run's first purchase.
+  static void restartKeepingBoughtSpin();
   static void setBought(bool bought);
   static bool isBought();
   static int getBoughtTimes();

@@ -25,6 +25,7 @@
 #include "game/core/node_effects.h"
 #include "game/play/popup_layout.h"
 
+#include "engine/system/key_value_store.h"
 #include "engine/system/log.h"
 #include "engine/system/random.h"
 #include "game/core/settings.h"
@@ -86,26 +87,23 @@ int LayerWishWheel::drawSegment(int spinsBefore) {
   return segment;
 }
 
-int LayerWishWheel::startSpin() {
-  const int spins = getSpinTimes();
-  setIntSetting(kWishWheelSpinsKey, spins + 1);
-  const int segment = drawSegment(spins);
-  ENGINE_LOG_INFO("wish wheel: spin %d lands on %d %%", spins + 1, wheelPercent[static_cast<std::size_t>(segment)]);
-  return segment;
-}
-
-void LayerWishWheel::takeTickets() { setIntSetting(kWishWheelTicketsKey, getTickets() - kTicketsPerSpin); }
-
-bool LayerWishWheel::raiseValue(int segment) {
-  const int percent = wheelPercent[static_cast<std::size_t>(((segment % kSegments) + kSegments) % kSegments)];
-  if (percent <= getValue()) return false;
-  setValue(percent);
-  return true;
-}
-
-void LayerWishWheel::finishSpin(int segment) {
-  takeTickets();
-  raiseValue(segment);
+LayerWishWheel::SpinOutcome LayerWishWheel::startSpin() {
+  SpinOutcome outcome;
+  engine::KeyValueStore::getInstance()->transaction([&] {
+    const int tickets = getTickets();
+    if (tickets < kTicketsPerSpin) return;
+    const int spins = getSpinTimes();
+    outcome.segment = drawSegment(spins);
+    const int percent = wheelPercent[static_cast<std::size_t>(outcome.segment)];
+    outcome.raised = percent > getValue();
+    setIntSetting(kWishWheelTicketsKey, tickets - kTicketsPerSpin);
+    setIntSetting(kWishWheelSpinsKey, spins + 1);
+    if (outcome.raised) setValue(percent);
+  });
+  if (outcome.segment >= 0)
+    ENGINE_LOG_INFO("wish wheel: spin %d lands on %d %%", getSpinTimes(),
+                    wheelPercent[static_cast<std::size_t>(outcome.segment)]);
+  return outcome;
 }
 
 // The wheel's screen.
@@ -264,15 +262,20 @@ void LayerWishWheel::refresh() {
   for (int i = 0; i < kBundleSize; ++i)
     if (engine::ui::Text* label = rewards_[static_cast<std::size_t>(i)].get())
       setFittedText(label, "x" + CsvText::formatThousands(rewardAmount(i, value)));
-  const bool canSpin = tickets >= kTicketsPerSpin;
+  showSpinOrBuy();
+}
+
+void LayerWishWheel::showSpinOrBuy() {
+  const bool canSpin = getTickets() >= kTicketsPerSpin;
   if (spinGroup_) spinGroup_->setVisible(canSpin);
   if (buyGroup_) buyGroup_->setVisible(!canSpin);
   if (spin_) spin_->setEnabled(canSpin);
 }
 
 void LayerWishWheel::setButtonsEnabled(bool enabled) {
-  for (engine::ui::Widget* button : {spin_.get(), buy_.get(), close_.get()})
+  for (engine::ui::Widget* button : {buy_.get(), close_.get()})
     if (button) button->setEnabled(enabled);
+  if (spin_) spin_->setEnabled(enabled && getTickets() >= kTicketsPerSpin);
 }
 
 void LayerWishWheel::onTouch(engine::Ref* sender, engine::ui::TouchEventType type) {
@@ -287,7 +290,7 @@ void LayerWishWheel::onTouch(engine::Ref* sender, engine::ui::TouchEventType typ
       playSound("bd_bla_object", false);
       break;
     case 1:
-      if (getTickets() >= kTicketsPerSpin) spin();
+      if (!spinning_ && getTickets() >= kTicketsPerSpin) spin();
       break;
     case 2:
       playSound("bd_she_profile", false);
@@ -298,27 +301,30 @@ void LayerWishWheel::onTouch(engine::Ref* sender, engine::ui::TouchEventType typ
 }
 
 void LayerWishWheel::spin() {
+  if (spinning_) return;
+  const SpinOutcome outcome = startSpin();
+  if (outcome.segment < 0) return;
+  spinning_ = true;
   if (spin_) {
     spin_->stopAllActions();
     spin_->setScale(1.0f);
   }
   setButtonsEnabled(false);
-  const int segment = startSpin();
   playSound("bd_dom_rainfall", false);
   if (!wheel_) {
-    onTurnEnded(segment);
+    onTurnEnded(outcome);
     return;
   }
   wheel_->stopAllActions();
   wheel_->setRotation(0);
-  const float degrees = kTurnDegrees + static_cast<float>(segment) * 45.0f;
+  const float degrees = kTurnDegrees + static_cast<float>(outcome.segment) * 45.0f;
   wheel_->runAction(engine::Sequence::create(
       engine::EaseSineOut::create(engine::EaseSineOut::create(engine::RotateBy::create(kTurnSeconds, degrees))),
-      engine::CallFunc::create([this, segment] { onTurnEnded(segment); })));
+      engine::CallFunc::create([this, outcome] { onTurnEnded(outcome); })));
 }
 
-void LayerWishWheel::onTurnEnded(int segment) {
-  const bool raises = wheelPercent[static_cast<std::size_t>(segment)] > getValue();
+void LayerWishWheel::onTurnEnded(const SpinOutcome& outcome) {
+  const bool raises = outcome.raised;
   burstStars();
   if (highlight_) highlight_->setVisible(true);
   if (raises && indicator_) indicator_->runAction(engine::RotateTo::create(kIndicatorSeconds, kIndicatorRaised));
@@ -327,7 +333,7 @@ void LayerWishWheel::onTurnEnded(int segment) {
                                        else setButtonsEnabled(true);
                                      })));
   runAction(engine::Sequence::create(engine::DelayTime::create(kSettleDelay),
-                                     engine::CallFunc::create([this, segment] { settleSpin(segment); })));
+                                     engine::CallFunc::create([this, outcome] { settleSpin(outcome); })));
 }
 
 void LayerWishWheel::burstStars() {
@@ -361,22 +367,21 @@ void LayerWishWheel::flySpark() {
                                             engine::RemoveSelf::create()));
 }
 
-void LayerWishWheel::takeSpinTickets() {
-  if (!ticketsDue_) return;
-  ticketsDue_ = false;
-  takeTickets();
+void LayerWishWheel::showSpentTickets() {
+  if (!spinning_) return;
+  spinning_ = false;
   if (tickets_) setFittedText(tickets_.get(), std::to_string(getTickets()) + "/10");
+  showSpinOrBuy();
 }
 
-void LayerWishWheel::settleSpin(int segment) {
-  ticketsDue_ = true;
-  // The spin button beats once; the tickets go at its smallest.
-  if (spin_) spin_->runAction(pulse(1.1f, 0.0f, 1.1f, 1.0f, [this] { takeSpinTickets(); }, nullptr));
-  else takeSpinTickets();
-  if (!raiseValue(segment)) return;
+void LayerWishWheel::settleSpin(const SpinOutcome& outcome) {
+  // The spin button beats once; the spent tickets show at its smallest.
+  if (spin_) spin_->runAction(pulse(1.1f, 0.0f, 1.1f, 1.0f, [this] { showSpentTickets(); }, nullptr));
+  else showSpentTickets();
+  if (!outcome.raised) return;
   if (indicator_) indicator_->runAction(engine::RotateTo::create(kIndicatorSeconds, 0));
   auto atLow = [this] {
-    takeSpinTickets();
+    showSpentTickets();
     if (valueEffectTimeline_) valueEffectTimeline_->play(0, kValueEffectLastFrame, false);
     if (rewardPanel_)
       playLayoutEffectOnce(rewardPanel_.get(), getNameById(kSlotRewardGlow), engine::Vec2{}, kRewardGlowFrames);

@@ -33,7 +33,8 @@ class LayerWishWheel final : public engine::Layer {
   // Redraws the value, the tickets, the bundle and which of spin or buy is offered.
   void refresh();
   void onTouch(engine::Ref* sender, engine::ui::TouchEventType type);
-  // Turns the wheel onto a drawn segment; the tickets and the value settle when it stops.
+  // Pays and decides a spin at once, then turns the wheel onto its segment;
+  // the tickets and the value are shown when it stops.
   void spin();
 
   static constexpr float kTurnSeconds = 6.0f;
@@ -71,13 +72,16 @@ class LayerWishWheel final : public engine::Layer {
   // The segment a spin lands on after spinsBefore spins: drawn again while locked.
   static int drawSegment(int spinsBefore);
   static bool segmentOpen(int segment, int spinsBefore);
-  // A spin's stored outcome: counts the spin and draws its segment.
-  static int startSpin();
-  // What a spin settles: the tickets taken, the value raised when the segment's is above.
-  static void finishSpin(int segment);
-  static void takeTickets();
-  // Stores the segment's percentage when above the value; true when it did.
-  static bool raiseValue(int segment);
+  // What a spin decided: its segment (-1 when no spin was paid) and whether it raised the value.
+  struct SpinOutcome {
+    int segment = -1;
+    bool raised = false;
+  };
+  // A spin decided at its start, in one store transaction: the tickets taken,
+  // the spin counted, the segment drawn and the value raised when the
+  // segment's percentage is above it. With fewer than 10 tickets nothing is
+  // stored and no spin is made.
+  static SpinOutcome startSpin();
 
   static const std::array<int, kSegments> wheelPercent;
   static const std::array<int, kBundleSize> rewardCount;
@@ -104,11 +108,14 @@ class LayerWishWheel final : public engine::Layer {
   engine::Timeline* valueEffectTimeline() const { return valueEffectTimeline_.get(); }
 
  private:
+  // The spin button is enabled only while a spin can be paid.
   void setButtonsEnabled(bool enabled);
-  void onTurnEnded(int segment);
-  // A second after the spark: the spin button's beat takes the tickets; a raise stores the value and shows it.
-  void settleSpin(int segment);
-  void takeSpinTickets();
+  // The spin group with 10 tickets or more, else the buy group.
+  void showSpinOrBuy();
+  void onTurnEnded(const SpinOutcome& outcome);
+  // A second after the spark: the spin button's beat shows the taken tickets; a raise shows the value.
+  void settleSpin(const SpinOutcome& outcome);
+  void showSpentTickets();
   // Stars thrown about the pointer as the wheel stops.
   void burstStars();
   // The raised value's spark jumps from the pointer to the value label.
@@ -130,6 +137,7 @@ class LayerWishWheel final : public engine::Layer {
   engine::RefPtr<engine::Node> valueEffect_;
   engine::RefPtr<engine::Timeline> valueEffectTimeline_;
   engine::RefPtr<engine::Node> rewardPanel_;
-  bool ticketsDue_ = false;
+  // From a spin's start until its tickets are shown: no second spin meanwhile.
+  bool spinning_ = false;
   bool closing_ = false;
 };

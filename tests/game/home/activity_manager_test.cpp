@@ -217,4 +217,40 @@ TEST_F(ActivityScheduler, StartResetsOnlyItsOwnSale) {
   EXPECT_FALSE(ActivityManager::hasRoomForActivity());
 }
 
+// The treasure wheel starts at second 0. A restart over a stored end further
+// ahead than one cooldown (a clock set back) keeps a bought spin not yet used;
+// a restart after a run that ended resets it, as always.
+TEST_F(ActivityScheduler, ATreasureWheelRestartedAfterAClockSetBackKeepsItsBoughtSpin) {
+  struct Case {
+    const char* name;
+    double endFromNow;
+    bool bought;
+    bool boughtAfter;
+    int boughtTimesAfter;
+  };
+  const Case cases[] = {
+      {"end ten days ahead, a bought spin", 10.0 * kDay, true, true, 1},
+      {"end ten days ahead, nothing bought", 10.0 * kDay, false, false, 0},
+      {"ended six days ago, a bought spin", -6.0 * kDay, true, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    quillow::test::EngineFixture::TearDown();
+    quillow::test::EngineFixture::SetUp();
+    forgetEvents();
+    LevelStore::setCurrentLevel(31);
+    atSecond(0);
+    endAt(ActivityTreasureWheel, getNowSecs() + c.endFromNow);
+    setIntSetting("treasure_wheel_bought", c.bought ? 1 : 0);
+    setIntSetting("treasure_wheel_bought_times", 3);
+    setStringSetting("treasure_wheel_elite", "1*2");
+    ActivityManager::init();
+    ASSERT_EQ(ActivityManager::actives.front(), ActivityTreasureWheel);
+    EXPECT_EQ(LayerTreasureWheel::getSecondsLeft(), kDay);
+    EXPECT_EQ(LayerTreasureWheel::isBought(), c.boughtAfter);
+    EXPECT_EQ(LayerTreasureWheel::getBoughtTimes(), c.boughtTimesAfter);
+    EXPECT_EQ(getStringSetting("treasure_wheel_elite", "?"), "") << "the run's marks start over";
+  }
+}
+
 }  // namespace

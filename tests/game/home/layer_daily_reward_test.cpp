@@ -9,7 +9,9 @@
 
 #include "engine/core/director.h"
 #include "engine/core/notification_center.h"
+#include "engine/system/calendar.h"
 #include "engine/system/clock.h"
+#include "engine/system/key_value_store.h"
 #include "engine/ui/widget.h"
 #include "game/core/game_flags.h"
 #include "game/core/settings.h"
@@ -59,10 +61,16 @@ class DailyReward : public AssetFixture {
     engine::NotificationCenter::getInstance()->reset();
     AssetFixture::TearDown();
   }
-  // The last claim: day of the year and cycle index.
+  // The last claim: day of the year and cycle index, as a store written before the full date was kept.
   static void claimedBefore(int day, int index) {
     setIntSetting(kDailyDayKey, day);
     setIntSetting(kDailyIndexKey, index);
+  }
+  // The last claim with its full date.
+  static void claimedOn(int year, int month, int day, int index) {
+    const int date = engine::calendar::dayNumber(year, month, day);
+    claimedBefore(engine::calendar::dayOfYear(date), index);
+    setIntSetting(kDailyDateKey, date);
   }
   LayerDailyReward* open() {
     popup_ = LayerDailyReward::create();
@@ -147,23 +155,18 @@ TEST_F(DailyReward, OpensByItselfOnceARunAboveLevel4WhileTodayIsUnclaimed) {
   EXPECT_TRUE(LayerDailyReward::hasShow);
 }
 
-TEST_F(DailyReward, ClaimIsStoredAfter2point2SecondsAndTheDaysCoinsArriveInParts) {
+TEST_F(DailyReward, TheTouchStoresTheClaimWithItsGoodsAndTheCoinsOnlyFly) {
   claimedBefore(kToday - 1, 0);
   const int before = ItemCoins::getCoins();
   open();
   claim();
-  wait(131);
-  EXPECT_EQ(getIntSetting(kDailyDayKey, -7), kToday - 1);
-  wait(2);
   EXPECT_EQ(getIntSetting(kDailyDayKey, -7), kToday);
   EXPECT_EQ(getIntSetting(kDailyIndexKey, -7), 1);
+  EXPECT_EQ(getIntSetting(kDailyDateKey, -7), engine::calendar::dayNumber(2026, 3, 10));
+  EXPECT_EQ(ItemCoins::getCoins(), before + 2500) << "stored with the claim";
   EXPECT_FALSE(LayerDailyReward::shouldAutoShow());
-  // The coins land in parts from 5.4 s + 1.5 s on, each paying its share.
-  wait(7 * kTicksPerSecond - 133);
-  const int partly = ItemCoins::getCoins() - before;
-  EXPECT_GT(partly, 0);
-  EXPECT_LT(partly, 2500);
-  wait(3 * kTicksPerSecond);
+  // The flight that follows from 5.4 s on pays nothing more.
+  wait(10 * kTicksPerSecond);
   EXPECT_EQ(ItemCoins::getCoins(), before + 2500);
 }
 
@@ -221,7 +224,7 @@ TEST_F(DailyReward, SeventhDaysIconsLandSideBySide) {
   }
 }
 
-TEST_F(DailyReward, APopupThatGoesAfterTheClaimGivesWhatItHasNotFlownOnce) {
+TEST_F(DailyReward, APopupThatGoesAfterTheTouchHasPaidTheDayOnce) {
   struct Case {
     const char* name;
     int index;
@@ -229,12 +232,13 @@ TEST_F(DailyReward, APopupThatGoesAfterTheClaimGivesWhatItHasNotFlownOnce) {
     int boosters;
   };
   const Case cases[] = {
+      {"day 1 at once, in the rain", 0, 0.1f, 0},
       {"day 4 at 3 s, before any flight", 3, 3.0f, 1},
       {"day 7 at 5.5 s, coins on their way", 6, 5.5f, 2},
       {"day 7 at 6.2 s, both boosters on their way", 6, 6.2f, 2},
-      {"day 1 at 2 s, before the claim is stored", 0, 2.0f, 0},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     claimedBefore(kToday - 1, c.index - 1);
     const int coinsBefore = ItemCoins::getCoins();
     const int boostersBefore = boosters();
@@ -243,15 +247,79 @@ TEST_F(DailyReward, APopupThatGoesAfterTheClaimGivesWhatItHasNotFlownOnce) {
     wait(static_cast<int>(c.goneAt * kTicksPerSecond));
     engine::Director::getInstance()->replaceScene(engine::Scene::create());
     wait(6 * kTicksPerSecond);
-    const bool stored = c.goneAt > LayerDailyReward::kClaimStoreDelay;
-    EXPECT_EQ(ItemCoins::getCoins(), coinsBefore + (stored ? LayerDailyReward::coinsOfDay(c.index) : 0)) << c.name;
-    EXPECT_EQ(boosters(), boostersBefore + c.boosters) << c.name;
-    EXPECT_EQ(getIntSetting(kDailyDayKey, -7), stored ? kToday : kToday - 1) << c.name;
+    EXPECT_EQ(ItemCoins::getCoins(), coinsBefore + LayerDailyReward::coinsOfDay(c.index));
+    EXPECT_EQ(boosters(), boostersBefore + c.boosters);
+    EXPECT_EQ(getIntSetting(kDailyDayKey, -7), kToday);
     LayerDailyReward::hasShow = false;
     home_ = SceneHome::createScene();
     engine::Director::getInstance()->replaceScene(home_);
     wait(1);
   }
+}
+
+// With the claim's full date stored, a clock set back never pays a day again
+// and a year later is a new day; a store without it compares the day of the
+// year as before.
+TEST_F(DailyReward, TheFullClaimDateTellsAClockSetBackFromANewYear) {
+  struct Case {
+    const char* name;
+    const char* clock;
+    bool fullDate;
+    int year, month, day;
+    bool claimed;
+    int index;
+  };
+  const Case cases[] = {
+      {"a day back", "2026-03-09 23:00:00", true, 2026, 3, 10, true, 4},
+      {"a year back, the next day of that year", "2025-03-11 08:00:00", true, 2026, 3, 10, true, 4},
+      {"the same day a year later", "2027-03-10 08:00:00", true, 2026, 3, 10, false, 0},
+      {"the next day", "2026-03-11 08:00:00", true, 2026, 3, 10, false, 5},
+      {"the next day across a new year", "2027-01-01 08:00:00", true, 2026, 12, 31, false, 5},
+      {"the same day", "2026-03-10 20:00:00", true, 2026, 3, 10, true, 4},
+      {"no full date: a day back pays as before", "2026-03-09 23:00:00", false, 2026, 3, 10, false, 0},
+      {"no full date: a year later reads as claimed", "2027-03-10 08:00:00", false, 2026, 3, 10, true, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(engine::Clock::setLocalTime(c.clock));
+    engine::KeyValueStore::getInstance()->deleteKey(kDailyDateKey);
+    if (c.fullDate) claimedOn(c.year, c.month, c.day, 4);
+    else claimedBefore(engine::calendar::dayOfYear(engine::calendar::dayNumber(c.year, c.month, c.day)), 4);
+    EXPECT_EQ(LayerDailyReward::isClaimedToday(), c.claimed);
+    EXPECT_EQ(LayerDailyReward::shouldAutoShow(), !c.claimed);
+    EXPECT_EQ(LayerDailyReward::getDailyRewardIndex(), c.index);
+  }
+  // A full date that does not go with the stored day (written by another version) is set aside.
+  ASSERT_TRUE(engine::Clock::setLocalTime("2026-03-10 12:00:00"));
+  claimedOn(2026, 3, 10, 2);
+  setIntSetting(kDailyDayKey, kToday - 1);
+  EXPECT_FALSE(LayerDailyReward::isClaimedToday());
+  EXPECT_EQ(LayerDailyReward::getDailyRewardIndex(), 3);
+}
+
+TEST_F(DailyReward, FlippingTheClockAcrossMidnightPaysTheDayOnce) {
+  ASSERT_TRUE(engine::Clock::setLocalTime("2026-03-10 00:00:30"));
+  claimedBefore(kToday - 1, 1);
+  const int coinsBefore = ItemCoins::getCoins();
+  open();
+  claim();
+  wait(10 * kTicksPerSecond);
+  EXPECT_EQ(ItemCoins::getCoins(), coinsBefore + LayerDailyReward::coinsOfDay(2));
+  for (const char* clock : {"2026-03-09 23:59:30", "2026-03-10 00:00:30", "2026-03-09 23:59:50"}) {
+    SCOPED_TRACE(clock);
+    ASSERT_TRUE(engine::Clock::setLocalTime(clock));
+    LayerDailyReward::hasShow = false;
+    EXPECT_FALSE(LayerDailyReward::shouldAutoShow());
+    open();
+    claim();
+    wait(10 * kTicksPerSecond);
+    EXPECT_EQ(ItemCoins::getCoins(), coinsBefore + LayerDailyReward::coinsOfDay(2));
+    EXPECT_EQ(getIntSetting(kDailyIndexKey, -7), 2);
+    popup_->removeFromParent();
+  }
+  // The next day goes on with the cycle.
+  ASSERT_TRUE(engine::Clock::setLocalTime("2026-03-11 09:00:00"));
+  EXPECT_EQ(LayerDailyReward::getDailyRewardIndex(), 3);
 }
 
 TEST_F(DailyReward, TheCloseButtonRunsTheChooserAgain) {

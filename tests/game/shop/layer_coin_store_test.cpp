@@ -48,6 +48,25 @@ TEST_F(PendingPurchases, ReportsRaiseAndDeliveriesLowerTheStoredCounter) {
   EXPECT_EQ(counter(5), 0);
 }
 
+TEST_F(PendingPurchases, ANegativeStoredCounterReadsAsNoneAndTheNextReportCounts) {
+  struct Case {
+    int stored;
+    bool report;
+    int after;
+  };
+  const Case cases[] = {{-5, true, 1}, {-2147483647 - 1, true, 1}, {-5, false, 0}, {3, true, 4}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.stored << (c.report ? " reported" : " delivered"));
+    testing_support::LogCapture log;
+    setIntSetting(LayerCoinStore::pendingPurchaseKey(7).c_str(), c.stored);
+    EXPECT_FALSE(c.stored < 0 && LayerCoinStore::hasPendingPurchase(7));
+    if (c.report) onItemBought(7);
+    else LayerCoinStore::addPendingPurchase(7, false);
+    EXPECT_EQ(counter(7), c.after);
+    EXPECT_EQ(log.contains("reads as 0"), c.stored < 0) << log.all();
+  }
+}
+
 TEST_F(PendingPurchases, ReportsOfIdsNoProductHasAreRefused) {
   testing_support::LogCapture log;
   for (int id : {0, -1, -2147483647 - 1, kMaxProductId + 1}) {

@@ -435,56 +435,62 @@ TEST_F(TreasureExpress, ThePurchaseDonePopupPaysTheStoredRevealsOnceSkippingCell
   }
 }
 
-TEST_F(TreasureExpress, ClosingThePurchaseDonePopupClearsTheBoardOnlyThroughAnOpenSalePopup) {
+// The delivery stores the paid board's reset with its unit and its goods; the
+// open sale popup only shows the bought reveals until its board slides away.
+TEST_F(TreasureExpress, TheDeliveryStoresTheBoughtBoardsResetWithOrWithoutTheSalePopup) {
   for (bool saleOpen : {true, false}) {
     SCOPED_TRACE(saleOpen);
-    store("0*1*8*4*3*3*9*2*1");
+    SceneBase* base = SceneBase::createScene();
+    ASSERT_NE(base, nullptr);
+    scene_ = runScene(base);
+    store("0*1*8*4*1*1*1*1*1");
     Sale* sale = saleOpen ? open() : nullptr;
-    // Kept here to see it gone from the scene.
-    engine::RefPtr<LayerSaleTreasureExpressComplete> popup = LayerSaleTreasureExpressComplete::create();
+    const int before = ItemStore::getCount(3);
+    LayerCoinStore::addPendingPurchase(33, true);
+    if (sale) {
+      // Reported before the delivery runs: the restart does nothing.
+      press(sale, sale->restartButton());
+      EXPECT_EQ(Sale::getRevealedCount(), 4);
+    }
+    tick(kTicksPerSecond + 1);
+    EXPECT_FALSE(LayerCoinStore::hasPendingPurchase(33));
+    EXPECT_EQ(ItemStore::getCount(3), before + 16);
+    EXPECT_EQ(Sale::getRevealedCount(), 0) << "stored with the delivery";
+    EXPECT_EQ(stored(), "0*1*8*0*1*1*1*1*1");
+    auto* popup = base->getChildByName<LayerSaleTreasureExpressComplete>("LayerSaleTreasureExpressComplete");
     ASSERT_NE(popup, nullptr);
-    scene_->addChild(popup.get(), 0, "LayerSaleTreasureExpressComplete");
+    if (sale) {
+      // The bought board stays on show, and can be neither bought nor restarted again.
+      EXPECT_TRUE(sale->slotLabel(3)->isVisible());
+      EXPECT_FALSE(sale->buyButton()->isEnabled());
+      EXPECT_FALSE(sale->restartButton()->isEnabled());
+    }
     popup->onTouch(popup->okButton(), TouchType::BEGAN);
     popup->onTouch(popup->okButton(), TouchType::ENDED);
     seconds(0.34f);
-    EXPECT_EQ(popup->getParent(), nullptr);
+    EXPECT_EQ(base->getChildByName("LayerSaleTreasureExpressComplete"), nullptr);
     if (sale) {
-      EXPECT_FALSE(sale->buyButton()->isEnabled());
-      EXPECT_EQ(Sale::getRevealedCount(), 4) << "cleared once the board is off screen";
+      EXPECT_TRUE(sale->slotLabel(3)->isVisible()) << "until the board is off screen";
       seconds(2.6f);
-      EXPECT_EQ(Sale::getRevealedCount(), 0);
+      EXPECT_FALSE(sale->slotLabel(0)->isVisible());
       seconds(2.1f);
       EXPECT_FLOAT_EQ(sale->board()->getPositionX(), 318);
       EXPECT_TRUE(sale->closeButton()->isEnabled());
       EXPECT_FALSE(sale->buyButton()->isEnabled());
       EXPECT_TRUE(sale->spinButton()->isEnabled());
-      sale->removeFromParent();
     } else {
-      seconds(5);
-      EXPECT_EQ(Sale::getRevealedCount(), 4) << "the reveals stay and can be bought again";
+      // Opened afterwards, the board is empty and nothing bought is offered again.
+      sale = open();
+      ASSERT_NE(sale, nullptr);
+      EXPECT_FALSE(sale->slotLabel(0)->isVisible());
+      EXPECT_FALSE(sale->buyButton()->isEnabled());
+      EXPECT_TRUE(sale->spinButton()->isEnabled());
     }
+    tick(3 * kTicksPerSecond);
+    EXPECT_EQ(ItemStore::getCount(3), before + 16) << "paid once";
+    EXPECT_EQ(Sale::getRevealedCount(), 0);
+    sale->removeFromParent();
   }
-}
-
-TEST_F(TreasureExpress, TheDeliveryTakesEachTierOnceAndRefreshesTheOpenSale) {
-  SceneBase* base = SceneBase::createScene();
-  ASSERT_NE(base, nullptr);
-  scene_ = runScene(base);
-  store("0*1*8*4*1*1*1*1*1");
-  Sale* sale = open();
-  ASSERT_NE(sale, nullptr);
-  const int before = ItemStore::getCount(3);
-  LayerCoinStore::addPendingPurchase(33, true);
-  // Reported before the delivery runs: the restart does nothing.
-  press(sale, sale->restartButton());
-  EXPECT_EQ(Sale::getRevealedCount(), 4);
-  tick(kTicksPerSecond + 1);
-  EXPECT_FALSE(LayerCoinStore::hasPendingPurchase(33));
-  EXPECT_EQ(ItemStore::getCount(3), before + 16);
-  EXPECT_NE(base->getChildByName("LayerSaleTreasureExpressComplete"), nullptr);
-  EXPECT_TRUE(sale->restartButton()->isEnabled()) << "refreshed once nothing waits";
-  tick(3 * kTicksPerSecond);
-  EXPECT_EQ(ItemStore::getCount(3), before + 16) << "paid once";
 }
 
 // ---- the level-win row --------------------------------------------------------------

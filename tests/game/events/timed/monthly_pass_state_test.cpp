@@ -9,6 +9,7 @@
 #include "engine/core/notification_center.h"
 #include "engine/core/scene.h"
 #include "engine/system/clock.h"
+#include "engine/system/key_value_store.h"
 #include "game/core/settings.h"
 #include "game/events/timed/layer_monthly_pass.h"
 #include "game/events/timed/layer_multi_reward.h"
@@ -37,6 +38,28 @@ class MonthlyPassState : public quillow::test::EngineFixture {
     engine::NotificationCenter::getInstance()->removeAllObservers(this);
     engine::Director::getInstance()->reset();
     EngineFixture::TearDown();
+  }
+  // A pass of month storedMonth with VIP, 42 won levels, claims and 7 of each
+  // perk, and the stamp's YYYYMM (0: a store from before it was kept).
+  static void seedPass(int level, int clockYear, int clockMonth, int storedMonth, int stamp) {
+    engine::Clock::setLocalTime(clockYear, clockMonth, 10, 12, 0, 0);
+    LevelStore::setCurrentLevel(level);
+    engine::KeyValueStore::getInstance()->deleteKey("monthly_stamp");
+    if (stamp != 0) setIntSetting("monthly_stamp", stamp);
+    setIntSetting("monthly_index", storedMonth);
+    setIntSetting("monthly_vip", 1);
+    setIntSetting("monthly_finished_level", 42);
+    setStringSetting("monthly_collected", "1*1");
+    setStringSetting("monthly_collected_vip", "1");
+    for (GameItem perk = 33; perk <= 36; ++perk) ItemStore::addItem(perk, 7 - ItemStore::getCount(perk));
+  }
+  // The seeded pass kept whole, or cleared with the perks.
+  static void expectPass(bool reset) {
+    EXPECT_EQ(LayerMonthlyPass::isVip(), !reset);
+    EXPECT_EQ(getIntSetting("monthly_finished_level", -1), reset ? 0 : 42);
+    EXPECT_EQ(getStringSetting("monthly_collected", "?"), reset ? "" : "1*1");
+    EXPECT_EQ(getStringSetting("monthly_collected_vip", "?"), reset ? "" : "1");
+    for (GameItem perk = 33; perk <= 36; ++perk) EXPECT_EQ(ItemStore::getCount(perk), reset ? 0 : 7);
   }
   LayerMultiReward* multiReward(engine::Node* parent) const {
     for (engine::Node* child : parent->getChildren())
@@ -108,22 +131,52 @@ TEST_F(MonthlyPassState, MonthStampAndReset) {
       {"below level 67", 66, 3, 4, 2026, false, 3},
       {"below level 67, unstamped", 10, 0, 4, 2026, false, 0},
   };
+  // Stores written before the stamp's year was kept: the month number alone decides.
   for (const Case& c : cases) {
-    engine::Clock::setLocalTime(c.clockYear, c.clockMonth, 10, 12, 0, 0);
-    LevelStore::setCurrentLevel(c.level);
-    setIntSetting("monthly_index", c.storedMonth);
-    setIntSetting("monthly_vip", 1);
-    setIntSetting("monthly_finished_level", 42);
-    setStringSetting("monthly_collected", "1*1");
-    setStringSetting("monthly_collected_vip", "1");
-    for (GameItem perk = 33; perk <= 36; ++perk) ItemStore::addItem(perk, 7 - ItemStore::getCount(perk));
-    EXPECT_EQ(LayerMonthlyPass::checkMonth(), c.reset) << c.name;
-    EXPECT_EQ(getIntSetting("monthly_index", -1), c.monthAfter) << c.name;
-    EXPECT_EQ(LayerMonthlyPass::isVip(), !c.reset) << c.name;
-    EXPECT_EQ(getIntSetting("monthly_finished_level", -1), c.reset ? 0 : 42) << c.name;
-    EXPECT_EQ(getStringSetting("monthly_collected", "?"), c.reset ? "" : "1*1") << c.name;
-    EXPECT_EQ(getStringSetting("monthly_collected_vip", "?"), c.reset ? "" : "1") << c.name;
-    for (GameItem perk = 33; perk <= 36; ++perk) EXPECT_EQ(ItemStore::getCount(perk), c.reset ? 0 : 7) << c.name;
+    SCOPED_TRACE(c.name);
+    seedPass(c.level, c.clockYear, c.clockMonth, c.storedMonth, 0);
+    EXPECT_EQ(LayerMonthlyPass::checkMonth(), c.reset);
+    EXPECT_EQ(getIntSetting("monthly_index", -1), c.monthAfter);
+    expectPass(c.reset);
+  }
+}
+
+// With the stamp's year stored, a clock set back never cancels the pass and
+// its VIP, while any later month still starts it again.
+TEST_F(MonthlyPassState, TheStampsYearTellsAClockSetBackFromALaterMonth) {
+  struct Case {
+    const char* name;
+    int stamp;  // YYYYMM, 0: none stored
+    int storedMonth;
+    int clockYear;
+    int clockMonth;
+    bool reset;
+    int stampAfter;
+  };
+  const Case cases[] = {
+      {"a month back", 202603, 3, 2026, 2, false, 202603},
+      {"a year back, same month number", 202603, 3, 2025, 3, false, 202603},
+      {"back across a new year", 202601, 1, 2025, 12, false, 202601},
+      {"same month", 202603, 3, 2026, 3, false, 202603},
+      {"next month", 202603, 3, 2026, 4, true, 202603},
+      {"december to january", 202612, 12, 2027, 1, true, 202612},
+      {"twelve months later", 202603, 3, 2027, 3, true, 202603},
+      {"stamp not of the stored month: the month number decides", 202604, 3, 2026, 3, false, 202603},
+      {"no stamp yet: this month's pass gets it", 0, 3, 2026, 3, false, 202603},
+      {"a stamp that is no month", 202613, 3, 2026, 2, true, 202613},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    seedPass(80, c.clockYear, c.clockMonth, c.storedMonth, c.stamp);
+    EXPECT_EQ(LayerMonthlyPass::checkMonth(), c.reset);
+    // The VIP bought for the pass stays on a clock set back; the perks still go with every new month.
+    expectPass(c.reset);
+    EXPECT_EQ(getIntSetting("monthly_stamp", -1), c.stampAfter);
+    if (c.reset) {
+      // The next stamp takes the new month with its year.
+      EXPECT_EQ(LayerMonthlyPass::stampedMonth(), c.clockMonth);
+      EXPECT_EQ(getIntSetting("monthly_stamp", -1), c.clockYear * 100 + c.clockMonth);
+    }
   }
 }
 

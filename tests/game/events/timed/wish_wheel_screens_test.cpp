@@ -167,7 +167,12 @@ TEST_F(WishWheelScreen, ARaisingSpinBurstsThenBeatsTheTicketsAndTheValueIn) {
   engine::Node* pointerParent = wheel->spinButton()->getParent()->getParent();
   const std::size_t before = pointerParent->getChildren().size();
   tapCentre(wheel->spinButton());
+  // The spin is paid and decided at the press; the screen shows it as the wheel stops.
   EXPECT_EQ(LayerWishWheel::getSpinTimes(), 1);
+  EXPECT_EQ(LayerWishWheel::getTickets(), 0);
+  EXPECT_EQ(LayerWishWheel::getValue(), 90);
+  EXPECT_EQ(wheel->ticketsLabel()->getString(), "10/10");
+  EXPECT_EQ(wheel->valueLabel()->getString(), "30%");
   EXPECT_FALSE(wheel->closeButton()->isEnabled());
   EXPECT_FALSE(wheel->highlight()->isVisible());
   // The turn: twelve rounds and five segments in 6 s; nothing is settled yet.
@@ -181,16 +186,13 @@ TEST_F(WishWheelScreen, ARaisingSpinBurstsThenBeatsTheTicketsAndTheValueIn) {
     EXPECT_FLOAT_EQ(star->getScale(), 2.5f);
     EXPECT_FLOAT_EQ(star->getPosition().x, 5 - 80);
   }
-  EXPECT_EQ(LayerWishWheel::getTickets(), 10);
   tick(frames(0.5));
   EXPECT_NEAR(wheel->indicator()->getRotation(), 90, 0.01);
-  // A second later the value is stored; the tickets go at the spin button's smallest beat.
+  // A second later the beats start; the spent tickets and the new value show at their smallest.
   tick(frames(1.0));
-  EXPECT_EQ(LayerWishWheel::getValue(), 90);
-  EXPECT_EQ(LayerWishWheel::getTickets(), 10);
+  EXPECT_EQ(wheel->ticketsLabel()->getString(), "10/10");
   EXPECT_EQ(wheel->valueLabel()->getString(), "30%");
   tick(frames(0.433) + 1);
-  EXPECT_EQ(LayerWishWheel::getTickets(), 0);
   EXPECT_EQ(wheel->ticketsLabel()->getString(), "0/10");
   EXPECT_EQ(wheel->valueLabel()->getString(), "90%");
   EXPECT_EQ(wheel->rewardLabel(0)->getString(), "x34,000");
@@ -225,12 +227,55 @@ TEST_F(WishWheelScreen, ASpinBelowTheValueFreesTheButtonsEarlyAndKeepsTheHighlig
   tick(frames(1.0 + 0.433) + 1);
   EXPECT_EQ(LayerWishWheel::getTickets(), 0);
   EXPECT_EQ(wheel->ticketsLabel()->getString(), "0/10");
+  // The last tickets are spent: the buy button shows at once, without a reopen.
+  EXPECT_TRUE(wheel->buyGroup()->isVisible());
+  EXPECT_FALSE(wheel->spinGroup()->isVisible());
+  EXPECT_TRUE(wheel->buyButton()->isEnabled());
+  EXPECT_FALSE(wheel->spinButton()->isEnabled());
   tick(frames(3.0));
   EXPECT_EQ(LayerWishWheel::getValue(), 90);
   EXPECT_EQ(wheel->valueLabel()->getString(), "90%");
   EXPECT_TRUE(wheel->highlight()->isVisible());
   EXPECT_TRUE(wheel->rewardPanel()->getChildren().empty());
   EXPECT_FALSE(wheel->valueEffectTimeline()->isPlaying());
+}
+
+// The buttons come back half a second after a spin that does not raise the
+// value, a second before its tickets show as spent.
+TEST_F(WishWheelScreen, TheGapAfterASpinNeitherSpinsTwiceNorKeepsTheTickets) {
+  struct Case {
+    const char* name;
+    bool closeInTheGap;
+  };
+  for (const Case& c : {Case{"second press", false}, Case{"closed", true}}) {
+    SCOPED_TRACE(c.name);
+    LayerWishWheel::resetEvent();
+    setIntSetting(kWishWheelTicketsKey, 20);
+    LayerWishWheel::setValue(90);
+    LayerWishWheel::random = [] { return 1; };  // 50 %
+    LayerWishWheel* wheel = open();
+    tapCentre(wheel->spinButton());
+    EXPECT_EQ(LayerWishWheel::getTickets(), 10);
+    tick(frames(6.5) + 1);
+    ASSERT_TRUE(wheel->closeButton()->isEnabled());
+    if (c.closeInTheGap) {
+      tapCentre(wheel->closeButton());
+    } else {
+      tapCentre(wheel->spinButton());
+      wheel->spin();
+    }
+    tick(frames(3.0));
+    EXPECT_EQ(LayerWishWheel::getSpinTimes(), 1);
+    EXPECT_EQ(LayerWishWheel::getTickets(), 10);
+    if (!c.closeInTheGap) {
+      EXPECT_EQ(wheel->ticketsLabel()->getString(), "10/10");
+      // Once the spin is shown a new one may start, and pays for itself.
+      tapCentre(wheel->spinButton());
+      EXPECT_EQ(LayerWishWheel::getSpinTimes(), 2);
+      EXPECT_EQ(LayerWishWheel::getTickets(), 0);
+      wheel->removeFromParent();
+    }
+  }
 }
 
 TEST_F(WishWheelScreen, LightsLoopHalfALoopApartAndLampsByTheirName) {

@@ -116,20 +116,37 @@ TEST_F(WishWheel, FirstSpinsLandOnlyOnTheOpenFour) {
   }
 }
 
-TEST_F(WishWheel, SpinTakesTicketsAndOnlyRaisesTheValue) {
-  LayerWishWheel::resetEvent();
-  setIntSetting(kWishWheelTicketsKey, 20);
-  setIntSetting(kWishWheelValueKey, 70);
-  preset({1});  // 50 %
-  const int segment = LayerWishWheel::startSpin();
-  EXPECT_EQ(segment, 1);
-  EXPECT_EQ(LayerWishWheel::getSpinTimes(), 1);
-  LayerWishWheel::finishSpin(segment);
-  EXPECT_EQ(LayerWishWheel::getValue(), 70);
-  EXPECT_EQ(LayerWishWheel::getTickets(), 10);
-  LayerWishWheel::finishSpin(5);  // 90 %
-  EXPECT_EQ(LayerWishWheel::getValue(), 90);
-  EXPECT_EQ(LayerWishWheel::getTickets(), 0);
+TEST_F(WishWheel, ASpinIsPaidAndDecidedAtItsStart) {
+  struct Case {
+    int tickets;
+    int value;
+    int draw;
+    int segment;
+    bool raised;
+    int ticketsAfter;
+    int valueAfter;
+    int spinsAfter;
+  };
+  const Case cases[] = {
+      {20, 70, 1, 1, false, 10, 70, 1},   // 50 % below the value: only the tickets go
+      {10, 70, 5, 5, true, 0, 90, 1},     // 90 % raises it
+      {15, 30, 3, 3, false, 5, 30, 1},    // 30 % equals the base value
+      {9, 30, 5, -1, false, 9, 30, 0},    // too few tickets: nothing is spun or stored
+      {-5, 30, 5, -1, false, -5, 30, 0},  // a negative stored count reads as none
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "tickets " << c.tickets << " value " << c.value << " draw " << c.draw);
+    LayerWishWheel::resetEvent();
+    setIntSetting(kWishWheelTicketsKey, c.tickets);
+    setIntSetting(kWishWheelValueKey, c.value);
+    preset({c.draw});
+    const LayerWishWheel::SpinOutcome outcome = LayerWishWheel::startSpin();
+    EXPECT_EQ(outcome.segment, c.segment);
+    EXPECT_EQ(outcome.raised, c.raised);
+    EXPECT_EQ(getIntSetting(kWishWheelTicketsKey, 0), c.ticketsAfter);
+    EXPECT_EQ(LayerWishWheel::getValue(), c.valueAfter);
+    EXPECT_EQ(LayerWishWheel::getSpinTimes(), c.spinsAfter);
+  }
 }
 
 TEST_F(WishWheel, RunsForADay) {
