@@ -135,6 +135,11 @@ void describeOptions(CLI::App& app, HostOptions& o, std::vector<std::string>& va
       ->check([](const std::string& v) -> std::string {
         return engine::Clock::parseLocalTime(v) ? "" : "'" + v + "' is not a time like \"2026-03-10 12:00:00\"";
       });
+  app.add_option("--die-after-commits", o.dieAfterCommits,
+                 "stop dead (exit status 86, nothing cleaned up) right after the Nth store commit, as a "
+                 "killed app does; for crash tests")
+      ->type_name("N")
+      ->check(CLI::PositiveNumber);
   for (const char* path : {"--assets", "--data", "--script"}) app.get_option(path)->check(notEmpty);
 }
 
