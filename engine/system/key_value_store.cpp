@@ -119,6 +119,14 @@ bool endsInsidePage(const std::string& path) {
   return size % pageSize != 0;
 }
 
+// Whether a store file is there but empty, with no log beside it holding its commits.
+bool holdsNothing(const std::string& path) {
+  std::error_code ec;
+  if (!fs::exists(path, ec) || fs::file_size(path, ec) != 0 || ec) return false;
+  const std::string log = path + "-wal";
+  return !fs::exists(log, ec) || fs::file_size(log, ec) == 0;
+}
+
 }  // namespace
 
 KeyValueStore* KeyValueStore::getInstance() {
@@ -194,10 +202,10 @@ bool KeyValueStore::open(const std::string& folder) {
     // be whole: one whose every row reads is used as it is, never moved aside.
     if (fs::exists(path, ec) && openReadOnly(path)) result = OpenResult::Ok;
   }
-  if (result == OpenResult::Unusable && fs::exists(path, ec) && fs::file_size(path, ec) == 0 && !ec) {
-    // An empty file (a store never written, a full disk at its creation) holds
-    // nothing to keep: the session starts empty in memory and the file is
-    // tried again at the next write.
+  if (result == OpenResult::Unusable && holdsNothing(path)) {
+    // An empty file with no log (a store never written, a full disk at its
+    // creation) holds nothing to keep: the session starts empty in memory and
+    // the file is tried again at the next write.
     closeFile();
     cache_.clear();
     retryWrites_ = true;
