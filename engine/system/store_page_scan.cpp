@@ -191,8 +191,10 @@ std::vector<ScannedStoreRow> scanPages(const Pages& pages) {
 }  // namespace
 
 std::vector<ScannedStoreRow> scanStoreLeafPages(const std::string& path) {
-  const std::string file = readFile(path);
-  const std::string wal = readFile(path + "-wal");
+  return scanStoreLeafPageBytes(readFile(path), readFile(path + "-wal"));
+}
+
+std::vector<ScannedStoreRow> scanStoreLeafPageBytes(std::string_view file, std::string_view wal) {
   std::vector<std::size_t> sizes;
   std::size_t reserved = 0;
   if (file.size() >= kFileHeader && std::memcmp(file.data(), kHeaderMagic, sizeof kHeaderMagic) == 0) {

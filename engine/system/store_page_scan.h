@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -26,5 +27,8 @@ struct ScannedStoreRow {
 // A file whose page size cannot be read from its header is scanned at every
 // page size SQLite allows, and the size that finds the most rows is taken.
 std::vector<ScannedStoreRow> scanStoreLeafPages(const std::string& path);
+// The same over the bytes of a file and of its log (empty for none); any bytes
+// at all are read without harm.
+std::vector<ScannedStoreRow> scanStoreLeafPageBytes(std::string_view file, std::string_view wal);
 
 }  // namespace engine
