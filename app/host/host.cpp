@@ -1,5 +1,7 @@
 #include "app/host/host.h"
 
+#include <unistd.h>
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -271,6 +273,12 @@ bool Host::setUp() {
   store->open(options_.data);
   // A store moved aside, read-only or held in memory shows in the journal, where an expect sees it.
   if (const std::string trouble = store->openTrouble(); !trouble.empty()) note("store trouble: " + trouble);
+  store->setTroubleWatcher([this](const std::string& line) { note("store trouble: " + line); });
+  if (options_.dieAfterCommits > 0) {
+    store->setCommitWatcher([left = options_.dieAfterCommits]() mutable {
+      if (--left == 0) _exit(kDiedAfterCommits);
+    });
+  }
   if (!options_.clock.empty()) engine::Clock::setLocalTime(options_.clock);
 
   platform::JavaBridgeStandIn& java = platform::JavaBridgeStandIn::installFresh();
@@ -307,6 +315,8 @@ void Host::tearDown() {
   engine::NotificationCenter::getInstance()->setPostWatcher(nullptr);
   engine::NotificationCenter::getInstance()->reset();
   engine::KeyValueStore::getInstance()->setWriteWatcher(nullptr);
+  engine::KeyValueStore::getInstance()->setTroubleWatcher(nullptr);
+  engine::KeyValueStore::getInstance()->setCommitWatcher(nullptr);
   engine::KeyValueStore::getInstance()->close();
   engine::Audio::getInstance()->setPlayWatcher(nullptr);
   platform::JavaBridgeStandIn::installFresh();

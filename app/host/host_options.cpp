@@ -137,6 +137,14 @@ void describeOptions(CLI::App& app, HostOptions& o, std::vector<std::string>& va
       ->check([](const std::string& v) -> std::string {
         return engine::Clock::parseLocalTime(v) ? "" : "'" + v + "' is not a time like \"2026-03-10 12:00:00\"";
       });
+  app.add_option("--die-after-commits", o.dieAfterCommits,
+                 "stop dead (exit status 86, nothing cleaned up) right after the Nth store commit, as a "
+                 "killed app does; for crash tests")
+      ->type_name("N")
+      ->check([](const std::string& v) -> std::string {
+        const std::optional<int> n = parseInt(v);
+        return n && *n > 0 ? "" : "'" + v + "' is not a count of 1 or more";
+      });
   for (const char* path : {"--assets", "--data", "--script"}) app.get_option(path)->check(notEmpty);
 }
 

@@ -19,6 +19,8 @@ struct HostOptions {
   std::string clock;                 // "YYYY-MM-DD HH:MM:SS"; empty: the machine's local time
   // Player store values written before the launch, in the order given.
   std::vector<std::pair<std::string, StoreText>> store;
+  // Stop dead right after this many store commits, as a killed app does; 0: never.
+  int dieAfterCommits = 0;
 };
 
 struct ParsedOptions {

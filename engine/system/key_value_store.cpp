@@ -4,14 +4,19 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <limits>
+#include <map>
 #include <set>
 #include <sqlite3.h>
 #include <utility>
+#include <vector>
 
 #include "engine/system/file_utils.h"
 #include "engine/system/log.h"
+#include "engine/system/store_page_scan.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -40,7 +45,7 @@ bool moveAside(const std::string& path, std::string& movedTo) {
   if (!fs::exists(path, ec)) return true;
   for (int n = 1; n < 1000; ++n) {
     std::string target = path + ".broken-" + std::to_string(n);
-    if (fs::exists(target, ec) || fs::exists(target + "-wal", ec)) continue;
+    if (fs::exists(target, ec) || fs::exists(target + "-wal", ec) || fs::exists(target + "-shm", ec)) continue;
     fs::rename(path, target, ec);
     if (ec) {
       ENGINE_LOG_ERROR("store: %s could not be used nor moved aside: %s", path.c_str(), ec.message().c_str());
@@ -96,6 +101,32 @@ std::string columnText(sqlite3_stmt* row, int column) {
   return bytes ? std::string(bytes, static_cast<std::size_t>(sqlite3_column_bytes(row, column))) : std::string();
 }
 
+// Whether the file's length is not a whole number of its pages (the size its
+// header gives, else the smallest there is).
+bool endsInsidePage(const std::string& path) {
+  std::error_code ec;
+  const auto size = fs::file_size(path, ec);
+  if (ec) return false;
+  std::ifstream in(path, std::ios::binary);
+  unsigned char header[18] = {};
+  in.read(reinterpret_cast<char*>(header), sizeof header);
+  std::uintmax_t pageSize = 512;
+  if (in && std::memcmp(header, "SQLite format 3", 16) == 0) {
+    const std::uintmax_t given = (std::uintmax_t{header[16]} << 8) | header[17];
+    if (given == 1) pageSize = 65536;
+    else if (given >= 512 && given <= 32768 && (given & (given - 1)) == 0) pageSize = given;
+  }
+  return size % pageSize != 0;
+}
+
+// Whether a store file is there but empty, with no log beside it holding its commits.
+bool holdsNothing(const std::string& path) {
+  std::error_code ec;
+  if (!fs::exists(path, ec) || fs::file_size(path, ec) != 0 || ec) return false;
+  const std::string log = path + "-wal";
+  return !fs::exists(log, ec) || fs::file_size(log, ec) == 0;
+}
+
 }  // namespace
 
 KeyValueStore* KeyValueStore::getInstance() {
@@ -139,7 +170,7 @@ void KeyValueStore::closeFile() {
 
 void KeyValueStore::close() {
   std::lock_guard<std::recursive_mutex> lock(mutex_);
-  if (db_ && !readOnly_ && !writePending())
+  if ((db_ || retryWrites_) && !writePending())
     ENGINE_LOG_ERROR("store: %zu values could not be written before closing %s", pending_.size(),
                      filePath().c_str());
   closeFile();
@@ -147,6 +178,8 @@ void KeyValueStore::close() {
   pending_.clear();
   writesFailing_ = false;
   openTried_ = false;
+  retryWrites_ = false;
+  reopened_ = false;
 }
 
 bool KeyValueStore::open(const std::string& folder) {
@@ -160,11 +193,28 @@ bool KeyValueStore::open(const std::string& folder) {
   OpenResult result = openFile(path);
   if (result == OpenResult::Ok && sqlite3_db_readonly(db_, "main") == 1) readOnly_ = true;
   if (result == OpenResult::Unusable) {
+    // Closing would move the log into a file that is not understood: both are
+    // kept as they are, for the salvage.
+    if (db_) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     closeFile();
     cache_.clear();
     // A store that cannot be written (a read-only place, a full disk) may still
     // be whole: one whose every row reads is used as it is, never moved aside.
     if (fs::exists(path, ec) && openReadOnly(path)) result = OpenResult::Ok;
+  }
+  if (result == OpenResult::Unusable && holdsNothing(path)) {
+    // An empty file with no log (a store never written, a full disk at its
+    // creation) holds nothing to keep: the session starts empty in memory and
+    // the file is tried again at the next write.
+    closeFile();
+    cache_.clear();
+    retryWrites_ = true;
+    openTried_ = true;
+    ENGINE_LOG_ERROR("store: %s cannot be set up; values of this session are kept in memory and written as soon "
+                     "as it can be written",
+                     path.c_str());
+    trouble_ = fileName(path) + " cannot be set up: values are kept in memory until it can be written";
+    return false;
   }
   if (result == OpenResult::Unusable) {
     // A locked store belongs to another process and is kept where it is; anything else is moved aside.
@@ -180,6 +230,7 @@ bool KeyValueStore::open(const std::string& folder) {
                       "in memory only",
                       path.c_str());
       trouble_ = fileName(path) + " cannot be written: its values are read, writes are kept in memory only";
+      retryWrites_ = true;
     }
     return true;
   }
@@ -218,10 +269,10 @@ int KeyValueStore::readAllRows(sqlite3* db, Rows& rows) {
   return rc;
 }
 
-KeyValueStore::OpenResult KeyValueStore::openFile(const std::string& path) {
+KeyValueStore::OpenResult KeyValueStore::openFile(const std::string& path, bool quiet) {
   if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
                       nullptr) != SQLITE_OK) {
-    ENGINE_LOG_WARN("store: cannot open %s", path.c_str());
+    if (!quiet) ENGINE_LOG_WARN("store: cannot open %s", path.c_str());
     return OpenResult::Unusable;
   }
   sqlite3_busy_timeout(db_, 2000);
@@ -229,7 +280,7 @@ KeyValueStore::OpenResult KeyValueStore::openFile(const std::string& path) {
   // a killed process cannot undo; the log reaches the disk at sync().
   for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL",
                           "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY, type INTEGER NOT NULL, value)"}) {
-    const int rc = exec(db_, sql);
+    const int rc = quiet ? execQuiet(db_, sql) : exec(db_, sql);
     if (rc != SQLITE_OK) return isBusy(rc) ? OpenResult::Busy : OpenResult::Unusable;
   }
   if (sqlite3_prepare_v2(db_, "INSERT INTO kv(key, type, value) VALUES(?1, ?2, ?3) "
@@ -239,7 +290,7 @@ KeyValueStore::OpenResult KeyValueStore::openFile(const std::string& path) {
     return OpenResult::Unusable;
   const int rc = readAllRows(db_, cache_);
   if (rc != SQLITE_OK) {
-    ENGINE_LOG_WARN("store: cannot read %s", path.c_str());
+    if (!quiet) ENGINE_LOG_WARN("store: cannot read %s", path.c_str());
     return isBusy(rc) ? OpenResult::Busy : OpenResult::Unusable;
   }
   return OpenResult::Ok;
@@ -263,15 +314,19 @@ bool KeyValueStore::openReadOnly(const std::string& path) {
 
 // Copies every row that still reads from a damaged store into the fresh one.
 // A damaged page stops a scan; the scan goes on past it by row id, in growing
-// steps, so that rows after a hole are found too. Rows that the key index
+// steps, so that rows after a hole are found too. Where SQLite cannot walk the
+// table at all (a damaged header or schema, smashed interior pages), the rows
+// are read from the table's leaf pages themselves. Rows that the key index
 // still names but that cannot be read are counted as lost; where pages are
 // gone, more may be.
 void KeyValueStore::salvage(const std::string& brokenPath) {
   std::error_code ec;
   sqlite3* db = openForReading(brokenPath, !fs::exists(brokenPath + "-wal", ec));
   Rows rows;
+  Rows sqlRows;  // what SQLite reads, by key, with the row ids
+  std::map<std::string, sqlite3_int64> sqlIds;
   std::set<sqlite3_int64> readIds;
-  std::size_t lost = 0;
+  std::vector<sqlite3_int64> indexedIds;  // the rows the key index names
   bool holes = db == nullptr;
   // A cut file says it is longer than it is; this lets SQLite read what is left.
   if (db && execQuiet(db, "PRAGMA writable_schema=ON") == SQLITE_OK) {
@@ -289,7 +344,7 @@ void KeyValueStore::salvage(const std::string& brokenPath) {
         while ((rc = sqlite3_step(scan)) == SQLITE_ROW) {
           any = true;
           const sqlite3_int64 rowId = sqlite3_column_int64(scan, 0);
-          if (readRow(scan, 1, rows)) readIds.insert(rowId);
+          if (readRow(scan, 1, sqlRows)) sqlIds[columnText(scan, 1)] = rowId;
           if (rowId == kLastId) break;
           from = rowId + 1;
           step = 1;
@@ -311,12 +366,28 @@ void KeyValueStore::salvage(const std::string& brokenPath) {
     if (sqlite3_prepare_v2(db, "SELECT rowid FROM kv INDEXED BY sqlite_autoindex_kv_1 WHERE key >= ''", -1, &index,
                            nullptr) == SQLITE_OK) {
       int rc;
-      while ((rc = sqlite3_step(index)) == SQLITE_ROW) lost += readIds.count(sqlite3_column_int64(index, 0)) ? 0 : 1;
+      while ((rc = sqlite3_step(index)) == SQLITE_ROW) indexedIds.push_back(sqlite3_column_int64(index, 0));
       holes = holes || rc != SQLITE_DONE;
       sqlite3_finalize(index);
     }
   }
   if (db) sqlite3_close(db);
+  // The leaf pages' rows first: each is read whole from its page or not at all.
+  for (ScannedStoreRow& found : scanStoreLeafPages(brokenPath)) {
+    if (rows.count(found.key)) continue;
+    Value v{static_cast<Type>(found.type), found.isNull ? std::nan("") : found.number, std::move(found.text)};
+    readIds.insert(found.rowId);
+    rows.emplace(std::move(found.key), std::move(v));
+  }
+  // SQLite's rows add what the scan could not read, but not from a file that
+  // ends inside a page: SQLite reads the missing bytes as zeros and would hand
+  // back a value cut short.
+  if (!endsInsidePage(brokenPath)) {
+    for (auto& [key, value] : sqlRows)
+      if (rows.emplace(key, std::move(value)).second) readIds.insert(sqlIds[key]);
+  }
+  std::size_t lost = 0;
+  for (const sqlite3_int64 id : indexedIds) lost += readIds.count(id) ? 0 : 1;
 
   const std::size_t kept = rows.size();
   for (auto& [key, value] : rows) {
@@ -386,10 +457,53 @@ bool KeyValueStore::writeOne(const std::string& key, const Write& write) {
   return done;
 }
 
+// Opens a store that could not be written at its open for writing again.
+// What the session sees stays as it is: the rows read at the open, or nothing
+// for an empty file, under the session's pending writes.
+bool KeyValueStore::retryWriting() {
+  if (!retryWrites_ || transactionDepth_ > 0) return false;
+  // The read-only connection writes nothing: its statements go before the new connection's.
+  for (sqlite3_stmt** statement : {&upsert_, &remove_}) {
+    if (*statement) sqlite3_finalize(*statement);
+    *statement = nullptr;
+  }
+  sqlite3* readDb = db_;
+  db_ = nullptr;
+  Rows session = std::move(cache_);
+  cache_.clear();
+  if (openFile(filePath(), true) != OpenResult::Ok || sqlite3_db_readonly(db_, "main") == 1) {
+    closeFile();
+    db_ = readDb;
+    readOnly_ = readDb != nullptr;
+    cache_ = std::move(session);
+    return false;
+  }
+  if (readDb) {
+    sqlite3_close(readDb);
+    cache_ = std::move(session);
+  } else {
+    for (auto& [key, write] : pending_) {
+      if (write)
+        cache_[key] = *write;
+      else
+        cache_.erase(key);
+    }
+  }
+  readOnly_ = false;
+  retryWrites_ = false;
+  openTried_ = false;
+  reopened_ = true;
+  return true;
+}
+
 // Writes every pending value in one transaction (one alone needs none), so
 // values that were refused together land together.
 bool KeyValueStore::writePending() {
-  if (pending_.empty()) return true;
+  if (retryWrites_) retryWriting();
+  if (pending_.empty()) {
+    reportWritable(0);
+    return true;
+  }
   if (!upsert_ || readOnly_) return false;
   const bool batch = pending_.size() > 1;
   bool ok = !batch || execQuiet(db_, "BEGIN IMMEDIATE") == SQLITE_OK;
@@ -402,9 +516,12 @@ bool KeyValueStore::writePending() {
   }
   if (ok && batch) ok = execQuiet(db_, "COMMIT") == SQLITE_OK;
   if (ok) {
-    if (writesFailing_) ENGINE_LOG_INFO("store: %zu pending values written", pending_.size());
+    const std::size_t written = pending_.size();
+    if (writesFailing_) ENGINE_LOG_INFO("store: %zu pending values written", written);
     writesFailing_ = false;
     pending_.clear();
+    reportWritable(written);
+    if (commitWatcher_) commitWatcher_();
     return true;
   }
   const std::string why = sqlite3_errmsg(db_);
@@ -416,12 +533,24 @@ bool KeyValueStore::writePending() {
   return false;
 }
 
+void KeyValueStore::reportWritable(std::size_t written) {
+  if (!reopened_) return;
+  reopened_ = false;
+  ENGINE_LOG_WARN("store: %s can be written again; %zu pending values written", filePath().c_str(), written);
+  if (troubleWatcher_)
+    troubleWatcher_(fileName(filePath()) + " can be written again: " + std::to_string(written) +
+                    " pending values written");
+}
+
 bool KeyValueStore::sync() {
   std::lock_guard<std::recursive_mutex> lock(mutex_);
   if (transactionDepth_ > 0) return false;
   const bool written = writePending();
   if (db_ && !readOnly_) {
-    const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    // RESTART, not TRUNCATE: the log is synced and copied into the file alike,
+    // but kept at its size, so that the next write reuses it in place instead
+    // of growing a file cut to nothing (which costs a metadata update).
+    const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr);
     if (rc != SQLITE_OK) ENGINE_LOG_WARN("store: cannot sync %s: %s", filePath().c_str(), sqlite3_errmsg(db_));
   }
   return written;
@@ -483,6 +612,16 @@ std::optional<std::string> KeyValueStore::getValueText(const std::string& key) {
 KeyValueStore::WriteWatcher KeyValueStore::setWriteWatcher(WriteWatcher watcher) {
   std::lock_guard<std::recursive_mutex> lock(mutex_);
   return std::exchange(writeWatcher_, std::move(watcher));
+}
+
+KeyValueStore::TroubleWatcher KeyValueStore::setTroubleWatcher(TroubleWatcher watcher) {
+  std::lock_guard<std::recursive_mutex> lock(mutex_);
+  return std::exchange(troubleWatcher_, std::move(watcher));
+}
+
+KeyValueStore::CommitWatcher KeyValueStore::setCommitWatcher(CommitWatcher watcher) {
+  std::lock_guard<std::recursive_mutex> lock(mutex_);
+  return std::exchange(commitWatcher_, std::move(watcher));
 }
 
 int KeyValueStore::getIntegerForKey(const std::string& key, int defaultValue) {

@@ -24,8 +24,10 @@ class KeyValueStore final {
   static constexpr const char* kFileName = "player.sqlite";
 
   // Opens (or creates) the store in a folder. A valid store that cannot be
-  // written (a read-only file or folder) is read and used read-only: its
-  // values are there, writes are kept for the session. A file that cannot be
+  // written (a read-only file or folder, a full disk) is read and used
+  // read-only: its values are there, writes are kept pending and the file is
+  // tried again for writing at every later write and sync, so the session's
+  // values land as soon as it can be written. A file that cannot be
   // opened or is damaged is moved aside as "<file>.broken-N", never deleted,
   // and every row that still reads is copied into a fresh store; a file
   // locked by another process is left alone. When no file can be used, false:
@@ -41,6 +43,18 @@ class KeyValueStore final {
   // What the last open found wrong with the store, in one line naming the
   // file; empty when it opened as it was. For a host to show.
   std::string openTrouble() const;
+
+  // Hears, in one line naming the file, when a store that could not be written
+  // at its open takes writes again. Runs under the store's lock. Returns the
+  // previous watcher.
+  using TroubleWatcher = std::function<void(const std::string& line)>;
+  TroubleWatcher setTroubleWatcher(TroubleWatcher watcher);
+
+  // Hears every commit right after it is in the file (a single write or a
+  // whole transaction), under the store's lock. A crash test stops the process
+  // there. Returns the previous watcher.
+  using CommitWatcher = std::function<void()>;
+  CommitWatcher setCommitWatcher(CommitWatcher watcher);
 
   int getIntegerForKey(const std::string& key, int defaultValue = 0);
   bool getBoolForKey(const std::string& key, bool defaultValue = false);
@@ -63,7 +77,9 @@ class KeyValueStore final {
   int pendingCount() const;
 
   // Writes what is pending and moves the write-ahead log into the store file
-  // with a full sync, so the values are safe from a power loss too. Called
+  // with a full sync, so the values are safe from a power loss too. The log is
+  // then started over in place (not cut to nothing), so that the next write
+  // does not have to grow the file again. Called
   // when the app goes to the background, at exit and after a purchase. True
   // when nothing is left pending.
   bool sync();
@@ -119,7 +135,9 @@ class KeyValueStore final {
   enum class OpenResult { Ok, Busy, Unusable };
 
   KeyValueStore() = default;
-  OpenResult openFile(const std::string& path);
+  OpenResult openFile(const std::string& path, bool quiet = false);
+  bool retryWriting();
+  void reportWritable(std::size_t written);
   bool openReadOnly(const std::string& path);
   void salvage(const std::string& brokenPath);
   void closeFile();
@@ -151,6 +169,12 @@ class KeyValueStore final {
   std::map<std::string, std::optional<Write>> undoPending_;
   WriteWatcher writeWatcher_;
   bool openTried_ = false;  // an open failed: stay in memory instead of retrying on every call
+  // Opened read-only or in memory although the file may take writes later
+  // (refused, full): writes try it again.
+  bool retryWrites_ = false;
+  bool reopened_ = false;  // taken for writing again; said once the pending values land
+  TroubleWatcher troubleWatcher_;
+  CommitWatcher commitWatcher_;
 };
 
 }  // namespace engine

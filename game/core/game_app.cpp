@@ -58,10 +58,15 @@ std::int32_t secondsSinceFirstStart() {
   return static_cast<std::int32_t>(now - first);
 }
 
+// The first start's keys land together: a store killed between "hasRun" and
+// "versions" would read as an old store at the next launch and get the coins
+// migration.
 void handleFirstStart(int deviceLanguage, int tallAnswer) {
-  setBoolSetting(kHasRunKey, true);
-  setIntSetting(kVersionsKey, kDataVersion);
-  setIntSetting(kStartTimeKey, getNowSecs());
+  engine::KeyValueStore::getInstance()->transaction([] {
+    setBoolSetting(kHasRunKey, true);
+    setIntSetting(kVersionsKey, kDataVersion);
+    setIntSetting(kStartTimeKey, getNowSecs());
+  });
   if (deviceLanguage >= 0 && deviceLanguage <= kLastDeviceLanguage) setLanguage(deviceLanguage);
   char value[64];
   std::snprintf(value, sizeof value, "lang@%d#screen%d", deviceLanguage, tallAnswer);
@@ -84,14 +89,18 @@ void sendStartAnalytics(int startsBefore, std::int32_t sinceFirst, int level, in
 }
 
 // Stores older than version 100 kept coins at a hundredth of today's value.
-// The flag is written first, so a crash between the two writes never pays twice.
+// The flag and the coins land in one transaction: a crash between them never
+// pays twice nor loses the migration.
 void migrateOldCoins(int version) {
   if (version >= kDataVersion || getBoolSetting(kCoinsMigratedKey, false)) return;
-  setBoolSetting(kCoinsMigratedKey, true);
-  const std::int64_t coins = ItemCoins::getCoins();
-  // A balance that the multiplication would take past the largest int keeps that largest int.
-  const std::int64_t added = std::min<std::int64_t>(coins * (kCoinsMigrationFactor - 1), std::numeric_limits<int>::max());
-  ItemCoins::addCoins(static_cast<int>(std::max<std::int64_t>(added, 0)));
+  engine::KeyValueStore::getInstance()->transaction([] {
+    setBoolSetting(kCoinsMigratedKey, true);
+    const std::int64_t coins = ItemCoins::getCoins();
+    // A balance that the multiplication would take past the largest int keeps that largest int.
+    const std::int64_t added =
+        std::min<std::int64_t>(coins * (kCoinsMigrationFactor - 1), std::numeric_limits<int>::max());
+    ItemCoins::addCoins(static_cast<int>(std::max<std::int64_t>(added, 0)));
+  });
 }
 
 // The play scene for a player who has not won level 1, else the home scene.

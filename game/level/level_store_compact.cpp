@@ -50,8 +50,11 @@ void applyCell(std::string_view value) {
   cell.code2 = p[4];
   cell.topCode = p[5];
   cell.param = p[6];
-  // Rows past the bound would grow the grid without end; they are dropped with the
-  // other cells outside the grid once the whole file is read.
+  // A row that no grid can hold is kept as one below the grid: it is dropped with
+  // the other cells outside the grid once the whole file is read, and moving the
+  // rows for the start line cannot overflow on it. Rows past the bound would
+  // grow the grid without end; they are dropped too.
+  if (cell.row < 0 || cell.row > kMaxLevelRows) cell.row = -1;
   if (cell.row < kMaxLevelRows) LevelStore::cy = std::max(LevelStore::cy, cell.row + 1);
   LevelStore::bubbleDatas.push_back(std::move(cell));
 }

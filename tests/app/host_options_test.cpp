@@ -33,6 +33,8 @@ TEST(HostOptions, UsageErrorsNameTheirReasonAndShowTheUsage) {
       {{"--clock", "2026-03-10"}, "quillow-host: --clock: '2026-03-10' is not a time like \"2026-03-10 12:00:00\""},
       {{"--clock", "2026-02-29 00:00:00"},
        "quillow-host: --clock: '2026-02-29 00:00:00' is not a time like \"2026-03-10 12:00:00\""},
+      {{"--die-after-commits", "0"}, "quillow-host: --die-after-commits: '0' is not a count of 1 or more"},
+      {{"--die-after-commits", "x"}, "quillow-host: --die-after-commits: 'x' is not a count of 1 or more"},
   };
   const std::string storeForms = "TEXT an integer, true, false, a number or a \"quoted text\"";
   for (const char* bad : {"levelId", "=5", "levelId=", "name=open", "name=\"open"})
@@ -55,6 +57,8 @@ TEST(HostOptions, BothSpellingsFillEveryField) {
   EXPECT_EQ(parsed.options.script, "s.session");
   EXPECT_EQ(parsed.options.values, (std::map<int, int>{{1, 2}, {3, -1}})) << "a later answer for an id wins";
   EXPECT_EQ(parsed.options.clock, "2026-03-10 12:00:00");
+  EXPECT_EQ(parsed.options.dieAfterCommits, 0) << "a session runs to its end unless told";
+  EXPECT_EQ(parseHostOptions({"--die-after-commits=12"}).options.dieAfterCommits, 12);
 
   // Store values keep their order and their type; a key may hold "=" in its text.
   const auto stored = parseHostOptions({"--store", "levelId=6", "--store=hasRun=true", "--store", "rate=0.5",

@@ -238,6 +238,15 @@ class KeyValueStoreRecovery : public ::testing::Test {
     EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
     return db;
   }
+  // Opens the salvaged store again: it is whole and holds as many of the keys.
+  void expectReopenedStoreHolds(int kept, int keys, const std::function<std::string(int)>& key) {
+    store().close();
+    ASSERT_TRUE(store().open(dir.path()));
+    EXPECT_FALSE(fs::exists(storeFile() + ".broken-2")) << "the fresh store is whole";
+    int found = 0;
+    for (int i = 0; i < keys; ++i) found += store().hasKey(key(i)) ? 1 : 0;
+    EXPECT_EQ(found, kept);
+  }
   TempDir dir;
   testing_support::LogCapture log;
 };
@@ -514,6 +523,77 @@ TEST_F(KeyValueStoreRecovery, FullDiskAtTheStartKeepsTheStore) {
   EXPECT_TRUE(store().isReadOnly());
 }
 
+// A store opened read-only at a full disk is tried again for writing at the
+// next write and at every sync: what the session wrote meanwhile, a delivered
+// purchase included, lands whole as soon as there is room, and the store says so.
+TEST_F(KeyValueStoreRecovery, FullDiskAtTheStartIsWrittenOnceThereIsRoom) {
+  for (const bool atSync : {false, true}) {
+    SCOPED_TRACE(atSync ? "at a sync" : "at the next write");
+    std::error_code ec;
+    fs::remove_all(dir.path(), ec);
+    fs::create_directories(dir.path());
+    sqlite3_close(writeStoreByHand("INSERT INTO kv VALUES ('item_bought2', 0, 1);"));
+    std::vector<std::string> heard;
+    store().setTroubleWatcher([&heard](const std::string& line) { heard.push_back(line); });
+    {
+      testing_support::FailingStoreWrites disk;
+      disk.setFailing(true);
+      ASSERT_TRUE(store().open(dir.path()));
+      ASSERT_TRUE(store().isReadOnly());
+      EXPECT_FALSE(store().transaction([] {
+        store().setIntegerForKey("item_bought2", 0);
+        store().setIntegerForKey("goldCount", store().getIntegerForKey("goldCount", 0) + 50000);
+      }));
+      EXPECT_FALSE(store().sync()) << "still full";
+      EXPECT_FALSE(store().setIntegerForKey("start_times", 2));
+      EXPECT_EQ(store().pendingCount(), 3);
+      EXPECT_TRUE(heard.empty());
+      EXPECT_EQ(valueInFile(storeFile(), "goldCount"), "250");
+
+      disk.setFailing(false);
+      if (atSync)
+        EXPECT_TRUE(store().sync());
+      else
+        EXPECT_TRUE(store().setBoolForKey("hasRun", true));
+      EXPECT_FALSE(store().isReadOnly());
+      EXPECT_EQ(store().pendingCount(), 0);
+      EXPECT_EQ(valueInFile(storeFile(), "goldCount"), "50250");
+      EXPECT_EQ(valueInFile(storeFile(), "item_bought2"), "0");
+      ASSERT_EQ(heard.size(), 1u);
+      EXPECT_EQ(heard[0], std::string("player.sqlite can be written again: ") + (atSync ? "3" : "4") +
+                              " pending values written");
+      store().setTroubleWatcher(nullptr);
+      store().close();
+    }
+    ASSERT_TRUE(store().open(dir.path()));
+    EXPECT_EQ(store().getIntegerForKey("goldCount", 0), 50250);
+    EXPECT_EQ(store().getIntegerForKey("item_bought2", -1), 0);
+    EXPECT_EQ(store().getIntegerForKey("start_times", 0), 2);
+    EXPECT_FALSE(fs::exists(storeFile() + ".broken-1"));
+    store().close();
+  }
+}
+
+// A store file that a full disk leaves empty at its creation keeps the
+// session's values in memory and takes them once there is room.
+TEST_F(KeyValueStoreRecovery, FullDiskAtTheFirstLaunchIsWrittenOnceThereIsRoom) {
+  {
+    testing_support::FailingStoreWrites disk;
+    disk.setFailing(true);
+    store().open(dir.path());
+    EXPECT_FALSE(store().setIntegerForKey("goldCount", 5100));
+    EXPECT_EQ(store().getIntegerForKey("goldCount", 0), 5100);
+    disk.setFailing(false);
+    EXPECT_TRUE(store().setBoolForKey("hasRun", true));
+    EXPECT_EQ(store().getIntegerForKey("goldCount", 0), 5100);
+    store().close();
+  }
+  EXPECT_FALSE(fs::exists(storeFile() + ".broken-1"));
+  ASSERT_TRUE(store().open(dir.path()));
+  EXPECT_EQ(store().getIntegerForKey("goldCount", 0), 5100);
+  EXPECT_TRUE(store().getBoolForKey("hasRun", false));
+}
+
 // A store cut to half its size keeps every row that still reads, in a fresh
 // store beside the damaged file.
 TEST_F(KeyValueStoreRecovery, DamagedStoreKeepsTheRowsThatStillRead) {
@@ -548,13 +628,131 @@ TEST_F(KeyValueStoreRecovery, DamagedStoreKeepsTheRowsThatStillRead) {
   const int lost = std::stoi(trouble.substr(trouble.find("at least ") + 9));
   EXPECT_GT(lost, 0) << trouble;
   EXPECT_LE(kept + lost, kKeys) << trouble;
+  expectReopenedStoreHolds(kept, kKeys, key);
+}
 
+// A store whose header, interior pages or end are damaged still gives back
+// every row whose leaf page is whole, overflowing values included, read from
+// the leaf pages where SQLite cannot walk the table any more.
+class KeyValueStoreSalvage : public KeyValueStoreRecovery {
+ protected:
+  static constexpr int kKeys = 4000;
+  static std::string key(int i) { return "furnitureIndex_" + std::to_string(i); }
+  // Long enough that a table needs more than one interior page; every 97th
+  // value overflows its leaf page.
+  static std::string value(int i) {
+    return std::string(i % 97 == 0 ? 9000 : 900, static_cast<char>('a' + i % 26)) + std::to_string(i);
+  }
+  void writeStore() {
+    ASSERT_TRUE(store().open(dir.path()));
+    store().transaction([] {
+      for (int i = 0; i < kKeys; ++i) store().setStringForKey(key(i), value(i));
+      store().setIntegerForKey("goldCount", -250);
+      store().setDoubleForKey("end_time", 1234567.25);
+    });
+    store().close();
+    ASSERT_FALSE(fs::exists(storeFile() + "-wal"));
+  }
+  // The numbers of the table's interior pages (page 1 holds the schema).
+  static std::vector<std::size_t> interiorPages(const std::string& bytes, std::size_t pageSize) {
+    std::vector<std::size_t> pages;
+    for (std::size_t at = pageSize; at < bytes.size(); at += pageSize)
+      if (bytes[at] == 0x05) pages.push_back(at / pageSize + 1);
+    return pages;
+  }
+};
+
+TEST_F(KeyValueStoreSalvage, RowsInWholeLeafPagesComeBack) {
+  writeStore();
+  const std::string whole = dir.read(KeyValueStore::kFileName);
+  const std::size_t pageSize = (static_cast<unsigned char>(whole[16]) << 8) | static_cast<unsigned char>(whole[17]);
+  const std::vector<std::size_t> interior = interiorPages(whole, pageSize);
+  ASSERT_GE(interior.size(), 3u) << "the fixture needs a table of more than two levels";
+  const auto damageHeader = [](std::string& b, std::size_t) { std::fill(b.begin(), b.begin() + 100, '\0'); };
+  const auto smashInterior = [&interior](std::string& b, std::size_t size) {
+    for (const std::size_t page : {interior.front(), interior.back()})
+      std::fill(b.begin() + static_cast<std::ptrdiff_t>((page - 1) * size),
+                b.begin() + static_cast<std::ptrdiff_t>(page * size), '\xff');
+  };
+  const auto cutEnd = [](std::string& b, std::size_t size) { b.resize(b.size() - b.size() / 10 - size / 3); };
+  struct Case {
+    const char* what;
+    std::vector<std::function<void(std::string&, std::size_t)>> damage;
+    bool allKept;
+  };
+  const std::vector<Case> cases = {
+      {"damaged header", {damageHeader}, true},
+      {"two smashed interior pages", {smashInterior}, true},
+      {"cut end", {cutEnd}, false},
+      {"all three", {damageHeader, smashInterior, cutEnd}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::error_code ec;
+    fs::remove_all(dir.path(), ec);
+    std::string damaged = whole;
+    for (const auto& d : c.damage) d(damaged, pageSize);
+    dir.write(KeyValueStore::kFileName, damaged);
+    log.clear();
+    ASSERT_TRUE(store().open(dir.path()));
+    EXPECT_TRUE(dir.read(std::string(KeyValueStore::kFileName) + ".broken-1") == damaged) << "the damaged file is kept";
+    int kept = 0;
+    for (int i = 0; i < kKeys; ++i) {
+      if (!store().hasKey(key(i))) continue;
+      ++kept;
+      const std::string got = store().getStringForKey(key(i), "");
+      if (got != value(i)) {
+        std::size_t d = 0;
+        while (d < got.size() && d < value(i).size() && got[d] == value(i)[d]) ++d;
+        ADD_FAILURE() << key(i) << " reads " << got.size() << " bytes, the first wrong one at " << d;
+      }
+    }
+    if (c.allKept) {
+      EXPECT_EQ(kept, kKeys);
+      EXPECT_EQ(store().getIntegerForKey("goldCount", 0), -250);
+      EXPECT_EQ(store().getDoubleForKey("end_time", 0), 1234567.25);
+    } else {
+      EXPECT_GT(kept, kKeys * 8 / 10) << "rows before the cut still read";
+      EXPECT_LT(kept, kKeys);
+    }
+    EXPECT_TRUE(log.contains("salvaged " + storeFile() + ".broken-1 into the fresh store: ")) << log.all();
+    expectReopenedStoreHolds(kept, kKeys, key);
+    store().close();
+  }
+}
+
+// A store left by a killed app keeps its latest commits in its write-ahead
+// log. When its file is damaged, the log goes aside with it (a fresh store
+// beside an old log would read it as its own) and its rows come back too.
+TEST_F(KeyValueStoreRecovery, DamagedStoreTakesItsLogAsideAndItsRowsBack) {
+  testing_support::TempDir killed;
+  ASSERT_TRUE(store().open(killed.path()));
+  store().setIntegerForKey("goldCount", 250);
+  store().close();
+  ASSERT_TRUE(store().open(killed.path()));
+  for (int i = 0; i < 50; ++i) store().setIntegerForKey("booster_count" + std::to_string(i), i);
+  store().setIntegerForKey("goldCount", 300);
+  const std::string name = KeyValueStore::kFileName;
+  ASSERT_TRUE(fs::exists(killed.file(name + "-wal")));
+  for (const char* suffix : {"", "-wal", "-shm"}) dir.write(name + suffix, killed.read(name + suffix));
+  store().close();
+  std::string damaged = dir.read(name);
+  std::fill(damaged.begin(), damaged.begin() + 100, '\0');
+  dir.write(name, damaged);
+  const std::string log = dir.read(name + "-wal");
+
+  ASSERT_TRUE(store().open(dir.path()));
+  EXPECT_TRUE(dir.read(name + ".broken-1") == damaged) << "the damaged file stays as it was";
+  EXPECT_TRUE(dir.read(name + ".broken-1-wal") == log) << "its log goes along as it was";
+  EXPECT_TRUE(fs::exists(dir.file(name + ".broken-1-shm")));
+  EXPECT_EQ(store().getIntegerForKey("goldCount", 0), 300);
+  int boosters = 0;
+  for (int i = 0; i < 50; ++i) boosters += store().getIntegerForKey("booster_count" + std::to_string(i), -1) == i;
+  EXPECT_EQ(boosters, 50);
   store().close();
   ASSERT_TRUE(store().open(dir.path()));
-  EXPECT_FALSE(fs::exists(storeFile() + ".broken-2")) << "the fresh store is whole";
-  int keptAfterReopen = 0;
-  for (int i = 0; i < kKeys; ++i) keptAfterReopen += store().hasKey(key(i)) ? 1 : 0;
-  EXPECT_EQ(keptAfterReopen, kept);
+  EXPECT_EQ(store().getIntegerForKey("goldCount", 0), 300);
+  EXPECT_FALSE(fs::exists(dir.file(name + ".broken-2")));
 }
 
 }  // namespace

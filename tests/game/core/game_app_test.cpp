@@ -28,6 +28,7 @@
 #include "platform/java_bridge_stand_in.h"
 #include "tests/support/asset_fixture.h"
 #include "tests/support/failing_store_writes.h"
+#include "tests/support/store_file.h"
 
 namespace {
 
@@ -327,20 +328,21 @@ TEST_F(GameAppLaunch, TheStoreIsSyncedInTheBackgroundAndAtExit) {
     disk.setFailing(false);
     EXPECT_EQ(store->pendingCount(), 1);
   };
-  const auto synced = [&](const char* when) {
+  const auto synced = [&](const char* when, int coins) {
     EXPECT_EQ(store->pendingCount(), 0) << when;
-    EXPECT_EQ(std::filesystem::file_size(path + "-wal"), 0u) << when << ": the log is in the store file";
+    EXPECT_EQ(testing_support::valueInStoreFileAlone(path, "goldCount"), std::to_string(coins))
+        << when << ": the log is in the store file";
   };
   {
     GameApp app;
     ASSERT_TRUE(app.start());
     refusedCoins(100);
     ASSERT_TRUE(app.enterBackground());
-    synced("background");
+    synced("background", kStartingCoins + 100);
     ASSERT_TRUE(app.enterForeground());
     refusedCoins(1);
   }
-  synced("exit");
+  synced("exit", kStartingCoins + 101);
   store->close();
   ASSERT_TRUE(store->open(std::filesystem::path(path).parent_path().string()));
   EXPECT_EQ(ItemCoins::getCoins(), kStartingCoins + 101);

@@ -56,15 +56,23 @@ TEST_F(CompactLevel, CellsOutsideTheGridAreDropped) {
   struct Case {
     const char* cell;
     bool kept;
+    const char* startLine = "0";
   };
+  // Rows at the ends of the int range are refused as other cells outside the
+  // grid are, also where start line 1 moves every row down by one.
   const Case cases[] = {
       {"B 11/2/1/0/0/0/0", true}, {"B 12/2/1/0/0/0/0", false},    {"B -1/2/1/0/0/0/0", false},
       {"B 0/-1/1/0/0/0/0", false}, {"B 0/1999/1/0/0/0/0", true}, {"B 0/2000/1/0/0/0/0", false},
       {"B 0/2147483647/1/0/0/0/0", false},
+      {"B 0/-2147483648/1/0/0/0/0", false, "1"}, {"B 0/-2147483647/1/0/0/0/0", false, "1"},
+      {"B 0/2147483647/1/0/0/0/0", false, "1"}, {"B 0/0/1/0/0/0/0", false, "1"},
+      {"B 0/1/1/0/0/0/0", true, "1"}, {"B 0/2000/1/0/0/0/0", false, "1"},
   };
   for (const Case& c : cases) {
-    LevelStore::parseCompactLevel(900, std::string("S 12/9\nSL 0\n") + c.cell);
-    EXPECT_EQ(LevelStore::bubbleDatas.size(), c.kept ? 1u : 0u) << c.cell;
+    logLines.clear();
+    LevelStore::parseCompactLevel(900, std::string("S 12/9\nSL ") + c.startLine + "\n" + c.cell);
+    EXPECT_EQ(LevelStore::bubbleDatas.size(), c.kept ? 1u : 0u) << c.cell << " start line " << c.startLine;
+    EXPECT_EQ(logged("1 cells outside the grid"), !c.kept) << c.cell << " start line " << c.startLine;
     EXPECT_LE(LevelStore::cy, 2000) << c.cell;
   }
   // The column bound is the final column count, whichever line comes first.

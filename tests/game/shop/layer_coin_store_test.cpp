@@ -20,6 +20,7 @@
 #include "tests/support/engine_fixture.h"
 #include "tests/support/failing_store_writes.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/store_file.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -36,8 +37,9 @@ TEST_F(PendingPurchases, ReportsRaiseAndDeliveriesLowerTheStoredCounter) {
   onItemBought(2);
   onItemBought(2);
   EXPECT_EQ(counter(2), 2) << "two reports before delivery";
-  const std::string log = engine::KeyValueStore::getInstance()->filePath() + "-wal";
-  EXPECT_EQ(std::filesystem::file_size(log), 0u) << "a report is synced into the store file at once";
+  EXPECT_EQ(testing_support::valueInStoreFileAlone(engine::KeyValueStore::getInstance()->filePath(), "item_bought2"),
+            "2")
+      << "a report is synced into the store file at once";
   EXPECT_TRUE(LayerCoinStore::hasPendingPurchase(2));
   LayerCoinStore::addPendingPurchase(2, false);
   LayerCoinStore::addPendingPurchase(2, false);
