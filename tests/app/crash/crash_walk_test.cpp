@@ -245,7 +245,7 @@ TEST_P(CrashWalk, EveryCommitKeepsGoodsWithTheirMark) {
 // The money sessions: every kind of grant, spend and claim the game stores.
 INSTANTIATE_TEST_SUITE_P(MoneySessions, CrashWalk,
                          ::testing::Values(Session{"piggy_bank", true}, Session{"coin_store", false},
-                                           Session{"home_daily_reward", true}, Session{"chest_open", true},
+                                           Session{"home_daily_reward", false}, Session{"chest_open", true},
                                            Session{"home_settings", true}, Session{"wish_wheel", true},
                                            Session{"home_treasure_express", false}, Session{"level_win", true},
                                            Session{"asia_journey_building", true},
