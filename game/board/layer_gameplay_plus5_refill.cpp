@@ -1,5 +1,5 @@
-// The refill after a plus-5 bubble, in the least form the landing asks of it: a
-// temporary node that removes itself.
+// The refill after a plus-5 bubble: a temporary node whose delayed step removes
+// it from the scene.
 #include "engine/actions/actions.h"
 #include "game/board/layer_gameplay.h"
 

@@ -1,3 +1,4 @@
+#include "game/core/percent.h"
 #include "game/home/item_level_chest.h"
 
 #include <algorithm>
@@ -41,9 +42,8 @@ int ItemLevelChest::getLevels() { return std::max(0, getIntSetting(kLevelsKey, 0
 
 int ItemLevelChest::goalForPerk(int percent) {
   const int base = getIntSetting(kVersionsKey, 1) <= kOldStoreVersion ? kOldStoreBase : kDefaultGoal;
-  const float goal = (static_cast<float>(percent) / -100.0f + 1.0f) * static_cast<float>(base);
   // A perk of 100 % or more would make the chest open on no win at all.
-  return std::max(1, static_cast<int>(goal));
+  return std::max(1, loweredByPercent(base, percent));
 }
 
 void ItemLevelChest::collect() {

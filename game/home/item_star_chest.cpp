@@ -1,3 +1,4 @@
+#include "game/core/percent.h"
 #include "game/home/item_star_chest.h"
 
 #include <algorithm>
@@ -63,15 +64,14 @@ void ItemStarChest::addStars(int n) {
 int ItemStarChest::getStars() { return std::max(0, getIntSetting(kStarsKey, 0)); }
 
 int ItemStarChest::goalForPerk(int percent) {
-  const float quotient = static_cast<float>(percent) / -100.0f;
-  const double goal = (static_cast<double>(quotient) + 1.0) * kDefaultGoal;
   // A perk of 100 % or more would make the chest open on no star at all.
-  return std::max(1, static_cast<int>(goal));
+  return std::max(1, loweredByPercent(kDefaultGoal, percent));
 }
 
 void ItemStarChest::collect() {
-  // The star chest takes off its full 20, as it always has.
-  setIntSetting(kStarsKey, std::min(starsNeeded, std::max(0, getStars() - kDefaultGoal)));
+  // The collect takes off the goal the bar showed, so stars above a perk-lowered
+  // goal are kept.
+  setIntSetting(kStarsKey, std::min(starsNeeded, std::max(0, getStars() - starsNeeded)));
   engine::NotificationCenter::getInstance()->postNotification(kChest.refreshNotice);
 }
 

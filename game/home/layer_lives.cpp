@@ -1,3 +1,4 @@
+#include "game/core/percent.h"
 #include "game/home/layer_lives.h"
 
 #include <algorithm>
@@ -12,7 +13,6 @@ namespace {
 
 // The refill perk: its count is a percentage of extra refill speed.
 constexpr GameItem kRefillPerk = 34;
-constexpr float kPercent = 100.0f;
 
 }  // namespace
 
@@ -28,8 +28,7 @@ void LayerLives::setLivesCount(int n) {
 int LayerLives::refillInterval() {
   const int perk = ItemStore::getCount(kRefillPerk);
   if (perk < 1) return kRefillSeconds;
-  const float interval = static_cast<float>(kRefillSeconds) / (static_cast<float>(perk) / kPercent + 1.0f);
-  return std::max(1, static_cast<int>(interval));
+  return std::max(1, shortenedByPercentFaster(kRefillSeconds, perk));
 }
 
 int LayerLives::refillLives() {

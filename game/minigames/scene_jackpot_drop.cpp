@@ -120,17 +120,28 @@ const Points kSlotSetE{{0.94f, 204.29f}, {0.94f, -19}, {42.94f, -19}, {42.94f, 2
 struct SlotWall {
   const Points* points;
   engine::Vec2 offset;
+  bool mirrored;
 };
-// Panels 1..9: the right half uses the left half's sets with mirrored offsets.
-const std::array<SlotWall, 9> kSlotWalls{{{&kSlotSetA, {-15.65f, -55.21f}},
-                                          {&kSlotSetB, {-16.65f, -44.21f}},
-                                          {&kSlotSetC, {-15.65f, -40.21f}},
-                                          {&kSlotSetD, {-15.65f, -39.21f}},
-                                          {&kSlotSetE, {-13.1f, -78.04f}},
-                                          {&kSlotSetD, {15.65f, -39.21f}},
-                                          {&kSlotSetC, {15.65f, -40.21f}},
-                                          {&kSlotSetB, {16.65f, -44.21f}},
-                                          {&kSlotSetA, {15.65f, -55.21f}}}};
+// Panels 1..9: the right half is the left half's mirror image, its sets turned
+// about the vertical axis and its offsets mirrored, so that each right slot
+// opens and slopes as its left twin (unmirrored sets made walls of neighbouring
+// slots cross and left slots too narrow for the ball).
+const std::array<SlotWall, 9> kSlotWalls{{{&kSlotSetA, {-15.65f, -55.21f}, false},
+                                          {&kSlotSetB, {-16.65f, -44.21f}, false},
+                                          {&kSlotSetC, {-15.65f, -40.21f}, false},
+                                          {&kSlotSetD, {-15.65f, -39.21f}, false},
+                                          {&kSlotSetE, {-13.1f, -78.04f}, false},
+                                          {&kSlotSetD, {15.65f, -39.21f}, true},
+                                          {&kSlotSetC, {15.65f, -40.21f}, true},
+                                          {&kSlotSetB, {16.65f, -44.21f}, true},
+                                          {&kSlotSetA, {15.65f, -55.21f}, true}}};
+
+Points slotWallPoints(const SlotWall& wall) {
+  Points points = *wall.points;
+  if (wall.mirrored)
+    for (engine::Vec2& p : points) p.x = -p.x;
+  return points;
+}
 
 constexpr engine::Vec2 kCupStart{-111, -574.41f};
 constexpr float kCupTravel = 348;
@@ -416,7 +427,7 @@ void SceneJackpotDrop::buildBodies() {
   for (std::size_t k = 0; k < kSlotWalls.size(); ++k) {
     engine::Node* slotPanel = field->getChildByName("panel_" + std::to_string(k + 1));
     attachStatic(childBySlot(slotPanel, kSlotSlotWall),
-                 engine::PhysicsBody::createEdgeChain(*kSlotWalls[k].points, {}, kEdgeBorder, kSlotWalls[k].offset),
+                 engine::PhysicsBody::createEdgeChain(slotWallPoints(kSlotWalls[k]), {}, kEdgeBorder, kSlotWalls[k].offset),
                  engine::kInvalidTag, kBounce, "slot wall");
   }
   if (cup) {

@@ -1,5 +1,6 @@
 // The level-win popup: its build, the win's analytics and rewards, the timed
 // coin and star steps, the event rows and the buttons that lead on.
+#include "game/core/percent.h"
 #include "game/play/layer_level_win.h"
 
 #include <cstdio>
@@ -206,7 +207,7 @@ LayerLevelWin* LayerLevelWin::create() { return engine::createAutoreleased<Layer
 int LayerLevelWin::levelReward(int level, int bonusPercent) {
   const int reward = (level / kRewardLevels) * kRewardStep + kRewardBase;
   if (bonusPercent < 1) return reward;
-  return static_cast<int>((static_cast<float>(bonusPercent) / 100.0f + 1.0f) * static_cast<float>(reward));
+  return raisedByPercent(reward, bonusPercent);
 }
 
 int LayerLevelWin::secondsSinceLastWin() { return lastWinTime < 1 ? 0 : getNowSecs() - lastWinTime; }

@@ -214,11 +214,13 @@ void LayerMagicalSale::playStageAnimation() {
   const int shown = w <= 2 ? std::min(w + pending, kFullProgress) : kFullProgress;
   // The whole run's outcome is stored as it starts: a popup closed half-way
   // neither loses the stars nor raises the stage twice; the sequence only shows it.
+  // A bar that is already full takes no stars: they stay pending for the next run.
+  const int kept = w <= 2 ? 0 : pending;
   list[kStageEntry] = c + 1;
   list[kProgressEntry] = 0;
-  list[kPendingProgressEntry] = 0;
+  list[kPendingProgressEntry] = kept;
   saveConfigs();
-  ENGINE_LOG_INFO("magical sale: stage %d to %d, %d pending stars shown", c, c + 1, pending);
+  ENGINE_LOG_INFO("magical sale: stage %d to %d, %d pending stars shown, %d kept", c, c + 1, pending - kept, kept);
 
   std::vector<engine::FiniteTimeAction*> steps;
   steps.push_back(engine::DelayTime::create(0.5f));

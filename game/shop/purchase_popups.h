@@ -1,7 +1,7 @@
-// The popups that confirm a delivered purchase, and the record of what the
-// delivery told them (the mini-game pack's popup notes its calls here too). For now each is a plain layer that keeps the values the
-// delivery sets and notes every call in the record, so the delivery's order can
-// be followed; their layouts and animations come with the shop's own work.
+// The magical sale's purchase-done popup, built from its layout with its
+// timeline, and the record of the calls the purchase deliveries make on their
+// confirmation popups and on the screens they refresh (the mini-game pack's
+// popup notes its calls here too), so the delivery's order can be followed.
 // A popup is owned by the scene that shows it.
 #pragma once
 

@@ -1,3 +1,4 @@
+#include "game/core/percent.h"
 #include "game/events/timed/layer_wish_wheel.h"
 
 #include <algorithm>
@@ -63,8 +64,7 @@ int LayerWishWheel::getWheelAngle() { return wheelAngleOf(getValue()); }
 
 int LayerWishWheel::rewardAmount(int entry, int value) {
   if (entry < 0 || entry >= kBundleSize) return 0;
-  const float factor = static_cast<float>(value) / 100.0f + 1.0f;
-  const int amount = static_cast<int>(factor * static_cast<float>(rewardCount[static_cast<std::size_t>(entry)]));
+  const int amount = raisedByPercent(rewardCount[static_cast<std::size_t>(entry)], value);
   return amount > 1000 ? amount / 1000 * 1000 : amount;
 }
 

@@ -106,7 +106,8 @@ TEST_F(Chests, PerksLowerTheGoalsButNeverBelowOne) {
   };
   const Case cases[] = {
       {35, 10, 100, 18}, {35, 20, 100, 16}, {35, 50, 100, 10}, {35, 20, 3, 16}, {35, 20, 2, 8},
-      {35, 100, 100, 1}, {35, 150, 100, 1}, {36, 10, 100, 17}, {36, 20, 100, 15}, {36, 50, 100, 10},
+      {35, 100, 100, 1}, {35, 150, 100, 1}, {35, 15, 100, 17}, {35, 35, 100, 13}, {35, 35, 2, 6},
+      {36, 10, 100, 18}, {36, 20, 100, 16}, {36, 15, 100, 17}, {36, 35, 100, 13}, {36, 50, 100, 10},
       {36, 100, 100, 1},
   };
   for (const Case& c : cases) {
@@ -123,13 +124,13 @@ TEST_F(Chests, PerksLowerTheGoalsButNeverBelowOne) {
 
 TEST_F(Chests, TheStarChestCountsStarsAgainstItsGoal) {
   setIntSetting("booster_count36", 20);
-  setIntSetting("star_chest_star", 14);
+  setIntSetting("star_chest_star", 15);
   ItemStarChest* chest = bind<ItemStarChest>(650, 1000);
-  EXPECT_EQ(label(chest), "14/15");
-  EXPECT_NEAR(bar(chest), 14.0f / 15.0f * 100.0f, 0.01f) << "the bar counts against the goal, as the label";
+  EXPECT_EQ(label(chest), "15/16");
+  EXPECT_NEAR(bar(chest), 15.0f / 16.0f * 100.0f, 0.01f) << "the bar counts against the goal, as the label";
   EXPECT_TRUE(part(chest, 943)->isVisible()) << "the star chest shows its picture while it fills";
   chest->addStar();
-  EXPECT_EQ(label(chest), "15/15");
+  EXPECT_EQ(label(chest), "16/16");
   EXPECT_FALSE(part(chest, 943)->isVisible());
   EXPECT_FLOAT_EQ(chest->button()->getScale(), 1.0f);
   tick(3);
@@ -146,6 +147,31 @@ TEST_F(Chests, TheStarChestCountsStarsAgainstItsGoal) {
   EXPECT_EQ(ItemLevelChest::getLevels(), 0);
   ItemStarChest::addStars(-3);
   EXPECT_EQ(ItemStarChest::getStars(), 0);
+}
+
+TEST_F(Chests, ACollectTakesOffTheGoalTheBarShowed) {
+  // A perk won after the count was stored lowers the goal below it; the collect
+  // keeps what lies above the goal instead of dropping it.
+  struct Case {
+    int kind;
+    int perk;
+    int stored;
+    int after;
+  } cases[] = {
+      {ItemLevelChest::kChestKind, 20, 19, 3}, {ItemStarChest::kChestKind, 20, 19, 3},
+      {ItemStarChest::kChestKind, 20, 16, 0},  {ItemStarChest::kChestKind, 20, 40, 16},
+      {ItemStarChest::kChestKind, 0, 20, 0},   {ItemLevelChest::kChestKind, 0, 20, 0},
+  };
+  for (const Case& c : cases) {
+    const bool star = c.kind == ItemStarChest::kChestKind;
+    SCOPED_TRACE(testing::Message() << (star ? "star" : "level") << " chest, perk " << c.perk << ", " << c.stored);
+    setIntSetting(star ? "booster_count36" : "booster_count35", c.perk);
+    setIntSetting(star ? "star_chest_star" : "level_chest_level", c.stored);
+    ItemChestIcon* chest = star ? static_cast<ItemChestIcon*>(bind<ItemStarChest>(650, 1000)) : bind<ItemLevelChest>(650, 1000);
+    ItemChestIcon::collectChest(c.kind);
+    EXPECT_EQ(star ? ItemStarChest::getStars() : ItemLevelChest::getLevels(), c.after);
+    chest->getParent()->removeChild(chest);
+  }
 }
 
 TEST_F(Chests, TipsCloseEachOtherAndAnyTouchClosesThem) {

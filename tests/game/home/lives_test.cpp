@@ -63,7 +63,7 @@ TEST_F(Lives, RefillTable) {
 }
 
 TEST_F(Lives, PerkIntervals) {
-  for (auto [perk, interval] : {std::pair{0, 1800}, {10, 1636}, {20, 1500}, {50, 1200}}) {
+  for (auto [perk, interval] : {std::pair{0, 1800}, {10, 1636}, {15, 1565}, {20, 1500}, {35, 1333}, {50, 1200}}) {
     setIntSetting("booster_count34", perk);
     EXPECT_EQ(LayerLives::refillInterval(), interval) << perk;
   }

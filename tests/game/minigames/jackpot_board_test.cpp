@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+#include <sstream>
 #include <string>
 
 #include "engine/core/camera.h"
@@ -325,6 +328,62 @@ TEST_F(JackpotBoard, FallOnItsOwnAlwaysEndsInAPrizeOrARefund) {
     }
     EXPECT_FALSE(board->busy) << startX;
     EXPECT_EQ(SceneJackpotDrop::getFreeDrops(), prize ? 0 : 1) << startX << ": a prize, or the drop back";
+  }
+}
+
+// The sample board plays: a ball dropped from the button on its own, with no
+// host help, ends in a slot on both screen heights, and the press time (the
+// only thing that varies a fall) spreads the drops over the slots.
+TEST_F(JackpotBoard, EveryDropFromTheButtonEndsInASlotAndTheDropsSpreadOverTheSlots) {
+  constexpr int kPressFrames = 100;
+  // Presses this many frames apart sample the moving parts' whole cycles.
+  constexpr int kPressSpacing = 7;
+  constexpr int kCentreSlot = 4;
+  constexpr int kNoSlot = -1;
+  constexpr int kFewestSlotsReached = 6;
+  // Opens a board, waits `wait` frames, presses drop and follows the fall to
+  // its grant: the slot won, or kNoSlot, with where the ball was two seconds
+  // before the fall gave up.
+  engine::Vec2 stuck;
+  auto dropAfter = [&](int wait) {
+    setIntSetting(kJackpotFreeDropsKey, 1);
+    setIntSetting(kCoinsKey, 0);
+    SceneJackpotDrop* board = open();
+    if (board == nullptr) return kNoSlot;
+    tick(wait);
+    pressDrop(board);
+    const int lastFrame = static_cast<int>((SceneJackpotDrop::kLongestFall + 1) * kTicksPerSecond);
+    for (int frame = 0; frame < lastFrame && board->busy && !board->granted; ++frame) {
+      if (frame == lastFrame - 2 * kTicksPerSecond - 5) stuck = board->ball->getPosition();
+      tick();
+    }
+    if (!board->granted) return kNoSlot;
+    if (board->cupHandled) return kCentreSlot;
+    return SceneJackpotDrop::landingSlotAt(board->ball->convertToWorldSpaceAR(engine::Vec2::ZERO));
+  };
+  for (const int tall : {0, 1}) {
+    setTallScreen(tall);
+    const char* screen = tall ? "tall" : "short";
+    std::map<int, int> wins;
+    std::ostringstream drops;
+    for (int press = 0; press < kPressFrames; ++press) {
+      const int wait = press * kPressSpacing;
+      const int slot = dropAfter(wait);
+      ++wins[slot];
+      drops << wait << ":" << slot;
+      if (slot == kNoSlot) drops << " stuck at (" << stuck.x << ", " << stuck.y << ")";
+      drops << " ";
+      EXPECT_NE(slot, kNoSlot) << screen << " screen, drop pressed after " << wait << " frames ends in no slot";
+    }
+    std::set<int> landings;
+    std::ostringstream spread;
+    for (const auto& [slot, count] : wins) {
+      spread << "slot " << slot << ": " << count << "  ";
+      if (slot != kCentreSlot && slot != kNoSlot) landings.insert(slot);
+    }
+    EXPECT_GE(static_cast<int>(landings.size()), kFewestSlotsReached)
+        << screen << " screen reaches too few of the eight landing slots: " << spread.str();
+    if (HasFailure()) ADD_FAILURE() << "drops (frames waited:slot): " << drops.str();
   }
 }
 

@@ -224,6 +224,14 @@ TEST_F(LevelWinPopup, RewardGrowsEvery95LevelsAndWithTheBonus) {
   EXPECT_EQ(LayerLevelWin::levelReward(95, 0), 110);
   EXPECT_EQ(LayerLevelWin::levelReward(95, 25), 137);
   EXPECT_EQ(LayerLevelWin::levelReward(190, 50), 180);
+  // The bonus is exact and truncated, never one short of it.
+  struct Case {
+    int level, bonus, reward;
+  } cases[] = {
+      {1, 5, 105},   {950, 5, 210},  {1, 15, 115}, {1, 35, 135},
+      {95, 15, 126}, {95, 35, 148},  {190, 5, 126}, {1900, 35, 405},
+  };
+  for (const Case& c : cases) EXPECT_EQ(LayerLevelWin::levelReward(c.level, c.bonus), c.reward) << c.level << " +" << c.bonus;
 }
 
 TEST_F(LevelWinPopup, CoinsArePaidAfterTheDelayEvenWithoutStars) {

@@ -10,7 +10,10 @@
 #include "game/bubbles/kinds/normal_bubble.h"
 #include "game/play/node_shots_counter.h"
 #include "game/shop/booster_flight.h"
+#include "game/core/game_flags.h"
+#include "game/core/name_table.h"
 #include "game/shop/layer_add_bubbles_animation.h"
+#include "game/shop/layer_elf_fly_effect.h"
 #include "game/shop/layer_special_bubble_fly.h"
 #include "tests/game/board/play_layer_fixture.h"
 
@@ -133,6 +136,42 @@ TEST_F(BoosterFly, FourShotsUseTheFiveSlotGroupAndNoneOnlyTheLabel) {
   EXPECT_EQ(none->label()->getString(), "+0");
   EXPECT_TRUE(flyingColours(container(none.get(), "Node3")).empty());
   EXPECT_EQ(none->getParent(), layer_.get()) << "no arrival, no removal";
+}
+
+TEST_F(BoosterFly, AnElfFliesFromTheLayoutsSourceShrinkingAndLandsAfterOneSecond) {
+  // The layout is raised on a tall screen, so the elves start 80 higher.
+  for (const int tall : {0, 1}) {
+    SCOPED_TRACE(tall ? "tall" : "short");
+    setTallScreen(tall);
+    engine::Audio::getInstance()->clearRecord();
+    engine::RefPtr<LayerElfFlyEffect> fly = LayerElfFlyEffect::create();
+    scene_->addChild(fly.get(), 0, "LayerBubbleAddGlowworm");
+    engine::Node* source = nullptr;
+    for (engine::Node* child : fly->getChildren())
+      if (engine::Node* found = child->getChildByName(getNameById(2445))) source = found;
+    ASSERT_NE(source, nullptr);
+    const engine::Vec2 start = source->convertToWorldSpaceAR(engine::Vec2::ZERO);
+    const engine::Vec2 target(120, 600);
+    fly->flyElfTo(target);
+    EXPECT_EQ(played("bd_cle_fourth"), 1);
+    auto* elf = fly->getChildByName("elves");
+    ASSERT_NE(elf, nullptr);
+    EXPECT_EQ(elf->getPosition(), start);
+    EXPECT_FLOAT_EQ(elf->getScale(), 0.6f);
+    tick(30);
+    EXPECT_LT(elf->getScale(), 0.6f);
+    EXPECT_GT(elf->getScale(), 0.2f);
+    EXPECT_EQ(played("bd_chi_expensive"), 0);
+    EXPECT_EQ(played("bd_kin_spoon"), 0);
+    tick(31);
+    EXPECT_EQ(played("bd_chi_expensive"), 1) << "the chime one second after the layer came";
+    EXPECT_EQ(played("bd_kin_spoon"), 1) << "landed after one second";
+    EXPECT_EQ(fly->getChildByName("elves"), nullptr) << "the elf goes at its landing";
+    tick(60);
+    EXPECT_EQ(fly->getParent(), scene_) << "the layer stays for the board to remove";
+    fly->removeFromParent();
+  }
+  setTallScreen(0);
 }
 
 }  // namespace

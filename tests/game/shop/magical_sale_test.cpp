@@ -88,11 +88,12 @@ TEST_F(MagicalSale, ALampRunShowsThePendingStarsAndRaisesTheStageOnce) {
     const char* peak;
     int stage;
     const char* bonus;
+    int pendingAfter;
   } cases[] = {
-      {"0*0*3*1", "3/3", 1, "60%"},   // a fresh sale after a 3-star win
-      {"0*0*1*0", "1/3", 1, "60%"},   // one star: the stage still rises
-      {"1*2*2*2", "3/3", 2, "120%"},  // 2 shown + 2 pending: the bar stops at 3
-      {"3*3*1*3", "3/3", 4, "210%"},  // a full bar: no fill, straight to the rise
+      {"0*0*3*1", "3/3", 1, "60%", 0},   // a fresh sale after a 3-star win
+      {"0*0*1*0", "1/3", 1, "60%", 0},   // one star: the stage still rises
+      {"1*2*2*2", "3/3", 2, "120%", 0},  // 2 shown + 2 pending: the bar stops at 3
+      {"3*3*1*3", "3/3", 4, "210%", 1},  // a full bar: no fill, the star waits
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.config);
@@ -105,11 +106,31 @@ TEST_F(MagicalSale, ALampRunShowsThePendingStarsAndRaisesTheStageOnce) {
     seconds(kWholeRun);
     EXPECT_EQ(LayerMagicalSale::getStage(), c.stage);
     EXPECT_EQ(LayerMagicalSale::getProgress(), 0);
-    EXPECT_EQ(LayerMagicalSale::getPendingProgress(), 0);
+    EXPECT_EQ(LayerMagicalSale::getPendingProgress(), c.pendingAfter);
     EXPECT_EQ(bonus(popup), c.bonus);
     EXPECT_EQ(label(popup), "0/3") << "the bar empties after the rise";
     EXPECT_FLOAT_EQ(percent(popup), 0);
     EXPECT_EQ(buyEnabled(popup), c.stage == 4);
+  }
+}
+
+TEST_F(MagicalSale, StarsWonWhileTheBarIsFullWaitForTheNextRun) {
+  struct Case {
+    const char* config;
+    const char* after;
+  } cases[] = {
+      {"1*3*1*1", "2*0*1*1"},
+      {"1*3*2*1", "2*0*2*1"},
+      {"2*5*2*2", "3*0*2*2"},  // a bar stored above full reads as full
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.config);
+    seed(c.config);
+    LayerMagicalSale* popup = open(runScene());
+    ASSERT_NE(popup, nullptr);
+    seconds(kWholeRun);
+    EXPECT_EQ(stored(), c.after);
+    EXPECT_EQ(label(popup), "0/3");
   }
 }
 
