@@ -50,9 +50,6 @@ void applyCell(std::string_view value) {
   cell.code2 = p[4];
   cell.topCode = p[5];
   cell.param = p[6];
-  // Rows past the bound would grow the grid without end; they are dropped with the
-  // other cells outside the grid once the whole file is read.
-  if (cell.row < kMaxLevelRows) LevelStore::cy = std::max(LevelStore::cy, cell.row + 1);
   LevelStore::bubbleDatas.push_back(std::move(cell));
 }
 
@@ -100,6 +97,14 @@ int startLineFor(int value, int rows) {
   }
   if (value == kNoStartLine) return rows % 2 != 0 ? 0 : 1;
   return value;
+}
+
+// The grid has a row for every cell in its columns. A cell outside them, or past
+// the row bound, is dropped once the whole file is read, so it grows nothing.
+void growRowsToCells() {
+  for (const BubbleData& c : LevelStore::bubbleDatas)
+    if (c.col >= 0 && c.col < LevelStore::cx && c.row >= 0 && c.row < kMaxLevelRows)
+      LevelStore::cy = std::max(LevelStore::cy, c.row + 1);
 }
 
 // Drops every cell that does not lie in the grid of cx columns and cy rows.
@@ -150,6 +155,7 @@ void LevelStore::parseCompactLevel(int level, const std::string& text) {
     if (tokens.size() >= 2) applyLine(tokens, state);
   }
 
+  growRowsToCells();
   startLine = startLineFor(state.startLineValue, cy);
   if (startLine == 1)
     for (BubbleData& cell : bubbleDatas) --cell.row;
