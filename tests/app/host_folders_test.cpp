@@ -14,7 +14,6 @@
 #include "engine/system/key_value_store.h"
 #include "engine/system/log.h"
 #include "game/board/layer_gameplay.h"
-#include "tests/support/log_capture.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -56,6 +55,18 @@ class WorkingFolder final {
   fs::path previous_;
 };
 
+// The host's journal shows the engine's warnings, as in a plain run, while it lives.
+class WarningsInTheJournal final {
+ public:
+  WarningsInTheJournal() { engine::Log::setPrintLevel(engine::LogLevel::Warn); }
+  ~WarningsInTheJournal() { engine::Log::setPrintLevel(before_); }
+  WarningsInTheJournal(const WarningsInTheJournal&) = delete;
+  WarningsInTheJournal& operator=(const WarningsInTheJournal&) = delete;
+
+ private:
+  engine::LogLevel before_ = engine::Log::printLevel();
+};
+
 // Every file of the folder, relative to it, in name order.
 std::vector<std::string> filesBelow(const fs::path& root) {
   std::vector<std::string> names;
@@ -66,7 +77,8 @@ std::vector<std::string> filesBelow(const fs::path& root) {
 }
 
 TEST(HostAssets, PlainSourcesPlayAsTheirBuiltFolder) {
-  testing_support::LogCapture log;
+  // A file read as noise would show as the game's warnings.
+  const WarningsInTheJournal warnings;
   const std::string plainLine = "[0] assets: plain sources, enciphered as they are read\n";
   for (const char* session : {"sample.session", "kinds.session", "editor-win.session"}) {
     SCOPED_TRACE(session);
@@ -82,8 +94,7 @@ TEST(HostAssets, PlainSourcesPlayAsTheirBuiltFolder) {
 
 TEST(HostDataFolder, ARelativeFolderHoldsTheScoreFileTheSavedLevelAndTheStore) {
   // The editor's save shows as a warn line of the log, which its session expects.
-  const engine::LogLevel shown = engine::Log::printLevel();
-  engine::Log::setPrintLevel(engine::LogLevel::Warn);
+  const WarningsInTheJournal warnings;
   testing_support::TempDir dir;
   WorkingFolder here(dir.path());
   // A won level writes its score file; the editor's S key saves its level.
@@ -102,7 +113,6 @@ TEST(HostDataFolder, ARelativeFolderHoldsTheScoreFileTheSavedLevelAndTheStore) {
     for (const std::string& wanted : {std::string(c.written), std::string(engine::KeyValueStore::kFileName)})
       EXPECT_NE(std::find(files.begin(), files.end(), wanted), files.end()) << wanted << " is missing";
   }
-  engine::Log::setPrintLevel(shown);
 }
 
 }  // namespace
