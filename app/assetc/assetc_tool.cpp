@@ -11,21 +11,14 @@
 #include <optional>
 #include <sstream>
 
+#include "app/assetc/asset_cipher_rules.h"
 #include "app/cli/cli.h"
 #include "game/core/asset_ciphers.h"
-#include "game/level/level_key.h"
 
 namespace fs = std::filesystem;
 
 namespace quillow::assetc {
 namespace {
-
-enum class Cipher { Copy, Level, Table };
-
-struct Rule {
-  std::string prefix;
-  Cipher cipher;
-};
 
 // A file or folder that could not be used, as one line naming it.
 struct Failure {
@@ -83,55 +76,19 @@ std::optional<Failure> writeIfChanged(const fs::path& p, const std::string& data
   return std::nullopt;
 }
 
-std::optional<Failure> readRules(const fs::path& file, std::vector<Rule>& rules) {
+std::optional<Failure> readRules(const fs::path& file, AssetCipherRules& rules) {
   std::string text;
   if (auto failure = readAll(file, text)) return failure;
-  std::istringstream in(text);
-  int lineNo = 0;
-  for (std::string line; std::getline(in, line);) {
-    ++lineNo;
-    if (line.empty() || line[0] == '#') continue;
-    std::istringstream words(line);
-    std::string prefix, kind;
-    if (!(words >> prefix >> kind)) continue;
-    if (kind == "level") rules.push_back({prefix, Cipher::Level});
-    else if (kind == "table") rules.push_back({prefix, Cipher::Table});
-    else if (kind == "copy") rules.push_back({prefix, Cipher::Copy});
-    else
-      return Failure{file.string() + ":" + std::to_string(lineNo) + ": unknown cipher '" + kind +
-                     "' (level, table or copy)"};
-  }
+  if (auto why = rules.read(text, file.string())) return Failure{*why};
   return std::nullopt;
-}
-
-Cipher cipherFor(const std::vector<Rule>& rules, const std::string& rel) {
-  for (const Rule& r : rules)
-    if (rel.compare(0, r.prefix.size(), r.prefix) == 0) return r.cipher;
-  return Cipher::Copy;
-}
-
-std::string encode(Cipher c, std::string data) {
-  switch (c) {
-    case Cipher::Copy:
-      break;
-    case Cipher::Level:
-      for (std::size_t i = 0; i < data.size(); ++i)
-        data[i] = static_cast<char>(data[i] ^ kLevelKey[i % kLevelKeyLength]);
-      break;
-    case Cipher::Table:
-      if (data.compare(0, 3, "\xEF\xBB\xBF") != 0) data.insert(0, "\xEF\xBB\xBF");
-      for (char& ch : data) ch = static_cast<char>(ch ^ kTextTableMask);
-      break;
-  }
-  return data;
 }
 
 std::optional<Failure> buildAssets(const fs::path& src, const fs::path& out) {
   std::error_code ec;
   if (!fs::is_directory(src, ec))
     return Failure{"the source folder " + src.string() + (fs::exists(src, ec) ? " is not a folder" : " does not exist")};
-  std::vector<Rule> rules;
-  if (auto failure = readRules(src / "ciphers.txt", rules)) return failure;
+  AssetCipherRules rules;
+  if (auto failure = readRules(src / kCipherRulesFile, rules)) return failure;
   std::vector<fs::path> files;
   for (auto it = fs::recursive_directory_iterator(src, ec); !ec && it != fs::recursive_directory_iterator();
        it.increment(ec)) {
@@ -143,10 +100,10 @@ std::optional<Failure> buildAssets(const fs::path& src, const fs::path& out) {
   if (ec || !fs::is_directory(out, ec)) return Failure{"cannot make the output folder " + out.string()};
   for (const fs::path& f : files) {
     const std::string rel = fs::relative(f, src).generic_string();
-    if (rel == "ciphers.txt" || rel == "CMakeLists.txt" || rel == "name_table.txt") continue;
+    if (rel == kCipherRulesFile || rel == "CMakeLists.txt" || rel == "name_table.txt") continue;
     std::string data;
     if (auto failure = readAll(f, data)) return failure;
-    if (auto failure = writeIfChanged(out / rel, encode(cipherFor(rules, rel), data))) return failure;
+    if (auto failure = writeIfChanged(out / rel, rules.encode(rel, data))) return failure;
   }
   return std::nullopt;
 }

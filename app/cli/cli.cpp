@@ -47,6 +47,24 @@ std::string plain(const CLI::ParseError& e) {
   return text;
 }
 
+// The subcommands' names, "a, b or c".
+std::string commandNames(const CLI::App& app) {
+  std::vector<std::string> names;
+  for (const CLI::App* sub : app.get_subcommands({})) names.push_back(sub->get_name());
+  std::string text;
+  for (std::size_t i = 0; i < names.size(); ++i)
+    text += (i == 0 ? "" : i + 1 == names.size() ? " or " : ", ") + names[i];
+  return text;
+}
+
+// A program of subcommands run without one, or with a word that names none.
+std::string missingCommand(const CLI::App& app) {
+  if (app.get_require_subcommand_min() == 0 || !app.get_subcommands().empty()) return {};
+  for (const std::string& word : app.remaining())
+    if (!word.empty() && word[0] != '-') return "unknown command '" + word + "'; the commands are " + commandNames(app);
+  return "no command given; the commands are " + commandNames(app);
+}
+
 void allowExtras(CLI::App& app) {
   app.allow_extras();
   for (CLI::App* sub : app.get_subcommands({})) allowExtras(*sub);
@@ -71,14 +89,18 @@ std::optional<int> parse(CLI::App& app, const std::vector<std::string>& args, st
     out << usage(app, usageTail);
     return kExitDone;
   } catch (const CLI::ParseError& e) {
-    error = plain(e);
+    error = missingCommand(app);
+    if (error.empty()) error = plain(e);
   }
   if (error.empty()) return std::nullopt;
-  return usageError(err, app, error, usageTail);
+  return usageError(err, app, error);
 }
 
-int usageError(std::ostream& err, const CLI::App& app, const std::string& text, const std::string& usageTail) {
-  err << app.get_name() << ": " << text << "\n\n" << usage(app, usageTail);
+int usageError(std::ostream& err, const CLI::App& app, const std::string& text) {
+  const CLI::App& shown = chosen(app);
+  const std::string command = &shown == &app ? app.get_name() : app.get_name() + " " + shown.get_name();
+  err << app.get_name() << ": " << text << "\n"
+      << "Run '" << command << " --help' for " << (&shown == &app ? "the usage" : "its usage") << ".\n";
   return kExitUsage;
 }
 

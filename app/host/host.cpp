@@ -8,6 +8,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "app/assetc/asset_cipher_rules.h"
 #include "app/host/host_application.h"
 #include "app/host/host_board.h"
 #include "app/host/host_merge.h"
@@ -50,6 +51,8 @@ namespace {
 constexpr int kTouchId = 0;
 // Shown assets go above whatever the scene holds.
 constexpr int kShowZOrder = 1000;
+// The keyword levels' folder: level 1, which the launch plays, is there in every asset folder of the game.
+constexpr const char* kLaunchAssetFolder = "holiday";
 // The fade into a home scene that `home` starts.
 constexpr float kHomeFadeSeconds = 0.6f;
 
@@ -111,6 +114,20 @@ bool sameValue(const std::string& stored, const std::string& wanted) {
   return stored == wanted;
 }
 
+// What a stored value's text is, as expect value tells them apart.
+const char* valueKind(const std::string& text) {
+  if (text.size() >= 2 && text.front() == '"' && text.back() == '"') return "a text";
+  if (text == "true" || text == "false") return "a flag";
+  return "a number";
+}
+
+// When the stored and the wanted value are of two kinds, the note that says so.
+std::string typeDifference(const std::string& stored, const std::string& wanted) {
+  const std::string a = valueKind(stored), b = valueKind(wanted);
+  if (a == b) return {};
+  return ", " + a + ", and " + wanted + " is " + b;
+}
+
 std::string describeScene(const engine::Scene* scene) {
   if (!scene) return "scene none";
   std::string line = std::string("scene ") + scene->getTypeName();
@@ -162,6 +179,17 @@ std::vector<std::string> splitPath(const std::string& text) {
   return parts;
 }
 
+// Clock, value and store lines before any other command set the launch.
+bool setsTheLaunch(ScriptCommand::Kind kind) {
+  return kind == ScriptCommand::Kind::Clock || kind == ScriptCommand::Kind::Value || kind == ScriptCommand::Kind::Store;
+}
+
+// Sets the local time of a text the options or the script parser took.
+void setClock(const std::string& text) {
+  ClockTime t;
+  if (parseClockTime(text, t).empty()) engine::Clock::setLocalTime(t.year, t.month, t.day, t.hour, t.minute, t.second);
+}
+
 std::string describePlay(const engine::Audio::Record& r) {
   std::string line = std::string(r.music ? "music " : "sound ") + r.file;
   if (r.loop) line += " loop";
@@ -204,11 +232,8 @@ int Host::run() {
   // game launches at, what the Java side answers its launch queries and what
   // the player store holds at the launch.
   std::size_t next = 0;
-  auto setsTheLaunch = [&](std::size_t i) {
-    const ScriptCommand::Kind kind = script.commands[i].kind;
-    return kind == ScriptCommand::Kind::Clock || kind == ScriptCommand::Kind::Value || kind == ScriptCommand::Kind::Store;
-  };
-  for (; next < script.commands.size() && setsTheLaunch(next); ++next) {
+  noteClockOverride(script);
+  for (; next < script.commands.size() && setsTheLaunch(script.commands[next].kind); ++next) {
     note("> " + script.commands[next].text, true);
     execute(script.commands[next]);
   }
@@ -227,6 +252,21 @@ int Host::run() {
   return finish(nullptr, Outcome{}, expectsHeld, expectsTotal);
 }
 
+// --clock and a script's clock line both set the time: the journal says which one the launch takes.
+void Host::noteClockOverride(const ParsedScript& script) {
+  if (options_.clock.empty()) return;
+  bool beforeOthers = true;
+  for (const ScriptCommand& c : script.commands) {
+    if (c.kind == ScriptCommand::Kind::Clock) {
+      const std::string line = "the script's clock line " + std::to_string(c.line);
+      note(beforeOthers ? "clock: " + line + " sets the launch time over --clock " + options_.clock
+                        : "clock: --clock " + options_.clock + " sets the launch time; " + line + " sets the time later");
+      return;
+    }
+    beforeOthers = beforeOthers && setsTheLaunch(c.kind);
+  }
+}
+
 int Host::finish(const ScriptCommand* stoppedAt, const Outcome& outcome, int expectsHeld, int expectsTotal) {
   std::string count = "expects: " + std::to_string(expectsHeld) + " of " + std::to_string(expectsTotal) + " held";
   if (stoppedAt && outcome.kind == Outcome::Kind::ExpectFailed)
@@ -239,7 +279,7 @@ int Host::finish(const ScriptCommand* stoppedAt, const Outcome& outcome, int exp
   out_.flush();
   const bool failed = outcome.kind == Outcome::Kind::ExpectFailed;
   err_ << "quillow-host: " << options_.script << ": line " << stoppedAt->line << ": "
-       << (failed ? "failed: " + stoppedAt->text + " (" + outcome.why + ")" : outcome.why) << "\n";
+       << shownText(failed ? "failed: " + stoppedAt->text + " (" + outcome.why + ")" : outcome.why) << "\n";
   return failed ? kExitFailed : kExitBadInput;
 }
 
@@ -248,6 +288,11 @@ bool Host::setUp() {
   if (!fs::is_directory(options_.assets, ec)) {
     err_ << "quillow-host: the asset folder " << options_.assets
          << (fs::exists(options_.assets, ec) ? " is not a folder" : " does not exist") << "\n";
+    return false;
+  }
+  const std::optional<assetc::AssetCipherRules> plainRules = readPlainAssetRules();
+  if (!plainRules && !assetProblem_.empty()) {
+    err_ << "quillow-host: " << assetProblem_ << "\n";
     return false;
   }
   fs::create_directories(options_.data, ec);
@@ -269,6 +314,16 @@ bool Host::setUp() {
   files->setSearchPaths({});
   files->setAssetRoot(options_.assets);
   files->setWritablePath(options_.data);
+  if (plainRules) {
+    // A folder of plain sources reads as its built folder would: each file is
+    // enciphered by the folder's rules as the game reads it.
+    const fs::path root = fs::absolute(options_.assets, ec).lexically_normal();
+    files->setReadFilter([rules = *plainRules, root](const std::string& path, std::string& bytes) {
+      const fs::path relative = fs::absolute(path).lexically_normal().lexically_relative(root);
+      const std::string name = relative.generic_string();
+      if (!relative.empty() && name.compare(0, 2, "..") != 0) bytes = rules.encode(name, std::move(bytes));
+    });
+  }
   engine::KeyValueStore* store = engine::KeyValueStore::getInstance();
   store->open(options_.data);
   // A store moved aside, read-only or held in memory shows in the journal, where an expect sees it.
@@ -279,7 +334,8 @@ bool Host::setUp() {
       if (--left == 0) _exit(kDiedAfterCommits);
     });
   }
-  if (!options_.clock.empty()) engine::Clock::setLocalTime(options_.clock);
+  if (plainRules) note("assets: plain sources, enciphered as they are read");
+  if (!options_.clock.empty()) setClock(options_.clock);
 
   platform::JavaBridgeStandIn& java = platform::JavaBridgeStandIn::installFresh();
   java_ = &java;
@@ -306,6 +362,35 @@ bool Host::setUp() {
   return true;
 }
 
+// A folder of plain sources holds its cipher rules; a built one holds the
+// game's files and no rules. Anything else is no asset folder: the reason
+// goes to assetProblem_.
+std::optional<assetc::AssetCipherRules> Host::readPlainAssetRules() {
+  assetProblem_.clear();
+  const fs::path folder(options_.assets);
+  std::error_code ec;
+  const fs::path rulesFile = folder / assetc::kCipherRulesFile;
+  if (!fs::exists(rulesFile, ec)) {
+    if (!fs::is_directory(folder / kLaunchAssetFolder, ec))
+      assetProblem_ = "the asset folder " + options_.assets + " holds no game assets (no " + kLaunchAssetFolder +
+                      " folder); give a folder built by quillow-assetc or the plain sources it builds from";
+    return std::nullopt;
+  }
+  std::ifstream in(rulesFile, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  assetc::AssetCipherRules rules;
+  if (!in) {
+    assetProblem_ = "cannot read " + rulesFile.string();
+    return std::nullopt;
+  }
+  if (const std::optional<std::string> why = rules.read(text.str(), rulesFile.string())) {
+    assetProblem_ = *why;
+    return std::nullopt;
+  }
+  return rules;
+}
+
 void Host::tearDown() {
   if (!watching_) return;
   watching_ = false;
@@ -319,6 +404,7 @@ void Host::tearDown() {
   engine::KeyValueStore::getInstance()->setCommitWatcher(nullptr);
   engine::KeyValueStore::getInstance()->close();
   engine::Audio::getInstance()->setPlayWatcher(nullptr);
+  engine::FileUtils::getInstance()->setReadFilter(nullptr);
   platform::JavaBridgeStandIn::installFresh();
   engine::Log::setSink(std::move(previousSink_));
   engine::Log::setPrintLevel(previousPrintLevel_);
@@ -372,7 +458,7 @@ Host::Outcome Host::execute(const ScriptCommand& c) {
       if (!app || !app->enterForeground()) note("foreground ignored: the app is not in the background");
       break;
     case Kind::Clock:
-      engine::Clock::setLocalTime(c.clock);
+      setClock(c.clock);
       break;
     case Kind::Value:
       if (java_) java_->setValue(c.ids.at(0), c.ids.at(1));
@@ -558,6 +644,8 @@ Host::Outcome Host::showGameNode(const ScriptCommand& c) {
   if (!scene)
     return {Outcome::Kind::ScriptError, std::string(verb) + " needs a running scene; the first comes with the first frame"};
   if (c.kind == ScriptCommand::Kind::Bubble) {
+    if (!Bubble::isKeywordCellCode(c.number))
+      return {Outcome::Kind::ScriptError, "bubble: " + std::to_string(c.number) + " is no level cell code"};
     Bubble* bubble = Bubble::createFromCodes(c.number, 0, 0, 0);
     if (!bubble) {
       note("bubble " + std::to_string(c.number) + " makes no bubble");
@@ -618,7 +706,7 @@ Host::Outcome Host::expect(const ScriptCommand& c) {
       break;
     case Expect::Value:
       if (!value) why = "the key is not stored";
-      else if (!sameValue(*value, c.wanted)) why = "it reads " + *value;
+      else if (!sameValue(*value, c.wanted)) why = "it reads " + *value + typeDifference(*value, c.wanted);
       break;
     case Expect::NoValue:
       if (value) why = "it reads " + *value;

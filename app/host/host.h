@@ -8,10 +8,13 @@
 #include <iosfwd>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/system/log.h"
+
+#include "app/assetc/asset_cipher_rules.h"
 
 #include "app/host/host_options.h"
 #include "app/host/host_script.h"
@@ -57,11 +60,13 @@ class Host final {
   };
 
   bool setUp();
+  std::optional<assetc::AssetCipherRules> readPlainAssetRules();
   void tearDown();
   // One journal line at the current frame; an echo is a script command as written.
   void note(const std::string& text, bool echo = false);
   void tick(int frames);
   void noticeSceneChange();
+  void noteClockOverride(const ParsedScript& script);
   Outcome execute(const ScriptCommand& command);
   Outcome expect(const ScriptCommand& command);
   Outcome show(const ScriptCommand& command);
@@ -84,6 +89,7 @@ class Host final {
   platform::JavaBridgeStandIn* java_ = nullptr;  // the Java side of this session, made by setUp
   engine::Log::Sink previousSink_;
   engine::LogLevel previousPrintLevel_ = engine::LogLevel::Warn;
+  std::string assetProblem_;   // why the asset folder is none, found by readPlainAssetRules
   std::string lastTaker_;      // who took the touch that is down, for its move and up lines
   bool touchWasSeen_ = false;  // the dispatcher reported the last touch down
 };

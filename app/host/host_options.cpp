@@ -8,7 +8,6 @@
 #include "app/host/host_board.h"
 #include "app/host/host_merge.h"
 #include "app/host/host_numbers.h"
-#include "engine/system/clock.h"
 
 namespace quillow::host {
 namespace {
@@ -22,7 +21,8 @@ the launch):
   key NAME                 press and release a key (BACK, ESCAPE, SPACE, A..Z, 0..9, ...)
   background | foreground  the app leaves or comes back
   clock YYYY-MM-DD HH:MM:SS
-                           set the local time
+                           set the local time (a real day, from 1970); before
+                           any other line it sets the launch time, over --clock
   video-watched            the Java side reports a watched video
   video-status N           the Java side reports video availability (1 = ready)
   item-bought ID           the Java side reports a bought product
@@ -48,8 +48,8 @@ the launch):
   merge board              print the open merge board as a picture (below)
   merge draws [DRAW ...]   the merge game's random source takes the draws
                            first, in order (orders, chests, bonus items)
-  level N                  make N the current level and start it in a new
-                           play scene
+  level N                  make N (1 to 3000) the current level and start it in
+                           a new play scene
   editor N [BOOSTER ...]   make N the current level and open it in the level
                            editor (a compact level: it reads no other format),
                            the pre-level boosters (selection entries 0 to 3,
@@ -61,8 +61,9 @@ the launch):
                            (.plist) or a skeleton (.skel) looping its
                            first animation
   renderer-recreated       the engine reports a recreated renderer
-  bubble CODE X Y          put the bubble of a level cell code on the running
-                           scene at X Y
+  bubble CODE X Y          put the bubble of a keyword level cell code on the
+                           running scene at X Y (a code of no cell stops the
+                           script)
   message-popup LAYOUT TITLE TEXT BUTTON LINES
                            open a message popup from its layout with the
                            texts of those ids, its message in LINES lines
@@ -80,7 +81,8 @@ the launch):
                            TEXT in its dump line as it is now
   expect scene TYPE        the running scene is of that type
   expect value KEY TEXT    the stored value of KEY reads TEXT (5, true, 0.5,
-                           "text"); numbers compare as numbers
+                           "text"); numbers compare as numbers, and a value of
+                           another kind (a number against a "text") never holds
   expect no-value KEY      KEY is not stored
   expect board             the board picture's rows are the lines that follow,
                            each starting with "|"
@@ -132,10 +134,13 @@ void describeOptions(CLI::App& app, HostOptions& o, std::vector<std::string>& va
       ->check([](const std::string& v) -> std::string {
         return parseStoreOption(v) ? "" : "'" + v + "' is not KEY=TEXT with TEXT " + kStoreTextForms;
       });
-  app.add_option("--clock", o.clock, "the local time at launch; it then moves with the frames")
+  app.add_option("--clock", o.clock,
+                 "the local time at launch; it then moves with the frames. A script's clock lines before its "
+                 "other lines win over it (the journal says so)")
       ->type_name("\"YYYY-MM-DD HH:MM:SS\"")
       ->check([](const std::string& v) -> std::string {
-        return engine::Clock::parseLocalTime(v) ? "" : "'" + v + "' is not a time like \"2026-03-10 12:00:00\"";
+        ClockTime time;
+        return parseClockTime(v, time);
       });
   app.add_option("--die-after-commits", o.dieAfterCommits,
                  "stop dead (exit status 86, nothing cleaned up) right after the Nth store commit, as a "

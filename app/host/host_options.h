@@ -27,7 +27,7 @@ struct ParsedOptions {
   HostOptions options;
   std::optional<int> exit;  // set when the program ends here: after --help (0) or a usage error (2)
   std::string out;          // what then goes to stdout (the usage after --help)
-  std::string err;          // what then goes to stderr (the message, then the usage)
+  std::string err;          // what then goes to stderr (the message, then where --help shows the usage)
 };
 
 // Parses the arguments after the program name.

@@ -6,7 +6,8 @@
 
 #include "app/host/host_jackpot.h"
 #include "app/host/host_numbers.h"
-#include "engine/system/clock.h"
+#include "engine/system/utf8.h"
+#include "game/level/level_store.h"
 
 namespace quillow::host {
 namespace {
@@ -137,9 +138,12 @@ std::string parseBubble(const Line& l, ScriptCommand& c) {
   return {};
 }
 
+// A level number the game has: 1 to the last level.
 std::string parseLevel(const Line& l, ScriptCommand& c) {
   const std::optional<int> n = parseInt(l.w[1]);
-  if (!n || *n < 1) return l.w[0] + " needs a level number from 1, not '" + l.w[1] + "'";
+  if (!n || *n < kFirstLevel || *n > kLastLevel)
+    return l.w[0] + " needs a level number from " + std::to_string(kFirstLevel) + " to " + std::to_string(kLastLevel) +
+           ", not '" + l.w[1] + "'";
   c.number = *n;
   return {};
 }
@@ -147,9 +151,7 @@ std::string parseLevel(const Line& l, ScriptCommand& c) {
 // The editor's level, and the pre-level boosters chosen on the level-start popup (selection entries 0 to 3).
 std::string parseEditor(const Line& l, ScriptCommand& c) {
   if (l.w.size() < 2) return "editor needs a level number";
-  const std::optional<int> n = parseInt(l.w[1]);
-  if (!n || *n < 1) return l.w[0] + " needs a level number from 1, not '" + l.w[1] + "'";
-  c.number = *n;
+  if (std::string why = parseLevel(l, c); !why.empty()) return why;
   for (std::size_t i = 2; i < l.w.size(); ++i) {
     const std::optional<int> entry = parseInt(l.w[i]);
     if (!entry || *entry < 0 || *entry > 3) return "editor boosters are selection entries 0 to 3, not '" + l.w[i] + "'";
@@ -180,8 +182,10 @@ std::string parseMessagePopup(const Line& l, ScriptCommand& c) {
 
 std::string parseClock(const Line& l, ScriptCommand& c) {
   c.clock = restAfter(l.text, 1);
-  if (!engine::Clock::parseLocalTime(c.clock)) return "clock needs a time like 2026-03-10 12:00:00";
-  return {};
+  if (c.clock.empty()) return std::string("clock needs a time ") + kClockForm;
+  ClockTime time;
+  const std::string why = parseClockTime(c.clock, time);
+  return why.empty() ? "" : "clock: " + why;
 }
 
 std::string parseValue(const Line& l, ScriptCommand& c) {
@@ -361,6 +365,31 @@ std::optional<StoreText> parseStoreText(const std::string& text) {
   return std::nullopt;
 }
 
+std::string shownText(const std::string& text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string shown;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    // The length of a well-formed UTF-8 sequence starting here; 0 for a byte that starts none.
+    std::size_t length = byte < 0x80 ? 1 : byte >= 0xC2 && byte <= 0xDF ? 2 : byte >= 0xE0 && byte <= 0xEF ? 3
+                                                                        : byte >= 0xF0 && byte <= 0xF4 ? 4 : 0;
+    if (length > 1 && engine::utf8ToCodePoints(std::string_view(text).substr(i, length)).has_value()) {
+      shown.append(text, i, length);
+      i += length;
+      continue;
+    }
+    if (length == 1 && byte >= 0x20 && byte != 0x7F) {
+      shown.push_back(text[i++]);
+      continue;
+    }
+    shown += "\\x";
+    shown.push_back(kHex[byte >> 4]);
+    shown.push_back(kHex[byte & 0xF]);
+    ++i;
+  }
+  return shown;
+}
+
 ShowKind showKindOf(const std::string& file) {
   auto endsWith = [&](const std::string& tail) {
     return file.size() > tail.size() && file.compare(file.size() - tail.size(), tail.size(), tail) == 0;
@@ -398,7 +427,7 @@ ParsedScript parseScript(const std::string& text) {
     c.text = line;
     const std::string error = parseLine(line, c);
     if (!error.empty()) {
-      parsed.error = "line " + std::to_string(number) + ": " + error;
+      parsed.error = "line " + std::to_string(number) + ": " + shownText(error);
       parsed.commands.clear();
       return parsed;
     }

@@ -60,6 +60,10 @@ std::optional<StoreText> parseStoreText(const std::string& text);
 // The forms parseStoreText takes, for error messages.
 inline constexpr const char* kStoreTextForms = "an integer, true, false, a number or a \"quoted text\"";
 
+// The text with every byte that is not printable text (control bytes, bytes
+// outside valid UTF-8) shown as \xNN, for messages that quote a script.
+std::string shownText(const std::string& text);
+
 // What show puts on the running scene, told by the asset's name.
 enum class ShowKind { None, Layout, Particles, Skeleton };
 ShowKind showKindOf(const std::string& file);

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string_view>
 
@@ -20,6 +21,7 @@
 #include "engine/system/log.h"
 
 #include "engine/system/file_utils.h"
+#include "game/bubbles/bubble.h"
 #include "game/level/level_file.h"
 #include "game/level/level_store.h"
 
@@ -46,19 +48,21 @@ struct LevelFormat {
   bool plain;
   bool (*parse)(int level, const std::string& text);
   const char* convertedFolder;
+  int firstLevel = 0;  // the level numbers the game reads this format for; 0: any
+  int lastLevel = 0;
 };
 
 const LevelFormat kFormats[] = {
     {"keyword", Syntax::Text, "keyword text, levels up to 850", [](int l) { return numbered("holiday/topic_", l, ".data"); }, false,
-     [](int l, const std::string& t) { LevelStore::parseKeywordLevel(l, t); return true; }, nullptr},
+     [](int l, const std::string& t) { LevelStore::parseKeywordLevel(l, t); return true; }, nullptr, 1, 850},
     {"compact", Syntax::Text, "compact text, levels 851 to 2000", [](int l) { return numbered("boating/translate", l); }, false,
-     [](int l, const std::string& t) { LevelStore::parseCompactLevel(l, t); return true; }, nullptr},
+     [](int l, const std::string& t) { LevelStore::parseCompactLevel(l, t); return true; }, nullptr, 851, 2000},
     {"compact-alt", Syntax::Text, "compact text of the second compact set", [](int l) { return numbered("race/put", l); }, false,
      [](int l, const std::string& t) { LevelStore::parseCompactLevel(l, t); return true; }, nullptr},
     {"json", Syntax::Json, "JSON levels 1 to 19 of A/B group 2", [](int l) { return numbered("appearance/out", l); }, false,
-     LevelStore::parseJsonLevel, nullptr},
+     LevelStore::parseJsonLevel, nullptr, 1, 19},
     {"xml", Syntax::Xml, "XML levels from 2001 on", [](int l) { return numbered("operand/nonumber", l); }, false,
-     LevelStore::parseXmlLevel, nullptr},
+     LevelStore::parseXmlLevel, nullptr, 2001, kLastLevel},
     {"row-table", Syntax::Json, "older row-table JSON, converted to compact text",
      [](int l) { return numbered("levels/level", l, ".data"); }, false,
      [](int l, const std::string& t) {
@@ -140,28 +144,36 @@ bool parseLevelNumber(const std::string& text, int& level) {
   return ec == std::errc() && ptr == end && !text.empty();
 }
 
+// Defined below, with the checker.
+const LevelFormat* formatOfText(std::string_view whole, const std::string& fileName);
+
 int readLevel(const LevelFormat& format, int level, bool convert, std::ostream& out, std::ostream& err) {
   const std::string name = format.fileName(level);
-  std::string text;
-  bool found = false;
-  if (format.plain) {
-    std::vector<std::uint8_t> bytes;
-    found = engine::FileUtils::getInstance()->getDataFromFile(name, bytes);
-    text.assign(bytes.begin(), bytes.end());
-  } else {
-    found = readLevelText(name, text);
-  }
-  if (!found) {
-    err << "quillow-levels: " << name << " is missing from the asset folder "
-        << engine::FileUtils::getInstance()->getSearchPaths().front() << "\n";
+  engine::FileUtils* files = engine::FileUtils::getInstance();
+  // A missing file is said once, here, not also by the reader's log.
+  if (!files->isFileExist(name)) {
+    err << "quillow-levels: " << name << " is missing from the asset folder " << files->getSearchPaths().front() << "\n";
     return kExitFailed;
   }
+  std::vector<std::uint8_t> bytes;
+  files->getDataFromFile(name, bytes);
+  std::string text(bytes.begin(), bytes.end());
+  // A plain source read through the level key is noise: what check says of it is what helps.
+  if (!format.plain && formatOfText(text, name)) {
+    const std::string path = files->fullPathForFilename(name);
+    out << "file: " << path << "\n";
+    checkLevelBytes(text, path, format.name, out);
+    err << "quillow-levels: " << name << " is a plain source; the game reads levels built by quillow-assetc, "
+        << "so this is what check says of it\n";
+    return kExitFailed;
+  }
+  if (!format.plain) readLevelText(name, text);
   // The converters report nothing: a text that is there after the call, and was
   // not before it, is what tells that the conversion was written.
   const std::string converted =
       convert ? engine::FileUtils::getInstance()->getWritablePath() + format.convertedFolder + std::to_string(level) : "";
   std::error_code ignored;
-  if (convert) engine::FileUtils::getInstance()->removeFile(converted);
+  if (convert) files->removeFile(converted);
   if (!format.parse(level, text)) {
     err << "quillow-levels: " << name << " is no " << format.name << " level\n";
     return kExitFailed;
@@ -275,16 +287,165 @@ SniffedText sniff(const std::string& bytes, const std::string& fileName) {
   return deciphered;
 }
 
-// The level number a file name ends in ("topic_12.data" is 12); 1 when it has none.
-int levelNumberOf(const std::filesystem::path& path) {
+// The level number a file name ends in ("topic_12.data" is 12); nothing when it has none.
+std::optional<int> levelNumberOf(const std::filesystem::path& path) {
   const std::string stem = path.stem().string();
   std::size_t end = stem.size();
   while (end > 0 && !std::isdigit(static_cast<unsigned char>(stem[end - 1]))) --end;
   std::size_t start = end;
   while (start > 0 && std::isdigit(static_cast<unsigned char>(stem[start - 1]))) --start;
-  int level = 1;
+  int level = 0;
   if (start < end && parseLevelNumber(stem.substr(start, end - start), level)) return level;
-  return 1;
+  return std::nullopt;
+}
+
+// The levels the game reads a format for, as a designer reads it.
+std::string levelRange(const LevelFormat& format) {
+  return std::to_string(format.firstLevel) + " to " + std::to_string(format.lastLevel);
+}
+
+// --- What the readers take silently, named for the designer ------------------
+
+// One problem of a level text: its line (0: the whole text) and what is wrong.
+struct TextProblem {
+  int line;
+  std::string what;
+};
+
+// "N" or "N/M", each an optional '-' and digits.
+bool isCellToken(std::string_view token, int& code, int& overlay) {
+  auto number = [](std::string_view text, int& value) {
+    if (text.empty()) return false;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && ptr == end;
+  };
+  overlay = 0;
+  const std::size_t slash = token.find('/');
+  if (slash == std::string_view::npos) return number(token, code);
+  return number(token.substr(0, slash), code) && number(token.substr(slash + 1), overlay);
+}
+
+// Every part of a "/"-separated list value is a whole number.
+std::string listProblem(std::string_view keyword, std::string_view value) {
+  std::string bad;
+  forEachPiece(value, '/', [&](std::string_view part) {
+    int ignored = 0, none = 0;
+    if (bad.empty() && (part.find('/') != std::string_view::npos || !isCellToken(part, ignored, none)))
+      bad = std::string(part);
+  });
+  if (bad.empty()) return {};
+  return std::string(keyword) + " " + std::string(value) + ": '" + bad + "' is no whole number";
+}
+
+// The words of a line as the readers split it, without a trailing carriage return.
+std::vector<std::string_view> lineWords(std::string_view line) {
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  return splitLevelText(line, ' ');
+}
+
+constexpr std::size_t kMaxKeywordLineWords = 5;  // a longer line is a grid row
+constexpr const char* kKeywordOverlayCodes = "0, 1, 3, 4, 5, 6, 8 or 10";
+
+bool isKeywordOverlay(int overlay) {
+  for (int known : {0, 1, 3, 4, 5, 6, 8, 10})
+    if (overlay == known) return true;
+  return false;
+}
+
+std::vector<TextProblem> keywordTextProblems(std::string_view text) {
+  static const std::string_view kListKeywords[] = {"MODE", "SIZE", "LIMIT", "STARS", "DIFFICULT", "RANDOMCOLOR"};
+  std::vector<TextProblem> problems;
+  const int columns = LevelStore::cx, rows = LevelStore::cy;
+  int line = 0, gridRows = 0;
+  forEachPiece(text, '\n', [&](std::string_view whole) {
+    ++line;
+    const std::vector<std::string_view> words = lineWords(whole);
+    if (words.size() > kMaxKeywordLineWords) {
+      ++gridRows;
+      for (std::string_view token : words) {
+        int code = 0, overlay = 0;
+        if (!isCellToken(token, code, overlay))
+          problems.push_back({line, "'" + std::string(token) + "' in a grid row is no cell code (CODE or CODE/OVERLAY)"});
+        else if (!Bubble::isKeywordCellCode(code))
+          problems.push_back({line, "cell code " + std::to_string(code) + " names no bubble"});
+        else if (!isKeywordOverlay(overlay))
+          problems.push_back({line, "overlay code " + std::to_string(overlay) + " names nothing (" +
+                                        kKeywordOverlayCodes + ")"});
+      }
+      if (columns > 0 && static_cast<int>(words.size()) != columns)
+        problems.push_back({line, "the row has " + std::to_string(words.size()) + " cells; SIZE gives " +
+                                      std::to_string(columns) + " columns"});
+      return;
+    }
+    if (words.size() == 1 && words[0].empty()) return;
+    if (words.size() == 1) {
+      problems.push_back({line, "'" + std::string(words[0]) + "' is no keyword line (KEYWORD VALUE) and no grid row"});
+      return;
+    }
+    int code = 0, overlay = 0;
+    if (isCellToken(words[0], code, overlay)) {
+      problems.push_back({line, "a grid row needs more than " + std::to_string(kMaxKeywordLineWords) +
+                                    " cells; this line of " + std::to_string(words.size()) + " is read as no row"});
+      return;
+    }
+    if (std::find(std::begin(kListKeywords), std::end(kListKeywords), words[0]) != std::end(kListKeywords)) {
+      if (std::string why = listProblem(words[0], words[1]); !why.empty()) problems.push_back({line, why});
+    } else if (words[0] != "OrderColor") {
+      problems.push_back({line, "unknown keyword '" + std::string(words[0]) + "'"});
+    }
+    if (words.size() > 2) problems.push_back({line, "'" + std::string(words[2]) + "' after the value is read by nothing"});
+  });
+  if (gridRows > 0 && gridRows != rows)
+    problems.push_back({0, std::to_string(gridRows) + " grid rows; SIZE gives " + std::to_string(rows)});
+  return problems;
+}
+
+constexpr std::size_t kCompactCellParts = 7;
+
+std::vector<TextProblem> compactTextProblems(std::string_view text) {
+  static const std::string_view kKeywords[] = {"B",  "M",  "S",  "L",  "W",  "SL", "ST", "OC", "RC", "RG", "R0",
+                                               "R1", "R2", "R3", "R4", "R5", "R6", "R7", "R8", "R9", "R10", "R11",
+                                               "R12"};
+  std::vector<TextProblem> problems;
+  int line = 0;
+  forEachPiece(text, '\n', [&](std::string_view whole) {
+    ++line;
+    const std::vector<std::string_view> words = lineWords(whole);
+    if (words.size() == 1 && words[0].empty()) return;
+    if (words.size() == 1) {
+      problems.push_back({line, "'" + std::string(words[0]) + "' is no keyword line (KEYWORD VALUE)"});
+      return;
+    }
+    if (std::find(std::begin(kKeywords), std::end(kKeywords), words[0]) == std::end(kKeywords)) {
+      problems.push_back({line, "unknown keyword '" + std::string(words[0]) + "'"});
+      return;
+    }
+    if (words.size() > 2) problems.push_back({line, "'" + std::string(words[2]) + "' after the value is read by nothing"});
+    if (std::string why = listProblem(words[0], words[1]); !why.empty()) {
+      problems.push_back({line, why});
+      return;
+    }
+    if (words[0] != "B") return;
+    std::vector<int> parts = parseLevelIntList(words[1]);
+    if (parts.size() != kCompactCellParts) {
+      problems.push_back({line, "a cell has seven numbers COLUMN/ROW/CODE/EXTRA/COLOUR/COVER/PARAM, not " +
+                                    std::to_string(parts.size())});
+      return;
+    }
+    if (parts[0] < 0 || parts[0] >= LevelStore::cx || parts[1] < 0 || parts[1] >= kMaxLevelRows)
+      problems.push_back({line, "the cell at column " + std::to_string(parts[0]) + ", row " + std::to_string(parts[1]) +
+                                    " is outside the grid of " + std::to_string(LevelStore::cx) + " columns"});
+  });
+  return problems;
+}
+
+// The problems the line-based readers take without a word; none for the other formats.
+std::vector<TextProblem> textProblems(const LevelFormat& format, std::string_view text) {
+  const std::string name = format.name;
+  if (name == "keyword") return keywordTextProblems(text);
+  if (name == "compact" || name == "compact-alt") return compactTextProblems(text);
+  return {};
 }
 
 // Where the JSON or XML of the text stops parsing ("line 4", "line 1, byte 150");
@@ -294,7 +455,7 @@ std::string parseErrorPlace(const LevelFormat& format, const std::string& text) 
   if (format.syntax == Syntax::Xml) {
     tinyxml2::XMLDocument doc;
     if (doc.Parse(text.c_str(), text.size()) == tinyxml2::XML_SUCCESS) return {};
-    return "line " + std::to_string(doc.ErrorLineNum()) + " (" + doc.ErrorName() + ")";
+    return "line " + std::to_string(doc.ErrorLineNum());
   }
   const char* end = nullptr;
   cJSON* json = cJSON_ParseWithLengthOpts(text.c_str(), text.size(), &end, false);
@@ -398,7 +559,7 @@ bool checkFile(const std::string& name, const std::string& forcedFormat, std::os
   namespace fs = std::filesystem;
   out << "file: " << name << "\n";
   auto problem = [&](const std::string& text) {
-    out << "  problem: " << text << "\n";
+    out << "  problem: " << name << ": " << text << "\n";
     out << "  result: does not read\n";
     return false;
   };
@@ -419,8 +580,10 @@ bool checkFile(const std::string& name, const std::string& forcedFormat, std::os
 bool checkLevelBytes(const std::string& bytes, const std::string& name, const std::string& forcedFormat,
                      std::ostream& out) {
   namespace fs = std::filesystem;
+  // Every problem names the file and, where one line holds it, the line: "FILE:LINE: what".
+  auto place = [&](int line) { return name + (line > 0 ? ":" + std::to_string(line) : std::string()) + ": "; };
   auto problem = [&](const std::string& text) {
-    out << "  problem: " << text << "\n";
+    out << "  problem: " << place(0) << text << "\n";
     out << "  result: does not read\n";
     return false;
   };
@@ -435,10 +598,12 @@ bool checkLevelBytes(const std::string& bytes, const std::string& name, const st
     return problem("no level format: neither the text nor the text with the level key taken off starts like a "
                    "keyword, compact, JSON or XML level");
   const LevelFormat& format = *sniffed.format;
-  const int level = levelNumberOf(name);
+  const std::optional<int> named = levelNumberOf(name);
+  // A file named without a number reads as the format's first level.
+  const int level = named ? *named : std::max(format.firstLevel, 1);
   out << "  format: " << format.name << " (" << format.summary << "), "
       << (sniffed.enciphered ? "enciphered" : "plain source") << "\n";
-  out << "  level: " << level << "\n";
+  out << "  level: " << level << (named ? "" : " (the file name holds no number)") << "\n";
 
   // The readers look up side files (the row-table stars) beside the level's folder.
   engine::FileUtils* files = engine::FileUtils::getInstance();
@@ -448,8 +613,8 @@ bool checkLevelBytes(const std::string& bytes, const std::string& name, const st
   ScratchFolder scratch;
   files->setWritablePath(scratch.path());
 
-  std::vector<std::string> problems;
-  const bool parsed = readLogging(format, level, sniffed.text, problems);
+  std::vector<std::string> logged;
+  const bool parsed = readLogging(format, level, sniffed.text, logged);
   const std::string formatName = format.name;
   const bool settingsOnly = formatName == "plist";
   const std::string errorPlace = parseErrorPlace(format, sniffed.text);
@@ -459,14 +624,26 @@ bool checkLevelBytes(const std::string& bytes, const std::string& name, const st
     if (formatName != "card") out << "  grid: " << LevelStore::cx << " x " << LevelStore::cy << "\n";
     out << "  cells: " << cells << "\n";
   }
-  if (format.syntax == Syntax::Text) {
-    for (std::string& p : problems)
-      if (const int line = lineOfProblem(format, level, sniffed.text, p); line > 0) p = "line " + std::to_string(line) + ": " + p;
+  std::vector<TextProblem> problems;
+  if (!errorPlace.empty()) problems.push_back({0, "the text stops parsing at " + errorPlace});
+  if (named && format.firstLevel > 0 && (*named < format.firstLevel || *named > format.lastLevel))
+    problems.push_back({0, "level " + std::to_string(*named) + " is outside the " + formatName + " levels (" +
+                               levelRange(format) + "): the game never reads this file for it"});
+  if (reads) {
+    const std::vector<TextProblem> silent = textProblems(format, sniffed.text);
+    problems.insert(problems.end(), silent.begin(), silent.end());
   }
-  if (!errorPlace.empty()) problems.insert(problems.begin(), "the text stops parsing at " + errorPlace);
+  for (const std::string& p : logged) {
+    // The parse error is said once, with its line, in the designer's words.
+    if (!errorPlace.empty() && p.find("does not parse") != std::string::npos) continue;
+    const int line = format.syntax == Syntax::Text ? lineOfProblem(format, level, sniffed.text, p) : 0;
+    problems.push_back({line, p});
+  }
   // Some readers refuse a text without a word; the report still says why it does not read.
-  if (!parsed && problems.empty()) problems.push_back("the " + formatName + " reader refuses the text");
-  for (const std::string& p : problems) out << "  problem: " << p << "\n";
+  if (!parsed && logged.empty()) problems.push_back({0, "the " + formatName + " reader refuses the text"});
+  std::stable_sort(problems.begin(), problems.end(),
+                   [](const TextProblem& a, const TextProblem& b) { return a.line < b.line; });
+  for (const TextProblem& p : problems) out << "  problem: " << place(p.line) << p.what << "\n";
   if (!reads) {
     out << "  result: does not read\n";
     return false;
@@ -475,7 +652,11 @@ bool checkLevelBytes(const std::string& bytes, const std::string& name, const st
     out << "  result: reads to no cells\n";
     return false;
   }
-  out << "  result: " << (problems.empty() ? "reads" : "reads, with the problems above") << "\n";
+  if (!problems.empty()) {
+    out << "  result: reads, with the problems above\n";
+    return false;
+  }
+  out << "  result: reads\n";
   return true;
 }
 
@@ -521,8 +702,9 @@ int runLevelsTool(const std::vector<std::string>& args, std::ostream& out, std::
   CLI::App* formats = app.add_subcommand("formats", "list the formats and their file names");
   CLI::App* check = app.add_subcommand(
       "check", "read level files of any format, plain sources or enciphered, and report each one:\n"
-               "format, grid size, cell count and every problem the readers log; exit 1 when a\n"
-               "file does not read or reads to no cells");
+               "format, level, grid size, cell count and every problem, each as\n"
+               "'problem: FILE:LINE: what'; exit 1 when a file has a problem, does not read or\n"
+               "reads to no cells");
   check->add_option("FILE", checked, "level files")->required();
   check->add_option("--format", checkFormat, "read every file in this format instead of telling it from the text")
       ->type_name("FORMAT");

@@ -142,9 +142,25 @@ bool FileUtils::readThroughCache(const std::string& name, Buffer& out) const {
     out.clear();
     return false;
   }
-  if (readWhole(path, out)) return true;
-  forget(name);
-  return readWhole(fullPathForFilename(name), out);
+  std::string found = path;
+  bool read = readWhole(path, out);
+  if (!read) {
+    forget(name);
+    found = fullPathForFilename(name);
+    read = readWhole(found, out);
+  }
+  if (read && readFilter_) {
+    std::string bytes(out.begin(), out.end());
+    readFilter_(found, bytes);
+    out.assign(bytes.begin(), bytes.end());
+  }
+  return read;
+}
+
+void FileUtils::setReadFilter(ReadFilter filter) {
+  readFilter_ = std::move(filter);
+  // Kept contents were read without the new filter.
+  forgetAll();
 }
 
 bool FileUtils::getDataFromFile(const std::string& name, std::vector<std::uint8_t>& out) const {
@@ -248,8 +264,11 @@ bool FileUtils::writeStringToFile(const std::string& data, const std::string& pa
 }
 
 void FileUtils::setWritablePath(const std::string& path) {
-  writablePath_ = withSlash(path);
+  // Made absolute here, once: a relative folder would be joined again to every
+  // relative name written below it.
   std::error_code ec;
+  writablePath_ = path.empty() ? std::string() : withSlash(fs::absolute(path, ec).lexically_normal().string());
+  if (ec) writablePath_ = withSlash(path);
   fs::create_directories(writablePath_, ec);
   // A search path may name the writable folder: what was found there is looked up anew.
   forgetAll();

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -55,6 +56,12 @@ class FileUtils final {
   // Removes a file (a relative path in the writable folder); false when there was none to remove.
   bool removeFile(const std::string& path) const;
 
+  // A change that every file read goes through, given the file's full path:
+  // a host reading plain asset sources enciphers them as the game expects.
+  // An empty function removes it.
+  using ReadFilter = std::function<void(const std::string& fullPath, std::string& bytes)>;
+  void setReadFilter(ReadFilter filter);
+
   // The writable folder, with a trailing '/'. Created on set.
   std::string getWritablePath() const { return writablePath_; }
   void setWritablePath(const std::string& path);
@@ -78,6 +85,7 @@ class FileUtils final {
 
   std::vector<std::string> searchPaths_;
   std::string assetRoot_;
+  ReadFilter readFilter_;
   std::string writablePath_;
   // Found full paths by name; reads may come from more than one thread.
   mutable std::mutex cacheMutex_;

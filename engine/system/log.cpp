@@ -16,13 +16,10 @@ std::mutex& logMutex() {
 }
 
 LogLevel levelFromEnvironment() {
-  const char* v = std::getenv("QUILLOW_LOG");
-  if (!v) return LogLevel::Warn;
-  if (!std::strcmp(v, "debug")) return LogLevel::Debug;
-  if (!std::strcmp(v, "info")) return LogLevel::Info;
-  if (!std::strcmp(v, "error")) return LogLevel::Error;
-  if (!std::strcmp(v, "off")) return LogLevel::Off;
-  return LogLevel::Warn;
+  std::string warning;
+  const LogLevel level = Log::levelFromSetting(std::getenv("QUILLOW_LOG"), warning);
+  if (!warning.empty()) std::fprintf(stderr, "%s\n", warning.c_str());
+  return level;
 }
 
 LogLevel& currentLevel() {
@@ -47,6 +44,17 @@ const char* levelName(LogLevel l) {
 }
 
 }  // namespace
+
+LogLevel Log::levelFromSetting(const char* v, std::string& warning) {
+  warning.clear();
+  if (!v || !std::strcmp(v, "warn")) return LogLevel::Warn;
+  if (!std::strcmp(v, "debug")) return LogLevel::Debug;
+  if (!std::strcmp(v, "info")) return LogLevel::Info;
+  if (!std::strcmp(v, "error")) return LogLevel::Error;
+  if (!std::strcmp(v, "off")) return LogLevel::Off;
+  warning = std::string("QUILLOW_LOG=") + v + " is not debug, info, warn, error or off; warn is used";
+  return LogLevel::Warn;
+}
 
 void Log::write(LogLevel level, const char* format, ...) {
   // Measured first, then formatted into a buffer of that size: no line is cut short.

@@ -20,6 +20,9 @@ class Log final {
   // Lines at this level and above are printed to stderr.
   static void setPrintLevel(LogLevel level);
   static LogLevel printLevel();
+  // The level QUILLOW_LOG names; an unset variable is warn. An unknown name is
+  // warn too, with `warning` telling so (the print level's first read prints it once).
+  static LogLevel levelFromSetting(const char* setting, std::string& warning);
   // One sink receives every line; an empty function removes it. Returns the previous one.
   static Sink setSink(Sink sink);
 };

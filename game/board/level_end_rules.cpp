@@ -127,9 +127,10 @@ std::string levelScoreFileName(int level) { return "level_" + std::to_string(lev
 
 bool writeLevelScoreFile(int level, int score) {
   engine::FileUtils* files = engine::FileUtils::getInstance();
-  const std::string path = files->getWritablePath() + levelScoreFileName(level);
-  if (files->writeStringToFile(kScoreFileText + std::to_string(score), path)) return true;
-  ENGINE_LOG_WARN("level end: the score file %s could not be written", path.c_str());
+  // A relative name lands in the writable folder.
+  const std::string name = levelScoreFileName(level);
+  if (files->writeStringToFile(kScoreFileText + std::to_string(score), name)) return true;
+  ENGINE_LOG_WARN("level end: the score file %s could not be written in the data folder", name.c_str());
   return false;
 }
 

@@ -811,6 +811,8 @@ Bubble* Bubble::createFromCodes(int bubbleCode, int overlayCode, int column, int
   return bubble;
 }
 
+bool Bubble::isKeywordCellCode(int bubbleCode) { return keywordCell(bubbleCode) != nullptr; }
+
 Bubble* Bubble::createFromCodesExt(int bubbleCode, int extraCode, int colourCode, int coverCode, int colourOverride,
                                    int /*column*/, int row) {
   if (coverCode == kMinusTwoCode || coverCode == kPlusTwoCode) {

@@ -18,6 +18,7 @@
 #include "engine/layout/timeline.h"
 #include "engine/system/random.h"
 #include "game/bubbles/bubble_nodes.h"
+#include "game/core/number_text.h"
 #include "game/core/split_string.h"
 
 namespace {
@@ -67,7 +68,7 @@ BurstParams readBurstParams(const std::string& property, bool withDistance) {
   if (pieces.size() < 2) return params;
   for (std::size_t j = 0; j + 1 < pieces.size(); j += 2) {
     const std::string& key = pieces[j];
-    const float value = static_cast<float>(std::strtod(pieces[j + 1].c_str(), nullptr));
+    const float value = static_cast<float>(wholeNumberOr(pieces[j + 1], 0.0, "layout burst property"));
     if (key == "time") params.time = value;
     else if (key == "start") params.start = value;
     else if (key == "end") params.end = value;

@@ -24,7 +24,8 @@ struct BurstParams {
 
 // Too short a text (under 3 characters) or fewer than 2 pieces gives the
 // defaults; pairs are read in order, a later key wins, unknown keys are skipped,
-// "distance" only when asked, and a value without digits reads 0.
+// "distance" only when asked, and a value that is not a whole number (no
+// digits, or trailing text) reads 0 with a log line.
 BurstParams readBurstParams(const std::string& property, bool withDistance);
 
 class NodeLayoutTimeline final : public engine::Node {

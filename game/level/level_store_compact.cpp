@@ -52,10 +52,8 @@ void applyCell(std::string_view value) {
   cell.param = p[6];
   // A row that no grid can hold is kept as one below the grid: it is dropped with
   // the other cells outside the grid once the whole file is read, and moving the
-  // rows for the start line cannot overflow on it. Rows past the bound would
-  // grow the grid without end; they are dropped too.
+  // rows for the start line cannot overflow on it.
   if (cell.row < 0 || cell.row > kMaxLevelRows) cell.row = -1;
-  if (cell.row < kMaxLevelRows) LevelStore::cy = std::max(LevelStore::cy, cell.row + 1);
   LevelStore::bubbleDatas.push_back(std::move(cell));
 }
 
@@ -103,6 +101,14 @@ int startLineFor(int value, int rows) {
   }
   if (value == kNoStartLine) return rows % 2 != 0 ? 0 : 1;
   return value;
+}
+
+// The grid has a row for every cell in its columns. A cell outside them, or past
+// the row bound, is dropped once the whole file is read, so it grows nothing.
+void growRowsToCells() {
+  for (const BubbleData& c : LevelStore::bubbleDatas)
+    if (c.col >= 0 && c.col < LevelStore::cx && c.row >= 0 && c.row < kMaxLevelRows)
+      LevelStore::cy = std::max(LevelStore::cy, c.row + 1);
 }
 
 // Drops every cell that does not lie in the grid of cx columns and cy rows.
@@ -153,6 +159,7 @@ void LevelStore::parseCompactLevel(int level, const std::string& text) {
     if (tokens.size() >= 2) applyLine(tokens, state);
   }
 
+  growRowsToCells();
   startLine = startLineFor(state.startLineValue, cy);
   if (startLine == 1)
     for (BubbleData& cell : bubbleDatas) --cell.row;

@@ -15,6 +15,7 @@
 #include "engine/plist/plist_reader.h"
 #include "engine/system/log.h"
 #include "engine/system/random.h"
+#include "game/core/number_text.h"
 #include "game/core/split_string.h"
 #include "game/level/json_values.h"
 #include "game/level/level_cells.h"
@@ -88,10 +89,10 @@ int intAttribute(const tinyxml2::XMLElement* element, const char* name, int fall
   return value ? parseLevelInt(value) : fallback;
 }
 
-// A number attribute; absent gives the fallback. NaN never compares above 0.
+// A number attribute; absent or not a number gives the fallback. NaN never compares above 0.
 double numberAttribute(const tinyxml2::XMLElement* element, const char* name, double fallback) {
   const char* value = element->Attribute(name);
-  return value ? std::strtod(value, nullptr) : fallback;
+  return value ? wholeNumberOr(value, fallback, name) : fallback;
 }
 
 void applyGroupChances(const tinyxml2::XMLElement* root) {
@@ -102,7 +103,7 @@ void applyGroupChances(const tinyxml2::XMLElement* root) {
     if (!list) continue;
     const std::vector<std::string> chances = splitString(list, ",", false);
     for (std::size_t k = 0; k < chances.size() && k < LevelStore::tibboPopRandomColors.size(); ++k)
-      if (std::strtod(chances[k].c_str(), nullptr) / kGroupChanceStep >= 1.0)
+      if (wholeNumberOr(chances[k], 0.0, name) / kGroupChanceStep >= 1.0)
         LevelStore::tibboPopRandomColors[k].push_back(colour);
   }
   if (const char* list = root->Attribute("randomIsGlobal")) {

@@ -105,7 +105,8 @@ TEST_F(AssetcTool, BadPathsGiveOneLineNamingThem) {
       {{"name-table", dir.file("names.txt"), dir.path()}, 1, "quillow-assetc: cannot write " + dir.path() + ": it is a folder"},
       {{"name-table", dir.file("names.txt"), blocker + "/n.cpp"}, 1,
        "quillow-assetc: cannot make the folder " + blocker + ": Not a directory"},
-      {{}, 2, "quillow-assetc: A subcommand is required"},
+      {{}, 2, "quillow-assetc: no command given; the commands are assets or name-table"},
+      {{"pack", "a"}, 2, "quillow-assetc: unknown command 'pack'; the commands are assets or name-table"},
       {{"assets", "a"}, 2, "quillow-assetc: OUT_DIR is required"},
       {{"assets", "a", "b", "c"}, 2, "quillow-assetc: unexpected word 'c'"},
       {{"--frames", "assets", "a", "b"}, 2, "quillow-assetc: unknown option '--frames'"},
@@ -115,7 +116,8 @@ TEST_F(AssetcTool, BadPathsGiveOneLineNamingThem) {
     SCOPED_TRACE(c.firstLine);
     EXPECT_EQ(run.status, c.status);
     EXPECT_EQ(firstLine(run.err), c.firstLine);
-    EXPECT_EQ(run.err.find("Usage: quillow-assetc") != std::string::npos, c.status == 2) << run.err;
+    EXPECT_EQ(run.err.find("--help' for") != std::string::npos, c.status == 2) << run.err;
+    EXPECT_EQ(run.err.find("Usage:"), std::string::npos) << run.err;
   }
   EXPECT_FALSE(std::filesystem::exists(dir.file("n.cpp"))) << "a bad name table writes nothing";
 }

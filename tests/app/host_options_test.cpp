@@ -11,7 +11,7 @@ using quillow::host::parseHostOptions;
 
 std::string firstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
 
-// Every usage error exits 2 with its reason on the first line and the usage after it.
+// Every usage error exits 2 with its reason on the first line and a pointer at --help after it.
 TEST(HostOptions, UsageErrorsNameTheirReasonAndShowTheUsage) {
   struct Case {
     std::vector<std::string> args;
@@ -30,9 +30,10 @@ TEST(HostOptions, UsageErrorsNameTheirReasonAndShowTheUsage) {
       {{"--value", "1=x"}, "quillow-host: --value: '1=x' is not ID=N with two integers"},
       {{"--value", "=2"}, "quillow-host: --value: '=2' is not ID=N with two integers"},
       {{"--value", "1=99999999999"}, "quillow-host: --value: '1=99999999999' is not ID=N with two integers"},
-      {{"--clock", "2026-03-10"}, "quillow-host: --clock: '2026-03-10' is not a time like \"2026-03-10 12:00:00\""},
+      {{"--clock", "2026-03-10"},
+       "quillow-host: --clock: '2026-03-10' is not a time YYYY-MM-DD HH:MM:SS, like \"2026-03-10 12:00:00\""},
       {{"--clock", "2026-02-29 00:00:00"},
-       "quillow-host: --clock: '2026-02-29 00:00:00' is not a time like \"2026-03-10 12:00:00\""},
+       "quillow-host: --clock: '2026-02-29 00:00:00': 2026-02-29 is no day of the calendar"},
       {{"--die-after-commits", "0"}, "quillow-host: --die-after-commits: '0' is not a count of 1 or more"},
       {{"--die-after-commits", "x"}, "quillow-host: --die-after-commits: 'x' is not a count of 1 or more"},
   };
@@ -43,7 +44,7 @@ TEST(HostOptions, UsageErrorsNameTheirReasonAndShowTheUsage) {
     const auto parsed = parseHostOptions(c.args);
     EXPECT_EQ(parsed.exit, 2) << c.args[0];
     EXPECT_EQ(firstLine(parsed.err), c.firstLine) << c.args[0];
-    EXPECT_NE(parsed.err.find("Usage: quillow-host"), std::string::npos) << parsed.err;
+    EXPECT_EQ(parsed.err.substr(parsed.err.find('\n') + 1), "Run 'quillow-host --help' for the usage.\n") << parsed.err;
     EXPECT_EQ(parsed.out, "");
   }
 }

@@ -40,8 +40,8 @@ TEST(HostScript, BadLinesStopTheParseWithTheirLineNumber) {
        "line 1: unknown key 'WINDOWS'; the keys are BACK ESCAPE BACKSPACE TAB ENTER SPACE LEFT RIGHT UP DOWN "
        "0 1 2 3 4 5 6 7 8 9 A B C D E F G H I J K L M N O P Q R S T U V W X Y Z"},
       {"background now\n", "line 1: expected 'background'"},
-      {"clock 2026-02-30 10:00:00\n", "line 1: clock needs a time like 2026-03-10 12:00:00"},
-      {"clock\n", "line 1: clock needs a time like 2026-03-10 12:00:00"},
+      {"clock 2026-02-30 10:00:00\n", "line 1: clock: '2026-02-30 10:00:00': 2026-02-30 is no day of the calendar"},
+      {"clock\n", "line 1: clock needs a time YYYY-MM-DD HH:MM:SS, like \"2026-03-10 12:00:00\""},
       {"video-status ready\n", "line 1: video-status needs an integer, not 'ready'"},
       {"item-bought +-3\n", "line 1: item-bought needs an integer, not '+-3'"},
       {"item-bought\n", "line 1: expected 'item-bought ID'"},
@@ -50,7 +50,9 @@ TEST(HostScript, BadLinesStopTheParseWithTheirLineNumber) {
       {"show samples/sample_popup.csb 1\n", "line 1: expected 'show FILE X Y'"},
       {"bubble x 1 2\n", "line 1: bubble needs a level cell code, not 'x'"},
       {"bubble 1 2\n", "line 1: expected 'bubble CODE X Y'"},
-      {"level 0\n", "line 1: level needs a level number from 1, not '0'"},
+      {"level 0\n", "line 1: level needs a level number from 1 to 3000, not '0'"},
+      {"level 3001\n", "line 1: level needs a level number from 1 to 3000, not '3001'"},
+      {"editor 3001 0\n", "line 1: editor needs a level number from 1 to 3000, not '3001'"},
       {"level\n", "line 1: expected 'level N'"},
       {"message-popup a.csb 1 2 3\n", "line 1: expected 'message-popup LAYOUT TITLE TEXT BUTTON LINES'"},
       {"message-popup a.csb 1 2 three 1\n", "line 1: message-popup needs text ids and a line count, not 'three'"},
@@ -199,6 +201,31 @@ TEST(HostScript, EveryCommandKeepsItsArguments) {
   EXPECT_EQ(c[18].wanted, "\"1*4\"");
   EXPECT_EQ(c[19].expect, ScriptCommand::ExpectKind::NoValue);
   EXPECT_EQ(c[17].line, 19);
+}
+
+}  // namespace
+
+namespace {
+
+// A script's bytes that are not text reach a message escaped, so the message stays one readable line.
+TEST(HostScriptText, BytesThatAreNotTextAreShownEscaped) {
+  struct Case {
+    std::string text, shown;
+  };
+  const std::vector<Case> cases = {
+      {"plain words", "plain words"},
+      {"caf\xC3\xA9 \xE2\x82\xAC", "caf\xC3\xA9 \xE2\x82\xAC"},
+      {std::string("a\0b", 3), "a\\x00b"},
+      {"tab\there\x1b[1m", "tab\\x09here\\x1b[1m"},
+      {"\x7f", "\\x7f"},
+      {"\xff\xfe", "\\xff\\xfe"},
+      {"\xC3", "\\xc3"},
+      {"\xE2\x82", "\\xe2\\x82"},
+      {"\xC0\xAF", "\\xc0\\xaf"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(quillow::host::shownText(c.text), c.shown);
+  const quillow::host::ParsedScript parsed = quillow::host::parseScript("frames 1\n\x01jump\xff 3\n");
+  EXPECT_EQ(parsed.error.substr(0, parsed.error.find(';')), "line 2: unknown command '\\x01jump\\xff'");
 }
 
 }  // namespace

@@ -316,12 +316,10 @@ TEST_F(HostTest, GameBubblesAndMessagePopupsOnTheRunningScene) {
   const int status = play(
       "frames 1\n"
       "bubble 1 100 200\n"
-      "bubble 9999 0 0\n"
       "message-popup menu_lantern/PurpleColors_list_http.csb 17 8 3 1\n"
       "seconds 1\n"
       "dump\n"
       "expect line bubble 1 kind 1\n"
-      "expect line bubble 9999 kind 10\n"
       "expect line message popup menu_lantern/PurpleColors_list_http.csb\n"
       "expect line LayerMessagePopup\n"
       "expect line NormalBubble name=\"\" tag=-1 pos=(100,200)\n");
@@ -338,6 +336,9 @@ TEST_F(HostTest, FailedExpectStopsTheSessionWithStatusOne) {
       {"expect line java message 8", "(no journal line holds it)"},
       {"expect no-line scene Scene", "(a journal line holds it)"},
       {"expect value goldCount 100", "(the key is not stored)"},
+      {"expect value versions 2", "(it reads 100)"},
+      {"expect value versions \"100\"", "(it reads 100, a number, and \"100\" is a text)"},
+      {"expect value hasRun 1", "(it reads true, a flag, and 1 is a number)"},
       {"expect line > frames 1", "(no journal line holds it)"},
       {"expect board\n|  r   r   r   y   y   y   y   g   g   b",
        "(row 0 reads '|  r   r   r   y   y   y   y   g   g   g', not '|  r   r   r   y   y   y   y   g   g   b')"},
@@ -427,6 +428,7 @@ TEST_F(HostTest, CommandsThatCannotDoWhatTheySayAreScriptErrors) {
        std::string("line 2: message-popup: the layout menu_lantern/none.csb is not in the asset folder ") +
            QUILLOW_DEFAULT_ASSETS},
       {"frames 1\nmerge board\n", "line 2: merge board needs an open merge scene"},
+      {"frames 1\nbubble 9999 0 0\n", "line 2: bubble: 9999 is no level cell code"},
       {"merge open\n", "line 1: merge open needs a running scene"},
       {"frames 1\nmerge open\n",
        "line 2: merge open: the merge event does not run (level below 23 or paused)"},
@@ -611,6 +613,7 @@ TEST(HostMain, BadPathsGiveOneLineNamingThem) {
   dir.write("file.txt", "not a folder");
   dir.write("folder/x", "");
   dir.write("good.session", "frames 1\n");
+  dir.write("bad-rules/ciphers.txt", "# prefix cipher\nholiday/ level\nocean/ zip\n");
   const std::string file = dir.file("file.txt");
   const std::string folder = dir.file("folder");
   struct Case {
@@ -622,6 +625,11 @@ TEST(HostMain, BadPathsGiveOneLineNamingThem) {
       {{"--frames", "3"}, 2, "quillow-host: unknown option '--frames'"},
       {{"--assets", dir.file("nowhere")}, 1, "quillow-host: the asset folder " + dir.file("nowhere") + " does not exist"},
       {{"--assets", file}, 1, "quillow-host: the asset folder " + file + " is not a folder"},
+      {{"--assets", folder, "--data", dir.file("d")}, 1,
+       "quillow-host: the asset folder " + folder + " holds no game assets (no holiday folder); give a folder built "
+       "by quillow-assetc or the plain sources it builds from"},
+      {{"--assets", dir.file("bad-rules"), "--data", dir.file("d")}, 1,
+       "quillow-host: " + dir.file("bad-rules") + "/ciphers.txt:3: unknown cipher 'zip' (level, table or copy)"},
       {{"--data", file}, 1, "quillow-host: cannot make the data folder " + file + ": it is not a folder"},
       {{"--data", file + "/sub"}, 1, "quillow-host: cannot make the data folder " + file + "/sub"},
       {{"--data", "/proc/quillow-host-data"}, 1, "quillow-host: cannot make the data folder /proc/quillow-host-data"},

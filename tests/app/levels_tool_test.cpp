@@ -14,6 +14,7 @@
 #include "engine/system/file_utils.h"
 #include "game/level/level_file.h"
 #include "game/level/level_store.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -126,7 +127,8 @@ TEST_F(LevelsTool, BadCommandsAndFilesGiveTheirStatus) {
     int status;
     std::string firstLine;
   } cases[] = {
-      {{}, 2, "quillow-levels: A subcommand is required"},
+      {{}, 2, "quillow-levels: no command given; the commands are read, convert, formats or check"},
+      {{"show", "1"}, 2, "quillow-levels: unknown command 'show'; the commands are read, convert, formats or check"},
       {{"read", "json"}, 2, "quillow-levels: LEVEL is required"},
       {{"read", "json", "1", "2"}, 2, "quillow-levels: unexpected word '2'"},
       {{"--data", "a", "--data", "b", "formats"}, 2, "quillow-levels: --data may be given once"},
@@ -150,7 +152,8 @@ TEST_F(LevelsTool, BadCommandsAndFilesGiveTheirStatus) {
     SCOPED_TRACE(c.firstLine);
     EXPECT_EQ(run(c.args), c.status);
     EXPECT_EQ(err_.str().substr(0, err_.str().find('\n')), c.firstLine);
-    EXPECT_EQ(err_.str().find("Usage: quillow-levels") != std::string::npos, c.status == 2) << err_.str();
+    EXPECT_EQ(err_.str().find("--help' for") != std::string::npos, c.status == 2) << err_.str();
+    EXPECT_EQ(err_.str().find("Usage:"), std::string::npos) << err_.str();
   }
   EXPECT_EQ(run({"formats"}), 0);
   EXPECT_NE(out_.str().find("row-table  older row-table JSON"), std::string::npos);
@@ -206,49 +209,115 @@ TEST_F(LevelsTool, CheckNamesTheProblemOfEveryDamagedFile) {
   fs::create_directories(root_ / "folder");
   struct Case {
     std::string file;
-    std::vector<std::string> lines;
+    std::vector<std::string> lines;  // "problem: " is followed by the file's name in each
   } cases[] = {
-      {write("noise.bin", noise), {"  problem: no level format: neither the text nor the text with the level key taken off", "  result: does not read\n"}},
-      {write("empty", ""), {"  problem: the file is empty\n", "  result: does not read\n"}},
-      {write("nonumber2001", xml.substr(0, 200)), {"  format: xml", "  problem: the text stops parsing at line 4", "  result: does not read\n"}},
-      {write("out7", "{\"q\":20,\n\"g\":[{\"p\":[0,"), {"  format: json", "  problem: the text stops parsing at line 2, byte ", "  result: does not read\n"}},
-      {write("topic_2.data", keyword.substr(0, 40)), {"  cells: 0\n", "  problem: keyword level 2 has no grid rows\n", "  result: reads to no cells\n"}},
+      {write("noise.bin", noise), {"  problem: @no level format: neither the text nor the text with the level key taken off", "  result: does not read\n"}},
+      {write("empty", ""), {"  problem: @the file is empty\n", "  result: does not read\n"}},
+      {write("nonumber2001", xml.substr(0, 200)), {"  format: xml", "  problem: @the text stops parsing at line 4\n", "  result: does not read\n"}},
+      {write("out7", "{\"q\":20,\n\"g\":[{\"p\":[0,"), {"  format: json", "  problem: @the text stops parsing at line 2, byte ", "  result: does not read\n"}},
+      {write("topic_2.data", keyword.substr(0, 40)), {"  cells: 0\n", "  problem: @keyword level 2 has no grid rows\n", "  result: reads to no cells\n"}},
       {write("level_3.xml", "<?xml version=\"1.0\"?><plist><array/></plist>"),
-       {"  format: plist", "  problem: the plist reader refuses the text\n", "  result: does not read\n"}},
-      {(root_ / "missing").string(), {"  problem: no such file\n"}},
-      {(root_ / "folder").string(), {"  problem: it is a folder, not a level file\n"}},
+       {"  format: plist", "  problem: @the plist reader refuses the text\n", "  result: does not read\n"}},
+      {(root_ / "missing").string(), {"  problem: @no such file\n"}},
+      {(root_ / "folder").string(), {"  problem: @it is a folder, not a level file\n"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     EXPECT_EQ(run({"check", c.file, src + "holiday/topic_1.data"}), 1);
     const std::string report = out_.str().substr(0, out_.str().find("file: " + src));
-    for (const std::string& line : c.lines) EXPECT_NE(report.find(line), std::string::npos) << line << "\n" << report;
+    for (std::string line : c.lines) {
+      if (const std::size_t at = line.find('@'); at != std::string::npos) line.replace(at, 1, c.file + ": ");
+      EXPECT_NE(report.find(line), std::string::npos) << line << "\n" << report;
+    }
+    EXPECT_EQ(report.find("XML_"), std::string::npos) << "the designer reads no parser's error names";
     EXPECT_NE(out_.str().find("cells: 38"), std::string::npos) << "the good file after it is checked too";
   }
 }
 
-// In the line-based text formats a problem of one line is named by its line;
-// a problem of the whole text stands without one.
-TEST_F(LevelsTool, CheckNamesTheLineOfAProblemInLineBasedTexts) {
+// Every problem a designer can write into a level, each in a small file, is
+// named with its file and line ("FILE:LINE: what", no line for a problem of the
+// whole text), and the check fails.
+TEST_F(LevelsTool, CheckNamesEveryProblemWithItsFileAndLine) {
   auto write = [&](const std::string& name, const std::string& bytes) {
     std::ofstream(root_ / name, std::ios::binary) << bytes;
     return (root_ / name).string();
   };
+  const std::string keywordHead = "MODE 0\nSIZE 4/2\nLIMIT 0/20\n";
+  const std::string compactHead = "M 0\nS 4/2\nL 0/20\n";
   struct Case {
-    std::string file;
+    std::string name, text;
+    int line;  // 0: the whole text
     std::string problem;
   } cases[] = {
-      {write("topic_5.data", "MODE 0\nSIZE 4/2\nLIMIT 0/20\nRANDOMCOLOR 1/1/0/0/0/0/0/0/0/0/0/0/0/0/1\n1 1 2 2\n2 2 1 1\n"),
-       "  problem: line 4: keyword level: random colour 15 is no bubble colour; ignored\n"},
-      {write("translate900", "M 0\nS 4/2\nL 0/20\nRC 1/2/99\nB 0/0/1/0/0/0/0\nB 1/0/2/0/0/0/0\n"),
-       "  problem: line 4: compact level: colour 99 is no bubble colour; ignored\n"},
-      {write("topic_6.data", "MODE 0\nSIZE 4/2\nLIMIT 0/20\n"), "  problem: keyword level 6 has no grid rows\n"},
+      {"topic_5.data", keywordHead + "RANDOMCOLOR 1/1/0/0/0/0/0/0/0/0/0/0/0/0/1\n1 1 2 2 0 0\n2 2 1 1 0 0\n", 4,
+       "keyword level: random colour 15 is no bubble colour; ignored"},
+      {"topic_6.data", keywordHead + "1 1 x 2 0 0\n2 2 1 1 0 0\n", 4, "'x' in a grid row is no cell code (CODE or CODE/OVERLAY)"},
+      {"topic_7.data", "MODE 0\nSIZE 8/2\nLIMIT 0/20\n1 1 2 2 0 0 1 1\n2 2 1 1 0 0 1\n", 5, "the row has 7 cells; SIZE gives 8 columns"},
+      {"topic_8.data", "MODE 0\nSIZE 6/2\nLIMIT 0/20\n1 1 2 2 0 0 1\n2 2 1 1 0 0\n", 4, "the row has 7 cells; SIZE gives 6 columns"},
+      {"topic_14.data", "MODE 0\nSIZE 6/2\nLIMIT 0/20\n1 1 2 2 0 0\n2 2 1 1 0\n", 5,
+       "a grid row needs more than 5 cells; this line of 5 is read as no row"},
+      {"topic_9.data", "MODE 0\nSIZE 6/3\nLIMIT 0/20\n1 1 2 2 0 0\n2 2 1 1 0 0\n", 0, "2 grid rows; SIZE gives 3"},
+      {"topic_10.data", "MODE 0\nSIZE 6/2\nLIMIT 0/20\n1 1 2 9999 0 0\n2 2 1 1 0 0\n", 4, "cell code 9999 names no bubble"},
+      {"topic_11.data", "MODE 0\nSIZE 6/2\nLIMIT 0/20\n1 1 2 2/7 0 0\n2 2 1 1 0 0\n", 4,
+       "overlay code 7 names nothing (0, 1, 3, 4, 5, 6, 8 or 10)"},
+      {"topic_12.data", "MODE 0\nSIZE 6/x\nLIMIT 0/20\n1 1 2 2 0 0\n2 2 1 1 0 0\n", 2, "SIZE 6/x: 'x' is no whole number"},
+      {"topic_13.data", "MODE 0\nSIZE 6/2\nLIMTI 0/20\n1 1 2 2 0 0\n2 2 1 1 0 0\n", 3, "unknown keyword 'LIMTI'"},
+      {"topic_900.data", "MODE 0\nSIZE 6/2\nLIMIT 0/20\n1 1 2 2 0 0\n2 2 1 1 0 0\n", 0,
+       "level 900 is outside the keyword levels (1 to 850): the game never reads this file for it"},
+      {"translate900", compactHead + "RC 1/2/99\nB 0/0/1/0/0/0/0\nB 1/0/2/0/0/0/0\n", 4,
+       "compact level: colour 99 is no bubble colour; ignored"},
+      {"translate901", compactHead + "B 0/0/1/0/0/0/0\nB 1/0/2/0/0/0\n", 5,
+       "a cell has seven numbers COLUMN/ROW/CODE/EXTRA/COLOUR/COVER/PARAM, not 6"},
+      {"translate902", compactHead + "B 0/0/1/0/0/0/0\nB 1/0/x/0/0/0/0\n", 5, "B 1/0/x/0/0/0/0: 'x' is no whole number"},
+      {"translate903", compactHead + "B 0/0/1/0/0/0/0\nB 9/40/2/0/0/0/0\n", 5,
+       "the cell at column 9, row 40 is outside the grid of 4 columns"},
+      {"translate904", compactHead + "B 0/0/1/0/0/0/0\nX 1\n", 5, "unknown keyword 'X'"},
+      {"translate905", compactHead + "B 0/0/1/0/0/0/0 5\n", 4, "'5' after the value is read by nothing"},
+      {"translate10", compactHead + "B 0/0/1/0/0/0/0\n", 0,
+       "level 10 is outside the compact levels (851 to 2000): the game never reads this file for it"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.file);
-    run({"check", c.file});
-    EXPECT_NE(out_.str().find(c.problem), std::string::npos) << out_.str();
+    SCOPED_TRACE(c.name);
+    const std::string file = write(c.name, c.text);
+    EXPECT_EQ(run({"check", file}), 1) << out_.str();
+    const std::string wanted =
+        "  problem: " + file + (c.line > 0 ? ":" + std::to_string(c.line) : std::string()) + ": " + c.problem + "\n";
+    EXPECT_NE(out_.str().find(wanted), std::string::npos) << wanted << out_.str();
   }
+}
+
+// A cell dropped for lying outside the grid's columns grows no row of it.
+TEST_F(LevelsTool, ADroppedCellGrowsNoRow) {
+  const std::string file = (root_ / "translate906").string();
+  std::ofstream(file, std::ios::binary) << "M 0\nS 4/3\nL 0/20\nB 0/0/1/0/0/0/0\nB 1/1/1/0/0/0/0\nB 20/50/2/0/0/0/0\n";
+  EXPECT_EQ(run({"check", file}), 1);
+  EXPECT_NE(out_.str().find("  grid: 4 x 3\n"), std::string::npos) << out_.str();
+  EXPECT_NE(out_.str().find("1 cells outside the grid dropped"), std::string::npos) << out_.str();
+}
+
+// A file named without a number reads as the first level of its format.
+TEST_F(LevelsTool, AFileWithoutANumberIsTheFormatsFirstLevel) {
+  const std::string src = std::string(QUILLOW_SOURCE_DIR) + "/assets/src/";
+  std::ifstream in(src + "operand/nonumber2001", std::ios::binary);
+  const std::string xml((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string file = (root_ / "my-level.xml").string();
+  std::ofstream(file, std::ios::binary) << xml;
+  EXPECT_EQ(run({"check", "--format", "xml", file}), 0) << out_.str();
+  EXPECT_NE(out_.str().find("  level: 2001 (the file name holds no number)\n"), std::string::npos) << out_.str();
+}
+
+// read on a plain source shows what check says of it and fails, instead of an empty level.
+TEST_F(LevelsTool, ReadOnAPlainSourceSaysWhatCheckSays) {
+  const std::string src = std::string(QUILLOW_SOURCE_DIR) + "/assets/src";
+  EXPECT_EQ(run({"--assets", src, "read", "keyword", "1"}), 1);
+  EXPECT_NE(out_.str().find("  format: keyword (keyword text, levels up to 850), plain source\n"), std::string::npos)
+      << out_.str();
+  EXPECT_EQ(err_.str(), "quillow-levels: holiday/topic_1.data is a plain source; the game reads levels built by "
+                        "quillow-assetc, so this is what check says of it\n");
+  // A missing file is said once, by the tool, and not by the reader's log as well.
+  testing_support::LogCapture log;
+  EXPECT_EQ(run({"read", "json", "55"}), 1);
+  EXPECT_FALSE(log.contains("missing")) << log.all();
 }
 
 }  // namespace

@@ -61,4 +61,26 @@ TEST_F(LogTest, SetSinkHandsBackThePreviousOne) {
   EXPECT_EQ(lines[0].second, "to the first");
 }
 
+// An unknown QUILLOW_LOG falls back to warn and says so; a known one is silent.
+TEST(LogSetting, NamesTheLevelOrWarnsAboutAnUnknownOne) {
+  struct Case {
+    const char* setting;
+    LogLevel level;
+    bool warns;
+  };
+  const Case cases[] = {
+      {nullptr, LogLevel::Warn, false}, {"debug", LogLevel::Debug, false}, {"info", LogLevel::Info, false},
+      {"warn", LogLevel::Warn, false},  {"error", LogLevel::Error, false}, {"off", LogLevel::Off, false},
+      {"DEBUG", LogLevel::Warn, true},  {"verbose", LogLevel::Warn, true}, {"", LogLevel::Warn, true},
+  };
+  for (const Case& c : cases) {
+    std::string warning = "left over";
+    EXPECT_EQ(Log::levelFromSetting(c.setting, warning), c.level) << (c.setting ? c.setting : "unset");
+    EXPECT_EQ(warning.empty(), !c.warns) << warning;
+    if (c.warns) {
+      EXPECT_EQ(warning, std::string("QUILLOW_LOG=") + c.setting + " is not debug, info, warn, error or off; warn is used");
+    }
+  }
+}
+
 }  // namespace

@@ -28,6 +28,8 @@ TEST(BurstParams, ThePropertyTextGivesTheParametersOrTheDefaults) {
       {"time*60*start", true, 60, 30, 0, 50},
       {"time*10*time*20", true, 20, 30, 0, 50},
       {"time*abc*end*12.5", true, 0, 30, 12.5f, 50},
+      {"time*12abc*end*+7", true, 0, 30, 7, 50},
+      {"time* 8 *start*1e1", true, 8, 10, 0, 50},
       {"Time*5*colour*9*start*40", true, 1, 40, 0, 50},
   };
   for (const Case& c : cases) {
