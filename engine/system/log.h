@@ -20,13 +20,24 @@ class Log final {
   // Lines at this level and above are printed to stderr.
   static void setPrintLevel(LogLevel level);
   static LogLevel printLevel();
+  // Whether a line at this level would reach stderr or the sink: callers ask
+  // before formatting, so lines nobody receives cost no formatting.
+  static bool wouldWrite(LogLevel level);
   // One sink receives every line; an empty function removes it. Returns the previous one.
   static Sink setSink(Sink sink);
 };
 
 }  // namespace engine
 
-#define ENGINE_LOG_DEBUG(...) ::engine::Log::write(::engine::LogLevel::Debug, __VA_ARGS__)
-#define ENGINE_LOG_INFO(...) ::engine::Log::write(::engine::LogLevel::Info, __VA_ARGS__)
+// Debug and info lines are off by default; their arguments are not even
+// evaluated unless the line would be received.
+#define ENGINE_LOG_DEBUG(...)                                          \
+  (::engine::Log::wouldWrite(::engine::LogLevel::Debug)                \
+       ? ::engine::Log::write(::engine::LogLevel::Debug, __VA_ARGS__) \
+       : void())
+#define ENGINE_LOG_INFO(...)                                          \
+  (::engine::Log::wouldWrite(::engine::LogLevel::Info)                \
+       ? ::engine::Log::write(::engine::LogLevel::Info, __VA_ARGS__) \
+       : void())
 #define ENGINE_LOG_WARN(...) ::engine::Log::write(::engine::LogLevel::Warn, __VA_ARGS__)
 #define ENGINE_LOG_ERROR(...) ::engine::Log::write(::engine::LogLevel::Error, __VA_ARGS__)
