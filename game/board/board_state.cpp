@@ -299,6 +299,46 @@ PlateIdx BoardState::positionToCell(const engine::Vec2& point) const {
       {centre.x + static_cast<float>(distance * std::cos(a)), centre.y + static_cast<float>(distance * std::sin(a))});
 }
 
+BoardState::ScreenCells::ScreenCells(const BoardState& board)
+    : board_(board), mapping_(board.cellMapping()), turned_(board.levelMode == kModeRotating) {
+  if (!turned_) return;
+  pivot_ = board.cellToPositionRaw(board.rotationPivot);
+  // The same turn positionToCell adds to each point's angle.
+  const float turn = (board.rotationAngle / -360.0f) * 2.0f * kRotationPi;
+  turnCos_ = std::cos(static_cast<double>(turn));
+  turnSin_ = std::sin(static_cast<double>(turn));
+  // positionToCell rounds the angle sum to a float (half a unit in its last
+  // place at the largest sum) and its arc tangent, cosine and sine add a few
+  // units of 1e-7 more; the margin covers four times that.
+  const float largestSum = std::fabs(turn) + 4.0f;
+  const double angleUlp = static_cast<double>(std::nextafter(largestSum, 2 * largestSum) - largestSum);
+  slackPerDistance_ = 4.0 * (angleUlp + 2.0e-6);
+}
+
+PlateIdx BoardState::ScreenCells::turnedCellUnder(const engine::Vec2& point) const {
+  // Far below a point's own rounding (a few 1e-4 of a point) and far above this
+  // slack, nothing lies nearer an edge than the float steps of the mapping move it.
+  constexpr double kBaseSlack = 4.0e-3;
+  constexpr double kLargestIndex = 1.0e6;
+  if (mapping_.pitch <= 0 || mapping_.width <= 0) return board_.positionToCell(point);
+  const float dx = point.x - pivot_.x;
+  const float dy = point.y - pivot_.y;
+  const double x = pivot_.x + (dx * turnCos_ - dy * turnSin_);
+  const double y = pivot_.y + (dx * turnSin_ + dy * turnCos_);
+  const double slack = kBaseSlack + (std::fabs(dx) + std::fabs(dy)) * slackPerDistance_;
+  const double pitch = mapping_.pitch;
+  const double width = mapping_.width;
+  const double rowPlace = (static_cast<double>(mapping_.top) - y) / pitch;
+  if (std::fabs(rowPlace) > kLargestIndex || std::fabs(rowPlace - std::nearbyint(rowPlace)) * pitch < slack)
+    return board_.positionToCell(point);
+  const auto row = static_cast<std::int32_t>(rowPlace);
+  const double columnPlace = (x - kEdgeMargin - ((row & 1) != 0 ? width * 0.5 : 0.0)) / width;
+  if (std::fabs(columnPlace) > kLargestIndex ||
+      std::fabs(columnPlace - std::nearbyint(columnPlace)) * width < slack)
+    return board_.positionToCell(point);
+  return {static_cast<std::int32_t>(columnPlace), row};
+}
+
 int BoardState::countRowsToLowestBubble() const {
   for (int row = rowCount - 1; row >= 0; --row)
     for (int column = 0; column < columnCount; ++column) {
