@@ -13,7 +13,6 @@
 #include "bench/bench_support.h"
 #include "engine/core/node.h"
 #include "engine/core/ref.h"
-#include "engine/system/key_value_store.h"
 #include "engine/system/log.h"
 #include "game/board/board_state.h"
 #include "game/board/layer_gameplay.h"
@@ -111,11 +110,8 @@ int largestSampleLevel() {
 void BM_PlayLayerBuildOfTheLargestSampleLevel(benchmark::State& state) {
   quillow::bench::startDirector();
   engine::Log::setPrintLevel(engine::LogLevel::Off);
-  const std::string folder = quillow::bench::makeTempFolder();
-  if (folder.empty() || !engine::KeyValueStore::getInstance()->open(folder + "/store")) {
-    state.SkipWithError("cannot open the store");
-    return;
-  }
+  // One store folder for the process, removed at exit: a run leaves nothing behind.
+  quillow::bench::openTempStore();
   const int level = largestSampleLevel();
   LevelStore::setCurrentLevel(level);
   int slots = 0;
