@@ -272,7 +272,8 @@ float BoardState::lowestGridEdge() const {
 }
 
 BoardState::CellMapping BoardState::cellMapping() const {
-  return {static_cast<float>(scrollOffset()) + boardSize.height - kTopMargin, static_cast<float>(rowPitch()), cellWidth};
+  return {static_cast<float>(scrollOffset()) + boardSize.height - kTopMargin, static_cast<float>(rowPitch()), cellWidth,
+          kEdgeMargin};
 }
 
 PlateIdx BoardState::positionToCellRaw(const engine::Vec2& point) const { return cellMapping().cellAt(point); }
@@ -332,7 +333,7 @@ PlateIdx BoardState::ScreenCells::turnedCellUnder(const engine::Vec2& point) con
   if (std::fabs(rowPlace) > kLargestIndex || std::fabs(rowPlace - std::nearbyint(rowPlace)) * pitch < slack)
     return board_.positionToCell(point);
   const auto row = static_cast<std::int32_t>(rowPlace);
-  const double columnPlace = (x - kEdgeMargin - ((row & 1) != 0 ? width * 0.5 : 0.0)) / width;
+  const double columnPlace = (x - mapping_.edge - ((row & 1) != 0 ? width * 0.5 : 0.0)) / width;
   if (std::fabs(columnPlace) > kLargestIndex ||
       std::fabs(columnPlace - std::nearbyint(columnPlace)) * width < slack)
     return board_.positionToCell(point);

@@ -125,20 +125,7 @@ class BoardState {
 
   // The unturned point-to-cell mapping with its constants worked out once, for
   // searches that map many points; positionToCellRaw is one use of it.
-  struct CellMapping {
-    float top;    // the scroll, the screen height and the top margin, summed as the mapping sums them
-    float pitch;  // the row step
-    float width;  // the cell width
-    PlateIdx cellAt(const engine::Vec2& point) const {
-      if (pitch <= 0 || width <= 0) return kNoCell;
-      const auto row = static_cast<std::int32_t>((top - point.y) / pitch);
-      // Both columns are worked out before the row is known, so the divisions overlap.
-      const float even = (point.x - kEdgeMargin) / width;
-      const float odd = (point.x - kEdgeMargin - width * 0.5f) / width;
-      return {static_cast<std::int32_t>((row & 1) != 0 ? odd : even), row};
-    }
-    bool operator==(const CellMapping&) const = default;
-  };
+  using CellMapping = PlainCellGrid;
   CellMapping cellMapping() const;
 
   // One more than the lowest row holding a bubble other than empty and colour-token ones; 0 for none.
@@ -285,6 +272,7 @@ class BoardState::ScreenCells final : public CellGeometry {
   PlateIdx cellUnder(const engine::Vec2& point) const override {
     return turned_ ? turnedCellUnder(point) : mapping_.cellAt(point);
   }
+  const PlainCellGrid* plainGrid() const override { return turned_ ? nullptr : &mapping_; }
 
  private:
   // The cell under a point of the turned board: the point is turned back by a

@@ -80,8 +80,11 @@ class ReachRays {
   static int rayCount();
   // The ray's crossings traced so far.
   const std::vector<Crossing>& traced(int ray) { return rayAt(ray).crossings; }
-  // Traces the ray on through geometry to its next crossing; false at the ray's end.
-  bool traceOn(int ray, const CellGeometry& geometry);
+  // Hands the ray's crossings in order to visit (a function of a Crossing that
+  // returns true to stop), tracing the ray on through geometry where the known
+  // ones end, until visit stops or the ray ends. Defined beside the sweep, its one user.
+  template <typename Visit>
+  void walk(int ray, const CellGeometry& geometry, const Visit& visit);
 
  private:
   struct Ray {
@@ -93,6 +96,10 @@ class ReachRays {
     int steps = 0;
   };
   void startRay(Ray& ray, int index) const;
+  // Traces the ray on through geometry to its next crossing; false at the ray's end.
+  bool traceOn(Ray& ray, const CellGeometry& geometry) const;
+  template <typename CellOf>
+  bool traceOn(Ray& ray, const CellOf& cellOf) const;
   Ray& rayAt(int index) {
     if (kept_) return rays_[static_cast<std::size_t>(index)];
     if (rayInSlot_ != index) {
