@@ -314,7 +314,21 @@ BoardState::ScreenCells::ScreenCells(const BoardState& board)
   const float largestSum = std::fabs(turn) + 4.0f;
   const double angleUlp = static_cast<double>(std::nextafter(largestSum, 2 * largestSum) - largestSum);
   slackPerDistance_ = 4.0 * (angleUlp + 2.0e-6);
+  if (mapping_.pitch > 0 && mapping_.width > 0) {
+    perPitch_ = 1.0 / mapping_.pitch;
+    perWidth_ = 1.0 / mapping_.width;
+  }
 }
+
+namespace {
+
+// How far a value lies from the nearest whole number, for values well inside the int range.
+double distanceToWhole(double value) {
+  const double fraction = std::fabs(value - static_cast<double>(static_cast<long long>(value)));
+  return std::min(fraction, 1.0 - fraction);
+}
+
+}  // namespace
 
 PlateIdx BoardState::ScreenCells::turnedCellUnder(const engine::Vec2& point) const {
   // Far below a point's own rounding (a few 1e-4 of a point) and far above this
@@ -327,15 +341,12 @@ PlateIdx BoardState::ScreenCells::turnedCellUnder(const engine::Vec2& point) con
   const double x = pivot_.x + (dx * turnCos_ - dy * turnSin_);
   const double y = pivot_.y + (dx * turnSin_ + dy * turnCos_);
   const double slack = kBaseSlack + (std::fabs(dx) + std::fabs(dy)) * slackPerDistance_;
-  const double pitch = mapping_.pitch;
-  const double width = mapping_.width;
-  const double rowPlace = (static_cast<double>(mapping_.top) - y) / pitch;
-  if (std::fabs(rowPlace) > kLargestIndex || std::fabs(rowPlace - std::nearbyint(rowPlace)) * pitch < slack)
+  const double rowPlace = (static_cast<double>(mapping_.top) - y) * perPitch_;
+  if (std::fabs(rowPlace) > kLargestIndex || distanceToWhole(rowPlace) * mapping_.pitch < slack)
     return board_.positionToCell(point);
   const auto row = static_cast<std::int32_t>(rowPlace);
-  const double columnPlace = (x - mapping_.edge - ((row & 1) != 0 ? width * 0.5 : 0.0)) / width;
-  if (std::fabs(columnPlace) > kLargestIndex ||
-      std::fabs(columnPlace - std::nearbyint(columnPlace)) * width < slack)
+  const double columnPlace = (x - mapping_.edge - ((row & 1) != 0 ? mapping_.width * 0.5 : 0.0)) * perWidth_;
+  if (std::fabs(columnPlace) > kLargestIndex || distanceToWhole(columnPlace) * mapping_.width < slack)
     return board_.positionToCell(point);
   return {static_cast<std::int32_t>(columnPlace), row};
 }

@@ -254,6 +254,8 @@ class BoardState {
   Bubble* markMirrorBossInto(Bubble* part, float mark, BubbleMarkTypes type, std::vector<Bubble*>* markedParts);
   // The unturned y at and below which points lie under the last row.
   float lowestGridEdge() const;
+  // The screen height above which no point of the turned board maps to a cell, whatever the turn.
+  float turnedGridTop() const;
   // The row offset of the scroll that positionToCellRaw adds, in points.
   int scrollOffset() const;
   void storeBubble(PlateIdx cell, Bubble* bubble);
@@ -289,4 +291,6 @@ class BoardState::ScreenCells final : public CellGeometry {
   double turnSin_ = 0;
   // How far positionToCell's rounding may move a point, per point of distance from the pivot.
   double slackPerDistance_ = 0;
+  double perPitch_ = 0;
+  double perWidth_ = 0;
 };

@@ -203,6 +203,11 @@ bool ReachRays::traceOn(Ray& ray, const CellOf& cellOf) const {
       continue;
     }
     if (point.y < sweep_.belowGrid) continue;
+    if (point.y > sweep_.aboveGrid) {
+      // Rays only climb: no later step maps to a valid cell either.
+      steps = kRaySteps;
+      break;
+    }
     next = {cellOf(point), point.y >= sweep_.firstRowY || point.y >= sweep_.topLimit};
     if (hasLast && last.cell.column == next.cell.column && last.cell.row == next.cell.row && last.atTop == next.atTop)
       continue;

@@ -52,6 +52,8 @@ struct ReachTargetsSweep {
   float firstRowY = 0;
   float topLimit = 1280;
   float belowGrid = -1.0e9f;
+  // Above this height no point maps to a valid cell: a ray ends there.
+  float aboveGrid = 1.0e9f;
 };
 std::vector<Bubble*> findReachableTargets(const ReachTargetsRule& rule, const GridView& view,
                                           const CellGeometry& geometry, const ReachTargetsSweep& sweep,
@@ -59,7 +61,7 @@ std::vector<Bubble*> findReachableTargets(const ReachTargetsRule& rule, const Gr
 
 // The sweep's rays as the cells their steps fall in, each traced only as far
 // as a walk has needed so far: the steps off the walls and at or above
-// belowGrid, a step in the same cell as the one before (on the same side of the
+// belowGrid, up to aboveGrid, a step in the same cell as the one before (on the same side of the
 // top line) left out, as it changes nothing. The cells follow from the rule,
 // the sweep and the geometry alone, so a board may keep the rays while those
 // stay the same.
