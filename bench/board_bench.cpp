@@ -1,19 +1,18 @@
 // The board's shot-reach search on a full 12-column board, which runs at every
-// touch start, against the bare ray walk of the same 650 rays (the steps and
-// wall bounces without the grid), timed in the same run; and the play layer's
+// touch start, against the bare sweep of the same 650 rays over a plain array
+// of the same cells, timed in the same run; and the play layer's
 // whole build of the largest sample level, which runs once under the slide-in.
 // "frame_share" is the time over one 1/60 s frame (goal for the search: < 0.01).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cmath>
 #include <string>
 #include <vector>
 
 #include "bench/bench_support.h"
+#include "bench/reach_bench_support.h"
 #include "engine/core/node.h"
 #include "engine/core/ref.h"
-#include "engine/system/key_value_store.h"
 #include "engine/system/log.h"
 #include "game/board/board_state.h"
 #include "game/board/layer_gameplay.h"
@@ -33,24 +32,6 @@ std::string fullBoardText() {
   return text;
 }
 
-// The rays' arithmetic alone, with the search's angles, steps and wall rule.
-float bareRayWalk(float cannonX, float width) {
-  float sum = 0;
-  for (int ray = 0; ray < 650; ++ray) {
-    const float angle = -65.0f + 0.2f * static_cast<float>(ray);
-    const float dx = 10.0f / std::tan((angle - 90.0f) / 360.0f * 2.0f * 3.1415925f);
-    float side = 1;
-    float offset = 0;
-    for (int step = 0; step < 300; ++step) {
-      offset += dx * side;
-      const float x = cannonX + offset;
-      if (x >= width - 15 || x <= 15) side = -side;
-      sum += x;
-    }
-  }
-  return sum;
-}
-
 void BM_MarkReachableBubblesAgainstBareRays(benchmark::State& state) {
   quillow::bench::startDirector();
   engine::Log::setPrintLevel(engine::LogLevel::Off);
@@ -65,13 +46,14 @@ void BM_MarkReachableBubblesAgainstBareRays(benchmark::State& state) {
   }
   board.layLevelBubbles(kLevelSetKeyword, layer.get());
   board.lowestRowCount = board.countRowsToLowestBubble();
+  quillow::bench::PlainReachBoard plain = quillow::bench::plainReachBoard(board);
   double searchSeconds = 0;
   double bareSeconds = 0;
   for (auto _ : state) {
     const auto t0 = std::chrono::steady_clock::now();
     board.markReachableBubbles();
     const auto t1 = std::chrono::steady_clock::now();
-    benchmark::DoNotOptimize(bareRayWalk(board.cannonPosition.x, board.boardSize.width));
+    benchmark::DoNotOptimize(quillow::bench::plainReachSweep(plain, board.cannonPosition));
     const auto t2 = std::chrono::steady_clock::now();
     searchSeconds += std::chrono::duration<double>(t1 - t0).count();
     bareSeconds += std::chrono::duration<double>(t2 - t1).count();
@@ -111,11 +93,8 @@ int largestSampleLevel() {
 void BM_PlayLayerBuildOfTheLargestSampleLevel(benchmark::State& state) {
   quillow::bench::startDirector();
   engine::Log::setPrintLevel(engine::LogLevel::Off);
-  const std::string folder = quillow::bench::makeTempFolder();
-  if (folder.empty() || !engine::KeyValueStore::getInstance()->open(folder + "/store")) {
-    state.SkipWithError("cannot open the store");
-    return;
-  }
+  // One store folder for the process, removed at exit: a run leaves nothing behind.
+  quillow::bench::openTempStore();
   const int level = largestSampleLevel();
   LevelStore::setCurrentLevel(level);
   int slots = 0;

@@ -5,11 +5,19 @@
 // the same parse, and "file_over_text" the file read over the read from text: the
 // file lookup, read and decoding add at most 10 % (goal: file_over_text <= 1.1).
 // Names resolve as in the game: two search folders that lack the level files, then
-// the asset root.
+// the asset root. Those figures are of cached reads (the level-file cache keeps
+// every file once read); the first reads are timed too, each with the cache
+// emptied first: "first_file_ratio" is the whole first read over the parse, and
+// "first_layer_ratio" the file layer's first read (look-up, read, decoding) over
+// a bare POSIX open, read and XOR of the same file (goal: <= 1.1).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdint>
+#include <fcntl.h>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <tinyxml2.h>
 #include <vector>
 
@@ -25,7 +33,26 @@ namespace {
 struct SampleText {
   int level;
   std::string text;
+  std::string fileName;
+  std::string fullPath;
 };
+
+// The floor under a first read: open, one sized read, the key applied, close.
+std::size_t bareFirstRead(const std::string& path, std::vector<std::uint8_t>& bytes) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return 0;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) {
+    ::close(fd);
+    return 0;
+  }
+  bytes.resize(static_cast<std::size_t>(info.st_size));
+  const ssize_t n = ::read(fd, bytes.data(), bytes.size());
+  ::close(fd);
+  bytes.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+  decodeLevelBytes(bytes);
+  return bytes.size();
+}
 
 struct Format {
   const char* name;
@@ -73,12 +100,20 @@ void readerAgainstParse(benchmark::State& state, const Format& format) {
       return;
     }
     bytes += text.size();
-    samples.push_back({level, std::move(text)});
+    const std::string fileName = format.fileName(level);
+    samples.push_back({level, std::move(text), fileName,
+                       engine::FileUtils::getInstance()->fullPathForFilename(fileName)});
   }
+  engine::FileUtils* files = engine::FileUtils::getInstance();
   using Clock = std::chrono::steady_clock;
   Clock::duration readerTime{};
   Clock::duration fileTime{};
   Clock::duration parseTime{};
+  Clock::duration firstFileTime{};
+  Clock::duration firstLayerTime{};
+  Clock::duration bareFirstTime{};
+  std::string layerText;
+  std::vector<std::uint8_t> bareBytes;
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
     for (const SampleText& sample : samples) benchmark::DoNotOptimize(format.read(sample.level, sample.text));
@@ -90,6 +125,24 @@ void readerAgainstParse(benchmark::State& state, const Format& format) {
     parseTime += Clock::now() - parse;
     fileTime += parse - read;
     readerTime += read - start;
+    // First reads: the cache emptied before each, outside the timing.
+    for (const SampleText& sample : samples) {
+      files->purgeCachedEntries();
+      const Clock::time_point t0 = Clock::now();
+      format.readFile(sample.level);
+      const Clock::time_point t1 = Clock::now();
+      firstFileTime += t1 - t0;
+      files->purgeCachedEntries();
+      const Clock::time_point t2 = Clock::now();
+      benchmark::DoNotOptimize(readLevelText(sample.fileName, layerText));
+      const Clock::time_point t3 = Clock::now();
+      benchmark::DoNotOptimize(bareFirstRead(sample.fullPath, bareBytes));
+      const Clock::time_point t4 = Clock::now();
+      firstLayerTime += t3 - t2;
+      bareFirstTime += t4 - t3;
+    }
+    // The cached reads of the next round find every file kept again.
+    for (const SampleText& sample : samples) format.readFile(sample.level);
   }
   const double iterations = static_cast<double>(state.iterations());
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
@@ -99,6 +152,15 @@ void readerAgainstParse(benchmark::State& state, const Format& format) {
   const double parseSeconds = std::chrono::duration<double>(parseTime).count();
   state.counters["ratio"] = std::chrono::duration<double>(readerTime).count() / parseSeconds;
   state.counters["file_ratio"] = std::chrono::duration<double>(fileTime).count() / parseSeconds;
+  const auto micros = [iterations](Clock::duration d) {
+    return std::chrono::duration<double, std::micro>(d).count() / iterations;
+  };
+  state.counters["first_file_us"] = micros(firstFileTime);
+  state.counters["first_layer_us"] = micros(firstLayerTime);
+  state.counters["bare_first_us"] = micros(bareFirstTime);
+  state.counters["first_file_ratio"] = std::chrono::duration<double>(firstFileTime).count() / parseSeconds;
+  state.counters["first_layer_ratio"] =
+      std::chrono::duration<double>(firstLayerTime).count() / std::chrono::duration<double>(bareFirstTime).count();
   state.counters["file_over_text"] =
       std::chrono::duration<double>(fileTime).count() / std::chrono::duration<double>(readerTime).count();
 }

@@ -1,5 +1,6 @@
 #include "engine/system/log.h"
 
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -30,6 +31,17 @@ LogLevel& currentLevel() {
 Log::Sink& currentSink() {
   static Log::Sink sink;
   return sink;
+}
+
+// Mirrors of the level and of whether a sink is set, read without the lock.
+std::atomic<int>& printLevelMirror() {
+  static std::atomic<int> level{static_cast<int>(currentLevel())};
+  return level;
+}
+
+std::atomic<bool>& sinkSet() {
+  static std::atomic<bool> set{false};
+  return set;
 }
 
 const char* levelName(LogLevel l) {
@@ -88,6 +100,7 @@ void Log::writeText(LogLevel level, const std::string& text) {
 void Log::setPrintLevel(LogLevel level) {
   std::lock_guard<std::mutex> lock(logMutex());
   currentLevel() = level;
+  printLevelMirror().store(static_cast<int>(level), std::memory_order_relaxed);
 }
 
 LogLevel Log::printLevel() {
@@ -95,10 +108,17 @@ LogLevel Log::printLevel() {
   return currentLevel();
 }
 
+bool Log::wouldWrite(LogLevel level) {
+  if (sinkSet().load(std::memory_order_relaxed)) return true;
+  const int print = printLevelMirror().load(std::memory_order_relaxed);
+  return print != static_cast<int>(LogLevel::Off) && static_cast<int>(level) >= print;
+}
+
 Log::Sink Log::setSink(Sink sink) {
   std::lock_guard<std::mutex> lock(logMutex());
   Sink old = std::move(currentSink());
   currentSink() = std::move(sink);
+  sinkSet().store(static_cast<bool>(currentSink()), std::memory_order_relaxed);
   return old;
 }
 

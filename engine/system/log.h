@@ -23,13 +23,24 @@ class Log final {
   // The level QUILLOW_LOG names; an unset variable is warn. An unknown name is
   // warn too, with `warning` telling so (the print level's first read prints it once).
   static LogLevel levelFromSetting(const char* setting, std::string& warning);
+  // Whether a line at this level would reach stderr or the sink: callers ask
+  // before formatting, so lines nobody receives cost no formatting.
+  static bool wouldWrite(LogLevel level);
   // One sink receives every line; an empty function removes it. Returns the previous one.
   static Sink setSink(Sink sink);
 };
 
 }  // namespace engine
 
-#define ENGINE_LOG_DEBUG(...) ::engine::Log::write(::engine::LogLevel::Debug, __VA_ARGS__)
-#define ENGINE_LOG_INFO(...) ::engine::Log::write(::engine::LogLevel::Info, __VA_ARGS__)
+// Debug and info lines are off by default; their arguments are not even
+// evaluated unless the line would be received.
+#define ENGINE_LOG_DEBUG(...)                                          \
+  (::engine::Log::wouldWrite(::engine::LogLevel::Debug)                \
+       ? ::engine::Log::write(::engine::LogLevel::Debug, __VA_ARGS__) \
+       : void())
+#define ENGINE_LOG_INFO(...)                                          \
+  (::engine::Log::wouldWrite(::engine::LogLevel::Info)                \
+       ? ::engine::Log::write(::engine::LogLevel::Info, __VA_ARGS__) \
+       : void())
 #define ENGINE_LOG_WARN(...) ::engine::Log::write(::engine::LogLevel::Warn, __VA_ARGS__)
 #define ENGINE_LOG_ERROR(...) ::engine::Log::write(::engine::LogLevel::Error, __VA_ARGS__)

@@ -37,6 +37,24 @@ struct GridView {
   }
 };
 
+// Cells in plain rows under a top edge: rows a pitch apart, cells a width wide
+// from the left edge, odd rows half a cell in.
+struct PlainCellGrid {
+  float top = 0;
+  float pitch = 0;
+  float width = 0;
+  float edge = 0;
+  PlateIdx cellAt(const engine::Vec2& point) const {
+    if (pitch <= 0 || width <= 0) return kNoCell;
+    const auto row = static_cast<std::int32_t>((top - point.y) / pitch);
+    // Both columns are worked out before the row is known, so the divisions overlap.
+    const float even = (point.x - edge) / width;
+    const float odd = (point.x - edge - width * 0.5f) / width;
+    return {static_cast<std::int32_t>((row & 1) != 0 ? odd : even), row};
+  }
+  bool operator==(const PlainCellGrid&) const = default;
+};
+
 // Where a board draws its cells: centres on its layer and the cell under a point.
 class CellGeometry {
  public:
@@ -46,6 +64,9 @@ class CellGeometry {
   virtual ~CellGeometry() = default;
   virtual engine::Vec2 cellCentre(PlateIdx cell) const = 0;
   virtual PlateIdx cellUnder(const engine::Vec2& point) const = 0;
+  // The plain grid cellUnder follows, when it follows one: searches that map
+  // many points map them through it directly.
+  virtual const PlainCellGrid* plainGrid() const { return nullptr; }
 };
 
 // --- Cells ----------------------------------------------------------------------

@@ -272,7 +272,8 @@ float BoardState::lowestGridEdge() const {
 }
 
 BoardState::CellMapping BoardState::cellMapping() const {
-  return {static_cast<float>(scrollOffset()) + boardSize.height - kTopMargin, static_cast<float>(rowPitch()), cellWidth};
+  return {static_cast<float>(scrollOffset()) + boardSize.height - kTopMargin, static_cast<float>(rowPitch()), cellWidth,
+          kEdgeMargin};
 }
 
 PlateIdx BoardState::positionToCellRaw(const engine::Vec2& point) const { return cellMapping().cellAt(point); }
@@ -297,6 +298,57 @@ PlateIdx BoardState::positionToCell(const engine::Vec2& point) const {
   const double distance = std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy);
   return positionToCellRaw(
       {centre.x + static_cast<float>(distance * std::cos(a)), centre.y + static_cast<float>(distance * std::sin(a))});
+}
+
+BoardState::ScreenCells::ScreenCells(const BoardState& board)
+    : board_(board), mapping_(board.cellMapping()), turned_(board.levelMode == kModeRotating) {
+  if (!turned_) return;
+  pivot_ = board.cellToPositionRaw(board.rotationPivot);
+  // The same turn positionToCell adds to each point's angle.
+  const float turn = (board.rotationAngle / -360.0f) * 2.0f * kRotationPi;
+  turnCos_ = std::cos(static_cast<double>(turn));
+  turnSin_ = std::sin(static_cast<double>(turn));
+  // positionToCell rounds the angle sum to a float (half a unit in its last
+  // place at the largest sum) and its arc tangent, cosine and sine add a few
+  // units of 1e-7 more; the margin covers four times that.
+  const float largestSum = std::fabs(turn) + 4.0f;
+  const double angleUlp = static_cast<double>(std::nextafter(largestSum, 2 * largestSum) - largestSum);
+  slackPerDistance_ = 4.0 * (angleUlp + 2.0e-6);
+  if (mapping_.pitch > 0 && mapping_.width > 0) {
+    perPitch_ = 1.0 / mapping_.pitch;
+    perWidth_ = 1.0 / mapping_.width;
+  }
+}
+
+namespace {
+
+// How far a value lies from the nearest whole number, for values well inside the int range.
+double distanceToWhole(double value) {
+  const double fraction = std::fabs(value - static_cast<double>(static_cast<long long>(value)));
+  return std::min(fraction, 1.0 - fraction);
+}
+
+}  // namespace
+
+PlateIdx BoardState::ScreenCells::turnedCellUnder(const engine::Vec2& point) const {
+  // Far below a point's own rounding (a few 1e-4 of a point) and far above this
+  // slack, nothing lies nearer an edge than the float steps of the mapping move it.
+  constexpr double kBaseSlack = 4.0e-3;
+  constexpr double kLargestIndex = 1.0e6;
+  if (mapping_.pitch <= 0 || mapping_.width <= 0) return board_.positionToCell(point);
+  const float dx = point.x - pivot_.x;
+  const float dy = point.y - pivot_.y;
+  const double x = pivot_.x + (dx * turnCos_ - dy * turnSin_);
+  const double y = pivot_.y + (dx * turnSin_ + dy * turnCos_);
+  const double slack = kBaseSlack + (std::fabs(dx) + std::fabs(dy)) * slackPerDistance_;
+  const double rowPlace = (static_cast<double>(mapping_.top) - y) * perPitch_;
+  if (std::fabs(rowPlace) > kLargestIndex || distanceToWhole(rowPlace) * mapping_.pitch < slack)
+    return board_.positionToCell(point);
+  const auto row = static_cast<std::int32_t>(rowPlace);
+  const double columnPlace = (x - mapping_.edge - ((row & 1) != 0 ? mapping_.width * 0.5 : 0.0)) * perWidth_;
+  if (std::fabs(columnPlace) > kLargestIndex || distanceToWhole(columnPlace) * mapping_.width < slack)
+    return board_.positionToCell(point);
+  return {static_cast<std::int32_t>(columnPlace), row};
 }
 
 int BoardState::countRowsToLowestBubble() const {

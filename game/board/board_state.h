@@ -123,25 +123,11 @@ class BoardState {
   // the turn, the unturned mapping worked out once. Valid while the board is unchanged.
   class ScreenCells;
 
- private:
   // The unturned point-to-cell mapping with its constants worked out once, for
   // searches that map many points; positionToCellRaw is one use of it.
-  struct CellMapping {
-    float top;    // the scroll, the screen height and the top margin, summed as the mapping sums them
-    float pitch;  // the row step
-    float width;  // the cell width
-    PlateIdx cellAt(const engine::Vec2& point) const {
-      if (pitch <= 0 || width <= 0) return kNoCell;
-      const auto row = static_cast<std::int32_t>((top - point.y) / pitch);
-      // Both columns are worked out before the row is known, so the divisions overlap.
-      const float even = (point.x - kEdgeMargin) / width;
-      const float odd = (point.x - kEdgeMargin - width * 0.5f) / width;
-      return {static_cast<std::int32_t>((row & 1) != 0 ? odd : even), row};
-    }
-    bool operator==(const CellMapping&) const = default;
-  };
+  using CellMapping = PlainCellGrid;
+  CellMapping cellMapping() const;
 
- public:
   // One more than the lowest row holding a bubble other than empty and colour-token ones; 0 for none.
   int countRowsToLowestBubble() const;
   // The top edge of the board, where rays stop.
@@ -266,9 +252,10 @@ class BoardState {
   // Below the minimum the search's marks are undone and the result is 0; else cone blasters join.
   int finishGroupSearch(Bubble* startBubble, const GroupWaves& waves, int minimum);
   Bubble* markMirrorBossInto(Bubble* part, float mark, BubbleMarkTypes type, std::vector<Bubble*>* markedParts);
-  CellMapping cellMapping() const;
   // The unturned y at and below which points lie under the last row.
   float lowestGridEdge() const;
+  // The screen height above which no point of the turned board maps to a cell, whatever the turn.
+  float turnedGridTop() const;
   // The row offset of the scroll that positionToCellRaw adds, in points.
   int scrollOffset() const;
   void storeBubble(PlateIdx cell, Bubble* bubble);
@@ -282,13 +269,28 @@ class BoardState {
 
 class BoardState::ScreenCells final : public CellGeometry {
  public:
-  explicit ScreenCells(const BoardState& board) : board_(board), mapping_(board.cellMapping()) {}
+  explicit ScreenCells(const BoardState& board);
   engine::Vec2 cellCentre(PlateIdx cell) const override { return board_.cellToPosition(cell); }
   PlateIdx cellUnder(const engine::Vec2& point) const override {
-    return board_.levelMode == kModeRotating ? board_.positionToCell(point) : mapping_.cellAt(point);
+    return turned_ ? turnedCellUnder(point) : mapping_.cellAt(point);
   }
+  const PlainCellGrid* plainGrid() const override { return turned_ ? nullptr : &mapping_; }
 
  private:
+  // The cell under a point of the turned board: the point is turned back by a
+  // rotation worked out once, and only a point that lands so near a cell edge
+  // that rounding could tip it is mapped the slow way, so the cell is always
+  // the one positionToCell gives.
+  PlateIdx turnedCellUnder(const engine::Vec2& point) const;
+
   const BoardState& board_;
   const CellMapping mapping_;
+  const bool turned_;
+  engine::Vec2 pivot_;
+  double turnCos_ = 1;
+  double turnSin_ = 0;
+  // How far positionToCell's rounding may move a point, per point of distance from the pivot.
+  double slackPerDistance_ = 0;
+  double perPitch_ = 0;
+  double perWidth_ = 0;
 };

@@ -179,69 +179,133 @@ void ReachRays::startRay(Ray& ray, int index) const {
   ray.steps = 0;
 }
 
-bool ReachRays::traceOn(int rayIndex, const CellGeometry& geometry) {
-  Ray& ray = rayAt(rayIndex);
-  const std::size_t known = ray.crossings.size();
-  while (ray.crossings.size() == known) {
-    if (ray.steps >= kRaySteps) return false;
-    ++ray.steps;
-    ray.offsetX += ray.stepX;
-    ray.offsetY += ray.stepY;
-    const engine::Vec2 point{sweep_.cannon.x + ray.offsetX, sweep_.cannon.y + ray.offsetY};
-    if (point.x >= sweep_.width - kRayWallMargin || point.x <= kRayWallMargin) {
+template <typename CellOf>
+bool ReachRays::traceOn(Ray& ray, const CellOf& cellOf) const {
+  // The ray's state is held in locals for the steps, and written back once.
+  float offsetX = ray.offsetX;
+  float offsetY = ray.offsetY;
+  float stepX = ray.stepX;
+  const float stepY = ray.stepY;
+  int steps = ray.steps;
+  const float rightWall = sweep_.width - kRayWallMargin;
+  const bool hasLast = !ray.crossings.empty();
+  const Crossing last = hasLast ? ray.crossings.back() : Crossing{kNoCell, false};
+  bool found = false;
+  Crossing next{kNoCell, false};
+  while (steps < kRaySteps) {
+    ++steps;
+    offsetX += stepX;
+    offsetY += stepY;
+    const engine::Vec2 point{sweep_.cannon.x + offsetX, sweep_.cannon.y + offsetY};
+    if (point.x >= rightWall || point.x <= kRayWallMargin) {
       // A bounce turns the sideways part for the steps after it.
-      ray.stepX = -ray.stepX;
+      stepX = -stepX;
       continue;
     }
     if (point.y < sweep_.belowGrid) continue;
-    const Crossing next{geometry.cellUnder(point), point.y >= sweep_.firstRowY || point.y >= sweep_.topLimit};
-    if (!ray.crossings.empty() && ray.crossings.back().cell == next.cell && ray.crossings.back().atTop == next.atTop)
+    if (point.y > sweep_.aboveGrid) {
+      // Rays only climb: no later step maps to a valid cell either.
+      steps = kRaySteps;
+      break;
+    }
+    next = {cellOf(point), point.y >= sweep_.firstRowY || point.y >= sweep_.topLimit};
+    if (hasLast && last.cell.column == next.cell.column && last.cell.row == next.cell.row && last.atTop == next.atTop)
       continue;
-    ray.crossings.push_back(next);
+    found = true;
+    break;
   }
-  return true;
+  ray.offsetX = offsetX;
+  ray.offsetY = offsetY;
+  ray.stepX = stepX;
+  ray.steps = steps;
+  if (found) ray.crossings.push_back(next);
+  return found;
 }
+
+bool ReachRays::traceOn(Ray& ray, const CellGeometry& geometry) const {
+  if (const PlainCellGrid* grid = geometry.plainGrid())
+    return traceOn(ray, [grid](const engine::Vec2& point) { return grid->cellAt(point); });
+  return traceOn(ray, [&geometry](const engine::Vec2& point) { return geometry.cellUnder(point); });
+}
+
+template <typename Visit>
+void ReachRays::walk(int rayIndex, const CellGeometry& geometry, const Visit& visit) {
+  Ray& ray = rayAt(rayIndex);
+  for (std::size_t i = 0;; ++i) {
+    if (i >= ray.crossings.size() && !traceOn(ray, geometry)) return;
+    if (visit(ray.crossings[i])) return;
+  }
+}
+
+namespace {
+
+// What a ray finds in a valid cell, noted once per sweep, so that crossing a
+// free cell reads one byte and not the bubble.
+enum SweepCell : std::uint8_t { kNoBubbleCell = 0, kFreeCell = 1, kReachedFreeCell = 2, kFilledCell = 3 };
+
+// Every bubble unmarked, as clearGridMarks does, with each valid cell's state
+// noted on the same pass.
+void unmarkAndNoteCells(const GridView& view, std::vector<std::uint8_t>& cells) {
+  cells.assign(static_cast<std::size_t>(view.columnCount) * static_cast<std::size_t>(view.rowCount), kNoBubbleCell);
+  for (std::size_t r = 0; r < view.grid.size(); ++r) {
+    const BubbleRow& row = view.grid[r];
+    for (std::size_t c = 0; c < row.size(); ++c) {
+      Bubble* bubble = row[c].get();
+      if (bubble == nullptr) continue;
+      bubble->markDelay = kUnmarked;
+      bubble->markType = MarkNone;
+      const PlateIdx cell{static_cast<std::int32_t>(c), static_cast<std::int32_t>(r)};
+      if (view.isValidCell(cell))
+        cells[r * static_cast<std::size_t>(view.columnCount) + c] = bubble->isEmpty() ? kFreeCell : kFilledCell;
+    }
+  }
+}
+
+}  // namespace
 
 std::vector<Bubble*> findReachableTargets(const ReachTargetsRule& rule, const GridView& view,
                                           const CellGeometry& geometry, ReachRays& rays,
                                           const std::function<bool(const Bubble*)>& shieldedByRotor) {
-  clearGridMarks(view);
+  // Kept for the thread's life, so that a sweep allocates no cell list.
+  thread_local std::vector<std::uint8_t> cells;
+  unmarkAndNoteCells(view, cells);
+  const auto indexOf = [&view](PlateIdx cell) {
+    return static_cast<std::size_t>(cell.row) * static_cast<std::size_t>(view.columnCount) +
+           static_cast<std::size_t>(cell.column);
+  };
   std::vector<Bubble*> hits;
-  for (int ray = 0; ray < rays.rayCount(); ++ray)
-    for (std::size_t i = 0;; ++i) {
-      if (i >= rays.traced(ray).size() && !rays.traceOn(ray, geometry)) break;
-      const ReachRays::Crossing crossing = rays.traced(ray)[i];
-      const PlateIdx cell = crossing.cell;
-      if (!view.isValidCell(cell)) continue;
-      if (crossing.atTop) break;
-      Bubble* bubble = view.bubbleAt(cell);
-      if (bubble == nullptr) continue;
-      if (bubble->isEmpty()) {
-        if (bubble->markDelay == kUnmarked) {
-          bubble->markDelay = kReachedMark;
-          bubble->column = cell.column;
-          bubble->row = cell.row;
-        }
-        continue;
-      }
-      const bool listed = !rule.listEachBubbleOnce || (bubble->markDelay == kUnmarked && !shieldedByRotor(bubble));
-      if (bubble->isRemovableByEffect() && bubble->color() != BubbleColors::None && listed) {
-        bubble->markDelay = kReachedMark;
-        bubble->column = cell.column;
-        bubble->row = cell.row;
-        hits.push_back(bubble);
-      }
-      break;
+  // True where the ray ends: at the top, or at the first filled cell it meets.
+  const auto visit = [&](const ReachRays::Crossing& crossing) {
+    const PlateIdx cell = crossing.cell;
+    if (!view.isValidCell(cell)) return false;
+    if (crossing.atTop) return true;
+    std::uint8_t& state = cells[indexOf(cell)];
+    if (state == kNoBubbleCell || state == kReachedFreeCell) return false;
+    Bubble* bubble = view.bubbleAt(cell);
+    if (state == kFreeCell) {
+      state = kReachedFreeCell;
+      bubble->markDelay = kReachedMark;
+      bubble->column = cell.column;
+      bubble->row = cell.row;
+      return false;
     }
+    const bool listed = !rule.listEachBubbleOnce || (bubble->markDelay == kUnmarked && !shieldedByRotor(bubble));
+    if (bubble->isRemovableByEffect() && bubble->color() != BubbleColors::None && listed) {
+      bubble->markDelay = kReachedMark;
+      bubble->column = cell.column;
+      bubble->row = cell.row;
+      hits.push_back(bubble);
+    }
+    return true;
+  };
+  for (int ray = 0; ray < rays.rayCount(); ++ray) rays.walk(ray, geometry, visit);
   std::vector<Bubble*> reachable;
   for (Bubble* hit : hits)
-    for (const PlateIdx& around : neighbourRing(view, PlateIdx{hit->column, hit->row})) {
-      const Bubble* neighbour = view.bubbleAt(around);
-      if (neighbour != nullptr && neighbour->isEmpty() && neighbour->markDelay == kReachedMark) {
+    for (const PlateIdx& around : neighbourRing(view, PlateIdx{hit->column, hit->row}))
+      if (cells[indexOf(around)] == kReachedFreeCell) {
         reachable.push_back(hit);
         break;
       }
-    }
   return reachable;
 }
 

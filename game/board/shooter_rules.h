@@ -52,6 +52,8 @@ struct ReachTargetsSweep {
   float firstRowY = 0;
   float topLimit = 1280;
   float belowGrid = -1.0e9f;
+  // Above this height no point maps to a valid cell: a ray ends there.
+  float aboveGrid = 1.0e9f;
 };
 std::vector<Bubble*> findReachableTargets(const ReachTargetsRule& rule, const GridView& view,
                                           const CellGeometry& geometry, const ReachTargetsSweep& sweep,
@@ -59,7 +61,7 @@ std::vector<Bubble*> findReachableTargets(const ReachTargetsRule& rule, const Gr
 
 // The sweep's rays as the cells their steps fall in, each traced only as far
 // as a walk has needed so far: the steps off the walls and at or above
-// belowGrid, a step in the same cell as the one before (on the same side of the
+// belowGrid, up to aboveGrid, a step in the same cell as the one before (on the same side of the
 // top line) left out, as it changes nothing. The cells follow from the rule,
 // the sweep and the geometry alone, so a board may keep the rays while those
 // stay the same.
@@ -80,8 +82,11 @@ class ReachRays {
   static int rayCount();
   // The ray's crossings traced so far.
   const std::vector<Crossing>& traced(int ray) { return rayAt(ray).crossings; }
-  // Traces the ray on through geometry to its next crossing; false at the ray's end.
-  bool traceOn(int ray, const CellGeometry& geometry);
+  // Hands the ray's crossings in order to visit (a function of a Crossing that
+  // returns true to stop), tracing the ray on through geometry where the known
+  // ones end, until visit stops or the ray ends. Defined beside the sweep, its one user.
+  template <typename Visit>
+  void walk(int ray, const CellGeometry& geometry, const Visit& visit);
 
  private:
   struct Ray {
@@ -93,6 +98,10 @@ class ReachRays {
     int steps = 0;
   };
   void startRay(Ray& ray, int index) const;
+  // Traces the ray on through geometry to its next crossing; false at the ray's end.
+  bool traceOn(Ray& ray, const CellGeometry& geometry) const;
+  template <typename CellOf>
+  bool traceOn(Ray& ray, const CellOf& cellOf) const;
   Ray& rayAt(int index) {
     if (kept_) return rays_[static_cast<std::size_t>(index)];
     if (rayInSlot_ != index) {

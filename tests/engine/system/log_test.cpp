@@ -83,4 +83,46 @@ TEST(LogSetting, NamesTheLevelOrWarnsAboutAnUnknownOne) {
   }
 }
 
+TEST(LogWouldWrite, FollowsThePrintLevelAndTheSink) {
+  const LogLevel previousLevel = Log::printLevel();
+  const Log::Sink previousSink = Log::setSink({});
+  struct Case {
+    LogLevel print;
+    bool sink;
+    LogLevel line;
+    bool expected;
+  };
+  const Case cases[] = {
+      {LogLevel::Warn, false, LogLevel::Debug, false}, {LogLevel::Warn, false, LogLevel::Info, false},
+      {LogLevel::Warn, false, LogLevel::Warn, true},   {LogLevel::Warn, false, LogLevel::Error, true},
+      {LogLevel::Debug, false, LogLevel::Debug, true}, {LogLevel::Off, false, LogLevel::Error, false},
+      {LogLevel::Off, true, LogLevel::Debug, true},    {LogLevel::Error, true, LogLevel::Info, true},
+  };
+  for (const Case& c : cases) {
+    Log::setPrintLevel(c.print);
+    Log::setSink(c.sink ? Log::Sink([](LogLevel, const std::string&) {}) : Log::Sink());
+    EXPECT_EQ(Log::wouldWrite(c.line), c.expected)
+        << "print level " << static_cast<int>(c.print) << ", sink " << c.sink << ", line " << static_cast<int>(c.line);
+  }
+  Log::setSink(previousSink);
+  Log::setPrintLevel(previousLevel);
+}
+
+TEST(LogWouldWrite, UnreceivedDebugLinesDoNotEvaluateTheirArguments) {
+  const LogLevel previousLevel = Log::printLevel();
+  const Log::Sink previousSink = Log::setSink({});
+  Log::setPrintLevel(LogLevel::Warn);
+  int formatted = 0;
+  auto count = [&formatted] { return ++formatted; };
+  ENGINE_LOG_DEBUG("%d", count());
+  ENGINE_LOG_INFO("%d", count());
+  EXPECT_EQ(formatted, 0) << "no one receives these lines, so nothing is formatted";
+  std::vector<std::string> received;
+  Log::setSink([&](LogLevel, const std::string& text) { received.push_back(text); });
+  ENGINE_LOG_DEBUG("%d", count());
+  EXPECT_EQ(received, std::vector<std::string>{"1"});
+  Log::setSink(previousSink);
+  Log::setPrintLevel(previousLevel);
+}
+
 }  // namespace
