@@ -74,10 +74,13 @@ std::vector<PlateIdx> neighbourCells(const GridView& view, PlateIdx cell);
 // Every bubble of the grid unmarked.
 void clearGridMarks(const GridView& view);
 // The colour most of the cells show, the lowest on a tie; empty cells, colour 0
-// and the crown colour do not count. None when nothing counted.
+// and the crown colour do not count, colours 10 and 11 do. None when nothing counted.
 BubbleColors mostFrequentColour(const GridView& view, const std::vector<PlateIdx>& cells);
 // A rotor two cells or less away along its bar's axis covers the bubble's cell (as the bubble knows it).
 bool isInRotorArm(const GridView& view, const Bubble* bubble);
+// A rotating shield at the angle (-1: none) lets a contact with the landing cell
+// through only from the two sides it points to; any other angle from every side.
+bool shieldAllows(int angle, PlateIdx landing, PlateIdx neighbour);
 
 // --- Kind-42 rays ---------------------------------------------------------------------
 
