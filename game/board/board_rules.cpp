@@ -178,6 +178,28 @@ BubbleColors mostFrequentColour(const GridView& view, const std::vector<PlateIdx
   return counts[static_cast<std::size_t>(best)] > 0 ? static_cast<BubbleColors>(best) : BubbleColors::None;
 }
 
+void spreadHold(const GridView& view, PlateIdx from, bool markedPassHold) {
+  constexpr int kLoose = -1;
+  constexpr int kHeld = 1;
+  constexpr int kReachedEmpty = 0;
+  thread_local std::vector<PlateIdx> open;
+  open.assign(1, from);
+  while (!open.empty()) {
+    const PlateIdx cell = open.back();
+    open.pop_back();
+    for (const PlateIdx& next : neighbourRing(view, cell)) {
+      Bubble* reached = view.bubbleAt(next);
+      if (reached == nullptr || reached->connectState != kLoose) continue;
+      if (reached->isEmpty()) {
+        reached->connectState = kReachedEmpty;
+      } else if (markedPassHold || reached->markDelay == kUnmarked) {
+        reached->connectState = kHeld;
+        open.push_back(next);
+      }
+    }
+  }
+}
+
 bool shieldAllows(int angle, PlateIdx landing, PlateIdx neighbour) {
   if (angle < 0) return true;
   const int p = landing.row & 1;

@@ -78,6 +78,12 @@ void clearGridMarks(const GridView& view);
 BubbleColors mostFrequentColour(const GridView& view, const std::vector<PlateIdx>& cells);
 // A rotor two cells or less away along its bar's axis covers the bubble's cell (as the bubble knows it).
 bool isInRotorArm(const GridView& view, const Bubble* bubble);
+// The hold spreads from a held cell: every neighbour still loose (connectState -1)
+// is reached; an empty one becomes 0 and passes nothing on, any other becomes 1
+// and spreads on. A marked bubble stays loose and passes nothing on unless marked
+// bubbles pass the hold (the play board). Without linked bubbles the order of the
+// spread does not change what it reaches.
+void spreadHold(const GridView& view, PlateIdx from, bool markedPassHold);
 // A rotating shield at the angle (-1: none) lets a contact with the landing cell
 // through only from the two sides it points to; any other angle from every side.
 bool shieldAllows(int angle, PlateIdx landing, PlateIdx neighbour);

@@ -180,7 +180,7 @@ int LayerEditorBoard::countFilledRows() const {
       if (bubble == nullptr || isKind(bubble, BubbleTypes::ColourToken)) continue;
       if (bubble->kind != static_cast<int>(BubbleTypes::Empty)) return row + 1;
       // An empty cell hanging from a linked bubble holds the row too.
-      for (const PlateIdx& neighbour : getNeighbours(cell))
+      for (const PlateIdx& neighbour : neighbourRing(gridView(), cell))
         if (isKind(getBubbleAt(neighbour), BubbleTypes::Linked)) return row + 1;
     }
   return 0;

@@ -25,7 +25,6 @@ namespace {
 
 constexpr int kConnected = 1;
 constexpr int kLoose = -1;
-constexpr int kReachedEmpty = 0;
 constexpr int kGrownStage = 3;
 constexpr int kClearBoardMode = 0;
 // Kind-17 bubbles and row lines play on after their delay; the removal waits for them.
@@ -46,9 +45,10 @@ int LayerEditorBoard::markConnectedToTop() {
   filledRowCount = countFilledRows();
   if (filledRowCount == 0) return 0;
   const int rows = std::min(filledRowCount, rowCount);
-  const auto holds = [this](PlateIdx cell, auto&& test) {
-    for (Bubble* next : getNeighbourBubbles(cell))
-      if (!next->isEmpty() && test(*next)) return true;
+  const GridView view = gridView();
+  const auto holds = [&view](PlateIdx cell, auto&& test) {
+    for (const PlateIdx& at : neighbourRing(view, cell))
+      if (const Bubble* next = view.bubbleAt(at); next != nullptr && !next->isEmpty() && test(*next)) return true;
     return false;
   };
   for (int row = rows - 1; row >= 0; --row)
@@ -78,7 +78,8 @@ int LayerEditorBoard::markConnectedToTop() {
       }
       bubble->connectState = state;
       // A grown cone blaster holds the two cells below it as well.
-      const auto* cone = dynamic_cast<const ConeBlasterBubble*>(bubble);
+      const auto* cone =
+          isKind(bubble, BubbleTypes::ConeBlaster) ? dynamic_cast<const ConeBlasterBubble*>(bubble) : nullptr;
       if (cone == nullptr || cone->variant != kGrownStage || row + 1 >= rowCount) continue;
       const int i = column + (row & 1);
       if (i >= 1 && i <= columnCount)
@@ -102,16 +103,7 @@ int LayerEditorBoard::markConnectedToTop() {
 
 void LayerEditorBoard::floodConnected(PlateIdx cell) {
   // Marked bubbles keep -1 and pass nothing on; a marked seed still spreads.
-  for (const PlateIdx& at : getNeighbours(cell)) {
-    Bubble* next = getBubbleAt(at);
-    if (next == nullptr || next->connectState != kLoose) continue;
-    if (next->isEmpty()) {
-      next->connectState = kReachedEmpty;
-    } else if (next->markDelay == kUnmarked) {
-      next->connectState = kConnected;
-      floodConnected(at);
-    }
-  }
+  spreadHold(gridView(), cell, false);
 }
 
 std::vector<Bubble*> LayerEditorBoard::getNeighbourBubbles(PlateIdx cell) const {
