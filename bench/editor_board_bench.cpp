@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -39,17 +40,32 @@ std::string fullLevelText() {
   return text;
 }
 
-// The editor board of that level, read through the compact reader from a folder of the benchmark's own.
+// A folder of the benchmark's own holding the level, written once and gone at exit;
+// empty when none can be made. The name outlives the static objects the exit destroys.
+const std::string& levelFolder() {
+  static const std::string* folder = [] {
+    auto* made = new std::string(quillow::bench::makeTempFolder());
+    if (made->empty()) return made;
+    std::string bytes = fullLevelText();
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+      bytes[i] = static_cast<char>(bytes[i] ^ kLevelKey[i % kLevelKeyLength]);
+    std::filesystem::create_directories(*made + "/boating");
+    std::ofstream(*made + "/boating/translate" + std::to_string(kLevel), std::ios::binary) << bytes;
+    std::atexit([] {
+      std::error_code ec;
+      std::filesystem::remove_all(levelFolder(), ec);
+    });
+    return made;
+  }();
+  return *folder;
+}
+
+// The editor board of that level, read through the compact reader.
 engine::RefPtr<LayerEditorBoard> fullBoard() {
   quillow::bench::startDirector();
   engine::Log::setPrintLevel(engine::LogLevel::Off);
-  const std::string folder = quillow::bench::makeTempFolder();
+  const std::string& folder = levelFolder();
   if (folder.empty()) return nullptr;
-  std::string bytes = fullLevelText();
-  for (std::size_t i = 0; i < bytes.size(); ++i)
-    bytes[i] = static_cast<char>(bytes[i] ^ kLevelKey[i % kLevelKeyLength]);
-  std::filesystem::create_directories(folder + "/boating");
-  std::ofstream(folder + "/boating/translate" + std::to_string(kLevel), std::ios::binary) << bytes;
   engine::FileUtils::getInstance()->addSearchPath(folder, true);
   LevelStore::setCurrentLevel(kLevel);
   return LayerEditorBoard::create();

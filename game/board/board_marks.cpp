@@ -3,21 +3,7 @@
 
 #include <algorithm>
 
-bool isAreaMark(std::int32_t type) {
-  switch (type) {
-    case MarkArea:
-    case MarkKind7Area:
-    case MarkPropArea:
-    case MarkRainbowArea:
-    case MarkSpecialBallArea:
-    case MarkCauldronArea:
-    case MarkIceBallShotArea:
-    case MarkBroomArea:
-      return true;
-    default:
-      return false;
-  }
-}
+bool isAreaMark(std::int32_t type) { return kPlayAreaMarks.contains(type); }
 
 float removalWaveUnit(int largestWave, bool coneBlasters) {
   constexpr float kStart = 0.2f;
@@ -28,6 +14,6 @@ float removalWaveUnit(int largestWave, bool coneBlasters) {
   return std::max(kStart - kPerWave * static_cast<float>(largestWave), kFloor);
 }
 
-float markRemovalDelay(std::int32_t type, float markDelay, float waveStep) {
-  return isAreaMark(type) ? markDelay : markDelay * waveStep;
+float markRemovalDelay(std::int32_t type, float markDelay, float waveStep, const AreaMarks& areas) {
+  return areas.contains(type) ? markDelay : markDelay * waveStep;
 }

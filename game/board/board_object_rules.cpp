@@ -21,6 +21,7 @@
 #include "game/bubbles/kinds/colour_bottle_bubble.h"
 #include "game/bubbles/kinds/crystal_bubble.h"
 #include "game/bubbles/kinds/normal_bubble.h"
+#include "game/bubbles/kinds/worm_bubble.h"
 #include "game/bubbles/tibbo_bubble_figure.h"
 #include "game/core/layout_math.h"
 #include "game/core/name_table.h"
@@ -631,4 +632,31 @@ void releaseRopeGroup(BoardAccess& board, Bubble* bubble) {
     Bubble* next = board.bubbleIn(around);
     if (next != nullptr && next->ropeState > 0) releaseRopeGroup(board, next);
   }
+}
+
+// --- Worm spit ---------------------------------------------------------------------
+
+PlateIdx shiftForWormSpit(BoardAccess& board, PlateIdx wormCell, const WormBubble& worm,
+                          std::vector<PlateIdx>& moved) {
+  const int row = wormCell.row;
+  const int step = worm.variant ? 1 : -1;
+  int gap = -1;
+  for (int x = wormCell.column + step; board.cellInPlay({x, row}); x += step) {
+    const Bubble* other = board.bubbleIn({x, row});
+    if (other == nullptr || isKind(other, BubbleTypes::Worm)) break;
+    if (other->isEmpty()) {
+      gap = x;
+      break;
+    }
+  }
+  if (gap < 0 || worm.spitCounter < 1) return kNoCell;
+  // Slot by slot from the gap back to the worm: each bubble moves one slot away from it.
+  for (int x = gap; x != wormCell.column + step; x -= step) {
+    const engine::RefPtr<Bubble> far(board.bubbleIn({x, row}));
+    const engine::RefPtr<Bubble> near(board.bubbleIn({x - step, row}));
+    board.setGridSlot({x, row}, near.get());
+    board.setGridSlot({x - step, row}, far.get());
+    moved.push_back({x, row});
+  }
+  return {wormCell.column + step, row};
 }

@@ -20,6 +20,7 @@ class Bubble;
 class ColourBottleBubble;
 class LayerLevelHud;
 class NormalBubble;
+class WormBubble;
 
 // What the shared rules read and change of a board. Each board keeps one for its lifetime.
 class BoardAccess {
@@ -49,6 +50,17 @@ class BoardAccess {
   // Runs the step once after the delay, on the board.
   virtual void runLater(float delay, std::function<void()> step) = 0;
 };
+
+// --- Worm spit ---------------------------------------------------------------------
+
+// The worm in the cell spits when it has spit left and an empty cell lies on its
+// side of the row (right for variant worms) before the row's end or another worm:
+// the bubbles between move one slot away from it and the empty one comes next to
+// it. Only the slots change; the cells whose bubbles moved are appended to moved,
+// from the far end, for the board to show the move. Returns the cell next to the
+// worm that the spat bubble takes, or kNoCell when the worm does not spit.
+PlateIdx shiftForWormSpit(BoardAccess& board, PlateIdx wormCell, const WormBubble& worm,
+                          std::vector<PlateIdx>& moved);
 
 // --- Rotation step -----------------------------------------------------------------
 

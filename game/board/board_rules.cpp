@@ -162,7 +162,8 @@ void clearGridMarks(const GridView& view) {
 }
 
 BubbleColors mostFrequentColour(const GridView& view, const std::vector<PlateIdx>& cells) {
-  std::array<int, kLastPaintColour + 2> counts{};
+  // Every colour a bubble reports counts, the two-ring bomb's and the rainbow's too.
+  std::array<int, static_cast<std::size_t>(BubbleColors::Rainbow) + 1> counts{};
   for (const PlateIdx& cell : cells) {
     const Bubble* bubble = view.bubbleAt(cell);
     if (bubble == nullptr || bubble->isEmpty()) continue;
@@ -175,6 +176,46 @@ BubbleColors mostFrequentColour(const GridView& view, const std::vector<PlateIdx
   for (int colour = 1; colour < static_cast<int>(counts.size()); ++colour)
     if (counts[static_cast<std::size_t>(colour)] > counts[static_cast<std::size_t>(best)]) best = colour;
   return counts[static_cast<std::size_t>(best)] > 0 ? static_cast<BubbleColors>(best) : BubbleColors::None;
+}
+
+void spreadHold(const GridView& view, PlateIdx from, bool markedPassHold) {
+  constexpr int kLoose = -1;
+  constexpr int kHeld = 1;
+  constexpr int kReachedEmpty = 0;
+  thread_local std::vector<PlateIdx> open;
+  open.assign(1, from);
+  while (!open.empty()) {
+    const PlateIdx cell = open.back();
+    open.pop_back();
+    for (const PlateIdx& next : neighbourRing(view, cell)) {
+      Bubble* reached = view.bubbleAt(next);
+      if (reached == nullptr || reached->connectState != kLoose) continue;
+      if (reached->isEmpty()) {
+        reached->connectState = kReachedEmpty;
+      } else if (markedPassHold || reached->markDelay == kUnmarked) {
+        reached->connectState = kHeld;
+        open.push_back(next);
+      }
+    }
+  }
+}
+
+bool shieldAllows(int angle, PlateIdx landing, PlateIdx neighbour) {
+  if (angle < 0) return true;
+  const int p = landing.row & 1;
+  const int c = landing.column;
+  const int r = landing.row;
+  const bool sideways = neighbour.row == r;
+  const bool upLeft = neighbour == PlateIdx{c - 1 + p, r - 1};
+  const bool upRight = neighbour == PlateIdx{c + p, r - 1};
+  const bool downLeft = neighbour == PlateIdx{c - 1 + p, r + 1};
+  const bool downRight = neighbour == PlateIdx{c + p, r + 1};
+  switch (angle) {
+    case 0: case 180: return sideways;
+    case 60: case 240: return upLeft || downRight;
+    case 120: case 300: return upRight || downLeft;
+    default: return true;
+  }
 }
 
 bool isInRotorArm(const GridView& view, const Bubble* bubble) {

@@ -95,10 +95,19 @@ std::vector<PlateIdx> neighbourCells(const GridView& view, PlateIdx cell);
 // Every bubble of the grid unmarked.
 void clearGridMarks(const GridView& view);
 // The colour most of the cells show, the lowest on a tie; empty cells, colour 0
-// and the crown colour do not count. None when nothing counted.
+// and the crown colour do not count, colours 10 and 11 do. None when nothing counted.
 BubbleColors mostFrequentColour(const GridView& view, const std::vector<PlateIdx>& cells);
 // A rotor two cells or less away along its bar's axis covers the bubble's cell (as the bubble knows it).
 bool isInRotorArm(const GridView& view, const Bubble* bubble);
+// The hold spreads from a held cell: every neighbour still loose (connectState -1)
+// is reached; an empty one becomes 0 and passes nothing on, any other becomes 1
+// and spreads on. A marked bubble stays loose and passes nothing on unless marked
+// bubbles pass the hold (the play board). Without linked bubbles the order of the
+// spread does not change what it reaches.
+void spreadHold(const GridView& view, PlateIdx from, bool markedPassHold);
+// A rotating shield at the angle (-1: none) lets a contact with the landing cell
+// through only from the two sides it points to; any other angle from every side.
+bool shieldAllows(int angle, PlateIdx landing, PlateIdx neighbour);
 
 // --- Kind-42 rays ---------------------------------------------------------------------
 

@@ -16,6 +16,7 @@
 #include "game/board/board_cell.h"
 #include "game/board/board_marks.h"
 #include "game/board/board_rules.h"
+#include "game/board/group_search.h"
 #include "game/board/shooter_rules.h"
 #include "game/bubbles/bubble.h"
 #include "game/bubbles/bubble_types.h"
@@ -237,21 +238,13 @@ class BoardState {
   std::vector<Bubble*> findReachableBubbles();
 
  private:
-  // The waves of the group searches (defined beside them): from the marked bubbles
-  // of each depth, every unmarked bubble that joins and has a linking neighbour gets
-  // depth + 1. Members are appended in scan order; boss parts marked on the way too.
-  struct GroupWaves {
-    std::vector<Bubble*> members;
-    std::vector<Bubble*> bossParts;
-  };
-  template <typename Joins, typename Links>
-  void markGroupWaves(int startDepth, const Joins& joins, const Links& links, bool throughBossParts,
-                      BubbleColors tag, bool rewriteCells, GroupWaves& waves);
-  // The start bubble of a group search, marked with the start depth when it is unmarked.
-  Bubble* startGroupSearch(PlateIdx start, int startDepth, GroupWaves& waves);
-  // Below the minimum the search's marks are undone and the result is 0; else cone blasters join.
-  int finishGroupSearch(Bubble* startBubble, const GroupWaves& waves, int minimum);
-  Bubble* markMirrorBossInto(Bubble* part, float mark, BubbleMarkTypes type, std::vector<Bubble*>* markedParts);
+  bool rotorsPresent() const { return kindsOnBoard[static_cast<std::size_t>(BubbleTypes::Rotor)] != 0; }
+  // The board as the shared group searches read it, with its cone-blaster marker.
+  template <typename MarkCone>
+  GroupBoard<MarkCone> groupBoard(const MarkCone& markCone) const {
+    return GroupBoard<MarkCone>{gridView(), rotorsPresent(),
+                                kindsOnBoard[static_cast<std::size_t>(BubbleTypes::ConeBlaster)] != 0, markCone};
+  }
   // The unturned y at and below which points lie under the last row.
   float lowestGridEdge() const;
   // The screen height above which no point of the turned board maps to a cell, whatever the turn.

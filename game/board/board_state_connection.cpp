@@ -12,7 +12,6 @@ namespace {
 
 constexpr int kLoose = -1;
 constexpr int kHeld = 1;
-constexpr int kNotConnected = 0;
 // The big cone blaster holds the two cells below it too.
 constexpr int kBigConeVariant = 3;
 // On the rotating board bubbles farther than this many cells from the pivot fall.
@@ -80,7 +79,6 @@ int BoardState::markConnectedToTop() {
   for (const BubbleRow& cells : grid)
     for (const engine::RefPtr<Bubble>& bubble : cells)
       if (isKind(bubble.get(), BubbleTypes::Linked)) linkedOnGrid = true;
-  thread_local std::vector<PlateIdx> open;
   for (int row = 0; row < std::min(lowestRowCount, rowCount); ++row)
     for (int column = 0; column < columnCount; ++column) {
       const Bubble* bubble = bubbleAt(PlateIdx{column, row});
@@ -89,17 +87,8 @@ int BoardState::markConnectedToTop() {
         markConnectedFrom(PlateIdx{column, row});
         continue;
       }
-      open.assign(1, PlateIdx{column, row});
-      while (!open.empty()) {
-        const PlateIdx from = open.back();
-        open.pop_back();
-        for (const PlateIdx& next : neighbourRing(view, from)) {
-          Bubble* reached = view.bubbleAt(next);
-          if (reached == nullptr || reached->connectState != kLoose) continue;
-          reached->connectState = reached->isEmpty() ? kNotConnected : kHeld;
-          if (!reached->isEmpty()) open.push_back(next);
-        }
-      }
+      // Marked bubbles pass the hold on this board.
+      spreadHold(view, PlateIdx{column, row}, true);
     }
   const engine::Vec2 pivot = cellToPositionRaw(rotationPivot);
   int loose = 0;

@@ -1,5 +1,7 @@
 #include "game/board/drop_rules.h"
 
+#include <algorithm>
+
 #include "engine/actions/actions.h"
 #include "engine/layout/timeline.h"
 #include "engine/sprites/sprite.h"
@@ -37,7 +39,31 @@ constexpr const char* kBalloonFrameNames[] = {
 constexpr const char* kLinkedBreakEffect = "begin/data_happen.csb";
 constexpr int kLinkedBreakFrames = 60;
 
+bool onlyEmptyAround(const GridView& view, PlateIdx cell) {
+  for (const PlateIdx& next : neighbourRing(view, cell))
+    if (const Bubble* neighbour = view.bubbleAt(next); neighbour != nullptr && !neighbour->isEmpty()) return false;
+  return true;
+}
+
 }  // namespace
+
+void releaseLooseHolds(const GridView& view, int rows, const std::function<void(Bubble*)>& removeNow) {
+  for (int row = 0; row < std::min(rows, view.rowCount); ++row)
+    for (int column = 0; column < view.columnCount; ++column) {
+      const PlateIdx cell{column, row};
+      Bubble* bubble = view.bubbleAt(cell);
+      if (bubble == nullptr) continue;
+      const bool net = bubble->hasAttachment(BubbleAttachment::Net);
+      if (!net && !isKind(bubble, BubbleTypes::Anchor)) continue;
+      if (!onlyEmptyAround(view, cell)) continue;
+      if (net) {
+        bubble->setAttachment(BubbleAttachment::Net, false);
+        bubble->refresh();
+      } else {
+        removeNow(bubble);
+      }
+    }
+}
 
 int dropScore(int passes) { return kDropScore + kDropScorePerPass * passes; }
 

@@ -1,14 +1,20 @@
 // How a dropped bubble leaves the board, shared by the play board and the level
-// editor's board: the score of a drop, the fall off the screen, the floater's
-// balloon and the linked bubble's break.
+// editor's board: the nets and anchors that let go first, the score of a drop,
+// the fall off the screen, the floater's balloon and the linked bubble's break.
 #pragma once
 
 #include <functional>
 
 #include "engine/core/node.h"
+#include "game/board/board_rules.h"
 #include "game/bubbles/bubble.h"
 
 class LinkedBubble;
+
+// Rows 0 to rows - 1: a net or an anchor whose neighbour cells all hold empty
+// bubbles (or that has none) lets go: the net comes off and the bubble refreshes;
+// the anchor goes at once through removeNow.
+void releaseLooseHolds(const GridView& view, int rows, const std::function<void(Bubble*)>& removeNow);
 
 // A dropped bubble scores 30, and 40 more for every pass the board counts.
 int dropScore(int passes);

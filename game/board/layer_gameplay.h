@@ -57,8 +57,6 @@ struct DefeatCursorSearch {
   int creatureRow = 0;
 };
 
-// A shield lets a contact with the landing cell through only from the two sides it points to.
-bool shieldAllows(int angle, PlateIdx landing, PlateIdx neighbour);
 
 class LayerGameplay final : public engine::Layer, public BoardState {
  public:

@@ -47,32 +47,13 @@ bool goesOnContact(int kind) {
 
 }  // namespace
 
-bool shieldAllows(int angle, PlateIdx landing, PlateIdx neighbour) {
-  if (angle < 0) return true;
-  const int p = landing.row & 1;
-  const int c = landing.column;
-  const int r = landing.row;
-  const bool sideways = neighbour.row == r;
-  const bool upLeft = neighbour == PlateIdx{c - 1 + p, r - 1};
-  const bool upRight = neighbour == PlateIdx{c + p, r - 1};
-  const bool downLeft = neighbour == PlateIdx{c - 1 + p, r + 1};
-  const bool downRight = neighbour == PlateIdx{c + p, r + 1};
-  switch (angle) {
-    case 0: case 180: return sideways;
-    case 60: case 240: return upLeft || downRight;
-    case 120: case 300: return upRight || downLeft;
-    default: return true;
-  }
-}
-
 int LayerGameplay::drawRandom() { return randomInt(); }
 
 BubbleColors LayerGameplay::drawBoardColour() { return randomLevelColour(); }
 
 int LayerGameplay::onShotLanded(Bubble* shot, PlateIdx cell, bool real) {
+  // Each neighbour that reacts overwrites the result; what it set off is removed whatever the result says.
   int result = kNothing;
-  // Something the contact set off is removed whatever a later neighbour answers.
-  bool setOff = false;
   std::vector<CrackingBubble*> cracked;
   for (const PlateIdx& at : getNeighbours(cell)) {
     Bubble* bubble = bubbleAt(at);
@@ -162,11 +143,10 @@ int LayerGameplay::onShotLanded(Bubble* shot, PlateIdx cell, bool real) {
         break;
     }
     result = reaction;
-    if (reaction == kTriggered) setOff = true;
   }
   for (CrackingBubble* cracking : cracked) crackCrackingChain(cracking);
   openHelmetsAround(cell);
-  return setOff ? kTriggered : result;
+  return result;
 }
 
 void LayerGameplay::crackCrackingChain(Bubble* bubble) {

@@ -34,12 +34,6 @@ constexpr float kBossBreakSeconds = 1.703f;
 constexpr PlateIdx kCreatureGone{-1, -2};
 
 
-bool allNeighboursEmpty(const std::vector<Bubble*>& neighbours) {
-  for (const Bubble* neighbour : neighbours)
-    if (!neighbour->isEmpty()) return false;
-  return true;
-}
-
 void bounceOff(Bubble* bubble) {
   const engine::Vec2 p = bubble->getPosition();
   fallOffScreen(bubble, kBounceFallSeconds, p.x, p.y * kFallHeightPerY + kBounceFallHeight);
@@ -73,18 +67,7 @@ void LayerGameplay::dropUnconnectedBubbles() {
 }
 
 void LayerGameplay::releaseLooseAnchors() {
-  for (int row = 0; row < std::min(lowestRowCount, rowCount); ++row)
-    for (int column = 0; column < columnCount; ++column) {
-      const PlateIdx cell{column, row};
-      Bubble* bubble = bubbleAt(cell);
-      if (bubble == nullptr) continue;
-      if (bubble->hasAttachment(BubbleAttachment::Net) && allNeighboursEmpty(getNeighbourBubbles(cell))) {
-        bubble->setAttachment(BubbleAttachment::Net, false);
-        bubble->refresh();
-      } else if (isKind(bubble, BubbleTypes::Anchor) && allNeighboursEmpty(getNeighbourBubbles(cell))) {
-        removeBubbleWithEffect(bubble, 0);
-      }
-    }
+  releaseLooseHolds(gridView(), lowestRowCount, [this](Bubble* anchor) { removeBubbleWithEffect(anchor, 0); });
 }
 
 void LayerGameplay::animateDroppedBubbles(Bubble* dropped) {

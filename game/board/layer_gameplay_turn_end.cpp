@@ -235,33 +235,17 @@ bool LayerGameplay::spitWormBubbles(float delay) {
     for (int c = 0; c < columnCount; ++c) {
       auto* worm = dynamic_cast<WormBubble*>(bubbleAt(PlateIdx{c, r}));
       if (worm == nullptr || worm->kind != static_cast<int>(BubbleTypes::Worm)) continue;
-      const int step = worm->variant ? 1 : -1;
-      int gap = -1;
-      for (int x = c + step; isValidCell({x, r}); x += step) {
-        const Bubble* other = bubbleAt(PlateIdx{x, r});
-        if (other->kind == static_cast<int>(BubbleTypes::Worm)) break;
-        if (other->isEmpty()) {
-          gap = x;
-          break;
-        }
-      }
-      const bool spat = gap >= 0 && worm->spitCounter > 0;
+      std::vector<PlateIdx> moved;
+      const PlateIdx spitCell = shiftForWormSpit(access_, PlateIdx{c, r}, *worm, moved);
+      const bool spat = spitCell != kNoCell;
       if (spat) {
         anySpat = true;
         playSound(kWormSpitSound, false);
-        BubbleRow& row = grid[static_cast<std::size_t>(r)];
-        // The bubbles between the worm and the gap move one cell on; the gap's empty bubble comes next to the worm.
-        for (int x = gap; x != c + step; x -= step) {
-          std::swap(row[static_cast<std::size_t>(x)], row[static_cast<std::size_t>(x - step)]);
-          Bubble* shifted = row[static_cast<std::size_t>(x)].get();
-          shifted->column = x;
-          shifted->runAction(engine::Sequence::create(engine::DelayTime::create(delay),
-                                                      engine::MoveTo::create(kWormShiftSeconds, cellToPosition({x, r}))));
-        }
-        row[static_cast<std::size_t>(c + step)]->column = c + step;
+        for (const PlateIdx& cell : moved)
+          bubbleAt(cell)->runAction(engine::Sequence::create(engine::DelayTime::create(delay),
+                                                             engine::MoveTo::create(kWormShiftSeconds, cellToPosition(cell))));
         NormalBubble* spit = NormalBubble::create(randomLevelColour());
         bubbleLayer->addChild(spit);
-        const PlateIdx spitCell{c + step, r};
         setBubbleAt(spitCell, spit, true);
         spit->setPosition(worm->getPosition());
         spit->setVisible(false);

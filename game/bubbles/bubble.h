@@ -117,6 +117,8 @@ class Bubble : public engine::Node {
   std::int32_t movesChange = 0;
   engine::RefPtr<engine::Node> overlayNode;
   bool zOrderFixed = false;
+  // Set while the editor's landing wobble moves the bubble: the look refresh leaves the z-order alone meanwhile.
+  std::uint8_t wobbling = 0;
   engine::RefPtr<engine::Timeline> jarMarkerTimeline;
   std::int32_t cellCode = 0;
   BubbleData levelData;

@@ -244,7 +244,7 @@ engine::Node* addSlotLayout(engine::Node* parent, int slot, int z, const std::st
 // --- refresh -------------------------------------------------------------------
 
 void Bubble::refresh() {
-  if (!zOrderFixed) applyZOrderRule();
+  if (!zOrderFixed && wobbling == 0) applyZOrderRule();
   if (overlayNode) {
     refreshSimpleOverlays();
     refreshRope();

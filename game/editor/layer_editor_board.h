@@ -22,6 +22,7 @@
 #include "game/board/board_marks.h"
 #include "game/board/board_object_rules.h"
 #include "game/board/board_rules.h"
+#include "game/board/group_search.h"
 #include "game/bubbles/bubble_types.h"
 #include "game/level/level_records.h"
 
@@ -503,9 +504,9 @@ class LayerEditorBoard final : public engine::Layer {
   void landShot(Bubble* shot);
   void landPlainShot(Bubble* shot);
   void landSpecialShot(Bubble* shot);
-  template <typename Joins>
-  int markColourGroup(PlateIdx start, const Joins& joins, bool recordCells, bool fadedStartUnmarked, int minimum,
-                      int startDepth);
+  // The board as the shared group searches read it, with its cone-blaster marker.
+  struct EditorCones;
+  GroupBoard<EditorCones> groupBoard(const EditorCones& cones) const;
 
   Access access_{*this};
   std::minstd_rand generator_;

@@ -6,6 +6,7 @@
 #include "engine/core/node.h"
 #include "engine/sprites/sprite.h"
 #include "engine/ui/widget.h"
+#include "game/board/group_search.h"
 #include "game/bubbles/bubble.h"
 #include "game/bubbles/kinds/linked_bubble.h"
 #include "game/bubbles/kinds/normal_bubble.h"
@@ -28,8 +29,6 @@ constexpr float kReserved = -2;
 constexpr int kPickAttempts = 2000;
 // Half the picks that prefer the visible rows look there; the rest look anywhere.
 constexpr int kPreferredAttempts = 1000;
-// The group waves stop here.
-constexpr int kLastWave = 999;
 
 template <typename Visit>
 void forEachFromBottom(const std::vector<BubbleRow>& grid, Visit visit) {
@@ -52,6 +51,22 @@ LinkedBubble::Links linkedNeighbours(const LayerEditorBoard& board, PlateIdx cel
 }
 
 }  // namespace
+
+// The editor's cone-blaster marker for the shared searches.
+struct LayerEditorBoard::EditorCones {
+  LayerEditorBoard& board;
+  void operator()(PlateIdx cell, int seconds) const { board.markVolcanoCone(cell, seconds); }
+};
+
+GroupBoard<LayerEditorBoard::EditorCones> LayerEditorBoard::groupBoard(const EditorCones& cones) const {
+  return GroupBoard<EditorCones>{gridView(), kindPresent[static_cast<std::size_t>(BubbleTypes::Rotor)] != 0,
+                                 kindPresent[static_cast<std::size_t>(BubbleTypes::ConeBlaster)] != 0, cones};
+}
+
+void LayerEditorBoard::triggerAdjacentSpecial44(Bubble* member) {
+  if (member == nullptr) return;
+  drawInConeBlasters(gridView(), kEditorGroupRule.coneTailForwards, *member, EditorCones{*this});
+}
 
 // --- Geometry -------------------------------------------------------------------------
 
@@ -165,7 +180,7 @@ int LayerEditorBoard::countFilledRows() const {
       if (bubble == nullptr || isKind(bubble, BubbleTypes::ColourToken)) continue;
       if (bubble->kind != static_cast<int>(BubbleTypes::Empty)) return row + 1;
       // An empty cell hanging from a linked bubble holds the row too.
-      for (const PlateIdx& neighbour : getNeighbours(cell))
+      for (const PlateIdx& neighbour : neighbourRing(gridView(), cell))
         if (isKind(getBubbleAt(neighbour), BubbleTypes::Linked)) return row + 1;
     }
   return 0;
@@ -269,75 +284,14 @@ void LayerEditorBoard::addLevelQuestCount(int count) {
 
 // --- Group search -------------------------------------------------------------------------------
 
-template <typename Joins>
-int LayerEditorBoard::markColourGroup(PlateIdx start, const Joins& joins, bool recordCells, bool fadedStartUnmarked,
-                                      int minimum, int startDepth) {
-  std::vector<Bubble*> members;
-  Bubble* first = getBubbleAt(start);
-  if (first != nullptr && first->markDelay < 0) {
-    // The start joins whatever its colour or kind.
-    first->markDelay = static_cast<float>(startDepth);
-    first->markType = MarkGroup;
-    members.push_back(first);
-  }
-  // Wave by wave: a bubble that joins next to one marked with the wave joins the
-  // next one; any bubble so marked is a source, whatever marked it.
-  for (int depth = startDepth; depth <= kLastWave; ++depth) {
-    std::vector<Bubble*> wave;
-    for (int row = rowCount - 1; row >= 0; --row)
-      for (int column = 0; column < columnCount; ++column) {
-        const PlateIdx cell{column, row};
-        Bubble* bubble = getBubbleAt(cell);
-        if (bubble == nullptr || bubble->markDelay >= 0 || isInRotorArm(gridView(), bubble) || !joins(*bubble))
-          continue;
-        for (const PlateIdx& neighbour : getNeighbours(cell)) {
-          const Bubble* linker = getBubbleAt(neighbour);
-          if (linker != nullptr && linker->markDelay == static_cast<float>(depth)) {
-            if (recordCells) {
-              bubble->column = column;
-              bubble->row = row;
-            }
-            wave.push_back(bubble);
-            break;
-          }
-        }
-      }
-    if (wave.empty()) break;
-    for (Bubble* bubble : wave) {
-      bubble->markDelay = static_cast<float>(depth + 1);
-      bubble->markType = MarkGroup;
-      members.push_back(bubble);
-    }
-  }
-  // A faded start counts but stays unmarked.
-  if (fadedStartUnmarked && first != nullptr && first->phantomState == kPhantomFaded && !members.empty() &&
-      members.front() == first) {
-    first->markDelay = -1;
-    first->markType = MarkNone;
-  }
-  if (static_cast<int>(members.size()) >= minimum) {
-    if (kindPresent[static_cast<std::size_t>(BubbleTypes::ConeBlaster)] != 0)
-      for (Bubble* bubble : members) triggerAdjacentSpecial44(bubble);
-    return static_cast<int>(members.size());
-  }
-  for (Bubble* bubble : members) {
-    bubble->markDelay = -1;
-    bubble->markType = MarkNone;
-  }
-  return 0;
-}
-
 int LayerEditorBoard::findColourGroup(PlateIdx start, BubbleColors colour, int minimum, int startDepth,
                                       bool cloudFlag) {
-  const auto joins = [colour, cloudFlag](const Bubble& b) { return b.matchesColour(colour, cloudFlag, true); };
-  return markColourGroup(start, joins, false, true, minimum, startDepth);
+  const EditorCones cones{*this};
+  return ::findColourGroup(groupBoard(cones), kEditorGroupRule, start, colour, minimum, startDepth, cloudFlag);
 }
 
 int LayerEditorBoard::findColourGroup(PlateIdx start, const Bubble& like, int minimum, int startDepth,
                                       bool cloudFlag) {
-  const auto joins = [&like, cloudFlag](const Bubble& b) {
-    return b.isRemovableByEffect() && b.hasSameColour(&like, cloudFlag);
-  };
-  return markColourGroup(start, joins, true, false, minimum, startDepth);
+  const EditorCones cones{*this};
+  return ::findGroupMatching(groupBoard(cones), kEditorGroupRule, start, &like, minimum, startDepth, cloudFlag);
 }
-

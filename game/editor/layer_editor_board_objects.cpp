@@ -45,31 +45,16 @@ bool LayerEditorBoard::letWormsSpit() {
   int visited = 0;
   for (int row = std::min(filledRowCount, rowCount) - 1; row >= 0 && visited < visibleRowCount; --row, ++visited) {
     if (row < startLine) continue;
-    BubbleRow& slots = grid[static_cast<std::size_t>(row)];
     const int last = (row & 1) != 0 ? columnCount - 2 : columnCount - 1;
     for (int column = 0; column <= last; ++column) {
       auto* worm = as<WormBubble>(getBubbleAt(PlateIdx{column, row}), BubbleTypes::Worm);
       if (worm == nullptr) continue;
-      const int step = worm->variant ? 1 : -1;
-      int gap = -1;
-      // A worm at the row's end, or one that meets another worm first, has no target.
-      for (int x = column + step; x >= 0 && x <= last; x += step) {
-        const Bubble* other = getBubbleAt(PlateIdx{x, row});
-        if (other == nullptr || isKind(other, BubbleTypes::Worm)) break;
-        if (isKind(other, BubbleTypes::Empty)) {
-          gap = x;
-          break;
-        }
-      }
-      const bool spat = gap >= 0 && worm->spitCounter >= 1;
+      // The rows slide to their cells in the turn end's row layout: only the slots change here.
+      std::vector<PlateIdx> moved;
+      const PlateIdx spitCell = shiftForWormSpit(access_, PlateIdx{column, row}, *worm, moved);
+      const bool spat = spitCell != kNoCell;
       if (spat) {
         anySpat = true;
-        // The bubbles between move one cell away from the worm; the gap's empty node comes next to it.
-        for (int x = gap; x != column + step; x -= step) {
-          std::swap(slots[static_cast<std::size_t>(x)], slots[static_cast<std::size_t>(x - step)]);
-          slots[static_cast<std::size_t>(x)]->column = x;
-        }
-        const PlateIdx spitCell{column + step, row};
         if (NormalBubble* spit = NormalBubble::create(pickLevelColour())) {
           if (boardNode) boardNode->addChild(spit);
           setBubbleAt(spitCell, spit, true);

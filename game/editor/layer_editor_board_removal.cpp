@@ -1,4 +1,4 @@
-// The editor board's removal and dropping: the cone blasters a group sets off,
+// The editor board's removal and dropping:
 // the bubbles that still hang, the drop pass and the level-end fall, the removal
 // of the marked bubbles with its follow-up, and the groups that form among the
 // cells the removal recoloured.
@@ -25,9 +25,7 @@ namespace {
 
 constexpr int kConnected = 1;
 constexpr int kLoose = -1;
-constexpr int kReachedEmpty = 0;
 constexpr int kGrownStage = 3;
-constexpr float kConeWaveStep = 0.1f;
 constexpr int kClearBoardMode = 0;
 // Kind-17 bubbles and row lines play on after their delay; the removal waits for them.
 constexpr float kColourBurstExtra = 1.1333333f;
@@ -37,49 +35,9 @@ constexpr int kPendingGroupMinimum = 3;
 
 bool isMarked(const Bubble* bubble) { return bubble != nullptr && bubble->markDelay >= 0; }
 
-bool allEmpty(const std::vector<Bubble*>& bubbles) {
-  for (const Bubble* bubble : bubbles)
-    if (!bubble->isEmpty()) return false;
-  return true;
-}
-
-// The seconds a marked bubble waits: its delay for the area marks, else its waves of unit.
-float removalDelay(const Bubble& bubble, float unit) {
-  switch (bubble.markType) {
-    case MarkArea:
-    case MarkKind7Area:
-    case MarkPropArea:
-    case MarkSpecialBallArea:
-      return bubble.markDelay;
-    default:
-      return unit * bubble.markDelay;
-  }
-}
-
 }  // namespace
 
 // --- Groups --------------------------------------------------------------------------------
-
-void LayerEditorBoard::triggerAdjacentSpecial44(Bubble* member) {
-  if (member == nullptr) return;
-  const float d = member->markDelay * kConeWaveStep + kConeWaveStep;
-  for (const PlateIdx& cell : getNeighbours(PlateIdx{member->column, member->row})) {
-    Bubble* next = getBubbleAt(cell);
-    if (next == nullptr || next->markDelay != kUnmarked) continue;
-    if (isKind(next, BubbleTypes::ConeBlaster)) {
-      next->markDelay = d;
-      markVolcanoCone(cell, static_cast<int>(d));
-    } else if (isKind(next, BubbleTypes::ConeBlasterTail)) {
-      // The tail's cone blaster goes off whether or not it is marked.
-      const int i = cell.column + (cell.row & 1);
-      for (const PlateIdx& up : {PlateIdx{i - 1, cell.row - 1}, PlateIdx{i, cell.row - 1}}) {
-        if (!isValidCell(up) || !isKind(getBubbleAt(up), BubbleTypes::ConeBlaster)) continue;
-        getBubbleAt(up)->markDelay = d;
-        markVolcanoCone(up, static_cast<int>(d));
-      }
-    }
-  }
-}
 
 // --- Hanging ------------------------------------------------------------------------------------
 
@@ -87,9 +45,10 @@ int LayerEditorBoard::markConnectedToTop() {
   filledRowCount = countFilledRows();
   if (filledRowCount == 0) return 0;
   const int rows = std::min(filledRowCount, rowCount);
-  const auto holds = [this](PlateIdx cell, auto&& test) {
-    for (Bubble* next : getNeighbourBubbles(cell))
-      if (!next->isEmpty() && test(*next)) return true;
+  const GridView view = gridView();
+  const auto holds = [&view](PlateIdx cell, auto&& test) {
+    for (const PlateIdx& at : neighbourRing(view, cell))
+      if (const Bubble* next = view.bubbleAt(at); next != nullptr && !next->isEmpty() && test(*next)) return true;
     return false;
   };
   for (int row = rows - 1; row >= 0; --row)
@@ -119,7 +78,8 @@ int LayerEditorBoard::markConnectedToTop() {
       }
       bubble->connectState = state;
       // A grown cone blaster holds the two cells below it as well.
-      const auto* cone = dynamic_cast<const ConeBlasterBubble*>(bubble);
+      const auto* cone =
+          isKind(bubble, BubbleTypes::ConeBlaster) ? dynamic_cast<const ConeBlasterBubble*>(bubble) : nullptr;
       if (cone == nullptr || cone->variant != kGrownStage || row + 1 >= rowCount) continue;
       const int i = column + (row & 1);
       if (i >= 1 && i <= columnCount)
@@ -143,16 +103,7 @@ int LayerEditorBoard::markConnectedToTop() {
 
 void LayerEditorBoard::floodConnected(PlateIdx cell) {
   // Marked bubbles keep -1 and pass nothing on; a marked seed still spreads.
-  for (const PlateIdx& at : getNeighbours(cell)) {
-    Bubble* next = getBubbleAt(at);
-    if (next == nullptr || next->connectState != kLoose) continue;
-    if (next->isEmpty()) {
-      next->connectState = kReachedEmpty;
-    } else if (next->markDelay == kUnmarked) {
-      next->connectState = kConnected;
-      floodConnected(at);
-    }
-  }
+  spreadHold(gridView(), cell, false);
 }
 
 std::vector<Bubble*> LayerEditorBoard::getNeighbourBubbles(PlateIdx cell) const {
@@ -165,23 +116,14 @@ std::vector<Bubble*> LayerEditorBoard::getNeighbourBubbles(PlateIdx cell) const 
 // --- Dropping ------------------------------------------------------------------------------------
 
 void LayerEditorBoard::releaseLooseNets() {
-  for (int row = 0; row < std::min(filledRowCount, rowCount); ++row)
-    for (int column = 0; column < columnCount; ++column) {
-      const PlateIdx cell{column, row};
-      Bubble* bubble = getBubbleAt(cell);
-      if (bubble == nullptr || !allEmpty(getNeighbourBubbles(cell))) continue;
-      if (bubble->hasAttachment(BubbleAttachment::Net)) {
-        bubble->setAttachment(BubbleAttachment::Net, false);
-        bubble->refresh();
-      } else if (isKind(bubble, BubbleTypes::Anchor)) {
-        removeBubbleWithEffect(bubble, 0);
-      }
-    }
+  releaseLooseHolds(gridView(), filledRowCount, [this](Bubble* anchor) { removeBubbleWithEffect(anchor, 0); });
 }
 
 void LayerEditorBoard::dropUnconnectedBubbles() {
   if (colourJar) colourJar->addGreenJarFill();
+  // Every pass pays its number in level coins, one that drops nothing too.
   ++dropCount;
+  LayerLevelHud::changeCoins(dropCount);
   releaseLooseNets();
   markConnectedToTop();
   int dropped = 0;
@@ -212,8 +154,6 @@ void LayerEditorBoard::dropUnconnectedBubbles() {
         fallByDraws(bubble.get(), side, lift, time);
       }
     }
-  // A pass that dropped nothing pays no coins.
-  if (dropped > 0) LayerLevelHud::changeCoins(dropCount);
   if (dropped > 0) ENGINE_LOG_INFO("editor board: drop pass %d dropped %d bubbles", dropCount, dropped);
 }
 
@@ -249,7 +189,7 @@ float LayerEditorBoard::removeMarkedBubbles(bool followUp) {
     for (int column = 0; column < columnCount; ++column) {
       Bubble* bubble = getBubbleAt(PlateIdx{column, row});
       if (!isMarked(bubble)) continue;
-      const float delay = removalDelay(*bubble, unit);
+      const float delay = markRemovalDelay(bubble->markType, bubble->markDelay, unit, kEditorAreaMarks);
       end = std::max(end, delay);
       if (isKind(bubble, BubbleTypes::ColourBurst)) end = std::max(end, delay + kColourBurstExtra);
       if (bubble->markType == MarkKind7Area) end = std::max(end, delay + kRowLineExtra);

@@ -46,32 +46,6 @@ constexpr int kLastRainbowColour = 9;
 constexpr int kTokenZOrder = 100;
 constexpr float kTokenCatchSeconds = 0.2f;
 
-PlateIdx upperLeft(PlateIdx c) { return {c.column + (c.row & 1) - 1, c.row - 1}; }
-PlateIdx upperRight(PlateIdx c) { return {c.column + (c.row & 1), c.row - 1}; }
-PlateIdx lowerLeft(PlateIdx c) { return {c.column + (c.row & 1) - 1, c.row + 1}; }
-PlateIdx lowerRight(PlateIdx c) { return {c.column + (c.row & 1), c.row + 1}; }
-
-// A shielded bubble reacts only from its open sides.
-bool reactsThroughShield(int shield, PlateIdx cell, PlateIdx at) {
-  if (shield < 0) return true;
-  const bool sideways = at == PlateIdx{cell.column - 1, cell.row} || at == PlateIdx{cell.column + 1, cell.row};
-  const bool falling = at == upperLeft(cell) || at == lowerRight(cell);
-  const bool rising = at == upperRight(cell) || at == lowerLeft(cell);
-  switch (shield) {
-    case 0:
-    case 180:
-      return sideways;
-    case 60:
-    case 240:
-      return falling;
-    case 120:
-    case 300:
-      return rising;
-    default:
-      return true;
-  }
-}
-
 }  // namespace
 
 // --- Flight -----------------------------------------------------------------------------------
@@ -286,7 +260,7 @@ int LayerEditorBoard::onShotLanded(Bubble* shot, PlateIdx cell, bool byPlainShot
   const Bubble* landed = getBubbleAt(cell);
   for (const PlateIdx& at : getNeighbours(cell)) {
     Bubble* bubble = getBubbleAt(at);
-    if (bubble == nullptr || !reactsThroughShield(bubble->shieldAngle, cell, at) || bubble->ropeState == kTiedRope)
+    if (bubble == nullptr || !shieldAllows(bubble->shieldAngle, cell, at) || bubble->ropeState == kTiedRope)
       continue;
     switch (static_cast<BubbleTypes>(bubble->kind)) {
       case BubbleTypes::Bomb:
@@ -441,6 +415,8 @@ void LayerEditorBoard::wobbleAroundCell(PlateIdx cell) {
       const float angle =
           ring == 0 ? static_cast<float>(bubble->getTag()) / 100.0f : std::atan2(to.y - from.y, to.x - from.x);
       if (bubble->isSolidNormal()) bubble->setLocalZOrder(static_cast<int>(5 - bubble->markDelay));
+      // The wobble's z-order holds until the wobble ends; the bubbles that stay still keep it.
+      bubble->wobbling = 1;
       // Bouncers, linked and cracking bubbles and chained ones stay still.
       if (isKind(bubble, BubbleTypes::Bounce) || isKind(bubble, BubbleTypes::Linked) ||
           isKind(bubble, BubbleTypes::Cracking) || bubble->ironChainCode >= 0 || bubble->vineChainCode >= 0)
@@ -448,7 +424,10 @@ void LayerEditorBoard::wobbleAroundCell(PlateIdx cell) {
       engine::Node* body = bubble->overlayNode ? bubble->overlayNode.get() : bubble;
       std::vector<engine::FiniteTimeAction*> steps = wobbleMoves(ring, angle);
       const engine::RefPtr<Bubble> kept(bubble);
-      steps.push_back(engine::CallFunc::create([kept] { kept->refresh(); }));
+      steps.push_back(engine::CallFunc::create([kept] {
+        kept->wobbling = 0;
+        kept->refresh();
+      }));
       body->runAction(engine::Sequence::create(steps));
     }
   clearAllMarks();

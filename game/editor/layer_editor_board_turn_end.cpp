@@ -187,7 +187,8 @@ void LayerEditorBoard::reloadShooter(float delay) {
   if (shooterBubbles.size() != 2 || !shooterBubbles[0] || !shooterBubbles[1] || shooterBubbles[0]->isVisible()) return;
   if (!isKind(shooterBubbles[0].get(), BubbleTypes::Normal)) {
     shooterBubbles[0]->removeFromParent();
-    NormalBubble* fresh = NormalBubble::create(pickLevelColour());
+    // It takes the next bubble's colour below: no draw for a colour of its own.
+    NormalBubble* fresh = NormalBubble::create(shooterBubbles[1]->color());
     if (fresh == nullptr) return;
     fresh->setScale(bubbleScale);
     addChild(fresh);

@@ -23,15 +23,18 @@ namespace quillow::test {
 inline std::string checkBoardInvariant(const BoardState& board, const engine::Node* bubbleLayer);
 // Resets the level store's layout, mode and start line that boards read.
 inline void resetLevelLayout();
+// Parses the keyword level text (header lines, then one line of cell codes per
+// row) into the board, laid on bubbleLayer; mode and start line as given, the
+// shown rows counted to the lowest bubble, on a screen of the size. The board starts unscrolled.
+inline void layTestBoard(BoardState& board, engine::Node* bubbleLayer, const std::string& levelText, int mode,
+                         int startLine, bool tallScreen, engine::Size screen);
 
 class BoardFixture : public EngineFixture {
  protected:
   void SetUp() override;
   void TearDown() override;
 
-  // Parses the keyword level text (header lines, then one line of cell codes per
-  // row) and lays its board on layer_; mode and start line as given, the
-  // shown rows counted to the lowest bubble. The board starts unscrolled.
+  // The keyword level text's board on layer_ (layTestBoard).
   BoardState& buildBoard(const std::string& levelText, int mode = 0, int startLine = 0, bool tallScreen = false);
   // The bubble of a cell; fails the test when there is none.
   Bubble& at(int column, int row);
@@ -103,19 +106,25 @@ inline void BoardFixture::TearDown() {
   EngineFixture::TearDown();
 }
 
-inline BoardState& BoardFixture::buildBoard(const std::string& levelText, int mode, int startLine, bool tallScreen) {
+inline void layTestBoard(BoardState& board, engine::Node* bubbleLayer, const std::string& levelText, int mode,
+                         int startLine, bool tallScreen, engine::Size screen) {
   LevelStore::parseKeywordLevel(1, levelText);
   LevelStore::mode = mode;
   LevelStore::startLine = startLine;
   const int rows = static_cast<int>(LevelStore::bubbles.size());
   const int columns = rows > 0 ? static_cast<int>(LevelStore::bubbles.front().size()) : 0;
-  board_ = BoardState{};
-  board_.boardSize = engine::Size{kDesignWidth, tallScreen ? kTallDesignHeight : kDesignHeight};
-  EXPECT_TRUE(board_.setGridSize(columns, rows, tallScreen)) << columns << " x " << rows;
-  board_.layLevelBubbles(kLevelSetKeyword, layer_.get());
-  board_.lowestRowCount = board_.countRowsToLowestBubble();
-  if (board_.lowestRowCount > board_.visibleRowLimit) board_.lowestRowCount = board_.visibleRowLimit;
-  board_.placeBubbles();
+  board = BoardState{};
+  board.boardSize = screen;
+  EXPECT_TRUE(board.setGridSize(columns, rows, tallScreen)) << columns << " x " << rows;
+  board.layLevelBubbles(kLevelSetKeyword, bubbleLayer);
+  board.lowestRowCount = board.countRowsToLowestBubble();
+  if (board.lowestRowCount > board.visibleRowLimit) board.lowestRowCount = board.visibleRowLimit;
+  board.placeBubbles();
+}
+
+inline BoardState& BoardFixture::buildBoard(const std::string& levelText, int mode, int startLine, bool tallScreen) {
+  layTestBoard(board_, layer_.get(), levelText, mode, startLine, tallScreen,
+               engine::Size{kDesignWidth, tallScreen ? kTallDesignHeight : kDesignHeight});
   return board_;
 }
 

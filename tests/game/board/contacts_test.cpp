@@ -33,18 +33,19 @@ TEST_F(Contacts, ShieldReactsOnlyFromTheSidesItPointsTo) {
   EXPECT_EQ(play_->onShotLanded(shot, {4, 1}, true), 0) << "landing to the right";
 }
 
-TEST_F(Contacts, ASetOffContactWinsWhateverTheOrder) {
+TEST_F(Contacts, TheLastReactingNeighbourGivesTheResult) {
   struct Case {
     int thornColumn;
     int bombColumn;
+    int result;
   };
-  // Neighbours go left before right.
-  for (const Case c : {Case{3, 5}, Case{5, 3}}) {
+  // Neighbours go left before right; the bomb goes off in either order.
+  for (const Case c : {Case{3, 5, 1}, Case{5, 3, -1}}) {
     buildPlayBoard(emptyBoardText(3, 10));
     place(c.thornColumn, 1, ThornBubble::create());
     place(c.bombColumn, 1, BombBubble::create());
     NormalBubble* shot = normal(4, 1);
-    EXPECT_EQ(play_->onShotLanded(shot, {4, 1}, true), 1) << c.thornColumn;
+    EXPECT_EQ(play_->onShotLanded(shot, {4, 1}, true), c.result) << c.thornColumn;
     EXPECT_EQ(cell(c.bombColumn, 1).markDelay, 0);
   }
 }

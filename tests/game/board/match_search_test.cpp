@@ -44,6 +44,24 @@ TEST(RemovalMarks, GroupWavesCountStepsAreaMarksCountSeconds) {
   for (const Case& c : cases) EXPECT_FLOAT_EQ(markRemovalDelay(c.type, 3, 0.1f), c.seconds) << c.type;
 }
 
+TEST(RemovalMarks, EachBoardTimesItsOwnAreaMarksInSeconds) {
+  struct Case {
+    std::int32_t type;
+    float play;
+    float editor;
+  };
+  // A mark of 3 with a wave step of 0.1 s: the editor counts waves for the types its markers never put.
+  const Case cases[] = {{MarkGroup, 0.3f, 0.3f},       {MarkArea, 3, 3},
+                        {MarkKind7Area, 3, 3},         {MarkPropArea, 3, 3},
+                        {MarkSpecialBallArea, 3, 3},   {MarkRainbowArea, 3, 0.3f},
+                        {MarkCauldronArea, 3, 0.3f},   {MarkIceBallShotArea, 3, 0.3f},
+                        {MarkBroomArea, 3, 0.3f},      {99, 0.3f, 0.3f}};
+  for (const Case& c : cases) {
+    EXPECT_FLOAT_EQ(markRemovalDelay(c.type, 3, 0.1f, kPlayAreaMarks), c.play) << c.type;
+    EXPECT_FLOAT_EQ(markRemovalDelay(c.type, 3, 0.1f, kEditorAreaMarks), c.editor) << c.type;
+  }
+}
+
 class MatchSearch : public BoardFixture {
  protected:
   void SetUp() override {

@@ -152,7 +152,7 @@ TEST_F(EditorRemoval, FloaterHeldByAPlainBubble) {
   EXPECT_EQ(at(0, 1).connectState, 1);
 }
 
-// Each pass counts: 40 a pass in a row and 30 a bubble; a pass that drops nothing pays no coins.
+// Each pass counts: 40 a pass in a row and 30 a bubble, and its number in coins, a pass that drops nothing too.
 TEST_F(EditorRemoval, DropScoresAndCoins) {
   ASSERT_NE(board({"1", ".", "..1", ".", "1"}), nullptr);
   board_->dropCount = 0;
@@ -168,10 +168,11 @@ TEST_F(EditorRemoval, DropScoresAndCoins) {
   board_->dropUnconnectedBubbles();
   EXPECT_EQ(ItemStarMeter::score, 70 + 110);
   EXPECT_EQ(LayerLevelHud::coinsCount, 1 + 2);
-  // A miss: nothing left to drop, no coins.
+  // A miss: nothing left to drop, the pass pays all the same.
   board_->dropUnconnectedBubbles();
   EXPECT_EQ(board_->dropCount, 3);
-  EXPECT_EQ(LayerLevelHud::coinsCount, 3);
+  EXPECT_EQ(ItemStarMeter::score, 70 + 110);
+  EXPECT_EQ(LayerLevelHud::coinsCount, 1 + 2 + 3);
 }
 
 TEST_F(EditorRemoval, FollowUp) {

@@ -210,3 +210,27 @@ TEST_F(EditorShot, LeavesWithinACellAreKnockedOff) {
 }
 
 }  // namespace
+
+namespace {
+
+// The landing wobble holds a bubble's wobble z-order against look refreshes until
+// its moves end; a bubble that stays still (a linked one) keeps the hold.
+TEST_F(EditorShot, WobbleHoldsTheZOrderUntilItsMovesEnd) {
+  ASSERT_NE(yellowTop(), nullptr);
+  NormalBubble* landed = put(PlateIdx{3, 1}, NormalBubble::create(C::Red));
+  Bubble* linked = put(PlateIdx{5, 1}, createBubbleOfKind(BubbleTypes::Linked));
+  Bubble& ringOne = at(3, 0);
+  board_->wobbleAroundCell(PlateIdx{3, 1});
+  EXPECT_EQ(ringOne.wobbling, 1);
+  EXPECT_EQ(landed->wobbling, 1);
+  EXPECT_EQ(ringOne.getLocalZOrder(), 4) << "five less its ring";
+  ringOne.refresh();
+  EXPECT_EQ(ringOne.getLocalZOrder(), 4) << "a refresh during the wobble keeps it";
+  tick(60);
+  EXPECT_EQ(ringOne.wobbling, 0);
+  EXPECT_EQ(ringOne.getLocalZOrder(), 0) << "the look's own z-order once the wobble ends";
+  EXPECT_EQ(linked->wobbling, 1);
+  EXPECT_EQ(ringOne.markDelay, kUnmarked);
+}
+
+}  // namespace

@@ -8,6 +8,7 @@
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/system/audio.h"
 #include "engine/ui/widget.h"
+#include "game/bubbles/bubble_kind_classes.h"
 #include "game/core/name_table.h"
 #include "game/play/layer_continue_offer.h"
 #include "game/play/node_shots_counter.h"
@@ -79,6 +80,22 @@ TEST_F(EditorTurnEnd, ReloadByShotsLeft) {
     EXPECT_FALSE(board_->touchBlocker->isEnabled());
     TearDown();
   }
+}
+
+// A special bubble shot from the cannon is replaced by a plain one of the next
+// bubble's colour; the replacement takes no draw of the board's random source.
+TEST_F(EditorTurnEnd, ReloadReplacesASpecialShotWithoutADraw) {
+  Bubble* special = createBubbleOfKind(BubbleTypes::Bomb);
+  board_->addChild(special);
+  special->setVisible(false);
+  board_->shooterBubbles[0] = special;
+  const BubbleColors nextColour = board_->shooterBubbles[1]->color();
+  LayerEditorBoard::rands = {4, 3, 2, 1};
+  board_->reloadShooter(1.0f);
+  EXPECT_EQ(LayerEditorBoard::rands.size(), 4u);
+  EXPECT_EQ(special->getParent(), nullptr);
+  ASSERT_TRUE(isKind(board_->shooterBubbles[0].get(), BubbleTypes::Normal));
+  EXPECT_EQ(board_->shooterBubbles[0]->color(), nextColour);
 }
 
 // A pending continue offer (a kind-26 bubble went) opens at the close even with shots left.
