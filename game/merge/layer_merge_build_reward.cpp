@@ -138,7 +138,7 @@ bool LayerMergeBuildReward::collect() {
       engine::Node* holder = scene->getCoinHolder();
       const engine::Vec2 to =
           (holder ? holder->getPosition() : scene->convertToNodeSpace(ItemCoins::endPos)) + engine::Vec2(-84, tall ? 160 : 0);
-      ItemCoins::flyCoins(scene, from, to, 0);
+      ItemCoins::showCoinFlight(scene, from, to, 0);
     }
   }
   if (index < kLastBuilding) {

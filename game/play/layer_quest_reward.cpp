@@ -11,6 +11,7 @@
 #include "engine/actions/action_transform.h"
 #include "engine/core/notification_center.h"
 #include "engine/layout/timeline.h"
+#include "engine/system/key_value_store.h"
 #include "engine/system/log.h"
 #include "engine/ui/text.h"
 #include "game/core/button_press.h"
@@ -18,6 +19,7 @@
 #include "game/core/localized_text.h"
 #include "game/core/name_table.h"
 #include "game/core/sound.h"
+#include "game/home/coin_counter_target.h"
 #include "game/home/home_popup_chooser.h"
 #include "game/home/item_coins.h"
 #include "game/home/item_level_quest.h"
@@ -118,6 +120,13 @@ void LayerQuestReward::onButtonTouch(engine::Ref* sender, engine::ui::TouchEvent
 void LayerQuestReward::collect() {
   if (timeline_) timeline_->play(kCloseFirstFrame, kCloseLastFrame, false);
   playSound("bd_bla_object", false);
+  // Every reward is stored at the press, in one transaction; the flights show them.
+  engine::KeyValueStore::getInstance()->transaction([this] { grantAndShow(); });
+  runAction(engine::Sequence::create(engine::DelayTime::create(kCloseDelay), engine::CallFunc::create([this] { closeStep(); }),
+                                     engine::RemoveSelf::create()));
+}
+
+void LayerQuestReward::grantAndShow() {
   int coins = 0;
   for (std::size_t i = 0; i < icons_.size(); ++i) {
     if (items_[i] == ItemStore::kCoins) {
@@ -125,18 +134,16 @@ void LayerQuestReward::collect() {
       icons_[i]->setVisible(false);
       continue;
     }
-    // The shown icon stays; a flying copy goes to the counters and grants the item as it lands.
+    // The shown icon hides; a flying copy goes to the counters.
     engine::Node* parent = getParent();
     const engine::Vec2 from = icons_[i]->getParent()->convertToWorldSpace(icons_[i]->getPosition());
     icons_[i]->setVisible(false);
-    ItemStore::flyItem(items_[i], parent, parent ? parent->convertToNodeSpace(from) : from,
-                       parent ? parent->convertToNodeSpace(ItemCoins::endPos) : ItemCoins::endPos, counts_[i], kFlyScale);
+    ItemStore::addItemAndFly(items_[i], parent, parent ? parent->convertToNodeSpace(from) : from,
+                       coinCounterTarget(parent), counts_[i], kFlyScale);
     playSound(kFlySound, false);
   }
   if (coins >= 1)
-    ItemCoins::flyCoins(getParent(), engine::Vec2(kCoinsFromX, getItemSlotPosition(1, 0).y), ItemCoins::endPos, coins);
-  runAction(engine::Sequence::create(engine::DelayTime::create(kCloseDelay), engine::CallFunc::create([this] { closeStep(); }),
-                                     engine::RemoveSelf::create()));
+    ItemCoins::addCoinsAndFly(getParent(), engine::Vec2(kCoinsFromX, getItemSlotPosition(1, 0).y), coinCounterTarget(getParent()), coins);
 }
 
 void LayerQuestReward::closeStep() {

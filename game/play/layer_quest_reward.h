@@ -1,7 +1,7 @@
 // The quest reward popup: the items won from the level quest in a row; Collect
-// flies them to the counters, where they are granted as they land (the coins
-// summed into one flight), and closes,
-// letting the home scene's popup chooser run again. Collect acts once. A popup
+// stores them all in one store step, flies them to the counters (the coins
+// summed into one flight) and closes, letting the home scene's popup chooser
+// run again. Collect acts once. A popup
 // that goes without a Collect (its scene replaced) grants what it holds as it
 // goes, so a finished quest's reward is never lost. The popup's opener owns it.
 #pragma once
@@ -43,6 +43,8 @@ class LayerQuestReward final : public engine::Layer {
 
  private:
   void collect();
+  // Stores every reward and starts the flights that show them.
+  void grantAndShow();
   void closeStep();
 
   engine::RefPtr<engine::Node> root_;

@@ -133,7 +133,7 @@ void LayerAsiaJourneyChestOpen::payout() {
   const int count = rewardItemCount[at];
   GameAsiaJourney* b = board();
   engine::Node* parent = getParent() ? getParent() : engine::Director::getInstance()->getRunningScene();
-  engine::Vec2 to = coinCounterTarget(SceneHome::instance ? static_cast<engine::Node*>(SceneHome::instance) : parent) + kCoinTargetShift;
+  engine::Vec2 to = coinCounterWorldPosition(SceneHome::instance ? static_cast<engine::Node*>(SceneHome::instance) : parent) + kCoinTargetShift;
   if (prize_ == kBalloonPrize) {
     if (b) b->moveByBalloon(from);
     else ENGINE_LOG_INFO("asia journey: a balloon without a board carries nothing");
@@ -154,6 +154,6 @@ void LayerAsiaJourneyChestOpen::payout() {
     return;
   }
   if (item == kDiceItem && b && b->diceCounter()) to = worldOf(b->diceCounter());
-  ItemStore::flyItem(item, parent, parent->convertToNodeSpace(from), parent->convertToNodeSpace(to), count, kFlyScale);
+  ItemStore::addItemAndFly(item, parent, parent->convertToNodeSpace(from), parent->convertToNodeSpace(to), count, kFlyScale);
   playSound("bd_bea_restless", false);
 }

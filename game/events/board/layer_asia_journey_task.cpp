@@ -11,6 +11,7 @@
 #include "game/events/board/game_asia_journey.h"
 #include "game/events/timed/node_count_down.h"
 #include "game/guide/layer_guide.h"
+#include "game/home/coin_counter_target.h"
 #include "game/home/item_coins.h"
 #include "game/home/item_store.h"
 #include "game/home/scene_home.h"
@@ -152,10 +153,10 @@ void LayerAsiaJourneyTask::onButton(int tag) {
   const int finished = GameAsiaJourney::getTaskFinishCount();
   engine::Node* parent = getParent();
   if (parent) {
-    ItemStore::flyItem(kDiceItem, parent, parent->convertToNodeSpace(worldOf(picture_.get())), kDiceTarget, kClaimDice, 0.6f);
+    ItemStore::addItemAndFly(kDiceItem, parent, parent->convertToNodeSpace(worldOf(picture_.get())), kDiceTarget, kClaimDice, 0.6f);
     playSound("bd_bea_restless", false);
     if (finished < kPaidExtras)
-      ItemStore::flyItem(kExtraItem, parent, parent->convertToNodeSpace(worldOf(rewardText_.get())), ItemCoins::endPos + kCoinTargetShift, 1,
+      ItemStore::addItemAndFly(kExtraItem, parent, parent->convertToNodeSpace(worldOf(rewardText_.get())), coinCounterTarget(parent, kCoinTargetShift), 1,
                          0.6f);
   }
   // The claim is recorded and the next task drawn in the press, so nothing is left to claim

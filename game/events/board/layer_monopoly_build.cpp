@@ -28,6 +28,7 @@
 #include "game/events/board/layer_monopoly.h"
 #include "game/events/board/layer_monopoly_items.h"
 #include "game/events/board/monopoly_nodes.h"
+#include "game/home/coin_counter_target.h"
 #include "game/home/item_coins.h"
 #include "game/play/play_nodes.h"
 
@@ -199,7 +200,7 @@ void LayerMonopoly::claimCompletion() {
   // The town starts again in the same press that pays it, so the reward cannot be paid twice.
   resetEvent();
   ENGINE_LOG_INFO("monopoly: town reward of %d coins claimed, the board starts again", coins);
-  ItemCoins::flyCoins(this, from, ItemCoins::endPos, coins);
+  ItemCoins::addCoinsAndFly(this, from, coinCounterTarget(this), coins);
   if (completionTimeline) completionTimeline->play(262, 284, false);
   runAfter(this, kClaimDelay, [this, popup] {
     if (LayerMessagePopup* done = LayerMessagePopup::create()) {

@@ -148,7 +148,7 @@ void LayerMonopolyGiftChoice::collect() {
     const engine::Vec2 from = box.flying ? box.flying->getPosition() : monopolyCentre(this);
     runAfter(this, delay, [this, item, from, to] {
       playSound("bd_bea_restless", false);
-      ItemStore::flyItem(item.id, this, convertToWorldSpace(from), to, item.count, 1);
+      ItemStore::addItemAndFly(item.id, this, convertToWorldSpace(from), to, item.count, 1);
     });
     delay += kFlightStep;
   }

@@ -17,6 +17,7 @@
 #include "game/core/text_setters.h"
 #include "game/events/board/layer_monopoly.h"
 #include "game/events/board/monopoly_nodes.h"
+#include "game/home/coin_counter_target.h"
 #include "game/home/item_coins.h"
 #include "game/play/play_nodes.h"
 
@@ -75,13 +76,13 @@ void LayerMonopolyItems::onCollect(engine::Ref* sender, engine::ui::TouchEventTy
   const bool onBoard = LayerMonopoly::isMonopoly;
   const engine::Vec2 bar = isTallScreen() ? kBarTallTarget : kBarTarget;
   for (std::size_t i = 0; i < rewards.size(); ++i) {
-    const engine::Vec2 to = !onBoard ? ItemCoins::endPos : (rewards[i].id == kDice ? kDiceTarget : bar);
+    const engine::Vec2 to = !onBoard ? coinCounterTarget(this) : (rewards[i].id == kDice ? kDiceTarget : bar);
     engine::Node* slot = slots[i];
     const engine::Vec2 from = slot ? monopolyWorldOf(slot) : monopolyCentre(this);
     const ItemStore::Item item = rewards[i];
     runAfter(this, kFlightStep * static_cast<float>(i), [this, item, from, to] {
       playSound("bd_bea_restless", false);
-      ItemStore::flyItem(item.id, this, from, to, item.count, 1);
+      ItemStore::addItemAndFly(item.id, this, from, to, item.count, 1);
     });
   }
   runAfter(this, kCloseDelay, [this] {

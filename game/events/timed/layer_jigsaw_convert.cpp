@@ -13,6 +13,7 @@
 #include "game/core/sound.h"
 #include "game/core/text_setters.h"
 #include "game/events/timed/layer_jigsaw.h"
+#include "game/home/coin_counter_target.h"
 #include "game/home/item_coins.h"
 #include "game/play/popup_layout.h"
 
@@ -57,8 +58,9 @@ void LayerJigsawConvert::onTouch(engine::Ref* sender, engine::ui::TouchEventType
   auto* button = dynamic_cast<engine::Node*>(sender);
   if (!button || button->getTag() != 0) return;
   closing_ = true;
-  // The coins fly on the running scene, so they land after the popup is gone.
-  if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene())
-    ItemCoins::flyCoins(scene, engine::Vec2(360, isTallScreen() ? 720 : 640), ItemCoins::endPos, kCoins);
+  // Stored at the press; the coins fly on the running scene, so they are seen
+  // landing after the popup is gone.
+  engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+  ItemCoins::addCoinsAndFly(scene, engine::Vec2(360, isTallScreen() ? 720 : 640), coinCounterTarget(scene), kCoins);
   closeJigsawPopup(this, timeline_.get());
 }

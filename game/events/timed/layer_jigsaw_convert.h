@@ -1,6 +1,6 @@
 // Shown once a run, when a piece is rolled with the picture already complete:
-// the piece turns into 2,000 coins, which fly to the coin counter and are
-// credited as they land. Owned by the node it is added to.
+// the piece turns into 2,000 coins, stored at the claim and then flown to the
+// coin counter. Owned by the node it is added to.
 #pragma once
 
 #include "engine/core/layer.h"
