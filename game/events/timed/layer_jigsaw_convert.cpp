@@ -41,6 +41,7 @@ LayerJigsawConvert::~LayerJigsawConvert() {
 
 bool LayerJigsawConvert::init() {
   if (!engine::Layer::init()) return false;
+  coins_ = std::make_unique<HeldCoins>(kCoins);
   engine::Node* root = openPopup(this, kSlotLayout, timeline_);
   engine::Node* panel = childBySlot(root, kSlotPanel);
   if (engine::ui::Text* title = textOf(panel, kSlotTitle)) setFittedText(title, CsvText::getString(kCsvFile, kTitleRow));
@@ -58,9 +59,9 @@ void LayerJigsawConvert::onTouch(engine::Ref* sender, engine::ui::TouchEventType
   auto* button = dynamic_cast<engine::Node*>(sender);
   if (!button || button->getTag() != 0) return;
   closing_ = true;
-  // Stored at the press; the coins fly on the running scene, so they are seen
-  // landing after the popup is gone.
+  // The coins fly on the running scene, so they are seen landing after the popup is gone.
   engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-  ItemCoins::addCoinsAndFly(scene, engine::Vec2(360, isTallScreen() ? 720 : 640), coinCounterTarget(scene), kCoins);
+  if (coins_) coins_->fly(scene, engine::Vec2(360, isTallScreen() ? 720 : 640), coinCounterTarget(scene));
+  coins_.reset();
   closeJigsawPopup(this, timeline_.get());
 }
