@@ -168,8 +168,8 @@ class GameAsiaJourney final : public engine::Layer {
   void refresh();
   void refreshDicePanel();
   void collectAllNormalPointCoins();
-  // The extra coins counted on, after a pulse of the counter.
-  void addExtraCoins(int n);
+  // The stored extra coins shown on the board's counter, after a pulse of it.
+  void showExtraCoins();
   // The roll's result once the die has been thrown: face i drawn, the walk or the sparks.
   void rollResult(int faceIndex);
   void moveForward(int n);
