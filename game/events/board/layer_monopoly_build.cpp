@@ -12,6 +12,7 @@
 #include "engine/layout/layout_reader.h"
 #include "engine/layout/timeline.h"
 #include "engine/skeleton/skeleton_animation.h"
+#include "engine/system/key_value_store.h"
 #include "engine/system/log.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widget.h"
@@ -197,10 +198,12 @@ void LayerMonopoly::claimCompletion() {
   const int coins = kCompletionCoins + getExtraCoin();
   const engine::Vec2 from = claim && claim->getParent() ? claim->getParent()->convertToWorldSpace(claim->getPosition())
                                                         : monopolyCentre(this);
-  // The town starts again in the same press that pays it, so the reward cannot be paid twice.
-  resetEvent();
+  // The town starts again in the store step that pays it, so the reward is never lost nor paid twice.
+  engine::KeyValueStore::getInstance()->transaction([&] {
+    resetEvent();
+    ItemCoins::addCoinsAndFly(this, from, coinCounterTarget(this), coins);
+  });
   ENGINE_LOG_INFO("monopoly: town reward of %d coins claimed, the board starts again", coins);
-  ItemCoins::addCoinsAndFly(this, from, coinCounterTarget(this), coins);
   if (completionTimeline) completionTimeline->play(262, 284, false);
   runAfter(this, kClaimDelay, [this, popup] {
     if (LayerMessagePopup* done = LayerMessagePopup::create()) {
