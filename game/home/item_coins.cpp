@@ -193,6 +193,14 @@ HeldCoins::HeldCoins(int amount) : amount_(amount), held_(std::max(0, amount)) {
   ItemCoins::addCoins(amount);
 }
 
+void HeldCoins::add(int n) {
+  const int held = std::max(0, n);
+  held_ += held;
+  amount_ += n;
+  ItemCoins::coinsInFlight += held;
+  ItemCoins::addCoins(n);
+}
+
 HeldCoins::~HeldCoins() {
   if (held_ == 0) return;
   ItemCoins::coinsInFlight -= held_;

@@ -33,6 +33,8 @@ class HeldCoins final {
   ~HeldCoins();
 
   int amount() const { return amount_; }
+  // Stores n more coins, held back with the rest.
+  void add(int n);
   void fly(engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to);
 
  private:
