@@ -6,6 +6,7 @@
 #include "engine/actions/action_interval.h"
 #include "engine/actions/action_repeat.h"
 #include "engine/actions/action_transform.h"
+#include "engine/system/key_value_store.h"
 #include "engine/system/log.h"
 #include "engine/system/random.h"
 #include "engine/ui/text.h"
@@ -75,6 +76,10 @@ void LayerMonopolyItems::onCollect(engine::Ref* sender, engine::ui::TouchEventTy
   if (collectButton) collectButton->setEnabled(false);
   const bool onBoard = LayerMonopoly::isMonopoly;
   const engine::Vec2 bar = isTallScreen() ? kBarTallTarget : kBarTarget;
+  // Every reward is stored at the press; the staggered flights only show them.
+  engine::KeyValueStore::getInstance()->transaction([this] {
+    for (const ItemStore::Item& item : rewards) ItemStore::addItem(item.id, item.count);
+  });
   for (std::size_t i = 0; i < rewards.size(); ++i) {
     const engine::Vec2 to = !onBoard ? coinCounterTarget(this) : (rewards[i].id == kDice ? kDiceTarget : bar);
     engine::Node* slot = slots[i];
@@ -82,7 +87,7 @@ void LayerMonopolyItems::onCollect(engine::Ref* sender, engine::ui::TouchEventTy
     const ItemStore::Item item = rewards[i];
     runAfter(this, kFlightStep * static_cast<float>(i), [this, item, from, to] {
       playSound("bd_bea_restless", false);
-      ItemStore::addItemAndFly(item.id, this, from, to, item.count, 1);
+      ItemStore::showItemFlight(item.id, this, from, to, item.count, 1);
     });
   }
   runAfter(this, kCloseDelay, [this] {
