@@ -10,6 +10,7 @@
 #include "engine/core/director.h"
 #include "engine/core/glview.h"
 #include "engine/core/notification_center.h"
+#include "engine/core/ref.h"
 #include "engine/core/scene.h"
 #include "engine/layout/layout_reader.h"
 #include "engine/system/audio.h"
@@ -160,15 +161,15 @@ TEST_F(Coins, AClaimsCoinsAreStoredAtOnceAndTheCounterCountsThemUp) {
   } cases[] = {{Claim::Fly, -1}, {Claim::Fly, 100}, {Claim::Held, -1}, {Claim::Held, 0}, {Claim::HeldNeverFlown, -1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << static_cast<int>(c.claim) << " cut after " << c.framesBeforeCut);
-    engine::Node* screen = engine::Node::create();
-    scene->addChild(screen);
+    engine::RefPtr<engine::Node> screen(engine::Node::create());
+    scene->addChild(screen.get());
     const int before = ItemCoins::getCoins();
     {
       auto held = c.claim == Claim::Fly ? nullptr : std::make_unique<HeldCoins>(240);
-      if (c.claim == Claim::Fly) ItemCoins::addCoinsAndFly(screen, engine::Vec2(100, 100), engine::Vec2(600, 1200), 240);
+      if (c.claim == Claim::Fly) ItemCoins::addCoinsAndFly(screen.get(), engine::Vec2(100, 100), engine::Vec2(600, 1200), 240);
       EXPECT_EQ(ItemCoins::getCoins(), before + 240) << "stored at the claim";
       EXPECT_EQ(label->getString(), CsvText::formatThousands(before)) << "the counter waits for the coins";
-      if (c.claim == Claim::Held) held->fly(screen, engine::Vec2(100, 100), engine::Vec2(600, 1200));
+      if (c.claim == Claim::Held) held->fly(screen.get(), engine::Vec2(100, 100), engine::Vec2(600, 1200));
     }
     if (c.framesBeforeCut >= 0) {
       tick(c.framesBeforeCut);

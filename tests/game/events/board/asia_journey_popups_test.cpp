@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ref.h"
 #include "engine/ui/text.h"
 #include "game/core/game_clock.h"
 #include "game/events/board/asia_journey_offers.h"
@@ -190,9 +191,9 @@ TEST_F(AsiaJourneyPopups, ATileChestStoresItsPrizeAsItOpens) {
     };
     const int before = held();
     drawInTurn({prize});
-    LayerAsiaJourneyChestOpen* chest = LayerAsiaJourneyChestOpen::create();
+    engine::RefPtr<LayerAsiaJourneyChestOpen> chest(LayerAsiaJourneyChestOpen::create());
     ASSERT_NE(chest, nullptr);
-    scene->addChild(chest);
+    scene->addChild(chest.get());
     EXPECT_EQ(held(), before + count) << "stored as the chest opens";
     seconds(8);
     EXPECT_EQ(chest->getParent(), nullptr) << "the payout shown, the popup gone";
