@@ -5,7 +5,6 @@
 
 #include "engine/core/node.h"
 #include "game/bubbles/bubble_nodes.h"
-#include "game/core/game_flags.h"
 #include "game/core/name_table.h"
 #include "game/home/item_coins.h"
 #include "game/home/scene_home.h"
@@ -18,9 +17,9 @@ constexpr int kSlotTopPart = 2;
 constexpr int kSlotTopBar = 96;
 constexpr int kSlotCoinsHolder = 10;
 const engine::Vec2 kCoinIconOffset(-84, 0);
-constexpr float kTallScreenRaise = 160;
 // The top part sits a few levels below the scene (layout root, panel).
 constexpr int kSearchDepth = 4;
+constexpr int kMaxSceneDepth = 64;
 
 // The coin holder of the top bar, looked for breadth first below the scene.
 const engine::Node* findCoinsHolder(const engine::Node* scene) {
@@ -39,9 +38,16 @@ const engine::Node* findCoinsHolder(const engine::Node* scene) {
 
 }  // namespace
 
-engine::Vec2 coinCounterTarget(const engine::Node* scene) {
+engine::Vec2 coinCounterWorldPosition(const engine::Node* node) {
+  const engine::Node* scene = node;
+  // Bounded: a scene graph is a tree, and its depth is far below this.
+  for (int up = 0; scene && scene->getParent() && up < kMaxSceneDepth; ++up) scene = scene->getParent();
   const engine::Node* holder = dynamic_cast<const SceneHome*>(scene) ? findCoinsHolder(scene) : nullptr;
   if (!holder) return ItemCoins::endPos;
-  const engine::Vec2& place = holder->getPosition();
-  return {place.x + kCoinIconOffset.x, place.y + (isTallScreen() ? kTallScreenRaise : 0)};
+  return holder->convertToWorldSpace(kCoinIconOffset);
+}
+
+engine::Vec2 coinCounterTarget(const engine::Node* parent, const engine::Vec2& shift) {
+  const engine::Vec2 world = coinCounterWorldPosition(parent) + shift;
+  return parent ? parent->convertToNodeSpace(world) : world;
 }

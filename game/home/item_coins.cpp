@@ -50,34 +50,45 @@ void storeCoins(int n) {
   setIntSetting(kCoinsKey, static_cast<int>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<int>::max())));
 }
 
-// What a coin flight still owes. Every step of the flight holds it; when the
-// last step goes without having paid everything (its parent was removed or its
-// actions stopped before the coins landed), the rest is stored then, so that
-// leaving a screen during a flight never loses coins. The notice of that late
-// payment waits for the next frame: the screen may be in the middle of going.
-// A flight of coins stored before it (owed false) pays nothing.
+// Posts "gold_count_change" on the next frame, for changes made while a
+// screen may be in the middle of going.
+void announceCoinsLater() {
+  static const char target = 0;
+  engine::Director::getInstance()->getScheduler()->schedule(
+      [](float) { engine::NotificationCenter::getInstance()->postNotification(kNotificationCoinsChanged); }, &target, 0.0f,
+      0, 0.0f, false, "coins_paid_late");
+}
+
+// What a coin flight still owes: coins to pay as they land, or (for coins
+// stored before the flight) coins the counters still hold back. Every step of
+// the flight holds it; when the last step goes without having landed
+// everything (its parent was removed or its actions stopped), the rest is
+// paid or released then, so that leaving a screen during a flight never loses
+// coins.
 class CoinFlightPurse final {
  public:
-  CoinFlightPurse(int amount, bool owed) : unpaid_(owed ? amount : 0), owed_(owed) {}
+  CoinFlightPurse(int amount, bool owed) : unlanded_(amount), owed_(owed) {}
   CoinFlightPurse(const CoinFlightPurse&) = delete;
   CoinFlightPurse& operator=(const CoinFlightPurse&) = delete;
   ~CoinFlightPurse() {
-    if (unpaid_ == 0) return;
-    storeCoins(unpaid_);
-    static const char target = 0;
-    engine::Director::getInstance()->getScheduler()->schedule(
-        [](float) { engine::NotificationCenter::getInstance()->postNotification(kNotificationCoinsChanged); }, &target,
-        0.0f, 0, 0.0f, false, "coins_paid_late");
+    if (unlanded_ == 0) return;
+    if (owed_) storeCoins(unlanded_);
+    else ItemCoins::coinsInFlight -= unlanded_;
+    announceCoinsLater();
   }
 
-  void pay(int n) {
-    if (!owed_) return;
-    unpaid_ -= n;
-    ItemCoins::addCoins(n);
+  void land(int n) {
+    unlanded_ -= n;
+    if (owed_) {
+      ItemCoins::addCoins(n);
+      return;
+    }
+    ItemCoins::coinsInFlight -= n;
+    engine::NotificationCenter::getInstance()->postNotification(kNotificationCoinsChanged);
   }
 
  private:
-  int unpaid_;
+  int unlanded_;
   bool owed_;
 };
 
@@ -97,6 +108,7 @@ engine::Node* makeFlyingCoin() {
 }  // namespace
 
 engine::Vec2 ItemCoins::endPos;
+int ItemCoins::coinsInFlight = 0;
 
 ItemCoins* ItemCoins::create() { return engine::createAutoreleased<ItemCoins>(); }
 
@@ -112,27 +124,15 @@ void ItemCoins::addCoins(int n) {
   engine::NotificationCenter::getInstance()->postNotification(kNotificationCoinsChanged);
 }
 
-void ItemCoins::flyCoins(engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to, int amount) {
-  if (!parent) {
-    ENGINE_LOG_WARN("coin flight without a parent: %d coins paid at once", amount);
-    addCoins(amount);
-    return;
-  }
-  runFlight(parent, from, to, amount, true);
-}
+namespace {
 
-void ItemCoins::showCoinFlight(engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to, int amount) {
-  if (!parent || amount <= 0) return;
-  runFlight(parent, from, to, amount, false);
-}
-
-void ItemCoins::runFlight(engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to, int amount,
-                          bool owed) {
+// The twelve coins and the remainder's step of a flight; the purse pays or releases what lands.
+void runCoinFlight(engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to, int amount, bool owed) {
   playSound(kFlightSound, false);
   const auto purse = std::make_shared<CoinFlightPurse>(amount, owed);
-  const int share = amount / kFlyingCoins;
+  const int share = amount / ItemCoins::kFlyingCoins;
   float latestDelay = 0;
-  for (int i = 0; i < kFlyingCoins; ++i) {
+  for (int i = 0; i < ItemCoins::kFlyingCoins; ++i) {
     engine::Node* coin = makeFlyingCoin();
     parent->addChild(coin, kCoinZOrder);
     coin->setRotation(static_cast<float>(engine::Random::next() % 360));
@@ -147,20 +147,74 @@ void ItemCoins::runFlight(engine::Node* parent, const engine::Vec2& from, const 
     latestDelay = std::max(latestDelay, delay);
     const bool first = i == 0;
     coin->runAction(engine::Sequence::create(engine::Show::create(), engine::DelayTime::create(delay),
-                                             engine::BezierTo::create(kFlightSeconds, curve),
+                                             engine::BezierTo::create(ItemCoins::kFlightSeconds, curve),
                                              engine::CallFunc::create([purse, share, first] {
-                                               purse->pay(share);
+                                               purse->land(share);
                                                if (first) playSound(kFirstLandingSound, false);
                                              }),
                                              engine::RemoveSelf::create()));
   }
   engine::Node* remainder = engine::Node::create();
   parent->addChild(remainder, 0);
-  const int rest = amount % kFlyingCoins;
+  const int rest = amount % ItemCoins::kFlyingCoins;
   remainder->runAction(engine::Sequence::create(
-      engine::DelayTime::create(latestDelay + kRemainderAfterLanding + kFlightSeconds),
-      engine::CallFunc::create([purse, rest] { purse->pay(rest); }), engine::RemoveSelf::create()));
+      engine::DelayTime::create(latestDelay + kRemainderAfterLanding + ItemCoins::kFlightSeconds),
+      engine::CallFunc::create([purse, rest] { purse->land(rest); }), engine::RemoveSelf::create()));
 }
+
+}  // namespace
+
+void ItemCoins::flyCoins(engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to, int amount) {
+  if (!parent) {
+    ENGINE_LOG_WARN("coin flight without a parent: %d coins paid at once", amount);
+    addCoins(amount);
+    return;
+  }
+  runCoinFlight(parent, from, to, amount, true);
+}
+
+void ItemCoins::showCoinFlight(engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to, int amount) {
+  if (!parent) return;
+  const int held = std::max(0, amount);
+  coinsInFlight += held;
+  runCoinFlight(parent, from, to, held, false);
+}
+
+void ItemCoins::addCoinsAndFly(engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to, int amount) {
+  // Held back first, so that the counters never show the coins before they land.
+  const int held = parent ? std::max(0, amount) : 0;
+  coinsInFlight += held;
+  addCoins(amount);
+  if (parent) runCoinFlight(parent, from, to, held, false);
+}
+
+HeldCoins::HeldCoins(int amount) : amount_(amount), held_(std::max(0, amount)) {
+  ItemCoins::coinsInFlight += held_;
+  ItemCoins::addCoins(amount);
+}
+
+void HeldCoins::add(int n) {
+  const int held = std::max(0, n);
+  held_ += held;
+  amount_ += n;
+  ItemCoins::coinsInFlight += held;
+  ItemCoins::addCoins(n);
+}
+
+HeldCoins::~HeldCoins() {
+  if (held_ == 0) return;
+  ItemCoins::coinsInFlight -= held_;
+  announceCoinsLater();
+}
+
+void HeldCoins::fly(engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to) {
+  if (!parent) return;
+  const int held = held_;
+  held_ = 0;
+  runCoinFlight(parent, from, to, held, false);
+}
+
+int ItemCoins::getShownCoins() { return std::max(0, getCoins() - std::max(0, coinsInFlight)); }
 
 void ItemCoins::bindNode(engine::Node* holder, engine::Node* parent) {
   holder_ = holder;
@@ -185,7 +239,7 @@ void ItemCoins::bindNode(engine::Node* holder, engine::Node* parent) {
 }
 
 void ItemCoins::refresh() {
-  if (label_) label_->setString(CsvText::formatThousands(getCoins()));
+  if (label_) label_->setString(CsvText::formatThousands(getShownCoins()));
 }
 
 void ItemCoins::onTouch(engine::Ref* sender, engine::ui::TouchEventType type) {

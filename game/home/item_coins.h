@@ -1,7 +1,8 @@
 // Coins, the game's soft currency. ItemCoins is the static coin store that
 // every part of the game pays in and spends through (the stored int
-// "goldCount"; nothing else writes that key), the coin flight that pays an
-// amount as twelve coins land, and the coin counter node of the home scene,
+// "goldCount"; nothing else writes that key), the coin flights (twelve coins
+// that show coins stored at a claim, while the counters count them up as they
+// land, or that pay as they land), and the coin counter node of the home scene,
 // the level HUD and event screens, whose plus button asks for the coin shop.
 // A counter is made by the screen that shows it and owned by its parent.
 #pragma once
@@ -21,6 +22,26 @@ inline constexpr int kStartingCoins = 5000;
 inline constexpr const char* kNotificationCoinsChanged = "gold_count_change";
 inline constexpr const char* kNotificationShowCoinsStore = "show_coins_store";
 
+// Coins stored at a decision whose flight starts later: made, it stores them
+// and the counters hold them back; fly() shows them flying, and a hold that
+// goes without flying releases them to the counters at once.
+class HeldCoins final {
+ public:
+  explicit HeldCoins(int amount);
+  HeldCoins(const HeldCoins&) = delete;
+  HeldCoins& operator=(const HeldCoins&) = delete;
+  ~HeldCoins();
+
+  int amount() const { return amount_; }
+  // Stores n more coins, held back with the rest.
+  void add(int n);
+  void fly(engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to);
+
+ private:
+  int amount_;
+  int held_;
+};
+
 class ItemCoins final : public engine::Node {
  public:
   static ItemCoins* create();
@@ -37,10 +58,19 @@ class ItemCoins final : public engine::Node {
   // amount / 12 and the remainder follows the last one, so callers never add
   // the coins themselves. Without a parent the amount is paid at once; a
   // flight cut short (its parent removed first) pays what it still owed when
-  // its coins go, and announces it on the next frame.
+  // its coins go, and announces it on the next frame. Rewards use
+  // addCoinsAndFly instead, so that their coins are stored at the claim.
   static void flyCoins(engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to, int amount);
-  // The same twelve coins for an amount its caller has stored already: nothing is paid.
+  // Shows twelve coins flying from `from` to `to` on parent for coins already
+  // stored; nothing is paid. The counters hold the amount back and count it up
+  // as the coins land, so they show the stored coins once the flight is over
+  // (or its parent went).
   static void showCoinFlight(engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to, int amount);
+  // A claim's coins: stored at once (inside the caller's store transaction,
+  // with its mark), then shown flying to the counter.
+  static void addCoinsAndFly(engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to, int amount);
+  // The stored coins less those still flying to a counter: what counters show.
+  static int getShownCoins();
 
   // Sets the counter up on a layout already placed in the screen and adds it to parent.
   void bindNode(engine::Node* holder, engine::Node* parent);
@@ -52,14 +82,13 @@ class ItemCoins final : public engine::Node {
 
   // World position of the coin icon of the last bound counter; flights go there.
   static engine::Vec2 endPos;
+  // Coins stored and still flying to a counter.
+  static int coinsInFlight;
 
   static constexpr int kFlyingCoins = 12;
   static constexpr float kFlightSeconds = 1.5f;
 
  private:
-  // The flight; owed: each landing pays its share.
-  static void runFlight(engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to, int amount, bool owed);
-
   engine::Node* holder_ = nullptr;
   engine::RefPtr<engine::Timeline> timeline_;
   // Held, so that a counter and its layout may go in either order: the counter

@@ -14,6 +14,7 @@
 #include "engine/actions/action_spawn.h"
 #include "engine/sprites/sprite.h"
 #include "engine/system/clock.h"
+#include "engine/system/key_value_store.h"
 #include "engine/system/log.h"
 #include "engine/system/random.h"
 #include "game/bubbles/bubble.h"
@@ -27,6 +28,7 @@
 #include "game/core/settings.h"
 #include "game/core/sound.h"
 #include "game/core/text_setters.h"
+#include "game/home/item_store.h"
 #include "game/level/level_store.h"
 #include "game/play/layer_quest_reward.h"
 
@@ -387,10 +389,14 @@ void ItemLevelQuest::countPendingIntoQuest() {
     scheduleStep(kStepSeconds);
     return;
   }
-  // The quest is done: its reward is put into the popup before the next quest replaces it.
-  if (LayerQuestReward* popup = addRewardToPopup()) popup->show();
-  refresh();
-  startNextQuest();
+  // The quest is done: its reward is stored (and put into the popup) in the
+  // store step that replaces it by the next quest.
+  engine::KeyValueStore::getInstance()->transaction([&] {
+    if (LayerQuestReward* popup = addRewardToPopup()) popup->show();
+    else ItemStore::addItem(getRewardItem(), getRewardCount());
+    refresh();
+    startNextQuest();
+  });
   refresh();
   if (pendingCount >= 1) scheduleStep(kStepSeconds);
   else closeTipLater();

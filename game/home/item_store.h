@@ -69,6 +69,10 @@ class ItemStore final {
   static void flyItem(GameItem id, engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to, int count,
                       float scale);
   static constexpr float kItemFlightSeconds = 1.0f;
+  // A claim's item: granted at once (inside the caller's store transaction,
+  // with its mark), then shown flying.
+  static void addItemAndFly(GameItem id, engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to, int count,
+                            float scale);
   // The same flight for an item its caller has granted already: it grants nothing.
   static void showItemFlight(GameItem id, engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to,
                              int count, float scale);

@@ -1,6 +1,6 @@
-// The item store's reward flights: an item's icon flown along a curve and
-// granted as it lands, and the random control points that bend a flight to
-// one side of its straight path.
+// The item store's reward flights: an item's icon flown along a curve, either
+// granted as it lands or granted at the claim and only shown, and the random
+// control points that bend a flight to one side of its straight path.
 #include <cmath>
 #include <memory>
 
@@ -69,6 +69,12 @@ void grantLater(const std::shared_ptr<ItemGrant>& grant) {
 void ItemStore::flyItem(GameItem id, engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to, int count,
                         float scale) {
   flyItemIcon(id, parent, from, to, count, scale, true);
+}
+
+void ItemStore::addItemAndFly(GameItem id, engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to,
+                              int count, float scale) {
+  addItem(id, count);
+  flyItemIcon(id, parent, from, to, count, scale, false);
 }
 
 void ItemStore::showItemFlight(GameItem id, engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to,

@@ -14,6 +14,7 @@
 #include "engine/layout/layout_reader.h"
 #include "engine/layout/timeline.h"
 #include "engine/skeleton/skeleton_animation.h"
+#include "engine/system/key_value_store.h"
 #include "engine/system/random.h"
 #include "engine/ui/text.h"
 #include "game/bubbles/bubble_nodes.h"
@@ -230,18 +231,22 @@ void LayerChestOpen::collect() {
   collected_ = true;
   if (button_) button_->setEnabled(false);
   if (timeline_) timeline_->play(kCollectFirstFrame, kCollectLastFrame, false);
-  int coins = 0;
-  for (int i = 0; i < kRewards; ++i) {
-    const auto at = static_cast<std::size_t>(i);
-    if (rewardItems_[at] == ItemStore::kCoins) {
-      coins += rewardCounts_[at];
-    } else {
-      ItemStore::addItemFromReward(rewardItems_[at], rewardCounts_[at]);
+  // The rewards, their coins and the emptied chest are stored together at the
+  // press; the coins' flight only shows them.
+  engine::KeyValueStore::getInstance()->transaction([this] {
+    int coins = 0;
+    for (int i = 0; i < kRewards; ++i) {
+      const auto at = static_cast<std::size_t>(i);
+      if (rewardItems_[at] == ItemStore::kCoins) {
+        coins += rewardCounts_[at];
+      } else {
+        ItemStore::addItemFromReward(rewardItems_[at], rewardCounts_[at]);
+      }
     }
-  }
-  engine::Node* parent = getParent();
-  ItemCoins::flyCoins(parent, isTallScreen() ? kCoinsFromTall : kCoinsFrom, coinCounterTarget(parent), coins);
-  spendChest();
+    engine::Node* parent = getParent();
+    ItemCoins::addCoinsAndFly(parent, isTallScreen() ? kCoinsFromTall : kCoinsFrom, coinCounterTarget(parent), coins);
+    spendChest();
+  });
   runAction(engine::Sequence::create(engine::DelayTime::create(kCollectRemovalSeconds), engine::RemoveSelf::create()));
 }
 

@@ -1,8 +1,8 @@
 // The chest opening popup of the home screen: a closed chest with three hidden
 // rewards, rolled when the popup is made. The first press on its button opens
-// the chest and reveals them; the second collects: the booster at once, the
-// coins as they land on the home scene's coin counter, and the opened chest is
-// emptied at that press. A popup that goes before collecting grants nothing and
+// the chest and reveals them; the second collects: the booster, the coins and
+// the emptied chest are stored in one store step at that press, and the coins
+// then fly to the home scene's coin counter. A popup that goes before collecting grants nothing and
 // leaves the chest full. The chest icon adds it to the home scene under the
 // name "layerChestOpen"; the scene graph owns it.
 #pragma once

@@ -4,9 +4,10 @@
 #include <string>
 
 #include "engine/core/director.h"
-#include "engine/core/scene.h"
 #include "engine/core/notification_center.h"
+#include "engine/core/scene.h"
 #include "engine/layout/timeline.h"
+#include "engine/system/key_value_store.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_bmfont.h"
@@ -18,6 +19,7 @@
 #include "game/core/settings.h"
 #include "game/core/sound.h"
 #include "game/core/text_setters.h"
+#include "game/home/coin_counter_target.h"
 #include "game/home/item_coins.h"
 #include "game/home/node_mail_row.h"
 #include "game/play/popup_layout.h"
@@ -210,14 +212,16 @@ void LayerMailbox::claimSelected() {
   if (mail.claimed) return;
   mail.claimed = true;
   const int coins = mail.coins;
-  saveMails();
+  // The claimed mail and its coins are stored together; the coins then fly
+  // over the running scene (the home scene the inbox opened on) to show them.
+  engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+  const engine::Vec2 from = amount_ ? amount_->convertToWorldSpace(kCoinsFrom) : engine::Vec2();
+  engine::KeyValueStore::getInstance()->transaction([&] {
+    saveMails();
+    ItemCoins::addCoinsAndFly(scene, scene ? scene->convertToNodeSpace(from) : from, coinCounterTarget(scene), coins);
+  });
   refresh();
   engine::NotificationCenter::getInstance()->postNotification(kNotificationMailChanged);
-  // The coins fly over the running scene (the home scene the inbox opened on)
-  // to the coin counter and are paid as they land; a flight cut short pays the
-  // rest when its coins go.
-  const engine::Vec2 from = amount_ ? amount_->convertToWorldSpace(kCoinsFrom) : engine::Vec2();
-  ItemCoins::flyCoins(engine::Director::getInstance()->getRunningScene(), from, ItemCoins::endPos, coins);
 }
 
 void LayerMailbox::deleteSelected() {

@@ -4,6 +4,7 @@
 
 #include "engine/actions/actions.h"
 #include "engine/core/notification_center.h"
+#include "engine/system/key_value_store.h"
 #include "engine/ui/text.h"
 #include "game/bubbles/bubble_nodes.h"
 #include "game/core/button_press.h"
@@ -127,10 +128,14 @@ bool LayerMergeBuildReward::collect() {
 
   // The coins are paid with the press, before any flight: the merge scene may
   // close while the coins fly. The last building's claim closes the run's
-  // rewards in the same step, so an unclaimed one opens again later.
+  // rewards in the same step, so an unclaimed one opens again later; the coins
+  // and the next building are one store step, so a claim is never paid twice.
   const int index = LayerMergeBuild::getBuildIndex();
-  if (index >= kLastBuilding) setIntSetting(kAllKey, 1);
-  ItemCoins::addCoins(rewardCoins);
+  engine::KeyValueStore::getInstance()->transaction([&] {
+    if (index >= kLastBuilding) setIntSetting(kAllKey, 1);
+    ItemCoins::addCoins(rewardCoins);
+    if (index < kLastBuilding) setIntSetting(kIndexKey, index + 1);
+  });
   if (LayerMergeBoard::instance) {
     if (SceneMerge* scene = LayerMergeBoard::instance->getScene()) {
       const bool tall = isTallScreen();
@@ -138,11 +143,10 @@ bool LayerMergeBuildReward::collect() {
       engine::Node* holder = scene->getCoinHolder();
       const engine::Vec2 to =
           (holder ? holder->getPosition() : scene->convertToNodeSpace(ItemCoins::endPos)) + engine::Vec2(-84, tall ? 160 : 0);
-      ItemCoins::flyCoins(scene, from, to, 0);
+      ItemCoins::showCoinFlight(scene, from, to, 0);
     }
   }
   if (index < kLastBuilding) {
-    setIntSetting(kIndexKey, index + 1);
     // The building screen, when open, shows the new building with its list rebuilt.
     if (getParent() && getParent()->getChildByName(getNameById(kScreenSlot))) LayerMergeBuild::selectBuilding(index + 1, true);
     engine::NotificationCenter::getInstance()->postNotification(kChanged);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/system/key_value_store.h"
 #include "engine/ui/text.h"
 #include "game/bubbles/bubble_nodes.h"
 #include "game/core/button_press.h"
@@ -170,16 +171,19 @@ void NodeMergeItemInfo::onTouch(engine::Ref* sender, engine::ui::TouchEventType 
     case kTagSell: {
       if (item->hasBubble() || !board_) return;
       auto* scene = board_->getScene();
+      const int price = NodeMergeItem::getSellPrice(item->getLevel());
+      engine::Vec2 from;
+      engine::Vec2 to;
       if (scene) {
         engine::Node* coins = scene->getCoinHolder();
-        const engine::Vec2 from = scene->convertToNodeSpace(item->convertToWorldSpace(engine::Vec2()));
-        const engine::Vec2 to =
-            scene->convertToNodeSpace(coins ? coins->convertToWorldSpace(kCoinIconOffset) : ItemCoins::endPos);
-        ItemCoins::flyCoins(scene, from, to, NodeMergeItem::getSellPrice(item->getLevel()));
-      } else {
-        ItemCoins::addCoins(NodeMergeItem::getSellPrice(item->getLevel()));
+        from = scene->convertToNodeSpace(item->convertToWorldSpace(engine::Vec2()));
+        to = scene->convertToNodeSpace(coins ? coins->convertToWorldSpace(kCoinIconOffset) : ItemCoins::endPos);
       }
-      board_->removeMergeItemAt(column_, row_);
+      // The price and the sold item's removal are stored together; the flight shows the coins.
+      engine::KeyValueStore::getInstance()->transaction([&] {
+        ItemCoins::addCoinsAndFly(scene, from, to, price);
+        board_->removeMergeItemAt(column_, row_);
+      });
       selectMergeItem(nullptr, 0, 0);
       ItemMergeBuildIcon::rebuildDeliverableItems();
       return;

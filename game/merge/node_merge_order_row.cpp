@@ -103,7 +103,7 @@ void NodeMergeOrderRow::claimMergeOrderReward() {
   engine::Vec2 target = (scene->getCoinHolder() ? scene->getCoinHolder()->getPosition() : engine::Vec2()) + kTargetOffset;
   if (isTallScreen()) target.y += kTallRaise;
   if (item == ItemStore::kCoins) {
-    ItemCoins::flyCoins(scene, start, target, 0);
+    ItemCoins::showCoinFlight(scene, start, target, 0);
     return;
   }
   engine::Node* icon = ItemStore::createItemIcon(item, amount, kIconYOffset, false);

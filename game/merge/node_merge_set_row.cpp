@@ -87,8 +87,8 @@ void NodeMergeSetRow::claim() {
   SceneMerge* scene = LayerMergeBoard::instance ? LayerMergeBoard::instance->getScene() : nullptr;
   if (scene) {
     LayerGiftReward* gift = LayerGiftReward::create();
-    gift->addReward(reward.id, reward.count);
     gift->markGrantedByCaller();
+    gift->addReward(reward.id, reward.count);
     engine::Vec2 target = scene->getCoinHolder() ? scene->getCoinHolder()->getPosition() : engine::Vec2();
     target += kGiftTargetOffset;
     if (isTallScreen()) target.y += kTallRaise;

@@ -12,6 +12,7 @@
 #include "engine/layout/timeline.h"
 #include "engine/particles/particle_system.h"
 #include "engine/skeleton/skeleton_animation.h"
+#include "engine/system/key_value_store.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widget.h"
 #include "game/board/layer_gameplay.h"
@@ -41,6 +42,7 @@
 #include "game/events/timed/layer_tournament.h"
 #include "game/events/timed/layer_wish_wheel.h"
 #include "game/events/timed/layer_wish_wheel_win.h"
+#include "game/home/coin_counter_target.h"
 #include "game/home/item_coins.h"
 #include "game/home/item_level_chest.h"
 #include "game/home/item_star_meter.h"
@@ -204,6 +206,9 @@ int LayerLevelWin::pressCount = 0;
 
 LayerLevelWin* LayerLevelWin::create() { return engine::createAutoreleased<LayerLevelWin>(); }
 
+LayerLevelWin::LayerLevelWin() = default;
+LayerLevelWin::~LayerLevelWin() = default;
+
 int LayerLevelWin::levelReward(int level, int bonusPercent) {
   const int reward = (level / kRewardLevels) * kRewardStep + kRewardBase;
   if (bonusPercent < 1) return reward;
@@ -337,30 +342,34 @@ void LayerLevelWin::payCoins() {
   setLabel(collectedLabel.get(), collected);
   setLabel(rewardLabel.get(), reward_);
   setLabel(totalLabel.get(), total);
-  ItemCoins::addCoins(total);
-  if (ItemStore::getUnlimitedSecondsLeft(kDoubleCoinsItem) < 1) return;
-
-  // The doubled share: on a release that leaves before its coins fly, it is paid at once.
-  const engine::Vec2 at = isTallScreen() ? kDoublingAtTall : kDoublingAt;
-  if (leaving_) {
+  const bool doubled = ItemStore::getUnlimitedSecondsLeft(kDoubleCoinsItem) >= 1;
+  // The doubled share is stored with the coins; the counters hold it back
+  // until its flight shows it (or the popup goes first).
+  engine::KeyValueStore::getInstance()->transaction([&] {
     ItemCoins::addCoins(total);
+    if (doubled) doublingHeld_ = std::make_unique<HeldCoins>(total);
+  });
+  if (!doubled) return;
+  if (leaving_) {
+    doublingHeld_.reset();
     return;
   }
+
+  const engine::Vec2 at = isTallScreen() ? kDoublingAtTall : kDoublingAt;
   if (engine::Node* doubling = createSlotLayout(kSlotDoubling)) {
     doubling->setPosition(at);
     addChild(doubling, kPopupEffectZ);
     if (engine::Timeline* t = runSlotLayoutTimeline(kSlotDoubling, doubling)) t->gotoFrameAndPlay(0, kDoublingEndFrame, false);
   }
-  doublingOwed_ = total;
   doublingPulse_ = totalLabel ? static_cast<engine::Node*>(totalLabel.get()) : engine::Node::create();
   if (doublingPulse_->getParent() == nullptr) addChild(doublingPulse_.get());
   doublingPulse_->runAction(engine::Sequence::create(
       engine::ScaleTo::create(kDoublingPulse, kDoublingScale),
       engine::CallFunc::create([this, total] { setLabel(totalLabel.get(), total * 2); }),
       engine::ScaleTo::create(kDoublingPulse, 1.0f), engine::CallFunc::create([this, at] {
-        const int owed = doublingOwed_;
-        doublingOwed_ = 0;
-        ItemCoins::flyCoins(getParent(), at, ItemCoins::endPos, owed);
+        if (!doublingHeld_) return;
+        doublingHeld_->fly(getParent(), at, coinCounterTarget(getParent()));
+        doublingHeld_.reset();
       })));
 }
 
@@ -473,10 +482,9 @@ void LayerLevelWin::goOn() {
   // share still owed, and the event rows of a win with stars.
   stopAllActions();
   payCoins();
-  if (doublingOwed_ > 0) {
+  if (doublingHeld_) {
     if (doublingPulse_) doublingPulse_->stopAllActions();
-    ItemCoins::addCoins(doublingOwed_);
-    doublingOwed_ = 0;
+    doublingHeld_.reset();
   }
   if (starCount_ > 0) grantEventWinRewards(starCount_);
 

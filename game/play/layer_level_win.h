@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include "engine/core/geometry.h"
 #include "engine/core/layer.h"
@@ -22,9 +23,13 @@ enum class TouchEventType;
 
 inline constexpr const char* kLastWinTimeKey = "last_win_time";
 
+class HeldCoins;
+
 class LayerLevelWin final : public engine::Layer {
  public:
   static LayerLevelWin* create();
+  LayerLevelWin();
+  ~LayerLevelWin() override;
   const char* getTypeName() const override { return "LayerLevelWin"; }
 
   // Builds the popup, counts the win toward the chest and the passes and stores the time of this win.
@@ -73,7 +78,7 @@ class LayerLevelWin final : public engine::Layer {
   bool coinsPaid_ = false;
   bool rowsGranted_ = false;
   bool leaving_ = false;
-  // The doubled share of the coins while its flight has not started.
-  int doublingOwed_ = 0;
+  // The doubled share of the coins, stored, while its flight has not started.
+  std::unique_ptr<HeldCoins> doublingHeld_;
   engine::RefPtr<engine::Node> doublingPulse_;
 };

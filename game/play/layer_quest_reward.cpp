@@ -1,6 +1,7 @@
 #include "game/play/layer_quest_reward.h"
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "engine/actions/action_instant.h"
@@ -18,6 +19,7 @@
 #include "game/core/localized_text.h"
 #include "game/core/name_table.h"
 #include "game/core/sound.h"
+#include "game/home/coin_counter_target.h"
 #include "game/home/home_popup_chooser.h"
 #include "game/home/item_coins.h"
 #include "game/home/item_level_quest.h"
@@ -51,15 +53,10 @@ constexpr float kRowY = 608;
 
 LayerQuestReward* LayerQuestReward::create() { return engine::createAutoreleased<LayerQuestReward>(); }
 
-LayerQuestReward::~LayerQuestReward() {
-  if (collected_ || items_.empty()) return;
-  // Gone without a Collect: the quest has moved on already, so its reward is granted here.
-  for (std::size_t i = 0; i < items_.size(); ++i) {
-    ENGINE_LOG_INFO("quest reward: %d x %d granted without a Collect", items_[i], counts_[i]);
-    ItemStore::addItemFromReward(items_[i], counts_[i]);
-  }
-  // rewardPending is left to the next home scene's quest panel, which may already hold a reward of its own.
-}
+// A popup gone without a Collect has nothing left to grant: its rewards were
+// stored as they were added. rewardPending is left to the next home scene's
+// quest panel, which may already hold a reward of its own.
+LayerQuestReward::~LayerQuestReward() = default;
 
 bool LayerQuestReward::init() {
   if (!engine::Layer::init()) return false;
@@ -89,6 +86,13 @@ engine::Vec2 LayerQuestReward::getItemSlotPosition(int n, int i) {
 }
 
 void LayerQuestReward::addRewardItem(GameItem item, int count, const engine::Vec2& from) {
+  // Stored at once; the coins are held back from the counters until Collect flies them.
+  if (item == ItemStore::kCoins) {
+    if (coins_) coins_->add(count);
+    else coins_ = std::make_unique<HeldCoins>(count);
+  } else {
+    ItemStore::addItem(item, count);
+  }
   engine::Node* icon = ItemStore::createRewardIcon(item, count, kIconStyle, true, false);
   if (!icon) return;
   icon->setPosition(from);
@@ -118,25 +122,28 @@ void LayerQuestReward::onButtonTouch(engine::Ref* sender, engine::ui::TouchEvent
 void LayerQuestReward::collect() {
   if (timeline_) timeline_->play(kCloseFirstFrame, kCloseLastFrame, false);
   playSound("bd_bla_object", false);
-  int coins = 0;
+  showFlights();
+  runAction(engine::Sequence::create(engine::DelayTime::create(kCloseDelay), engine::CallFunc::create([this] { closeStep(); }),
+                                     engine::RemoveSelf::create()));
+}
+
+void LayerQuestReward::showFlights() {
   for (std::size_t i = 0; i < icons_.size(); ++i) {
     if (items_[i] == ItemStore::kCoins) {
-      coins += counts_[i];
       icons_[i]->setVisible(false);
       continue;
     }
-    // The shown icon stays; a flying copy goes to the counters and grants the item as it lands.
+    // The shown icon hides; a flying copy goes to the counters.
     engine::Node* parent = getParent();
     const engine::Vec2 from = icons_[i]->getParent()->convertToWorldSpace(icons_[i]->getPosition());
     icons_[i]->setVisible(false);
-    ItemStore::flyItem(items_[i], parent, parent ? parent->convertToNodeSpace(from) : from,
-                       parent ? parent->convertToNodeSpace(ItemCoins::endPos) : ItemCoins::endPos, counts_[i], kFlyScale);
+    ItemStore::showItemFlight(items_[i], parent, parent ? parent->convertToNodeSpace(from) : from,
+                              coinCounterTarget(parent), counts_[i], kFlyScale);
     playSound(kFlySound, false);
   }
-  if (coins >= 1)
-    ItemCoins::flyCoins(getParent(), engine::Vec2(kCoinsFromX, getItemSlotPosition(1, 0).y), ItemCoins::endPos, coins);
-  runAction(engine::Sequence::create(engine::DelayTime::create(kCloseDelay), engine::CallFunc::create([this] { closeStep(); }),
-                                     engine::RemoveSelf::create()));
+  if (coins_ && coins_->amount() >= 1)
+    coins_->fly(getParent(), engine::Vec2(kCoinsFromX, getItemSlotPosition(1, 0).y), coinCounterTarget(getParent()));
+  coins_.reset();
 }
 
 void LayerQuestReward::closeStep() {

@@ -1,11 +1,12 @@
-// The quest reward popup: the items won from the level quest in a row; Collect
-// flies them to the counters, where they are granted as they land (the coins
-// summed into one flight), and closes,
-// letting the home scene's popup chooser run again. Collect acts once. A popup
-// that goes without a Collect (its scene replaced) grants what it holds as it
-// goes, so a finished quest's reward is never lost. The popup's opener owns it.
+// The quest reward popup: the items won from the level quest in a row. Each
+// reward is stored as it is added (the quest stores its next quest in the same
+// store step), so a finished quest's reward is never lost; Collect flies them
+// to the counters (the coins summed into one flight) and closes, letting the
+// home scene's popup chooser run again. Collect acts once. The popup's opener
+// owns it.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/geometry.h"
@@ -18,6 +19,7 @@ namespace engine {
 class Timeline;
 }
 
+class HeldCoins;
 
 class LayerQuestReward final : public engine::Layer {
  public:
@@ -26,7 +28,7 @@ class LayerQuestReward final : public engine::Layer {
   const char* getTypeName() const override { return "LayerQuestReward"; }
   bool init() override;
 
-  // One reward icon placed at from, in the order of adding.
+  // Stores one reward and places its icon at from, in the order of adding.
   void addRewardItem(GameItem item, int count, const engine::Vec2& from);
   // Shows the popup and moves the icons into their row.
   void show();
@@ -43,6 +45,8 @@ class LayerQuestReward final : public engine::Layer {
 
  private:
   void collect();
+  // Starts the flights that show the stored rewards.
+  void showFlights();
   void closeStep();
 
   engine::RefPtr<engine::Node> root_;
@@ -51,4 +55,6 @@ class LayerQuestReward final : public engine::Layer {
   std::vector<GameItem> items_;
   std::vector<int> counts_;
   bool collected_ = false;
+  // The stored coins, held back from the counters until Collect flies them.
+  std::unique_ptr<HeldCoins> coins_;
 };

@@ -8,6 +8,7 @@
 #include "game/core/game_flags.h"
 #include "game/core/name_table.h"
 #include "game/core/text_setters.h"
+#include "game/home/coin_counter_target.h"
 #include "game/home/item_coins.h"
 #include "game/play/popup_layout.h"
 #include "game/shop/layer_double_by_video.h"
@@ -77,5 +78,7 @@ void LayerDoubleReward::onButtonTouch(engine::Ref* sender, engine::ui::TouchEven
   if (!showButtonPress(sender, type) || paid_) return;
   paid_ = true;
   closeShopPopup(this, timeline_.get(), kCloseFirstFrame, kCloseLastFrame, false);
-  ItemCoins::flyCoins(getParent(), isTallScreen() ? kFlightStartTall : kFlightStart, ItemCoins::endPos, kCoins);
+  // Stored at the press; the flight only shows the coins.
+  ItemCoins::addCoinsAndFly(getParent(), isTallScreen() ? kFlightStartTall : kFlightStart, coinCounterTarget(getParent()),
+                            kCoins);
 }

@@ -1,5 +1,5 @@
-// The double-reward payout after the watched video: 6,000 coins that fly to
-// the coin counter when either of its buttons is pressed. Added by the home
+// The double-reward payout after the watched video: 6,000 coins stored when
+// either of its buttons is pressed, then flown to the coin counter. Added by the home
 // scene, which owns it and the coin flight.
 #pragma once
 

@@ -5,13 +5,15 @@
 #include "engine/actions/action_instant.h"
 #include "engine/actions/action_interval.h"
 #include "engine/actions/action_sequence.h"
+#include "engine/system/key_value_store.h"
 #include "engine/system/log.h"
 #include "engine/ui/text.h"
 #include "game/bubbles/bubble_nodes.h"
 #include "game/core/game_flags.h"
 #include "game/core/name_table.h"
 #include "game/core/sound.h"
-#include "game/home/item_coins.h"
+#include "game/home/coin_counter_target.h"
+#include "game/home/item_store.h"
 #include "game/play/popup_layout.h"
 #include "game/shop/shop_popup.h"
 
@@ -31,7 +33,6 @@ constexpr float kIconScale = 0.8f;
 constexpr float kFlightScale = 0.6f;
 constexpr int kIconOffset = 8;
 // Fly targets sit this much higher on a tall screen.
-constexpr float kTallScreenRise = 160;
 
 }  // namespace
 
@@ -57,17 +58,22 @@ bool LayerFreeCoinsReward::init() {
   }
   runAction(engine::Sequence::create(engine::DelayTime::create(kFlightDelay), engine::CallFunc::create([this] { flyRewards(); }),
                                      engine::DelayTime::create(kShopPopupRemoveDelay), engine::RemoveSelf::create()));
-  if (LayerFreeCoins::getWatches() > 0) LayerFreeCoins::changeFreeCoinsWatches(-1);
+  // The watched video's rewards are stored with the spent watch, at once; the
+  // flights that follow only show them.
+  engine::KeyValueStore::getInstance()->transaction([this] {
+    for (std::size_t k = 0; k < LayerFreeCoins::kSlots; ++k) ItemStore::addItem(items_[k], counts_[k]);
+    if (LayerFreeCoins::getWatches() > 0) LayerFreeCoins::changeFreeCoinsWatches(-1);
+  });
   return true;
 }
 
 void LayerFreeCoinsReward::flyRewards() {
   // The flights belong to the scene, not to this popup, which goes before they land.
   engine::Node* scene = getParent();
-  const engine::Vec2 target = ItemCoins::endPos + engine::Vec2(0, isTallScreen() ? kTallScreenRise : 0);
+  const engine::Vec2 target = coinCounterTarget(scene);
   for (std::size_t k = 0; k < LayerFreeCoins::kSlots; ++k) {
     const engine::Vec2 from = slots_[k] ? slots_[k]->convertToWorldSpaceAR(engine::Vec2(0, 0)) : target;
-    ItemStore::flyItem(items_[k], scene, from, target, counts_[k], kFlightScale);
+    ItemStore::showItemFlight(items_[k], scene, from, target, counts_[k], kFlightScale);
   }
   playSound(kFlightSound, false);
   if (timeline_) timeline_->play(kCloseFirstFrame, kCloseLastFrame, false);

@@ -1,6 +1,6 @@
-// The popup that pays the free-coins rewards after a watched video: it shows
-// the three rewards, flies them to the coin counter (each granted as it
-// lands) and closes by itself; it takes one watch. Added by the home scene,
+// The popup that pays the free-coins rewards after a watched video: it stores
+// the three rewards with the watch it takes as it opens, shows them, flies
+// them to the coin counter and closes by itself. Added by the home scene,
 // which owns it and the flights.
 #pragma once
 

@@ -29,6 +29,8 @@
 #include "game/home/home_popup_chooser.h"
 #include "game/level/level_store.h"
 #include "game/play/popup_layout.h"
+#include "game/shop/layer_coin_store.h"
+#include "game/shop/layer_piggy_bank_open.h"
 
 namespace {
 
@@ -119,6 +121,9 @@ int LayerPiggyBank::getSecondsLeft() {
     const std::int64_t left = end - now;
     if (left <= kPeriodSeconds) return static_cast<int>(left);
   }
+  // A bought bank whose payout is still pending keeps its coins: the new
+  // period starts once the payout has paid them.
+  if (end != 0 && LayerCoinStore::hasPendingPurchase(LayerPiggyBankOpen::kProduct)) return -1;
   resetEvent();
   return kPeriodSeconds;
 }

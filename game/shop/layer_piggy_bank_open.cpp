@@ -16,8 +16,8 @@
 #include "game/core/game_flags.h"
 #include "game/core/sound.h"
 #include "game/core/text_setters.h"
+#include "game/home/coin_counter_target.h"
 #include "game/home/item_coins.h"
-#include "game/home/scene_home.h"
 #include "game/play/popup_layout.h"
 #include "game/shop/layer_coin_store.h"
 #include "game/shop/layer_piggy_bank.h"
@@ -38,21 +38,6 @@ constexpr float kRemoveDelay = 0.33333334f;
 constexpr float kFromX = 360;
 constexpr float kFromXTall = 440;
 constexpr float kFromY = 640;
-constexpr int kSlotCoinHolder = 10;
-const engine::Vec2 kHomeTargetOffset(-84, 0);
-const engine::Vec2 kHomeTargetOffsetTall(-84, 160);
-
-// On the home scene the coins land on its coin counter's holder; over any
-// other scene on the coin counter bound last.
-engine::Vec2 coinTarget(engine::Node* scene) {
-  auto* home = dynamic_cast<SceneHome*>(scene);
-  if (home == nullptr || home != SceneHome::instance) return ItemCoins::endPos;
-  engine::Node* holder = home->findHolder(kSlotCoinHolder);
-  if (holder == nullptr) return ItemCoins::endPos;
-  const engine::Vec2 at =
-      holder->getParent() ? holder->getParent()->convertToWorldSpace(holder->getPosition()) : holder->getPosition();
-  return at + (isTallScreen() ? kHomeTargetOffsetTall : kHomeTargetOffset);
-}
 
 }  // namespace
 
@@ -79,13 +64,10 @@ void LayerPiggyBankOpen::pay(bool fly) {
   paid = true;
   engine::Node* scene = getParent();
   const int coins = amount;
+  // The coins are stored with the taken unit; the flight only shows them.
   const bool taken = LayerCoinStore::takePendingPurchase(kProduct, [scene, coins, fly] {
-    if (!fly || scene == nullptr) {
-      ItemCoins::addCoins(coins);
-      return;
-    }
     const engine::Vec2 from(isTallScreen() ? kFromXTall : kFromX, kFromY);
-    ItemCoins::flyCoins(scene, from, coinTarget(scene), coins);
+    ItemCoins::addCoinsAndFly(fly ? scene : nullptr, from, coinCounterTarget(scene), coins);
   });
   if (taken) ENGINE_LOG_INFO("piggy bank: %d coins paid out%s", coins, fly ? "" : " without the press");
   else ENGINE_LOG_INFO("piggy bank: no bought unit left to pay");

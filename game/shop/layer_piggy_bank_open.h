@@ -1,7 +1,8 @@
 // The piggy bank's payout popup, opened by the delivery of a bought bank. The
-// bought unit stays pending until the coins are paid: its button flies them
-// to the coin counter and takes the unit; a popup that goes without a press
-// (its scene replaced) takes the unit and pays at once. An app closed before
+// bought unit stays pending until the coins are paid: its button takes the
+// unit and stores the coins in one transaction, then flies them to the coin
+// counter to show them; a popup that goes without a press (its scene
+// replaced) takes the unit and pays at once. An app closed before
 // either keeps the unit, so the next delivery opens the payout again. Owned
 // by the scene it is added to.
 #pragma once

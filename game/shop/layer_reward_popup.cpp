@@ -110,6 +110,8 @@ bool LayerRewardPopup::storeReward(GameItem item, int count) {
   if (rewardCount >= style_.capacity) return false;
   items[static_cast<std::size_t>(rewardCount)] = item;
   counts[static_cast<std::size_t>(rewardCount)] = count;
+  // A shown reward is stored as it is added: the show and the flights only show it.
+  if (!grantedByCaller_ && rewardCount < style_.shown && count != 0 && item != kCallerCredited) ItemStore::addItem(item, count);
   ++rewardCount;
   return true;
 }
@@ -138,30 +140,12 @@ void LayerRewardPopup::startFlights() {
   for (int i = 0; i < style_.shown; ++i) {
     engine::Node* slot = getSlot(i);
     const engine::Vec2 from = slot ? slot->convertToWorldSpace(engine::Vec2()) : convertToWorldSpace(engine::Vec2());
-    if (grantedByCaller_)
-      ItemStore::showItemFlight(getItem(i), parent, from, flyTargetOf(i), getCount(i), kFlightScale);
-    else
-      ItemStore::flyItem(getItem(i), parent, from, flyTargetOf(i), getCount(i), kFlightScale);
+    ItemStore::showItemFlight(getItem(i), parent, from, flyTargetOf(i), getCount(i), kFlightScale);
   }
   playSound("bd_bea_restless", false);
   playTimeline(timeline_.get(), kCloseFirstFrame, kCloseLastFrame);
 }
 
-void LayerRewardPopup::onExit() {
-  grantUnflown();
-  engine::Layer::onExit();
-}
-
-void LayerRewardPopup::grantUnflown() {
-  if (settled_) return;
-  settled_ = true;
-  if (grantedByCaller_) return;
-  for (int i = 0; i < style_.shown; ++i) {
-    if (getCount(i) == 0 || getItem(i) == kCallerCredited) continue;
-    ENGINE_LOG_INFO("reward popup gone before its flights: item %d x %d granted now", getItem(i), getCount(i));
-    ItemStore::addItem(getItem(i), getCount(i));
-  }
-}
 
 engine::Vec2 LayerRewardPopup::flyTargetOf(int) { return coinCounterTarget(); }
 

@@ -1,11 +1,12 @@
 // The three reward popups: a small set of won items shown in slots by a fixed
 // timed show, then flown to their counters and removed, with no touch at all.
 // LayerQuickReward holds two rewards, LayerChestReward three (each with its own
-// fly point), LayerGiftReward one. The popup grants what it shows: each item as
-// its flying icon lands on the popup's parent, or at once, if the popup goes
-// before its flights start. Its caller adds it to the running scene and owns it
-// through the scene graph; the caller never grants the items itself, unless it
-// marks them granted already, when the popup only shows them.
+// fly point), LayerGiftReward one. The popup grants what it shows as each
+// reward is added (a caller stores its mark in the same store transaction);
+// the show and the flights only show them, so a popup gone early loses
+// nothing. Its caller adds it to the running scene and owns it through the
+// scene graph; the caller never grants the items itself, unless it marks them
+// granted by itself first, when the popup only shows them.
 #pragma once
 
 #include <array>
@@ -34,7 +35,6 @@ class LayerRewardPopup : public engine::Layer {
   static constexpr int kMaxRewards = 3;
 
   bool init() override;
-  void onExit() override;
 
   int getRewardCount() const { return rewardCount; }
   GameItem getItem(int i) const { return items[static_cast<std::size_t>(i)]; }
@@ -43,7 +43,8 @@ class LayerRewardPopup : public engine::Layer {
   engine::Node* getSlot(int i) const;
   // Where shown reward i flies (decided when the flights start).
   virtual engine::Vec2 flyTargetOf(int i);
-  // The caller has granted the rewards already: the popup only shows them.
+  // The caller grants the rewards itself: the popup only shows them. Called
+  // before the rewards are added.
   void markGrantedByCaller() { grantedByCaller_ = true; }
 
   // Times of the show, from creation.
@@ -69,8 +70,6 @@ class LayerRewardPopup : public engine::Layer {
   void playSoundCues();
   void showIcons();
   void startFlights();
-  // Grants every shown reward once, without flying: the popup went too early.
-  void grantUnflown();
 
   const RewardPopupStyle style_;
   engine::RefPtr<engine::Node> root_;

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@
 #include "engine/core/ref.h"
 #include "engine/layout/timeline.h"
 #include "engine/ui/widget.h"
+
+class HeldCoins;
 
 namespace engine {
 class Sprite;
@@ -165,17 +168,22 @@ class GameAsiaJourney final : public engine::Layer {
   void refresh();
   void refreshDicePanel();
   void collectAllNormalPointCoins();
-  // The extra coins counted on, after a pulse of the counter.
-  void addExtraCoins(int n);
+  // The stored extra coins shown on the board's counter, after a pulse of it.
+  void showExtraCoins();
   // The roll's result once the die has been thrown: face i drawn, the walk or the sparks.
   void rollResult(int faceIndex);
   void moveForward(int n);
   void moveByBalloon(const engine::Vec2& start);
   int getBalloonDistance() const { return balloonDistance(tiles_, getPlayerTile()); }
-  // The tile's coins shown at the token, flown to the counter and counted toward a coins task.
-  void showTileCoins(engine::Node* at, int amount) { flyTileCoins(this, at, amount); }
-  // The same with the waits run on runner: the building panel pays its coins so, board or not.
-  static void flyTileCoins(engine::Node* runner, engine::Node* at, int amount);
+  // The tile's coins stored with their coins-task progress at once, then
+  // shown at the token and flown to the counter.
+  void showTileCoins(engine::Node* at, int amount) { flyTileCoins(this, at, storeTileCoins(amount)); }
+  // Stores coins won on the journey and counts them toward a coins task, in
+  // one store transaction; the counters hold them back until they fly.
+  static std::shared_ptr<HeldCoins> storeTileCoins(int amount);
+  // Shows stored coins at `at` and flies them, with the waits run on runner:
+  // the building panel shows its coins so, board or not.
+  static void flyTileCoins(engine::Node* runner, engine::Node* at, std::shared_ptr<HeldCoins> coins);
   // The last face's picture (the final tile's set when onFinal, which the building panel's die shows too)
   // and a building's picture on sprites.
   static void setDieFacePicture(engine::Sprite* sprite, bool onFinal);

@@ -383,9 +383,8 @@ void GameAsiaJourney::collectAllNormalPointCoins() {
   }
 }
 
-void GameAsiaJourney::addExtraCoins(int n) {
-  auto count = [this, n] {
-    setExtraCoins(getExtraCoins() + n);
+void GameAsiaJourney::showExtraCoins() {
+  auto count = [this] {
     const std::string extra = "+" + std::to_string(getExtraCoins() / 1000) + "K";
     for (auto& text : extraCoinsTexts_)
       if (text) text->setString(extra);

@@ -9,6 +9,7 @@
 #include "engine/layout/layout_reader.h"
 #include "engine/sprites/sprite.h"
 #include "engine/system/audio.h"
+#include "engine/system/key_value_store.h"
 #include "engine/system/log.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
@@ -21,9 +22,9 @@
 #include "game/events/board/asia_journey_board_names.h"
 #include "game/events/board/asia_journey_popup.h"
 #include "game/events/board/asia_journey_task_icon.h"
-#include "game/events/board/layer_asia_journey_main.h"
 #include "game/events/board/game_asia_journey.h"
 #include "game/events/board/layer_asia_journey_chest_open.h"
+#include "game/events/board/layer_asia_journey_main.h"
 #include "game/events/board/layer_asia_journey_result.h"
 #include "game/guide/layer_guide.h"
 #include "game/home/coin_counter_target.h"
@@ -227,7 +228,18 @@ void GameAsiaJourney::setBuildingPicture(engine::Sprite* sprite, int building) {
   if (sprite) sprite->setSpriteFrame("asia_journey/building_" + std::to_string(std::clamp(building, 0, kBuildings - 1)) + ".png");
 }
 
-void GameAsiaJourney::flyTileCoins(engine::Node* runner, engine::Node* at, int amount) {
+std::shared_ptr<HeldCoins> GameAsiaJourney::storeTileCoins(int amount) {
+  std::shared_ptr<HeldCoins> coins;
+  engine::KeyValueStore::getInstance()->transaction([&] {
+    coins = std::make_shared<HeldCoins>(amount);
+    addTaskProgress(AsiaTaskCoinsCollected, amount);
+  });
+  return coins;
+}
+
+void GameAsiaJourney::flyTileCoins(engine::Node* runner, engine::Node* at, std::shared_ptr<HeldCoins> coins) {
+  if (!coins) return;
+  const int amount = coins->amount();
   playSound("bd_sch_send", false);
   const engine::Vec2 from = worldOf(at);
   engine::Node* effect = engine::LayoutReader::createNode(getNameById(kSlotTileCoins));
@@ -243,10 +255,9 @@ void GameAsiaJourney::flyTileCoins(engine::Node* runner, engine::Node* at, int a
     effect->runAction(engine::Sequence::create(engine::DelayTime::create(kCoinsLastFrame / 60.0f), engine::RemoveSelf::create()));
   }
   if (!runner) return;
-  runner->runAction(engine::Sequence::create(engine::DelayTime::create(kCoinsFlyDelay), engine::CallFunc::create([runner, from, amount] {
+  runner->runAction(engine::Sequence::create(engine::DelayTime::create(kCoinsFlyDelay), engine::CallFunc::create([runner, from, coins] {
                                        engine::Node* parent = flightParent(runner);
-                                       ItemCoins::flyCoins(parent, from, coinCounterTarget(parent) + kCoinTargetShift, amount);
-                                       addTaskProgress(AsiaTaskCoinsCollected, amount);
+                                       coins->fly(parent, from, coinCounterTarget(parent, kCoinTargetShift));
                                      })));
 }
 

@@ -7,12 +7,15 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "engine/core/geometry.h"
 #include "engine/core/layer.h"
 #include "engine/core/ref.h"
 #include "game/events/board/dream_dash_board.h"
+
+class HeldCoins;
 
 namespace engine {
 class SkeletonAnimation;
@@ -198,6 +201,8 @@ class GameDreamDash final : public engine::Layer {
   bool landed_ = false;
   bool thirdClaimed_ = false;
   bool completeClaimed_ = false;
+  // The complete prize, stored with the board's advance, until its claim flies it.
+  std::shared_ptr<HeldCoins> completeCoins_;
   bool firstGiftClaimed_ = false;
   float soundTimer_ = 0;
 };

@@ -15,8 +15,9 @@
 #include "engine/actions/action_transform.h"
 #include "engine/core/director.h"
 #include "engine/skeleton/skeleton_animation.h"
-#include "engine/ui/loading_bar.h"
+#include "engine/system/key_value_store.h"
 #include "engine/system/log.h"
+#include "engine/ui/loading_bar.h"
 #include "engine/ui/text.h"
 #include "game/bubbles/bubble_nodes.h"
 #include "game/core/settings.h"
@@ -167,8 +168,8 @@ void GameDreamDash::landOn(int square) {
         openGiftPopup();
         break;
       case ItemStore::kCoins:
-      case kBigCoins: ItemCoins::flyCoins(this, from, coinCounterTarget(engine::Director::getInstance()->getRunningScene()), pay.amount); break;
-      default: ItemStore::flyItem(pay.item, this, from, hudPoint(), pay.amount, kFlightScale); break;
+      case kBigCoins: ItemCoins::addCoinsAndFly(this, from, coinCounterTarget(this), pay.amount); break;
+      default: ItemStore::addItemAndFly(pay.item, this, from, hudPoint(), pay.amount, kFlightScale); break;
     }
   }
   landed_ = true;
@@ -232,8 +233,10 @@ void GameDreamDash::openGiftPopup() {
 void GameDreamDash::openWheel(const DreamDashPrize& prize) {
   engine::Node* node = findNamedNode(root.get(), "Node_wheel");
   if (prize.item == kGoldStars) refreshBars();
+  // The prize is stored as the wheel starts; its flight at the stop only shows it.
+  if (prize.item != kGoldStars) ItemStore::addItem(prize.item, prize.amount);
   if (!node) {
-    if (prize.item != kGoldStars) ItemStore::flyItem(prize.item, this, hudPoint(), hudPoint(), prize.amount, kFlightScale);
+    if (prize.item != kGoldStars) ItemStore::showItemFlight(prize.item, this, hudPoint(), hudPoint(), prize.amount, kFlightScale);
     return;
   }
   wheel = node;
@@ -242,7 +245,7 @@ void GameDreamDash::openWheel(const DreamDashPrize& prize) {
   node->runAction(engine::Sequence::create(
       engine::RotateBy::create(kWheelSeconds, 1440), engine::CallFunc::create([this, prize] {
         const engine::Vec2 from = wheel ? wheel->convertToWorldSpace(engine::Vec2()) : hudPoint();
-        if (prize.item != kGoldStars) ItemStore::flyItem(prize.item, this, from, hudPoint(), prize.amount, kFlightScale);
+        if (prize.item != kGoldStars) ItemStore::showItemFlight(prize.item, this, from, hudPoint(), prize.amount, kFlightScale);
         if (wheel) wheel->setVisible(false);
         wheel = nullptr;
       })));
@@ -272,7 +275,7 @@ void GameDreamDash::claimThird() {
     DreamDashBoard::addGoldStars(thirdReward.amount);
     refreshBars();
   } else {
-    ItemStore::flyItem(thirdReward.item, this, from, hudPoint(), thirdReward.amount, kFlightScale);
+    ItemStore::addItemAndFly(thirdReward.item, this, from, hudPoint(), thirdReward.amount, kFlightScale);
   }
   thirdPopup->runAction(engine::Sequence::create(engine::DelayTime::create(kThirdCloseDelay), engine::Hide::create(),
                                                  engine::CallFunc::create([this] { thirdPopup = nullptr; })));
@@ -284,8 +287,15 @@ void GameDreamDash::openCompletePopup() {
   completeShown = 0;
   completeClaimed_ = false;
   ENGINE_LOG_INFO("dream dash: board %d complete, prize %d", DreamDashBoard::board(), completeTarget);
-  DreamDashBoard::advanceBoard();
-  if (!completePopup) return;
+  // The prize is stored with the board's advance; the claim only flies it.
+  engine::KeyValueStore::getInstance()->transaction([this] {
+    completeCoins_ = std::make_shared<HeldCoins>(completeTarget);
+    DreamDashBoard::advanceBoard();
+  });
+  if (!completePopup) {
+    completeCoins_.reset();
+    return;
+  }
   completePopup->setVisible(true);
   setNodeText(dreamTextOf(findNamedNode(completePopup.get(), "Text_complete")), "0");
   counting = true;
@@ -315,7 +325,9 @@ void GameDreamDash::claimComplete() {
   }
   engine::Node* label = findNamedNode(completePopup.get(), "Text_complete");
   const engine::Vec2 from = label ? label->convertToWorldSpace(engine::Vec2()) : hudPoint();
-  ItemCoins::flyCoins(getParent() ? getParent() : this, from, coinCounterTarget(engine::Director::getInstance()->getRunningScene()), completeTarget);
+  engine::Node* flightParent = getParent() ? getParent() : this;
+  if (completeCoins_) completeCoins_->fly(flightParent, from, coinCounterTarget(flightParent));
+  completeCoins_.reset();
   runAction(engine::Sequence::create(engine::DelayTime::create(kCompleteLeaveDelay), engine::CallFunc::create([] {
                                        SceneHome::showEventLayer(LayerKindDreamDashTrack);
                                        setIntSetting("show_reward_times", 0);

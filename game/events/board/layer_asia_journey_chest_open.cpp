@@ -85,6 +85,11 @@ bool LayerAsiaJourneyChestOpen::init() {
   GameAsiaJourney* b = boardIn(engine::Director::getInstance()->getRunningScene());
   if (prize_ == kBalloonPrize && b && b->getBalloonDistance() <= 9) prize_ = GameAsiaJourney::draw() % 5;
   const auto at = static_cast<std::size_t>(prize_);
+  // The prize is stored as the chest opens; the payout that follows only shows it.
+  if (prize_ != kBalloonPrize) {
+    if (isExtraCoinsPrize(prize_)) GameAsiaJourney::setExtraCoins(GameAsiaJourney::getExtraCoins() + rewardItemCount[at]);
+    else ItemStore::addItem(rewardItems[at], rewardItemCount[at]);
+  }
   engine::Node* icon = ItemStore::createItemIcon(rewardItems[at], rewardItemCount[at], 0, false);
   if (icon && holder_) {
     icon->setScale(kIconScale);
@@ -133,27 +138,25 @@ void LayerAsiaJourneyChestOpen::payout() {
   const int count = rewardItemCount[at];
   GameAsiaJourney* b = board();
   engine::Node* parent = getParent() ? getParent() : engine::Director::getInstance()->getRunningScene();
-  engine::Vec2 to = coinCounterTarget(SceneHome::instance ? static_cast<engine::Node*>(SceneHome::instance) : parent) + kCoinTargetShift;
+  engine::Vec2 to = coinCounterWorldPosition(SceneHome::instance ? static_cast<engine::Node*>(SceneHome::instance) : parent) + kCoinTargetShift;
   if (prize_ == kBalloonPrize) {
     if (b) b->moveByBalloon(from);
     else ENGINE_LOG_INFO("asia journey: a balloon without a board carries nothing");
     return;
   }
   if (isExtraCoinsPrize(prize_)) {
-    // Extra coins are the board's own count: on the board's counter when it is open, else straight into the record.
+    // Extra coins are the board's own count, stored as the chest opened: the board's counter shows them.
     if (b) {
       if (b->extraCoinsNode()) to = worldOf(b->extraCoinsNode());
       engine::RefPtr<GameAsiaJourney> kept(b);
       b->runAction(engine::Sequence::create(engine::DelayTime::create(kExtraCoinsDelay),
-                                            engine::CallFunc::create([kept, count] { kept->addExtraCoins(count); })));
-    } else {
-      GameAsiaJourney::setExtraCoins(GameAsiaJourney::getExtraCoins() + count);
+                                            engine::CallFunc::create([kept] { kept->showExtraCoins(); })));
     }
     flyIconOnly(item, count, parent, from, to);
     playSound("bd_bea_restless", false);
     return;
   }
   if (item == kDiceItem && b && b->diceCounter()) to = worldOf(b->diceCounter());
-  ItemStore::flyItem(item, parent, parent->convertToNodeSpace(from), parent->convertToNodeSpace(to), count, kFlyScale);
+  ItemStore::showItemFlight(item, parent, parent->convertToNodeSpace(from), parent->convertToNodeSpace(to), count, kFlyScale);
   playSound("bd_bea_restless", false);
 }

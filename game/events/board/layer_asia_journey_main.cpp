@@ -6,6 +6,7 @@
 #include "engine/actions/actions.h"
 #include "engine/core/notification_center.h"
 #include "engine/sprites/sprite.h"
+#include "engine/system/key_value_store.h"
 #include "engine/system/log.h"
 #include "engine/ui/loading_bar.h"
 #include "engine/ui/text.h"
@@ -25,6 +26,7 @@
 #include "game/events/board/layer_asia_journey_help.h"
 #include "game/events/board/node_enter_countdown.h"
 #include "game/guide/layer_guide.h"
+#include "game/home/item_coins.h"
 #include "game/home/scene_home.h"
 #include "game/play/popup_layout.h"
 #include "game/shop/layer_reward_popup.h"
@@ -302,7 +304,13 @@ void LayerAsiaJourneyMain::flyBuildSparks(int n) {
 void LayerAsiaJourneyMain::sparkArrived(int i, int n) {
   playSound("bd_giv_dad", false);
   const int before = GameAsiaJourney::getBuildingProgress(buildingIndex);
-  GameAsiaJourney::setBuildingProgress(buildingIndex, before + 1);
+  const bool completes = i == n - 1 && before >= kFull - 1;
+  // The completing spark stores the building's coins and chest with its progress.
+  Completion goods;
+  engine::KeyValueStore::getInstance()->transaction([&] {
+    GameAsiaJourney::setBuildingProgress(buildingIndex, before + 1);
+    if (completes) goods = storeCompletion(buildingIndex);
+  });
   if (progressNode_) {
     progressNode_->setScale(1);
     progressNode_->runAction(engine::Sequence::create(engine::ScaleTo::create(0.05f, 1.05f), engine::ScaleTo::create(0.05f, 1.0f)));
@@ -319,24 +327,37 @@ void LayerAsiaJourneyMain::sparkArrived(int i, int n) {
                                                  engine::Hide::create()));
     }
     setHomeTouch(true);
-    if (before < kFull - 1) {
+    if (!completes) {
       if (GameAsiaJourney::getDice() <= 0) openDiceShop();
       GameAsiaJourney::isRunning = false;
     } else {
-      complete();
+      complete(goods);
     }
   }
   refresh();
 }
 
-void LayerAsiaJourneyMain::complete() {
-  const int building = buildingIndex;
+LayerAsiaJourneyMain::Completion LayerAsiaJourneyMain::storeCompletion(int building) {
+  Completion goods;
   const int coins = completionCoins(building);
   ENGINE_LOG_INFO("asia journey: building %d is complete, %d coins", building, coins);
+  goods.coins = GameAsiaJourney::storeTileCoins(coins);
+  if (GameAsiaJourney::getBuildingRewardSecondsLeft(building) <= 0 || building < 0 || building >= kBuildings) return goods;
+  // The chest's rewards are stored now; its popup only shows them later.
+  const auto row = static_cast<std::size_t>(building);
+  ItemStore::addItem(rewardItems[row][0], rewardCounts[row][0]);
+  ItemStore::addItem(kDiceItem, rewardCounts[row][1]);
+  ItemStore::addItem(rewardItems[row][2], rewardCounts[row][2]);
+  goods.chest = true;
+  return goods;
+}
+
+void LayerAsiaJourneyMain::complete(const Completion& goods) {
+  const int building = buildingIndex;
   playSound("bd_fac_away", false);
   setHomeTouch(false);
   if (timeline_) timeline_->gotoFrameAndPause(420);
-  auto rewardStep = [this, building] {
+  auto rewardStep = [this, building, chest = goods.chest] {
     setHomeTouch(true);
     GameAsiaJourney::isRunning = false;
     engine::Node* parent = getParent();
@@ -347,11 +368,11 @@ void LayerAsiaJourneyMain::complete() {
       kept->refresh();
       kept->refreshDicePanel();
     });
-    const bool chest = GameAsiaJourney::getBuildingRewardSecondsLeft(building) > 0 && building >= 0 && building < kBuildings;
     if (chest && parent) {
       if (LayerChestReward* reward = LayerChestReward::create()) {
         const auto row = static_cast<std::size_t>(building);
         const engine::Vec2 toCounter{LayerChestReward::kDefaultTarget, LayerChestReward::kDefaultTarget};
+        reward->markGrantedByCaller();
         reward->addReward(rewardItems[row][0], rewardCounts[row][0], toCounter);
         reward->addReward(kDiceItem, rewardCounts[row][1], worldOf(die_.get()));
         reward->addReward(rewardItems[row][2], rewardCounts[row][2], toCounter);
@@ -369,7 +390,7 @@ void LayerAsiaJourneyMain::complete() {
         if (timeline_) timeline_->play(420, 570, false);
       }),
       engine::DelayTime::create(2.1666667f),
-      // The coins count toward a coins task once, as they fly.
-      engine::CallFunc::create([this, coins] { GameAsiaJourney::flyTileCoins(this, coinsText_.get(), coins); }),
+      // The coins, stored and counted toward a coins task with the last spark, fly now.
+      engine::CallFunc::create([this, coins = goods.coins] { GameAsiaJourney::flyTileCoins(this, coinsText_.get(), coins); }),
       engine::DelayTime::create(2.5f), engine::CallFunc::create(rewardStep)));
 }

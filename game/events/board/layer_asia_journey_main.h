@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include "engine/core/layer.h"
 #include "engine/core/ref.h"
@@ -18,6 +19,7 @@
 
 
 class GameAsiaJourney;
+class HeldCoins;
 
 class LayerAsiaJourneyMain final : public engine::Layer {
  public:
@@ -54,7 +56,14 @@ class LayerAsiaJourneyMain final : public engine::Layer {
   GameAsiaJourney* board() const;
   void openDiceShop();
   void sparkArrived(int i, int n);
-  void complete();
+  // The building's goods, stored with the completing spark: its coins, and
+  // its chest's rewards when completed within the hour.
+  struct Completion {
+    std::shared_ptr<HeldCoins> coins;
+    bool chest = false;
+  };
+  Completion storeCompletion(int building);
+  void complete(const Completion& goods);
 
   engine::RefPtr<engine::Node> root_;
   engine::RefPtr<engine::Timeline> timeline_;

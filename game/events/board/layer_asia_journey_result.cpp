@@ -87,7 +87,7 @@ void LayerAsiaJourneyResult::onButton(int tag) {
   const int coins = GameAsiaJourney::getExtraCoins() + kJourneyCoins;
   engine::Node* scene = SceneHome::instance ? static_cast<engine::Node*>(SceneHome::instance) : getParent();
   const engine::Vec2 from = claim->getParent() ? claim->getParent()->convertToWorldSpace(claim->getPosition()) : engine::Vec2{};
-  if (scene) ItemCoins::flyCoins(scene, from, coinCounterTarget(scene) + kCoinTargetShift, coins);
+  if (scene) ItemCoins::addCoinsAndFly(scene, from, coinCounterTarget(scene, kCoinTargetShift), coins);
   ENGINE_LOG_INFO("asia journey: the journey pays %d coins", coins);
   playSound("bd_bla_object", false);
   runAction(engine::Sequence::create(engine::DelayTime::create(kClaimRest), engine::CallFunc::create([this] {

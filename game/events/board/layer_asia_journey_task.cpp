@@ -1,6 +1,7 @@
 #include "game/events/board/layer_asia_journey_task.h"
 
 #include "engine/actions/actions.h"
+#include "engine/system/key_value_store.h"
 #include "engine/system/log.h"
 #include "game/bubbles/bubble_nodes.h"
 #include "game/core/csv_text.h"
@@ -11,6 +12,7 @@
 #include "game/events/board/game_asia_journey.h"
 #include "game/events/timed/node_count_down.h"
 #include "game/guide/layer_guide.h"
+#include "game/home/coin_counter_target.h"
 #include "game/home/item_coins.h"
 #include "game/home/item_store.h"
 #include "game/home/scene_home.h"
@@ -150,18 +152,24 @@ void LayerAsiaJourneyTask::onButton(int tag) {
     return;
   }
   const int finished = GameAsiaJourney::getTaskFinishCount();
-  engine::Node* parent = getParent();
-  if (parent) {
-    ItemStore::flyItem(kDiceItem, parent, parent->convertToNodeSpace(worldOf(picture_.get())), kDiceTarget, kClaimDice, 0.6f);
-    playSound("bd_bea_restless", false);
-    if (finished < kPaidExtras)
-      ItemStore::flyItem(kExtraItem, parent, parent->convertToNodeSpace(worldOf(rewardText_.get())), ItemCoins::endPos + kCoinTargetShift, 1,
-                         0.6f);
-  }
-  // The claim is recorded and the next task drawn in the press, so nothing is left to claim
-  // again whatever happens to the popup; the card shows the new task once its flight is done.
-  GameAsiaJourney::setTaskFinishCount(finished + 1);
-  GameAsiaJourney::startNewTask();
+  const bool extra = finished < kPaidExtras;
+  // The rewards, the claim and the next task are stored together in the press, so nothing
+  // is lost or left to claim again whatever happens to the popup; the card shows the new
+  // task once its flight is done.
+  // The flights start before the next task is drawn: both draw random numbers.
+  engine::KeyValueStore::getInstance()->transaction([&] {
+    ItemStore::addItem(kDiceItem, kClaimDice);
+    if (extra) ItemStore::addItem(kExtraItem, 1);
+    if (engine::Node* parent = getParent()) {
+      ItemStore::showItemFlight(kDiceItem, parent, parent->convertToNodeSpace(worldOf(picture_.get())), kDiceTarget, kClaimDice, 0.6f);
+      playSound("bd_bea_restless", false);
+      if (extra)
+        ItemStore::showItemFlight(kExtraItem, parent, parent->convertToNodeSpace(worldOf(rewardText_.get())),
+                                  coinCounterTarget(parent, kCoinTargetShift), 1, 0.6f);
+    }
+    GameAsiaJourney::setTaskFinishCount(finished + 1);
+    GameAsiaJourney::startNewTask();
+  });
   ENGINE_LOG_INFO("asia journey: task %d claimed, a new task starts", finished + 1);
   claim->setEnabled(false);
   engine::RefPtr<engine::ui::Widget> kept(claim);

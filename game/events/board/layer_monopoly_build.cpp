@@ -12,6 +12,7 @@
 #include "engine/layout/layout_reader.h"
 #include "engine/layout/timeline.h"
 #include "engine/skeleton/skeleton_animation.h"
+#include "engine/system/key_value_store.h"
 #include "engine/system/log.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widget.h"
@@ -28,6 +29,7 @@
 #include "game/events/board/layer_monopoly.h"
 #include "game/events/board/layer_monopoly_items.h"
 #include "game/events/board/monopoly_nodes.h"
+#include "game/home/coin_counter_target.h"
 #include "game/home/item_coins.h"
 #include "game/play/play_nodes.h"
 
@@ -196,10 +198,12 @@ void LayerMonopoly::claimCompletion() {
   const int coins = kCompletionCoins + getExtraCoin();
   const engine::Vec2 from = claim && claim->getParent() ? claim->getParent()->convertToWorldSpace(claim->getPosition())
                                                         : monopolyCentre(this);
-  // The town starts again in the same press that pays it, so the reward cannot be paid twice.
-  resetEvent();
+  // The town starts again in the store step that pays it, so the reward is never lost nor paid twice.
+  engine::KeyValueStore::getInstance()->transaction([&] {
+    resetEvent();
+    ItemCoins::addCoinsAndFly(this, from, coinCounterTarget(this), coins);
+  });
   ENGINE_LOG_INFO("monopoly: town reward of %d coins claimed, the board starts again", coins);
-  ItemCoins::flyCoins(this, from, ItemCoins::endPos, coins);
   if (completionTimeline) completionTimeline->play(262, 284, false);
   runAfter(this, kClaimDelay, [this, popup] {
     if (LayerMessagePopup* done = LayerMessagePopup::create()) {

@@ -5,6 +5,7 @@
 
 #include "engine/layout/layout_reader.h"
 #include "engine/layout/timeline.h"
+#include "engine/system/key_value_store.h"
 #include "engine/system/log.h"
 #include "engine/system/random.h"
 #include "engine/ui/text.h"
@@ -141,6 +142,11 @@ void LayerMonopolyGiftChoice::collect() {
   playSound("bd_she_profile", false);
   if (collectButton) collectButton->setEnabled(false);
   const engine::Vec2 to = isTallScreen() ? kBarTallTarget : kBarTarget;
+  // Every opened box is stored at the press; the staggered flights only show them.
+  engine::KeyValueStore::getInstance()->transaction([this] {
+    for (const Box& box : boxes)
+      if (box.opened) ItemStore::addItem(box.item.id, box.item.count);
+  });
   float delay = 0;
   for (Box& box : boxes) {
     if (!box.opened) continue;
@@ -148,7 +154,7 @@ void LayerMonopolyGiftChoice::collect() {
     const engine::Vec2 from = box.flying ? box.flying->getPosition() : monopolyCentre(this);
     runAfter(this, delay, [this, item, from, to] {
       playSound("bd_bea_restless", false);
-      ItemStore::flyItem(item.id, this, convertToWorldSpace(from), to, item.count, 1);
+      ItemStore::showItemFlight(item.id, this, convertToWorldSpace(from), to, item.count, 1);
     });
     delay += kFlightStep;
   }

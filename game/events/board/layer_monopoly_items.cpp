@@ -6,6 +6,7 @@
 #include "engine/actions/action_interval.h"
 #include "engine/actions/action_repeat.h"
 #include "engine/actions/action_transform.h"
+#include "engine/system/key_value_store.h"
 #include "engine/system/log.h"
 #include "engine/system/random.h"
 #include "engine/ui/text.h"
@@ -17,6 +18,7 @@
 #include "game/core/text_setters.h"
 #include "game/events/board/layer_monopoly.h"
 #include "game/events/board/monopoly_nodes.h"
+#include "game/home/coin_counter_target.h"
 #include "game/home/item_coins.h"
 #include "game/play/play_nodes.h"
 
@@ -74,14 +76,18 @@ void LayerMonopolyItems::onCollect(engine::Ref* sender, engine::ui::TouchEventTy
   if (collectButton) collectButton->setEnabled(false);
   const bool onBoard = LayerMonopoly::isMonopoly;
   const engine::Vec2 bar = isTallScreen() ? kBarTallTarget : kBarTarget;
+  // Every reward is stored at the press; the staggered flights only show them.
+  engine::KeyValueStore::getInstance()->transaction([this] {
+    for (const ItemStore::Item& item : rewards) ItemStore::addItem(item.id, item.count);
+  });
   for (std::size_t i = 0; i < rewards.size(); ++i) {
-    const engine::Vec2 to = !onBoard ? ItemCoins::endPos : (rewards[i].id == kDice ? kDiceTarget : bar);
+    const engine::Vec2 to = !onBoard ? coinCounterTarget(this) : (rewards[i].id == kDice ? kDiceTarget : bar);
     engine::Node* slot = slots[i];
     const engine::Vec2 from = slot ? monopolyWorldOf(slot) : monopolyCentre(this);
     const ItemStore::Item item = rewards[i];
     runAfter(this, kFlightStep * static_cast<float>(i), [this, item, from, to] {
       playSound("bd_bea_restless", false);
-      ItemStore::flyItem(item.id, this, from, to, item.count, 1);
+      ItemStore::showItemFlight(item.id, this, from, to, item.count, 1);
     });
   }
   runAfter(this, kCloseDelay, [this] {

@@ -28,6 +28,7 @@
 #include "game/events/board/layer_monopoly.h"
 #include "game/events/board/layer_monopoly_gift_choice.h"
 #include "game/events/board/monopoly_nodes.h"
+#include "game/home/coin_counter_target.h"
 #include "game/home/item_coins.h"
 #include "game/home/item_store.h"
 #include "game/play/play_nodes.h"
@@ -217,9 +218,9 @@ void LayerMonopoly::paySquare(int square) {
       break;
     case SquareReward::kBooster:
       playSound("bd_bea_restless", false);
-      ItemStore::flyItem(pay.amount, this, from, isTallScreen() ? kBoosterTallTarget : kBoosterTarget, 1, 1);
+      ItemStore::addItemAndFly(pay.amount, this, from, isTallScreen() ? kBoosterTallTarget : kBoosterTarget, 1, 1);
       break;
-    case SquareReward::kCoins: ItemCoins::flyCoins(this, from, ItemCoins::endPos, pay.amount); break;
+    case SquareReward::kCoins: ItemCoins::addCoinsAndFly(this, from, coinCounterTarget(this), pay.amount); break;
     case SquareReward::kGiftChoice:
       if (LayerMonopolyGiftChoice* gift = LayerMonopolyGiftChoice::create()) addChild(gift, 1);
       break;

@@ -13,6 +13,7 @@
 #include "game/core/sound.h"
 #include "game/core/text_setters.h"
 #include "game/events/timed/layer_jigsaw.h"
+#include "game/home/coin_counter_target.h"
 #include "game/home/item_coins.h"
 #include "game/play/popup_layout.h"
 
@@ -40,6 +41,7 @@ LayerJigsawConvert::~LayerJigsawConvert() {
 
 bool LayerJigsawConvert::init() {
   if (!engine::Layer::init()) return false;
+  coins_ = std::make_unique<HeldCoins>(kCoins);
   engine::Node* root = openPopup(this, kSlotLayout, timeline_);
   engine::Node* panel = childBySlot(root, kSlotPanel);
   if (engine::ui::Text* title = textOf(panel, kSlotTitle)) setFittedText(title, CsvText::getString(kCsvFile, kTitleRow));
@@ -57,8 +59,9 @@ void LayerJigsawConvert::onTouch(engine::Ref* sender, engine::ui::TouchEventType
   auto* button = dynamic_cast<engine::Node*>(sender);
   if (!button || button->getTag() != 0) return;
   closing_ = true;
-  // The coins fly on the running scene, so they land after the popup is gone.
-  if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene())
-    ItemCoins::flyCoins(scene, engine::Vec2(360, isTallScreen() ? 720 : 640), ItemCoins::endPos, kCoins);
+  // The coins fly on the running scene, so they are seen landing after the popup is gone.
+  engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+  if (coins_) coins_->fly(scene, engine::Vec2(360, isTallScreen() ? 720 : 640), coinCounterTarget(scene));
+  coins_.reset();
   closeJigsawPopup(this, timeline_.get());
 }

@@ -1,12 +1,17 @@
 // Shown once a run, when a piece is rolled with the picture already complete:
-// the piece turns into 2,000 coins, which fly to the coin counter and are
-// credited as they land. Owned by the node it is added to.
+// the piece turns into 2,000 coins, stored as the popup is made (its opener
+// makes it in the store step that marks the conversion), flown to the coin
+// counter at the claim. Owned by the node it is added to.
 #pragma once
+
+#include <memory>
 
 #include "engine/core/layer.h"
 #include "engine/core/ref.h"
 #include "engine/layout/timeline.h"
 #include "engine/ui/widget.h"
+
+class HeldCoins;
 
 class LayerJigsawConvert final : public engine::Layer {
  public:
@@ -24,5 +29,7 @@ class LayerJigsawConvert final : public engine::Layer {
  private:
   engine::RefPtr<engine::Timeline> timeline_;
   engine::RefPtr<engine::ui::Widget> claim_;
+  // The stored coins, held back from the counters until the claim flies them.
+  std::unique_ptr<HeldCoins> coins_;
   bool closing_ = false;
 };

@@ -14,6 +14,7 @@
 #include "game/core/sound.h"
 #include "game/core/text_setters.h"
 #include "game/events/timed/layer_jigsaw_dice_shop.h"
+#include "game/home/coin_counter_target.h"
 #include "game/home/item_coins.h"
 #include "game/home/item_store.h"
 #include "game/play/popup_layout.h"
@@ -89,7 +90,7 @@ void LayerJigsawReward::claim() {
   } else if (parent) {
     playSound("bd_bea_restless", false);
     const engine::Vec2 from = icon_ ? icon_->convertToWorldSpaceAR(engine::Vec2::ZERO) : engine::Vec2(360, 640);
-    ItemStore::flyItem(reward_.item, parent, from, ItemCoins::endPos, reward_.count, kFlightScale);
+    ItemStore::addItemAndFly(reward_.item, parent, from, coinCounterTarget(parent), reward_.count, kFlightScale);
   }
   if (timeline_) timeline_->play(80, 100, false);
   playSound("bd_bla_object", false);

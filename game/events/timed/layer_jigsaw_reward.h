@@ -1,6 +1,6 @@
 // The reward of a jigsaw roll: the face's item (2,000 coins for the coin face,
 // and for a piece face once the picture is complete) or one more piece of the
-// picture. Claiming an item flies it to the coin counter, granted as it lands;
+// picture. Claiming an item stores it and flies it to the coin counter;
 // claiming a piece opens one on the open jigsaw screen. With no die left the
 // dice shop follows. Owned by the node it is added to.
 #pragma once

@@ -16,6 +16,7 @@
 #include "engine/layout/layout_reader.h"
 #include "engine/sprites/sprite.h"
 #include "engine/sprites/sprite_3d.h"
+#include "engine/system/key_value_store.h"
 #include "engine/system/log.h"
 #include "engine/ui/loading_bar.h"
 #include "engine/ui/text.h"
@@ -360,9 +361,14 @@ void LayerJigsaw::startRoll() {
 void LayerJigsaw::rewardStep(int face) {
   busy_ = false;
   if (buttons_[Roll]) buttons_[Roll]->setEnabled(true);
-  if (takeConvertStep(face)) {
+  // The conversion's mark and its coins (stored by the popup as it is made) in one store step.
+  LayerJigsawConvert* convert = nullptr;
+  engine::KeyValueStore::getInstance()->transaction([&] {
+    if (takeConvertStep(face)) convert = LayerJigsawConvert::create();
+  });
+  if (convert) {
     ENGINE_LOG_INFO("jigsaw: face %d with the picture complete: the convert popup", face);
-    addBeside(LayerJigsawConvert::create(), "LayerJigsawConvert");
+    addBeside(convert, "LayerJigsawConvert");
     return;
   }
   const JigsawReward reward = rewardOf(face);

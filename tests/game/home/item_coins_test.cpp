@@ -3,18 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <memory>
 #include <utility>
 #include <vector>
 
 #include "engine/core/director.h"
 #include "engine/core/glview.h"
 #include "engine/core/notification_center.h"
+#include "engine/core/ref.h"
 #include "engine/core/scene.h"
 #include "engine/layout/layout_reader.h"
 #include "engine/system/audio.h"
 #include "engine/system/file_utils.h"
 #include "engine/system/key_value_store.h"
 #include "engine/ui/text.h"
+#include "engine/ui/widget.h"
+#include "game/core/csv_text.h"
 #include "game/core/name_table.h"
 #include "game/core/settings.h"
 #include "tests/support/engine_fixture.h"
@@ -137,6 +141,57 @@ TEST_F(Coins, AFlightWithoutAParentPaysAtOnce) {
 
 // The counter shows the coins, follows every change, sends the player to the
 // coin shop from its plus button and stops listening when it goes.
+// Coins stored at a claim: the store holds them at once, the flight pays
+// nothing, and a counter counts them up as they land, or shows them all as
+// soon as the flight (or the screen it flies on) goes.
+TEST_F(Coins, AClaimsCoinsAreStoredAtOnceAndTheCounterCountsThemUp) {
+  engine::Scene* scene = runScene();
+  engine::Node* holder = engine::LayoutReader::createNode(getNameById(896));
+  ASSERT_NE(holder, nullptr);
+  scene->addChild(holder);
+  ItemCoins* counter = ItemCoins::create();
+  counter->bindNode(holder, scene);
+  auto* label = holder->getChildByName<engine::ui::Widget>(getNameById(897))->getChildByName<engine::ui::Text>("Text");
+  ASSERT_NE(label, nullptr);
+
+  enum class Claim { Fly, Held, HeldNeverFlown };
+  const struct {
+    Claim claim;
+    int framesBeforeCut;  // -1: the flight runs to its end
+  } cases[] = {{Claim::Fly, -1}, {Claim::Fly, 100}, {Claim::Held, -1}, {Claim::Held, 0}, {Claim::HeldNeverFlown, -1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << static_cast<int>(c.claim) << " cut after " << c.framesBeforeCut);
+    engine::RefPtr<engine::Node> screen(engine::Node::create());
+    scene->addChild(screen.get());
+    const int before = ItemCoins::getCoins();
+    {
+      auto held = c.claim == Claim::Fly ? nullptr : std::make_unique<HeldCoins>(240);
+      if (c.claim == Claim::Fly) ItemCoins::addCoinsAndFly(screen.get(), engine::Vec2(100, 100), engine::Vec2(600, 1200), 240);
+      EXPECT_EQ(ItemCoins::getCoins(), before + 240) << "stored at the claim";
+      EXPECT_EQ(label->getString(), CsvText::formatThousands(before)) << "the counter waits for the coins";
+      if (c.claim == Claim::Held) held->fly(screen.get(), engine::Vec2(100, 100), engine::Vec2(600, 1200));
+    }
+    if (c.framesBeforeCut >= 0) {
+      tick(c.framesBeforeCut);
+      screen->removeFromParent();
+      tick(2);
+    } else {
+      tick(100);
+      if (c.claim != Claim::HeldNeverFlown) {
+        const int shown = ItemCoins::getShownCoins();
+        EXPECT_GT(shown, before) << "some coins have landed";
+        EXPECT_LT(shown, before + 240) << "and some still fly";
+      }
+      tick(100);
+    }
+    EXPECT_EQ(ItemCoins::getCoins(), before + 240) << "the flight pays nothing more";
+    EXPECT_EQ(ItemCoins::getShownCoins(), before + 240);
+    EXPECT_EQ(label->getString(), CsvText::formatThousands(before + 240));
+    if (screen->getParent()) screen->removeFromParent();
+  }
+  EXPECT_EQ(ItemCoins::coinsInFlight, 0);
+}
+
 TEST_F(Coins, TheCounterShowsFollowsAndOpensTheShop) {
   engine::Scene* scene = runScene();
   engine::Node* holder = engine::LayoutReader::createNode(getNameById(896));

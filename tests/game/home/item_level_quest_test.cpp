@@ -520,20 +520,23 @@ TEST_F(LevelQuest, OnTheHomeScenePlayWaitsForTheRewardUntilItIsCollected) {
   pressPlay();
   EXPECT_EQ(levelStart(), nullptr);
 
+  const int coins = ItemCoins::getCoins();
   tick(frames(1.6f));
   ASSERT_NE(popup(), nullptr);
   EXPECT_TRUE(popup()->isVisible());
   EXPECT_EQ(ItemLevelQuest::getTarget(), 100) << "the next quest has started";
+  EXPECT_EQ(ItemCoins::getCoins(), coins + 2000) << "stored with the next quest";
+  EXPECT_EQ(ItemCoins::getShownCoins(), coins) << "shown when Collect flies them";
   pressPlay();
   EXPECT_EQ(levelStart(), nullptr);
 
   engine::ui::Widget* collect = findWidget(popup(), getNameById(385));
   ASSERT_NE(collect, nullptr);
-  const int coins = ItemCoins::getCoins();
   popup()->onButtonTouch(collect, kBegan);
   popup()->onButtonTouch(collect, kEnded);
   tick(frames(3.0f));
-  EXPECT_EQ(ItemCoins::getCoins(), coins + 2000);
+  EXPECT_EQ(ItemCoins::getCoins(), coins + 2000) << "Collect pays nothing more";
+  EXPECT_EQ(ItemCoins::getShownCoins(), coins + 2000);
   EXPECT_EQ(checkShowLayer, 1);
   EXPECT_FALSE(ItemLevelQuest::rewardPending);
   EXPECT_TRUE(home->isHomeTouchEnabled());

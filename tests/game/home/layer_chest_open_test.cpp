@@ -162,7 +162,7 @@ TEST_F(ChestOpen, TheChestEntersAndTheFirstPressReveals) {
 }
 
 // The second press grants the booster at once, flies the coins to the counter
-// (credited as they land) and empties the chest; a third press does nothing.
+// and empties the chest, all stored at the press; a third press does nothing.
 TEST_F(ChestOpen, TheSecondPressCollectsOnce) {
   engine::Random::seed(7);
   LayerChestOpen* popup = openChest();
@@ -180,14 +180,16 @@ TEST_F(ChestOpen, TheSecondPressCollectsOnce) {
 
   press(popup);
   EXPECT_EQ(ItemStore::getCount(booster), boosters + 1) << "the booster at the press";
-  EXPECT_EQ(ItemCoins::getCoins(), coinsBefore) << "the coins only as they land";
+  EXPECT_EQ(ItemCoins::getCoins(), coinsBefore + coins) << "the coins at the press too";
+  EXPECT_EQ(ItemCoins::getShownCoins(), coinsBefore) << "the counter waits for the coins to land";
   EXPECT_EQ(getIntSetting(kChestKey, -1), 0) << "the chest is emptied as it pays";
   EXPECT_FALSE(popup->getButton()->isEnabled());
   press(popup);
   seconds(0.4, this);
   EXPECT_EQ(popup->getParent(), nullptr) << "gone 1/3 s after collecting";
   seconds(3.0, this);
-  EXPECT_EQ(ItemCoins::getCoins(), coinsBefore + coins);
+  EXPECT_EQ(ItemCoins::getCoins(), coinsBefore + coins) << "the flight pays nothing more";
+  EXPECT_EQ(ItemCoins::getShownCoins(), coinsBefore + coins);
   EXPECT_EQ(ItemStore::getCount(booster), boosters + 1) << "a third press grants nothing";
   EXPECT_EQ(scene->getChildrenCount(), 0u) << "the coins have landed";
 }

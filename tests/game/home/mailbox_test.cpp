@@ -193,7 +193,7 @@ TEST_F(Mailbox, RowsShowTheAgeInDaysAndTheClaimedLook) {
   EXPECT_TRUE(claimed->greySeal()->isVisible());
 }
 
-TEST_F(Mailbox, ClaimStoresFirstThenTheCoinsLandOnce) {
+TEST_F(Mailbox, ClaimStoresTheMailWithItsCoinsOnce) {
   const int before = ItemCoins::getCoins();
   LayerMailbox* inbox = open(mail(3, 1500, false, 0) + "*" + mail(1, 900, false, 0));
   press(inbox, kSlotClaim);
@@ -202,9 +202,9 @@ TEST_F(Mailbox, ClaimStoresFirstThenTheCoinsLandOnce) {
   EXPECT_EQ(selection(inbox), (std::vector<bool>{false, false})) << "every row redraws unselected";
   EXPECT_FALSE(childBySlot(inbox->mailPanel(), kSlotClaim)->isVisible());
   EXPECT_TRUE(childBySlot(inbox->mailPanel(), kSlotDelete)->isVisible());
-  EXPECT_EQ(ItemCoins::getCoins(), before) << "the coins fly first";
+  EXPECT_EQ(ItemCoins::getCoins(), before + 1500) << "stored with the claimed mail";
   tick(60 * 3);
-  EXPECT_EQ(ItemCoins::getCoins(), before + 1500);
+  EXPECT_EQ(ItemCoins::getCoins(), before + 1500) << "the flight pays nothing more";
   // A second claim of the same mail pays nothing.
   press(inbox, kSlotClaim);
   tick(60 * 3);

@@ -82,7 +82,7 @@ TEST_F(MergeInfoBar, BuyingABubbleItemNeedsItsPrice) {
   }
 }
 
-TEST_F(MergeInfoBar, SellingPaysWhenTheCoinsLandAndEmptiesTheCell) {
+TEST_F(MergeInfoBar, SellingStoresThePriceWithTheEmptiedCell) {
   storePlate({{2, 4, 6, 7}});
   SceneMerge* merge = openMergeScene();
   NodeMergeItemInfo* info = select(merge, 2, 4);
@@ -91,7 +91,7 @@ TEST_F(MergeInfoBar, SellingPaysWhenTheCoinsLandAndEmptiesTheCell) {
   EXPECT_TRUE(merge->getBoard()->itemAt(2, 4)->isEmpty());
   EXPECT_EQ(store()->getStringForKey("merge_plate"), plateOf({}));
   EXPECT_EQ(info->getSelected(), nullptr);
-  EXPECT_EQ(ItemCoins::getCoins(), before) << "paid as the coins land";
+  EXPECT_EQ(ItemCoins::getCoins(), before + 1000) << "stored with the sale";
   seconds(3);
   EXPECT_EQ(ItemCoins::getCoins(), before + 1000);
   press(info, info->getSellButton());

@@ -262,7 +262,7 @@ TEST_F(FreeCoins, RerollRollsAgainAndPausesTheButtonHalfASecond) {
   EXPECT_TRUE(reroll->isEnabled());
 }
 
-TEST_F(FreeCoins, AWatchedVideoPaysTheRewardsAsTheyLandAfterThePopupWent) {
+TEST_F(FreeCoins, AWatchedVideoStoresTheRewardsAtOnceAndTheFlightsOnlyShowThem) {
   ItemCoins::endPos = engine::Vec2(100, 1200);
   engine::RefPtr<LayerFreeCoins> popup = openPopup();
   LayerFreeCoins::items = {ItemStore::kCoins, 4, ItemStore::kCoins};
@@ -277,13 +277,14 @@ TEST_F(FreeCoins, AWatchedVideoPaysTheRewardsAsTheyLandAfterThePopupWent) {
   ASSERT_NE(reward, nullptr);
   EXPECT_EQ(reward->getLocalZOrder(), 1);
   EXPECT_EQ(watches(), 3);
+  EXPECT_EQ(ItemCoins::getCoins(), coins + 2150) << "the rewards copied when the popup opened, stored with the watch";
+  EXPECT_EQ(ItemStore::getCount(4), boosters + 1);
   EXPECT_TRUE(LayerFreeCoins::items != itemsBefore || LayerFreeCoins::counts != countsBefore)
       << "the open popup rolled new rewards";
   tick(90 + 21);
   EXPECT_EQ(scene->getChildByName("LayerFreeCoinsReward"), nullptr) << "gone 1/3 s after the flights left";
-  EXPECT_EQ(ItemCoins::getCoins(), coins);
   tick(kTicksPerSecond);
-  EXPECT_EQ(ItemCoins::getCoins(), coins + 2150) << "the rewards copied when the popup opened";
+  EXPECT_EQ(ItemCoins::getCoins(), coins + 2150);
   EXPECT_EQ(ItemStore::getCount(4), boosters + 1);
   tick(kTicksPerSecond);
   EXPECT_EQ(ItemCoins::getCoins(), coins + 2150) << "paid once";

@@ -58,15 +58,18 @@ class RewardPopups : public quillow::test::EngineFixture {
   int elapsed_ = 0;
 };
 
-// Icons come at 2.35 s, the flights start at 4.35 s, the popup goes at 4.6833 s
-// and each item is credited as its icon lands, about 1 s after its start.
-TEST_F(RewardPopups, TheTimedShowGrantsEachRewardAtItsLanding) {
+// Each reward is stored as it is added; icons come at 2.35 s, the flights
+// start at 4.35 s and the popup goes at 4.6833 s, and none of it pays again.
+TEST_F(RewardPopups, TheRewardsAreStoredAsAddedAndTheShowOnlyShowsThem) {
   engine::Scene* scene = runScene();
   auto* popup = open(LayerChestReward::create(), scene);
   popup->addReward(3, 1, engine::Vec2(-1000, -1000));
   popup->addReward(4, 2, engine::Vec2(300, 300));
   popup->addReward(5, 3, engine::Vec2(-1000, -1000));
   engine::RefPtr<LayerChestReward> held(popup);
+  EXPECT_EQ(ItemStore::getCount(3), 4) << "stored as added";
+  EXPECT_EQ(ItemStore::getCount(4), 5);
+  EXPECT_EQ(ItemStore::getCount(5), 6);
 
   runUntil(2.30);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(popup->getSlot(i)->getChildrenCount(), 0u) << i;
@@ -81,21 +84,15 @@ TEST_F(RewardPopups, TheTimedShowGrantsEachRewardAtItsLanding) {
   EXPECT_EQ(popup->getParent(), scene);
   runUntil(4.70);
   EXPECT_EQ(popup->getParent(), nullptr) << "gone at 4.6833 s";
-  EXPECT_EQ(ItemStore::getCount(3), 3) << "nothing before the landing";
-
-  runUntil(5.30);
-  EXPECT_EQ(ItemStore::getCount(4), 3);
-  runUntil(5.45);
-  EXPECT_EQ(ItemStore::getCount(3), 4);
+  runUntil(8.0);
+  EXPECT_EQ(ItemStore::getCount(3), 4) << "granted once";
   EXPECT_EQ(ItemStore::getCount(4), 5);
   EXPECT_EQ(ItemStore::getCount(5), 6);
-  runUntil(8.0);
-  EXPECT_EQ(ItemStore::getCount(5), 6) << "granted once";
   EXPECT_EQ(scene->getChildrenCount(), before - 1) << "the popup and its icons are gone";
 }
 
-// Leaving the scene early never loses a reward: before the flights the popup
-// grants everything as it goes, during the flights each icon pays as it goes.
+// Leaving the scene early, before or during the flights, neither loses a
+// reward nor pays it again.
 TEST_F(RewardPopups, AReplacedSceneGrantsEveryRewardOnce) {
   const struct {
     double replacedAt;
@@ -106,17 +103,17 @@ TEST_F(RewardPopups, AReplacedSceneGrantsEveryRewardOnce) {
     engine::Scene* scene = runScene();
     auto* popup = open(LayerQuickReward::create(), scene);
     engine::RefPtr<LayerQuickReward> held(popup);
-    popup->addReward(3, 2);
-    popup->addReward(ItemStore::kCoins, 400);
     const int boosters = ItemStore::getCount(3);
     const int coins = ItemCoins::getCoins();
+    popup->addReward(3, 2);
+    popup->addReward(ItemStore::kCoins, 400);
     if (c.replacedAt > 0) runUntil(c.replacedAt);
     if (c.flying) {
       EXPECT_EQ(popup->getParent(), nullptr);
     }
     engine::Director::getInstance()->replaceScene(engine::Scene::create());
     tick(2);
-    EXPECT_EQ(ItemStore::getCount(3), boosters + 2) << "granted as the scene goes";
+    EXPECT_EQ(ItemStore::getCount(3), boosters + 2) << "granted when added";
     EXPECT_EQ(ItemCoins::getCoins(), coins + 400);
     tick(6 * kFps);
     EXPECT_EQ(ItemStore::getCount(3), boosters + 2) << "and never again";
@@ -126,6 +123,8 @@ TEST_F(RewardPopups, AReplacedSceneGrantsEveryRewardOnce) {
 
 TEST_F(RewardPopups, CapacityAndShownRewards) {
   engine::Scene* scene = runScene();
+  const int counts[] = {ItemStore::getCount(0), ItemStore::getCount(1), ItemStore::getCount(2),
+                        ItemStore::getCount(4),  ItemStore::getCount(5), ItemStore::getCount(6)};
   auto* quick = open(LayerQuickReward::create(), scene);
   quick->addReward(3, 1);
   quick->addReward(4, 1);
@@ -155,8 +154,6 @@ TEST_F(RewardPopups, CapacityAndShownRewards) {
   EXPECT_EQ(gift->getSlot(0)->getName(), getNameById(1037) + "2") << "the gift shows in the middle slot";
   EXPECT_EQ(gift->getSlot(1), nullptr);
 
-  const int counts[] = {ItemStore::getCount(0), ItemStore::getCount(1), ItemStore::getCount(2),
-                        ItemStore::getCount(4),  ItemStore::getCount(5), ItemStore::getCount(6)};
   tick(7 * kFps);
   EXPECT_EQ(ItemStore::getCount(0), counts[0]) << "an empty slot adds nothing";
   EXPECT_EQ(ItemStore::getCount(1), counts[1] + 14) << "the chest's slots 2 and 3";
@@ -228,8 +225,8 @@ TEST_F(RewardPopups, FlyTargets) {
 TEST_F(RewardPopups, AnItemWithoutAnIconIsStillGrantedOnce) {
   engine::Scene* scene = runScene();
   auto* gift = open(LayerGiftReward::create(), scene);
-  gift->addReward(12, 2);
   const int before = ItemStore::getCount(12);
+  gift->addReward(12, 2);
   runUntil(8.0);
   EXPECT_EQ(ItemStore::getCount(12), before + 2);
 }

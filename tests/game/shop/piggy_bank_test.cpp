@@ -394,7 +394,7 @@ class PiggyPayout : public PiggyBank {
   SceneBase* scene = nullptr;
 };
 
-TEST_F(PiggyPayout, TheDeliveryClosesTheBankAndTheButtonPaysOnceAsTheCoinsLand) {
+TEST_F(PiggyPayout, TheDeliveryClosesTheBankAndTheButtonStoresTheCoinsWithTheUnitOnce) {
   seedPeriod(100000, 68000);
   scene->addChild(LayerPiggyBank::create(), 0, getNameById(2964));
   const int coins = ItemCoins::getCoins();
@@ -414,12 +414,36 @@ TEST_F(PiggyPayout, TheDeliveryClosesTheBankAndTheButtonPaysOnceAsTheCoinsLand) 
 
   collect();
   EXPECT_EQ(pending(), 0);
-  EXPECT_LT(ItemCoins::getCoins(), coins + 65000) << "paid as the coins land";
+  EXPECT_EQ(ItemCoins::getCoins(), coins + 65000) << "stored with the taken unit";
+  EXPECT_LT(ItemCoins::getShownCoins(), coins + 65000) << "the counter counts them up as they land";
   seconds(3);
-  EXPECT_EQ(ItemCoins::getCoins(), coins + 65000);
+  EXPECT_EQ(ItemCoins::getCoins(), coins + 65000) << "the flight pays nothing more";
+  EXPECT_EQ(ItemCoins::getShownCoins(), coins + 65000);
   EXPECT_EQ(payouts(), 0);
   EXPECT_EQ(getIntSetting(kPiggyCoinsKey, 0), 68000) << "the payout leaves the bank's coins";
   EXPECT_TRUE(LayerPiggyBank::isBought());
+}
+
+// A bought bank whose payout is still pending keeps its coins past the end of
+// its period and the pause: the new period starts once the payout has paid.
+TEST_F(PiggyPayout, ANewPeriodWaitsForAPendingPayout) {
+  for (const int afterEnd : {0, kPeriod, 3 * kPeriod}) {
+    SCOPED_TRACE(afterEnd);
+    seedPeriod(-afterEnd, 41000, 1);
+    setIntSetting(LayerCoinStore::pendingPurchaseKey(kProduct).c_str(), 1);
+    EXPECT_EQ(LayerPiggyBank::getSecondsLeft(), -1);
+    EXPECT_EQ(LayerPiggyBank::getCoins(), 41000) << "kept for the payout";
+    EXPECT_TRUE(LayerPiggyBank::isBought());
+    const int coins = ItemCoins::getCoins();
+    LayerPiggyBankOpen* open = LayerPiggyBankOpen::create();
+    scene->addChild(open, 0, kPiggyBankOpenName);
+    collect();
+    EXPECT_EQ(ItemCoins::getCoins(), coins + 41000);
+    EXPECT_EQ(pending(), 0);
+    seconds(1);
+    EXPECT_EQ(LayerPiggyBank::getSecondsLeft(), afterEnd >= kPeriod ? kPeriod : -1) << "then the periods go on";
+    EXPECT_EQ(LayerPiggyBank::getCoins(), afterEnd >= kPeriod ? 0 : 41000);
+  }
 }
 
 TEST_F(PiggyPayout, APayoutGoneWithoutThePressPaysOnce) {

@@ -101,7 +101,7 @@ TEST_F(AsiaJourneyPanel, CompletionTable) {
   };
   const std::vector<Case> cases{
       {0, 3600, 10000, true}, {2, 3600, 10000, true}, {3, 3600, 11000, true}, {6, 3600, 11000, true},
-      {1, 5, 10000, false},  // the hour runs out before the reward step looks
+      {1, 1, 10000, false},  // the hour runs out before the completing spark
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "building " << c.building);
@@ -111,9 +111,16 @@ TEST_F(AsiaJourneyPanel, CompletionTable) {
     openBoard();
     openPanel(c.building);
     const int coins = ItemCoins::getCoins();
+    const int dice = GameAsiaJourney::getDice();
     drawInTurn({0});
     roll();
-    seconds(0.6f + 0.8f + 5.1f);
+    seconds(2.0f);
+    // The completing spark has stored the coins, the task's count and the chest's dice.
+    EXPECT_EQ(ItemCoins::getCoins(), coins + c.coins);
+    EXPECT_EQ(GameAsiaJourney::getTaskCurrentCount(), c.coins);
+    EXPECT_EQ(GameAsiaJourney::getDice(), dice - 1 + (c.chest ? 3 : 0));
+    EXPECT_LT(ItemCoins::getShownCoins(), ItemCoins::getCoins()) << "the counter waits for the flight";
+    seconds(0.6f + 0.8f + 5.1f - 2.0f);
     EXPECT_EQ(chest() != nullptr, c.chest);
     if (LayerChestReward* reward = chest()) {
       EXPECT_EQ(reward->getItem(0), LayerAsiaJourneyMain::rewardItems[static_cast<std::size_t>(c.building)][0]);
@@ -124,7 +131,9 @@ TEST_F(AsiaJourneyPanel, CompletionTable) {
     seconds(5);
     EXPECT_FALSE(has("LayerAsiaJourneyMain"));
     EXPECT_EQ(ItemCoins::getCoins(), coins + c.coins);
-    EXPECT_EQ(GameAsiaJourney::getTaskCurrentCount(), c.coins) << "counted once, as the coins fly";
+    EXPECT_EQ(GameAsiaJourney::getTaskCurrentCount(), c.coins) << "counted once";
+    EXPECT_EQ(GameAsiaJourney::getDice(), dice - 1 + (c.chest ? 3 : 0)) << "the chest's dice granted once";
+    EXPECT_EQ(ItemCoins::getShownCoins(), ItemCoins::getCoins());
     EXPECT_EQ(LayerAsiaJourneyMain::completionCoins(c.building), c.coins);
     for (engine::Node* child : std::vector<engine::Node*>(scene->getChildren())) child->removeFromParent();
   }

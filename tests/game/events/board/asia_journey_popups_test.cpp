@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ref.h"
 #include "engine/ui/text.h"
 #include "game/core/game_clock.h"
 #include "game/events/board/asia_journey_offers.h"
 #include "game/events/board/game_asia_journey.h"
+#include "game/events/board/layer_asia_journey_chest_open.h"
 #include "game/events/board/layer_asia_journey_help.h"
 #include "game/events/board/layer_asia_journey_shop.h"
 #include "game/events/board/layer_asia_journey_shop_complete.h"
@@ -170,6 +172,33 @@ TEST_F(AsiaJourneyPopups, TheHelpShowsItsRulesAndCloses) {
   tapCentre(help->buttonWithTag(0));
   seconds(0.5f);
   EXPECT_EQ(help->getParent(), nullptr);
+}
+
+// A tile chest stores its prize as it opens, without a board too; its payout
+// only shows it, and nothing more is stored when the popup goes.
+TEST_F(AsiaJourneyPopups, ATileChestStoresItsPrizeAsItOpens) {
+  for (int prize = 0; prize < LayerAsiaJourneyChestOpen::kPrizes; ++prize) {
+    if (prize == LayerAsiaJourneyChestOpen::kBalloonPrize) continue;
+    SCOPED_TRACE(prize);
+    const auto at = static_cast<std::size_t>(prize);
+    const GameItem item = LayerAsiaJourneyChestOpen::rewardItems[at];
+    const int count = LayerAsiaJourneyChestOpen::rewardItemCount[at];
+    const bool extra = LayerAsiaJourneyChestOpen::isExtraCoinsPrize(prize);
+    // The journey's dice (item 39) and extra coins live in the journey's own record.
+    auto held = [&] {
+      if (extra) return GameAsiaJourney::getExtraCoins();
+      return item == 39 ? GameAsiaJourney::getDice() : ItemStore::getCount(item);
+    };
+    const int before = held();
+    drawInTurn({prize});
+    engine::RefPtr<LayerAsiaJourneyChestOpen> chest(LayerAsiaJourneyChestOpen::create());
+    ASSERT_NE(chest, nullptr);
+    scene->addChild(chest.get());
+    EXPECT_EQ(held(), before + count) << "stored as the chest opens";
+    seconds(8);
+    EXPECT_EQ(chest->getParent(), nullptr) << "the payout shown, the popup gone";
+    EXPECT_EQ(held(), before + count) << "the payout stores nothing more";
+  }
 }
 
 }  // namespace

@@ -60,6 +60,8 @@ TEST_F(AsiaJourneyTasks, AClaimPaysOnceAndDrawsTheNextTaskInThePress) {
     tapCentre(task->claimButton());
     EXPECT_EQ(GameAsiaJourney::getTaskFinishCount(), c.finished + 1) << "recorded in the press, once";
     EXPECT_EQ(GameAsiaJourney::getTaskCurrentCount(), 0) << "the next task is drawn at once";
+    EXPECT_EQ(GameAsiaJourney::getDice(), c.dice) << "the rewards are stored with the claim";
+    EXPECT_EQ(ItemStore::getCount(1), items + c.extraItems);
     EXPECT_EQ(task->countText()->getString(), "10/10") << "the card shows the new task after its 1.5 s";
     seconds(1.6f);
     EXPECT_NE(task->countText()->getString(), "10/10");

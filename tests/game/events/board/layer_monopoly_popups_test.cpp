@@ -78,6 +78,8 @@ TEST_F(MonopolyPopups, GiftChoicePaysTheThreeOpenedBoxes) {
     ASSERT_NE(gift->collectButton, nullptr);
     tapCentre(gift->collectButton);
     tapCentre(gift->collectButton);
+    for (int id = 0; id <= 10; ++id)
+      EXPECT_NEAR(holding(id), expected[id], id >= 7 ? 5 : 0) << "stored at the press: item " << id << ", round " << round;
     tick(frames(2.5f));
     // Timed items count down by the seconds the flights took.
     for (int id = 0; id <= 10; ++id) EXPECT_NEAR(holding(id), expected[id], id >= 7 ? 5 : 0) << "item " << id << ", round " << round;

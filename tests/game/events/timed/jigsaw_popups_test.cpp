@@ -55,11 +55,13 @@ TEST_F(JigsawPopups, PacksAreAskedForAndTheShopStaysOpenUntilClosed) {
   EXPECT_EQ(scene->getChildByName("LayerJigsawDiceShop"), nullptr);
 }
 
-TEST_F(JigsawPopups, TheConvertPopupPaysItsCoinsOnceAsTheyLand) {
+TEST_F(JigsawPopups, TheConvertPopupStoresItsCoinsOnceAsItIsMadeAndFliesThemAtTheClaim) {
+  const int coins = ItemCoins::getCoins();
   LayerJigsawConvert* popup = LayerJigsawConvert::create();
   scene->addChild(popup, 0, "LayerJigsawConvert");
+  EXPECT_EQ(ItemCoins::getCoins(), coins + LayerJigsawConvert::kCoins) << "stored with the popup";
+  EXPECT_EQ(ItemCoins::getShownCoins(), coins) << "shown when they fly";
   tick(kTicksPerSecond / 2);
-  const int coins = ItemCoins::getCoins();
   std::vector<std::string> posts;
   auto* centre = engine::NotificationCenter::getInstance();
   auto previous = centre->setPostWatcher([&posts](const std::string& name) { posts.push_back(name); });
@@ -71,6 +73,7 @@ TEST_F(JigsawPopups, TheConvertPopupPaysItsCoinsOnceAsTheyLand) {
   tick(3 * kTicksPerSecond);
   centre->setPostWatcher(previous);
   EXPECT_EQ(ItemCoins::getCoins(), coins + LayerJigsawConvert::kCoins);
+  EXPECT_EQ(ItemCoins::getShownCoins(), coins + LayerJigsawConvert::kCoins);
   EXPECT_EQ(std::count(posts.begin(), posts.end(), "show_3d_dice"), 1);
 }
 

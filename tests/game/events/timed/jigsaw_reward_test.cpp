@@ -26,7 +26,7 @@ class JigsawRewardTest : public quillow::test::JigsawFixture {
   }
 };
 
-TEST_F(JigsawRewardTest, AClaimedItemFliesAndIsGrantedOnceOnLanding) {
+TEST_F(JigsawRewardTest, AClaimedItemIsStoredAtTheClaimOnceAndFlies) {
   struct Case {
     int face;
     int openPieces;
@@ -44,7 +44,7 @@ TEST_F(JigsawRewardTest, AClaimedItemFliesAndIsGrantedOnceOnLanding) {
     ASSERT_NE(popup->claimButton(), nullptr);
     tapCentre(popup->claimButton());
     tapCentre(popup->claimButton());
-    EXPECT_EQ(ItemStore::getCount(c.item), before) << "granted as it lands";
+    EXPECT_EQ(ItemStore::getCount(c.item), before + c.count) << "stored at the claim, once";
     tick(2 * kTicksPerSecond);
     EXPECT_EQ(ItemStore::getCount(c.item), before + c.count);
     EXPECT_EQ(scene->getChildByName("LayerJigsawReward"), nullptr);

@@ -16,7 +16,9 @@
 #include "engine/ui/widget.h"
 #include "game/core/settings.h"
 #include "game/events/timed/layer_jigsaw.h"
+#include "game/events/timed/layer_jigsaw_convert.h"
 #include "game/events/timed/layer_jigsaw_reward.h"
+#include "game/home/item_coins.h"
 #include "game/home/item_store.h"
 #include "game/home/scene_home.h"
 #include "game/shop/layer_reward_popup.h"
@@ -318,12 +320,15 @@ TEST_F(JigsawScreen, APieceFaceOpensAPieceThroughItsRewardPopup) {
 TEST_F(JigsawScreen, WithThePictureCompleteAPieceFaceConvertsOnceThenPaysCoins) {
   drawAlways(4);
   LayerJigsaw* screen = open(0, 2, 0, LayerJigsaw::kPieces);
+  const int coins = ItemCoins::getCoins();
   tapCentre(screen->button(LayerJigsaw::Roll));
   tick(kRollTicks + 2);
   EXPECT_EQ(popups("LayerJigsawConvert"), 1);
   EXPECT_EQ(popups("LayerJigsawReward"), 0);
   EXPECT_TRUE(LayerJigsaw::isConvertShown());
+  EXPECT_EQ(ItemCoins::getCoins(), coins + LayerJigsawConvert::kCoins) << "stored with the mark";
   scene->getChildByName("LayerJigsawConvert")->removeFromParent();
+  EXPECT_EQ(ItemCoins::getCoins(), coins + LayerJigsawConvert::kCoins) << "kept when the popup goes unclaimed";
 
   tapCentre(screen->button(LayerJigsaw::Roll));
   tick(kRollTicks + 2);

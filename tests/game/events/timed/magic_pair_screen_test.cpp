@@ -94,7 +94,7 @@ TEST_F(MagicPairScreen, FinishSequence) {
       tick(frames(0.5f) + 1);
       EXPECT_EQ(LayerMagicPair::getStage(), c.nextStage);
       EXPECT_FALSE(LayerMagicPair::isStageFinished());
-      EXPECT_EQ(ItemCoins::getCoins(), coinsBefore) << "the chest's popup pays as its items land";
+      EXPECT_EQ(ItemCoins::getCoins() - coinsBefore, c.coins) << "the chest's popup stores its items as it opens";
       tick(frames(5.35f + 0.5f) + 2);
       EXPECT_EQ(ItemCoins::getCoins() - coinsBefore, c.coins) << c.stage;
       EXPECT_FLOAT_EQ(bar(screen), c.barAtEnd) << c.stage;
