@@ -244,11 +244,11 @@ TEST_P(CrashWalk, EveryCommitKeepsGoodsWithTheirMark) {
 
 // The money sessions: every kind of grant, spend and claim the game stores.
 INSTANTIATE_TEST_SUITE_P(MoneySessions, CrashWalk,
-                         ::testing::Values(Session{"piggy_bank", true}, Session{"coin_store", false},
-                                           Session{"home_daily_reward", false}, Session{"chest_open", true},
-                                           Session{"home_settings", true}, Session{"wish_wheel", true},
+                         ::testing::Values(Session{"piggy_bank", false}, Session{"coin_store", false},
+                                           Session{"home_daily_reward", false}, Session{"chest_open", false},
+                                           Session{"home_settings", false}, Session{"wish_wheel", true},
                                            Session{"home_treasure_express", false}, Session{"level_win", true},
-                                           Session{"asia_journey_building", true},
+                                           Session{"asia_journey_building", false},
                                            Session{"home_wonder_deals_bought", false}),
                          [](const ::testing::TestParamInfo<Session>& info) { return std::string(info.param.name); });
 
