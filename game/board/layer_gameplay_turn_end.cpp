@@ -155,7 +155,9 @@ void LayerGameplay::onMovesUsedUp(bool checkPark) {
   const std::string name = getNameById(kSlotContinueOfferName);
   if (parent == nullptr || parent->getChildByName(name) != nullptr) return;
   ENGINE_LOG_INFO("board: no shots left, the continue offer opens");
-  parent->addChild(LayerContinueOffer::create(), 0, name);
+  LayerContinueOffer* offer = LayerContinueOffer::create();
+  offer->board = this;
+  parent->addChild(offer, 0, name);
 }
 
 void LayerGameplay::refreshBoardLooks() {
@@ -269,7 +271,7 @@ bool LayerGameplay::spitWormBubbles(float delay) {
                                                  engine::MoveTo::create(kWormSpitSeconds, cellToPosition(spitCell))));
       }
       engine::RefPtr<WormBubble> held(worm);
-      runAfter(delay, [held, spat] { held->onHit(spat); });
+      runAfter(delay, [this, held, spat] { held->onHit(spat, [this] { return pickNextShooterColour(); }); });
     }
   return anySpat;
 }

@@ -13,6 +13,7 @@
 #include "game/bubbles/bubble.h"
 #include "game/core/sound.h"
 #include "game/editor/layer_editor_board.h"
+#include "game/guide/layer_guide_hand.h"
 #include "game/guide/layer_guide.h"
 #include "game/level/level_store.h"
 #include "game/play/layer_level_hud.h"
