@@ -21,10 +21,10 @@
 #include "game/board/board_interface.h"
 #include "game/board/board_object_rules.h"
 #include "game/board/board_state.h"
-#include "game/board/level_start_rules.h"
-#include "game/play/level_hud_link.h"
 #include "game/bubbles/bubble_types.h"
 #include "game/level/level_records.h"
+#include "game/play/level_hud_link.h"
+#include "game/play/level_start_boosters.h"
 
 namespace engine {
 class EventListenerTouchOneByOne;

@@ -1,4 +1,4 @@
-#include "game/board/level_start_rules.h"
+#include "game/play/level_start_boosters.h"
 
 #include <algorithm>
 #include <vector>
