@@ -150,10 +150,10 @@ bool LayerGameplay::init() {
 
   hud = LayerLevelHud::create();
   addChild(hud.get());
-  hud->setBoard(this);
+  if (hud) hud->setBoard(this);
   colourJar = NodeColorChargeJar::create();
   addChild(colourJar.get());
-  colourJar->board = this;
+  if (colourJar) colourJar->board = this;
   specialBallLayer = engine::createAutoreleased<LayerCannonSpecialBall>();
   addChild(specialBallLayer.get());
   guideHand = LayerGuideHand::create();

@@ -156,6 +156,7 @@ void LayerGameplay::onMovesUsedUp(bool checkPark) {
   if (parent == nullptr || parent->getChildByName(name) != nullptr) return;
   ENGINE_LOG_INFO("board: no shots left, the continue offer opens");
   LayerContinueOffer* offer = LayerContinueOffer::create();
+  if (offer == nullptr) return;
   offer->board = this;
   parent->addChild(offer, 0, name);
 }

@@ -175,11 +175,11 @@ bool LayerEditorBoard::init() {
 
   hud = LayerLevelHud::create();
   addChild(hud.get());
-  hud->setBoard(this);
+  if (hud) hud->setBoard(this);
   hud->setVisible(false);
   colourJar = NodeColorChargeJar::create();
   addChild(colourJar.get());
-  colourJar->board = this;
+  if (colourJar) colourJar->board = this;
   colourJar->setVisible(false);
   specialBallLayer = LayerCannonSpecialBall::create();
   addChild(specialBallLayer.get());

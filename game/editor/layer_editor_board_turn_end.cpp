@@ -230,6 +230,7 @@ void LayerEditorBoard::openContinueOffer() {
   if (parent == nullptr || parent->getChildByName(name) != nullptr) return;
   ENGINE_LOG_INFO("editor board: no shots left, the continue offer opens");
   LayerContinueOffer* offer = LayerContinueOffer::create();
+  if (offer == nullptr) return;
   offer->board = this;
   parent->addChild(offer, 0, name);
 }
