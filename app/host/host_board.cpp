@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/core/director.h"
 #include "game/board/layer_gameplay.h"
 #include "game/editor/layer_editor_board.h"
 #include "game/bubbles/bubble.h"
@@ -10,6 +11,8 @@
 #include "game/bubbles/kinds/toggle_bubble.h"
 #include "game/home/item_star_meter.h"
 #include "game/play/node_shots_counter.h"
+#include "game/play/scene_game.h"
+#include "game/play/scene_level_editor.h"
 
 namespace quillow::host {
 
@@ -109,10 +112,20 @@ std::vector<std::string> editorBoardLines(const LayerEditorBoard& editor) {
   return lines;
 }
 
+LayerGameplay* runningPlayBoard() {
+  auto* scene = dynamic_cast<SceneGame*>(engine::Director::getInstance()->getRunningScene());
+  return scene != nullptr ? scene->gameplay.get() : nullptr;
+}
+
+LayerEditorBoard* runningEditorBoard() {
+  auto* scene = dynamic_cast<SceneLevelEditor*>(engine::Director::getInstance()->getRunningScene());
+  return scene != nullptr ? scene->board.get() : nullptr;
+}
+
 std::vector<std::string> runningBoardLines() {
-  const LayerGameplay* layer = LayerGameplay::instance;
+  const LayerGameplay* layer = runningPlayBoard();
   if (layer == nullptr) {
-    if (const LayerEditorBoard* editor = LayerEditorBoard::instance) return editorBoardLines(*editor);
+    if (const LayerEditorBoard* editor = runningEditorBoard()) return editorBoardLines(*editor);
     return {"board: no play board"};
   }
   std::vector<std::string> lines{boardHeader(*layer)};
@@ -124,9 +137,9 @@ std::vector<std::string> runningBoardLines() {
 
 std::string boardDifference(const std::vector<std::string>& rows) {
   std::vector<std::string> picture;
-  if (const LayerGameplay* layer = LayerGameplay::instance)
+  if (const LayerGameplay* layer = runningPlayBoard())
     picture = boardPicture(*layer);
-  else if (const LayerEditorBoard* editor = LayerEditorBoard::instance)
+  else if (const LayerEditorBoard* editor = runningEditorBoard())
     picture = gridPicture(editor->gridView());
   else
     return "there is no play board";

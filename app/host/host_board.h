@@ -8,6 +8,8 @@
 #include <vector>
 
 class BoardState;
+class LayerEditorBoard;
+class LayerGameplay;
 struct GridView;
 
 namespace quillow::host {
@@ -20,6 +22,10 @@ std::vector<std::string> boardPicture(const BoardState& board);
 std::vector<std::string> gridPicture(const GridView& board);
 // The cell codes, for --help.
 const char* boardLegend();
+// The board of the running scene: the play scene's play layer or the editor
+// scene's board; null when the running scene is neither or built none.
+LayerGameplay* runningPlayBoard();
+LayerEditorBoard* runningEditorBoard();
 // The running play board's header and picture, else the level editor's, or one line saying there is none.
 std::vector<std::string> runningBoardLines();
 // Empty when the running board's (or editor board's) picture has exactly these rows; else what differs.

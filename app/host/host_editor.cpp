@@ -1,5 +1,6 @@
 #include "app/host/host_editor.h"
 
+#include "app/host/host_board.h"
 #include "engine/core/director.h"
 #include "game/editor/layer_editor_board.h"
 #include "game/level/level_store.h"
@@ -16,7 +17,7 @@ void enterLevelEditor(int level, const std::vector<int>& boosters) {
 }
 
 bool shootInLevelEditor(const std::vector<int>& draws) {
-  LayerEditorBoard* board = LayerEditorBoard::instance;
+  LayerEditorBoard* board = runningEditorBoard();
   if (board == nullptr) return false;
   // The board takes its preset draws from the back.
   LayerEditorBoard::rands.assign(draws.rbegin(), draws.rend());

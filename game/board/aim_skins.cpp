@@ -4,7 +4,6 @@
 #include <array>
 #include <cstddef>
 
-#include "game/play/layer_cannon_special_ball.h"
 
 namespace {
 
@@ -41,14 +40,17 @@ const AimSkin* skinAt(int index) { return index == kNoSkin ? nullptr : &kSkins[s
 
 }  // namespace
 
-const AimSkin* armedBallAimSkin() {
-  if (LayerCannonSpecialBall::isBlueBall()) return skinAt(kSkinBlue);
-  if (LayerCannonSpecialBall::isRainbowBall()) return skinAt(kSkinSpecial);
-  if (LayerCannonSpecialBall::isWaterBall()) return skinAt(kSkinWater);
-  if (LayerCannonSpecialBall::isBirdBall()) return skinAt(kSkinSpecial);
-  if (LayerCannonSpecialBall::isFireBall()) return skinAt(kSkinFire);
-  if (LayerCannonSpecialBall::isMagicBall()) return skinAt(kSkinSpecial);
-  if (LayerCannonSpecialBall::isGreenBall()) return skinAt(kSkinGreen);
+const AimSkin* armedBallAimSkin(ArmedBall ball) {
+  switch (ball) {
+    case ArmedBall::Blue: return skinAt(kSkinBlue);
+    case ArmedBall::Water: return skinAt(kSkinWater);
+    case ArmedBall::Fire: return skinAt(kSkinFire);
+    case ArmedBall::Green: return skinAt(kSkinGreen);
+    case ArmedBall::Rainbow:
+    case ArmedBall::Bird:
+    case ArmedBall::Magic: return skinAt(kSkinSpecial);
+    case ArmedBall::None: break;
+  }
   return nullptr;
 }
 

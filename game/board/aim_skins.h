@@ -3,6 +3,8 @@
 // armed special ball or else by the shooter colour. Both boards draw with them.
 #pragma once
 
+#include "game/board/armed_ball.h"
+
 struct AimSkin {
   const char* head;     // the cannon's colour sprite
   const char* segment;  // one sprite in each segment
@@ -12,6 +14,6 @@ struct AimSkin {
 };
 
 // The skin of the armed special ball; null when none is armed.
-const AimSkin* armedBallAimSkin();
+const AimSkin* armedBallAimSkin(ArmedBall ball);
 // The skin of a shooter colour; null for colours without one (0, 9 and unknown ones).
 const AimSkin* colourAimSkin(int colour);

@@ -12,6 +12,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/sprites/blend_func.h"
 #include "engine/sprites/sprite.h"
+#include "game/board/board_hud.h"
 #include "game/board/board_marks.h"
 #include "game/board/level_end_rules.h"
 #include "game/bubbles/bubble.h"
@@ -27,13 +28,6 @@
 #include "game/core/name_table.h"
 #include "game/core/node_effects.h"
 #include "game/core/sound.h"
-#include "game/events/timed/node_magic_pair_tickets.h"
-#include "game/events/timed/node_wish_wheel_tickets.h"
-#include "game/home/item_star_meter.h"
-#include "game/play/layer_cannon_special_ball.h"
-#include "game/merge/node_merge_ticket_counter.h"
-#include "game/play/layer_level_hud.h"
-#include "game/shop/treasure_express_ticket.h"
 
 namespace {
 
@@ -399,7 +393,7 @@ bool fireCannon(BoardAccess& board, Bubble* bubble) {
 
 // --- Flights to the HUD --------------------------------------------------------------------------
 
-bool prizeIsCoin(int draw) { return draw % 100 > kPrizeBallShare || LayerCannonSpecialBall::isArmed(); }
+bool prizeIsCoin(int draw, bool ballArmed) { return draw % 100 > kPrizeBallShare || ballArmed; }
 
 std::optional<int> prizeBallIndex(int kind) {
   switch (static_cast<BubbleTypes>(kind)) {
@@ -413,10 +407,10 @@ std::optional<int> prizeBallIndex(int kind) {
 }
 
 void flyPrizeBallToCannon(engine::Node* layer, Bubble* booster, engine::Vec2 at, engine::Vec2 cannon, float scale,
-                          const std::function<void(int)>& arm) {
+                          int& armedIndex, const std::function<void(int)>& arm) {
   if (booster == nullptr || layer == nullptr) return;
   const std::optional<int> index = prizeBallIndex(booster->kind);
-  if (index) LayerCannonSpecialBall::boosterIndex = *index;
+  if (index) armedIndex = *index;
   booster->setPosition(at);
   booster->setScale(0);
   booster->refresh();
@@ -430,7 +424,7 @@ void flyPrizeBallToCannon(engine::Node* layer, Bubble* booster, engine::Vec2 at,
                                               engine::RemoveSelf::create()));
 }
 
-void flyCoinToHud(BoardAccess& board, LayerLevelHud* hud, engine::Vec2 at) {
+void flyCoinToHud(BoardAccess& board, BoardHud& hud, engine::Vec2 at) {
   engine::Node* layer = board.boardLayer();
   if (layer == nullptr) return;
   engine::Node* coin = createSlotLayout(kSlotCoin);
@@ -446,14 +440,14 @@ void flyCoinToHud(BoardAccess& board, LayerLevelHud* hud, engine::Vec2 at) {
   coin->setScale(0);
   layer->addChild(coin, kCoinZ);
   const float flight = static_cast<float>(board.draw() % 20 + 40) / 60.0f;
-  const engine::Vec2 icon = hud != nullptr ? hud->getCoinsIconWorldPosition() : engine::Vec2{};
+  const engine::Vec2 icon = hud.coinIconWorldPosition();
   coin->runAction(engine::Sequence::create(
       engine::EaseSineIn::create(engine::Spawn::create(engine::ScaleTo::create(kCoinGrow, 1.0f),
                                                        engine::MoveBy::create(kCoinRise, {0, kCoinRiseBy}))),
       engine::CallFunc::create([layer, coin, icon, flight] { startCoinTrail(layer, coin->getPosition(), icon, flight); }),
-      engine::EaseCubicIn::create(engine::MoveTo::create(flight, icon)), engine::CallFunc::create([layer, icon] {
+      engine::EaseCubicIn::create(engine::MoveTo::create(flight, icon)), engine::CallFunc::create([layer, &hud, icon] {
         playSound("bd_bee_two_phase", false);
-        LayerLevelHud::changeCoins(kCoinsPerCoin);
+        hud.changeCoins(kCoinsPerCoin);
         playLayoutEffectOnce(layer, "begin/sql_map.csb", icon, kCoinArrivalFrames);
       }),
       engine::RemoveSelf::create()));
@@ -476,7 +470,7 @@ std::vector<engine::Node*> addFlightTrail(engine::Node* layer, engine::Vec2 star
   return trail;
 }
 
-void flyGoalGem(BoardAccess& board, LayerLevelHud* hud, const NormalBubble& bubble, engine::Vec2 start,
+void flyGoalGem(BoardAccess& board, BoardHud& hud, const NormalBubble& bubble, engine::Vec2 start,
                 const GemPathRule& rule, bool score) {
   engine::Node* layer = board.boardLayer();
   if (layer == nullptr) return;
@@ -500,7 +494,7 @@ void flyGoalGem(BoardAccess& board, LayerLevelHud* hud, const NormalBubble& bubb
   gem->setPosition(start);
   gem->setScale(scale);
 
-  const engine::Vec2 end = hud != nullptr ? layer->convertToNodeSpace(hud->getTargetIconWorldPosition()) : start;
+  const engine::Vec2 end = hud.hasHud() ? layer->convertToNodeSpace(hud.goalIconWorldPosition()) : start;
   engine::BezierConfig path;
   path.controlPoint1 = getCurveControlPointLeft(start, end, kGemPathBend, rule.first);
   path.controlPoint2 = getCurveControlPointLeft(start, end, kGemPathBend, rule.second);
@@ -522,41 +516,17 @@ void flyGoalGem(BoardAccess& board, LayerLevelHud* hud, const NormalBubble& bubb
                                                engine::RemoveSelf::create()));
     }
   });
-  auto arrive = engine::CallFunc::create([layer, hud, end, score] {
+  auto arrive = engine::CallFunc::create([layer, &hud, end, score] {
     playSound("bd_isl_join", false);
-    if (hud != nullptr) hud->changeTargetCount(-1);
+    hud.changeGoalCount(-1);
     playLayoutEffectOnce(layer, "begin/sql_evidence.csb", end, kGemArrivalFrames);
-    if (score) ItemStarMeter::addScore(kGemArrivalScore);
+    if (score) hud.addStarScore(kGemArrivalScore);
   });
   gem->runAction(engine::Sequence::create(
       engine::ScaleTo::create(kGemGrowSeconds, scale * kGemGrowScale), engine::ScaleTo::create(kGemShrinkSeconds, scale),
       loop, engine::DelayTime::create(kGemWait), startTrail,
       engine::Spawn::create(engine::BezierTo::create(flight, path), engine::ScaleTo::create(flight, scale * kGemEndScale)),
       arrive, engine::RemoveSelf::create()));
-}
-
-void handOutEventTickets(Bubble* bubble) {
-  // Any normal bubble that leaves the board hands its tickets out, a faded phantom too:
-  // it never comes back, so tickets kept on it would be lost.
-  NormalBubble* normal = bubble != nullptr ? bubble->asNormalBubble() : nullptr;
-  if (normal == nullptr || normal->kind != static_cast<int>(BubbleTypes::Normal)) return;
-  struct Counter {
-    std::int32_t NormalBubble::*count;
-    void (*fly)(const engine::Vec2&, int);
-  };
-  static constexpr Counter kCounters[] = {
-      {&NormalBubble::mergeTickets, &NodeMergeTicketCounter::flyTickets},
-      {&NormalBubble::magicPairTickets, &NodeMagicPairTickets::flyTickets},
-      {&NormalBubble::wishWheelTickets, &NodeWishWheelTickets::flyTickets},
-      {&NormalBubble::treasureExpressTickets, &TreasureExpressTicket::addTicketsWithFly},
-  };
-  for (const Counter& counter : kCounters) {
-    std::int32_t& count = normal->*counter.count;
-    if (count <= 0) continue;
-    counter.fly(normal->convertToWorldSpace(engine::Vec2{0, 0}), count);
-    count = 0;
-    normal->refresh();
-  }
 }
 
 void flySparksToTargets(BoardAccess& board, ColourBottleBubble* bottle) {

@@ -2,7 +2,7 @@
 // share over one small view of a board: rings turning their six cells, walkers
 // hopping, chain locks freeing their links, the windmill's one-colour area, the
 // paint pot's glass rings, the cannon's shot, the coin and gem flights to the
-// HUD and the event tickets. Where the boards differ a rule value says how.
+// HUD. Where the boards differ a rule value says how.
 #pragma once
 
 #include <functional>
@@ -17,8 +17,8 @@ namespace engine {
 class Node;
 }
 class Bubble;
+class BoardHud;
 class ColourBottleBubble;
-class LayerLevelHud;
 class NormalBubble;
 class WormBubble;
 
@@ -121,18 +121,18 @@ bool fireCannon(BoardAccess& board, Bubble* cannon);
 // --- Flights to the HUD ------------------------------------------------------------------------
 
 // The kind-10 prize (the egg): a coin for a draw above 24 of 100, and whenever a ball is armed already.
-bool prizeIsCoin(int draw);
+bool prizeIsCoin(int draw, bool ballArmed);
 // The special ball a prize booster bubble of the kind arms; none for other kinds.
 std::optional<int> prizeBallIndex(int kind);
 // The prize's booster bubble grows at the point on the layer, waits, flies into
-// the cannon and arms its ball there. The ball counts as armed from now on, so
-// another prize on its way gives a coin.
+// the cannon and arms its ball there. The ball counts as armed from now on (the
+// cannon's armed index takes it), so another prize on its way gives a coin.
 void flyPrizeBallToCannon(engine::Node* layer, Bubble* booster, engine::Vec2 at, engine::Vec2 cannon, float scale,
-                          const std::function<void(int)>& arm);
+                          int& armedIndex, const std::function<void(int)>& arm);
 
 // A coin grows at the board point, flies with its trail to the HUD's coin icon
 // and adds 10 level coins on arrival. Two draws of the board's source.
-void flyCoinToHud(BoardAccess& board, LayerLevelHud* hud, engine::Vec2 at);
+void flyCoinToHud(BoardAccess& board, BoardHud& hud, engine::Vec2 at);
 // The two control points of the gem's path, as shares of the way to the goal icon.
 struct GemPathRule {
   float first;
@@ -142,12 +142,10 @@ inline constexpr GemPathRule kPlayGemPath{0.39f, 0.61f};
 inline constexpr GemPathRule kEditorGemPath{0.45f, 0.45f};
 // The goal gem of a normal bubble at start (board layer point) grows, flies to
 // the HUD's goal icon and counts one goal and, with score, 510 points on arrival.
-void flyGoalGem(BoardAccess& board, LayerLevelHud* hud, const NormalBubble& bubble, engine::Vec2 start,
+void flyGoalGem(BoardAccess& board, BoardHud& hud, const NormalBubble& bubble, engine::Vec2 start,
                 const GemPathRule& path, bool score);
 // A flying item's trail on the layer at the start: a white additive streak and two particle systems, hidden until it flies.
 std::vector<engine::Node*> addFlightTrail(engine::Node* layer, engine::Vec2 start);
-// The tickets of the running events that a plain normal bubble carries fly to their counters.
-void handOutEventTickets(Bubble* bubble);
 
 // --- Neighbours of a removal ------------------------------------------------------------------
 

@@ -12,7 +12,6 @@
 #include "game/bubbles/kinds/empty_bubble.h"
 #include "game/bubbles/kinds/rotor_bubble.h"
 #include "game/bubbles/kinds/toggle_bubble.h"
-#include "game/play/layer_cannon_special_ball.h"
 
 namespace {
 
@@ -102,14 +101,13 @@ bool between(float low, float value, float high) { return low < value && value <
 bool isNoCell(PlateIdx cell) { return cell == kNoCell; }
 
 // The balls that act on the bubble they hit rather than on the free cell before it.
-bool armedBallActsOnHit() {
-  return LayerCannonSpecialBall::isWaterBall() || LayerCannonSpecialBall::isFireBall() ||
-         LayerCannonSpecialBall::isMagicBall() || LayerCannonSpecialBall::isGreenBall();
+bool armedBallActsOnHit(ArmedBall ball) {
+  return ball == ArmedBall::Water || ball == ArmedBall::Fire || ball == ArmedBall::Magic || ball == ArmedBall::Green;
 }
 
 // The blue ball does not bounce: true, with the point on the wall, at its first wall contact.
 bool stopBlueBallAtWall(const AimPathRule& rule, const AimBoard& board, const AimPath& path, engine::Vec2& point) {
-  if (!LayerCannonSpecialBall::isBlueBall()) return false;
+  if (board.armedBall != ArmedBall::Blue) return false;
   const float right = board.width - kWallMargin;
   if (point.x >= right) {
     point.x = right;
@@ -344,7 +342,7 @@ bool computeWallBounce(const AimBoard& board, const AimPath& path, Bubble* hit, 
   } while (beta < 0);
   while (beta > 360.0f) beta -= 360.0f;
 
-  if (LayerCannonSpecialBall::isBlueBall() || LayerCannonSpecialBall::isBirdBall()) {
+  if (board.armedBall == ArmedBall::Blue || board.armedBall == ArmedBall::Bird) {
     path.endCell = cell;
     path.endPoint = point;
     path.points.push_back(point);
@@ -540,7 +538,7 @@ void traceAimPath(const AimPathRule& rule, const AimBoard& board, engine::Vec2 a
     path.endPoint = point;
     path.points.push_back(point);
     // These balls land on the bubble they hit, not in the free cell before it.
-    if (armedBallActsOnHit()) {
+    if (armedBallActsOnHit(board.armedBall)) {
       path.endCell = cell;
       return;
     }

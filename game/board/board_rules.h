@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/geometry.h"
+#include "game/board/armed_ball.h"
 #include "game/board/board_cell.h"
 #include "game/bubbles/bubble.h"
 #include "game/bubbles/bubble_types.h"
@@ -245,6 +246,7 @@ struct AimBoard {
   bool raysPresent = false;      // kind 42 on the board
   bool rotorsPresent = false;    // kind 38 on the board
   bool shooterIsNormal = true;   // the current shooter bubble is a plain normal bubble
+  ArmedBall armedBall = ArmedBall::None;  // the special ball the cannon has armed
 };
 
 // The aim state a trace fills: the board's own fields.

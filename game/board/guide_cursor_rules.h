@@ -11,7 +11,6 @@
 #include "engine/core/node.h"
 #include "game/core/localized_text.h"
 #include "game/core/name_table.h"
-#include "game/guide/layer_guide_hand.h"
 
 struct SweepingCursor {
   int startTag;
@@ -43,6 +42,7 @@ inline float aimAngle(const engine::Vec2& aim) {
 }  // namespace guide_cursor
 
 // One step of the sweep on a board with a guideHand and updateAimLine; the first call makes the pivot.
+// The board's own file supplies its guide hand's class, so these steps name no guide class.
 template <typename Board>
 void sweepCursor(Board* layer, const SweepingCursor& sweep, engine::Vec2 mouth) {
   using namespace guide_cursor;

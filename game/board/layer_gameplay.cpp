@@ -150,8 +150,10 @@ bool LayerGameplay::init() {
 
   hud = LayerLevelHud::create();
   addChild(hud.get());
+  if (hud) hud->setBoard(this);
   colourJar = NodeColorChargeJar::create();
   addChild(colourJar.get());
+  if (colourJar) colourJar->board = this;
   specialBallLayer = engine::createAutoreleased<LayerCannonSpecialBall>();
   addChild(specialBallLayer.get());
   guideHand = LayerGuideHand::create();

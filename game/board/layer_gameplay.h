@@ -18,11 +18,13 @@
 #include "engine/layout/timeline.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/sprites/sprite.h"
+#include "game/board/board_interface.h"
 #include "game/board/board_object_rules.h"
 #include "game/board/board_state.h"
-#include "game/board/level_start_rules.h"
 #include "game/bubbles/bubble_types.h"
 #include "game/level/level_records.h"
+#include "game/play/level_hud_link.h"
+#include "game/play/level_start_boosters.h"
 
 namespace engine {
 class EventListenerTouchOneByOne;
@@ -58,7 +60,7 @@ struct DefeatCursorSearch {
 };
 
 
-class LayerGameplay final : public engine::Layer, public BoardState {
+class LayerGameplay final : public engine::Layer, public BoardState, public BoardInterface {
  public:
   LayerGameplay();
   // Clears `instance` and the bubbles' board layers when they belong to this layer.
@@ -156,7 +158,7 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   // The board as the shared start boosters see it.
   StartBoosterStage startBoosterStage();
   // count extra shots fly into the shooter (the booster, the continue offer, the video rewards).
-  void addExtraBubbles(int count);
+  void addExtraBubbles(int count) override;
   // Three strikes 1/3 s apart, each at a reserved plain bubble of the visible rows, pop its colour group.
   void playLightningBooster(int strikes);
   // Event tickets on plain bubbles while timed events run (not in mode 4).
@@ -186,9 +188,12 @@ class LayerGameplay final : public engine::Layer, public BoardState {
 
   // --- Touch and boosters ----------------------------------------------------------------
   // Arms a special ball (index 0..6) from a booster: bought balls are paid when shot, given ones never.
-  void useBooster(int index, bool bought = true);
+  void useBooster(int index, bool bought = true) override;
   // Takes the special ball out of the cannon and shows the shooter bubbles again.
-  void cancelSpecialBall();
+  void cancelSpecialBall() override;
+  bool goalIsMet() const override { return goalReached; }
+  int goalsToMeet() const override { return goalsLeft; }
+  LayerLevelHud* levelHud() const override { return hud.get(); }
 
   // --- Aim line ---------------------------------------------------------------------------
   // The aim vector (touch minus shooter slot 0) of a touch ends up here: no aim
@@ -493,7 +498,7 @@ class LayerGameplay final : public engine::Layer, public BoardState {
   // coins; then the piggy-bank check leads to the win popup.
   void popRemainingBubbles(int shotsLeft);
   // Adds the level-win popup once and starts its sequence.
-  void showLevelWin();
+  void showLevelWin() override;
   // The piggy-bank introduction first while the bank runs and takes coins, else the win popup at once.
   void checkPiggyBankPopup();
   // The coin's trail from where its flight of the seconds starts to the HUD's coin icon.
@@ -730,6 +735,8 @@ class LayerGameplay final : public engine::Layer, public BoardState {
     LayerGameplay& board_;
   };
   Access access_{*this};
+  // The HUD as the steps both boards share reach it.
+  LevelHudLink hudLink_{hud, shotsCounter};
   // A colour token carried low by the scroll: an empty bubble takes its cell and it floats off the top.
   void floatTokenOff(PlateIdx cell, Bubble& token, const engine::Vec2& target, float d);
   void addModeExtras();

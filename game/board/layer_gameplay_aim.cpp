@@ -76,7 +76,8 @@ void LayerGameplay::findAimPath(engine::Vec2 aim) {
                        .bouncersPresent = kindsOnBoard[kBounceKind] != 0,
                        .raysPresent = kindsOnBoard[kBeamKind] != 0,
                        .rotorsPresent = kindsOnBoard[kRotorKind] != 0,
-                       .shooterIsNormal = true};
+                       .shooterIsNormal = true,
+                       .armedBall = LayerCannonSpecialBall::armedBall()};
   traceAimPath(kPlayAimPath, board, aim,
                AimPath{aimPoints, aimPointsToLeaf, aimEndPoint, landingCell, firstLeafCell, aimLeftBoard});
 }
@@ -180,7 +181,7 @@ int LayerGameplay::updateAimLine(engine::Vec2 aim) {
 
 void LayerGameplay::updateAimLineColour() {
   for (engine::RefPtr<engine::Node>& glow : aimGlowNodes) setNodeShown(glow.get(), false);
-  const AimSkin* skin = armedBallAimSkin();
+  const AimSkin* skin = armedBallAimSkin(LayerCannonSpecialBall::armedBall());
   if (skin == nullptr && !shooterBubbles.empty() && shooterBubbles[0] != nullptr) {
     const Bubble& shooter = *shooterBubbles[0];
     skin = colourAimSkin(shooter.kind == kIceBallShotKind ? static_cast<int>(BubbleColors::Blue)

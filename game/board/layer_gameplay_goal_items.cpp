@@ -11,6 +11,7 @@
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/sprites/blend_func.h"
 #include "engine/system/random.h"
+#include "game/board/event_tickets.h"
 #include "game/board/layer_gameplay.h"
 #include "game/bubbles/bubble.h"
 #include "game/bubbles/bubble_nodes.h"
@@ -64,7 +65,7 @@ bool LayerGameplay::collectGoalItem(Bubble* bubble) {
                                                     ? bubble->getParent()->convertToWorldSpace(bubble->getPosition())
                                                     : bubble->getPosition());
   if (!LevelStore::isOddLevelDecade()) {
-    flyGoalGem(access_, hud.get(), *normal, start, kPlayGemPath, LevelStore::levelSet != kLevelSetKeyword);
+    flyGoalGem(access_, hudLink_, *normal, start, kPlayGemPath, LevelStore::levelSet != kLevelSetKeyword);
     giveEventCollectibles(bubble);
     return true;
   }

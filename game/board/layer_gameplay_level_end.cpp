@@ -22,6 +22,7 @@
 #include "game/play/layer_cannon_special_ball.h"
 #include "game/play/layer_level_hud.h"
 #include "game/play/layer_level_win.h"
+#include "game/play/level_win_flow.h"
 #include "game/play/node_shots_counter.h"
 #include "game/shop/layer_piggy_bank.h"
 #include "game/shop/layer_piggy_bank_intro.h"
@@ -45,7 +46,7 @@ void LayerGameplay::popRemainingBubbles(int shotsLeft) {
     checkPiggyBankPopup();
   };
   const engine::Vec2 cannon = bottomBubblePoses.empty() ? cannonPosition : bottomBubblePoses.front();
-  const float wait = launchLevelEndBubbles(LevelEndStage{this, hud.get(), shotsCounter.get(), bubbleScale, &randomInt},
+  const float wait = launchLevelEndBubbles(LevelEndStage{this, &hudLink_, bubbleScale, &randomInt},
                                            shotsLeft, level, cannon);
   if (shotsLeft <= 0) {
     finish();
@@ -58,6 +59,6 @@ void LayerGameplay::startCoinTrail(const engine::Vec2& from, const engine::Vec2&
   ::startCoinTrail(this, from, to, seconds);
 }
 
-void LayerGameplay::checkPiggyBankPopup() { checkPiggyBankOrWin(this); }
+void LayerGameplay::checkPiggyBankPopup() { checkPiggyBankOrWin(this, this); }
 
 void LayerGameplay::showLevelWin() { showLevelWinOnce(this); }

@@ -8,7 +8,6 @@
 #include "engine/actions/action_sequence.h"
 #include "engine/system/log.h"
 #include "game/board/layer_gameplay.h"
-#include "game/board/level_start_rules.h"
 #include "game/bubbles/bubble.h"
 #include "game/bubbles/kinds/boss_bubble.h"
 #include "game/core/node_actions.h"
@@ -18,7 +17,9 @@
 #include "game/level/level_store.h"
 #include "game/play/layer_level_hud.h"
 #include "game/play/layer_level_start.h"
+#include "game/play/level_start_boosters.h"
 #include "game/play/node_lightning_effect.h"
+#include "game/play/node_shots_counter.h"
 #include "game/shop/layer_add_bubbles_animation.h"
 #include "game/shop/layer_elf_fly_effect.h"
 #include "game/shop/layer_special_bubble_fly.h"
@@ -113,6 +114,10 @@ void LayerGameplay::addExtraBubbles(int count) {
   playSound(kBoosterSound, false);
   LayerAddBubblesAnimation* animation = LayerAddBubblesAnimation::create();
   if (!animation) return;
+  animation->onShotArrived = [this] {
+    if (shotsCounter) shotsCounter->changeShotsLeft(1, false);
+    updateShooterDisplay();
+  };
   animation->playAddBubbles(count);
   addChild(animation, 0, kAddBubblesLayerName);
 }

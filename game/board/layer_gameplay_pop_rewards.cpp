@@ -37,7 +37,7 @@ void LayerGameplay::grantGivenBall(int index) {
 }
 
 void LayerGameplay::openEgg(engine::Vec2 position) {
-  if (prizeIsCoin(randomInt())) {
+  if (prizeIsCoin(randomInt(), LayerCannonSpecialBall::isArmed())) {
     flyCoinsToHud(position);
     return;
   }
@@ -47,10 +47,10 @@ void LayerGameplay::openEgg(engine::Vec2 position) {
 void LayerGameplay::sendEggBallToCannon(Bubble* booster, engine::Vec2 position) {
   if (booster == nullptr || !bubbleLayer) return;
   flyPrizeBallToCannon(bubbleLayer.get(), booster, position, bubbleLayer->convertToNodeSpace(shooterSlot(0)), bubbleScale,
-                       [this](int index) { grantGivenBall(index); });
+                       LayerCannonSpecialBall::boosterIndex, [this](int index) { grantGivenBall(index); });
 }
 
-void LayerGameplay::flyCoinsToHud(engine::Vec2 position) { flyCoinToHud(access_, hud.get(), position); }
+void LayerGameplay::flyCoinsToHud(engine::Vec2 position) { flyCoinToHud(access_, hudLink_, position); }
 
 void LayerGameplay::openPaintSplash(engine::Vec2 position) {
   if (!bubbleLayer) return;

@@ -167,12 +167,12 @@ engine::Node* LayerGameplay::playTimelineEffect(int slot, int lastFrame, float s
 }
 
 engine::Vec2 LayerGameplay::shotsCounterTarget(engine::Vec2 fallback) const {
-  return shotsCounterPoint(shotsCounter.get(), fallback);
+  return hudLink_.shotsCountWorldPosition(fallback);
 }
 
 void LayerGameplay::flyMoveToShotsCounter(engine::Vec2 from, const std::string& frame, float spriteScale, float wait,
                                           const std::string& landing, float landingScale) {
-  flyShotToCounter(ShotCounterFlight{this, shotsCounter.get(), [this] { updateShooterDisplay(); }}, from, frame,
+  flyShotToCounter(ShotCounterFlight{this, &hudLink_, [this] { updateShooterDisplay(); }}, from, frame,
                    spriteScale, wait, landing, landingScale);
 }
 

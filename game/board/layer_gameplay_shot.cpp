@@ -80,8 +80,8 @@ void LayerGameplay::tryShoot() {
   if (!Ball::isBlueBall() && !aimLeftBoard && !isValidCell(landingCell)) return;
 
   const bool armed = Ball::isArmed();
-  const bool free = armed && armedBallIsFree();
-  if (armed && !free && Ball::boughtBall && !armedBallCanBePaid()) {
+  const bool free = armed && Ball::armedBallIsFree();
+  if (armed && !free && Ball::boughtBall && !Ball::armedBallCanBePaid()) {
     // Neither an owned ball nor the coins for one: the ball goes back and the coin store opens.
     cancelSpecialBall();
     Ball::boosterIndex = Ball::kNoBall;
@@ -124,7 +124,7 @@ void LayerGameplay::tryShoot() {
                                          clearAllMarks();
                                        })));
   } else if (armed) {
-    if (Bubble* ball = createArmedBallBubble()) {
+    if (Bubble* ball = createArmedBallBubble(Ball::armedBall())) {
       if (MagicBallBubble* magic = dynamic_cast<MagicBallBubble*>(ball); magic != nullptr && !aimLeftBoard)
         if (const Bubble* target = bubbleAt(landingCell)) magic->colour = target->color();
       ball->setScale(bubbleScale);

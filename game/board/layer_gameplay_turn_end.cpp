@@ -155,7 +155,10 @@ void LayerGameplay::onMovesUsedUp(bool checkPark) {
   const std::string name = getNameById(kSlotContinueOfferName);
   if (parent == nullptr || parent->getChildByName(name) != nullptr) return;
   ENGINE_LOG_INFO("board: no shots left, the continue offer opens");
-  parent->addChild(LayerContinueOffer::create(), 0, name);
+  LayerContinueOffer* offer = LayerContinueOffer::create();
+  if (offer == nullptr) return;
+  offer->board = this;
+  parent->addChild(offer, 0, name);
 }
 
 void LayerGameplay::refreshBoardLooks() {
@@ -253,7 +256,7 @@ bool LayerGameplay::spitWormBubbles(float delay) {
                                                  engine::MoveTo::create(kWormSpitSeconds, cellToPosition(spitCell))));
       }
       engine::RefPtr<WormBubble> held(worm);
-      runAfter(delay, [held, spat] { held->onHit(spat); });
+      runAfter(delay, [this, held, spat] { held->onHit(spat, [this] { return pickNextShooterColour(); }); });
     }
   return anySpat;
 }

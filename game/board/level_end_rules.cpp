@@ -11,20 +11,15 @@
 #include "engine/system/file_utils.h"
 #include "engine/system/log.h"
 #include "engine/system/random.h"
+#include "game/board/board_hud.h"
 #include "game/board/board_rules.h"
 #include "game/bubbles/bubble_nodes.h"
 #include "game/bubbles/kinds/cone_blaster_bubble.h"
 #include "game/core/name_table.h"
-#include "game/play/layer_level_win.h"
-#include "game/shop/layer_piggy_bank.h"
-#include "game/shop/layer_piggy_bank_intro.h"
 #include "game/bubbles/kinds/normal_bubble.h"
 #include "game/core/game_flags.h"
 #include "game/core/node_effects.h"
 #include "game/core/sound.h"
-#include "game/home/item_star_meter.h"
-#include "game/play/layer_level_hud.h"
-#include "game/play/node_shots_counter.h"
 
 namespace {
 
@@ -57,8 +52,6 @@ constexpr const char* kTrailParticles[] = {"begin/client_server/beau_scientist.p
 constexpr const char* kCoinArrivalEffect = "begin/sql_map.csb";
 constexpr int kCoinArrivalEndFrame = 60;
 constexpr const char* kScoreFileText = "STARS 100/200/";
-constexpr int kSlotPiggyIntroName = 379;
-constexpr int kSlotWinPopupName = 380;
 constexpr int kBigConeVariant = 3;
 
 constexpr const char* kConfettiSound = "bd_hea_fossil";
@@ -148,7 +141,7 @@ float launchLevelEndBubbles(const LevelEndStage& stage, int shotsLeft, int level
     bubble->setPosition(cannon);
     bubble->refresh();
     stage.layer->addChild(bubble);
-    LayerLevelHud::coinsCount += kLevelEndCoinsPerLaunch;
+    if (stage.hud != nullptr) stage.hud->countCoins(kLevelEndCoinsPerLaunch);
 
     // Without target points the bubble pops at the cannon: no flight, the same points and coins.
     engine::FiniteTimeAction* flight = nullptr;
@@ -166,7 +159,7 @@ float launchLevelEndBubbles(const LevelEndStage& stage, int shotsLeft, int level
     bubble->runAction(engine::Sequence::create(
         engine::DelayTime::create(static_cast<float>(i) * kLaunchStep), engine::CallFunc::create([stage, bubble, scale] {
           bubble->setScale(scale * (1.0f + static_cast<float>(stage.draw() % 20) / 100.0f));
-          if (stage.shotsCounter) stage.shotsCounter->changeShotsLeft(-1, true);
+          if (stage.hud != nullptr) stage.hud->changeShotsLeft(-1, true);
           playSound("bd_ven_shared", false);
         }),
         flight, engine::CallFunc::create([stage, bubble] { popLevelEndBubble(stage, bubble->getPosition()); }),
@@ -179,7 +172,7 @@ float launchLevelEndBubbles(const LevelEndStage& stage, int shotsLeft, int level
 void popLevelEndBubble(const LevelEndStage& stage, const engine::Vec2& at) {
   engine::Node* layer = stage.layer;
   if (layer == nullptr) return;
-  ItemStarMeter::addScore(kLevelEndPointsPerShot);
+  if (stage.hud != nullptr) stage.hud->addStarScore(kLevelEndPointsPerShot);
   playSound("bd_exa_canadian", false);
   if (engine::Node* burst = createSlotLayout(kSlotBurst)) {
     burst->setPosition(at);
@@ -189,12 +182,14 @@ void popLevelEndBubble(const LevelEndStage& stage, const engine::Vec2& at) {
     burst->runAction(engine::Sequence::create(engine::DelayTime::create(kBurstShown), engine::RemoveSelf::create()));
   }
 
-  LayerLevelHud* hud = stage.hud;
-  const engine::Vec2 icon = hud ? hud->getCoinsIconWorldPosition() : engine::Vec2{};
-  const auto arrive = [layer, hud, icon] {
+  BoardHud* hud = stage.hud;
+  // A board without a HUD counts the coins unseen.
+  const bool shown = hud != nullptr && hud->hasHud();
+  const engine::Vec2 icon = hud != nullptr ? hud->coinIconWorldPosition() : engine::Vec2{};
+  const auto arrive = [layer, hud, shown, icon] {
     playSound("bd_bee_two_phase", false);
-    if (hud) hud->changeCoins(kLevelEndCoinsPerArrival);
-    else LayerLevelHud::coinsCount += kLevelEndCoinsPerArrival;
+    if (shown) hud->changeCoins(kLevelEndCoinsPerArrival);
+    else if (hud != nullptr) hud->countCoins(kLevelEndCoinsPerArrival);
     playLayoutEffectOnce(layer, kCoinArrivalEffect, icon, kCoinArrivalEndFrame);
   };
   engine::Node* coin = createSlotLayout(kSlotCoin);
@@ -257,29 +252,6 @@ void playLevelEndConfetti(engine::Node* layer, const BoardDraw& draw) {
           engine::RemoveSelf::create()));
     }
   }
-}
-
-void showLevelWinOnce(engine::Node* board) {
-  if (board == nullptr) return;
-  const std::string name = getNameById(kSlotWinPopupName);
-  if (board->getChildByName(name) != nullptr) return;
-  LayerLevelWin* popup = LayerLevelWin::create();
-  if (popup == nullptr) return;
-  board->addChild(popup, 0, name);
-  popup->reportWinAnalytics();
-}
-
-void checkPiggyBankOrWin(engine::Node* board) {
-  if (board == nullptr) return;
-  if (LayerPiggyBank::getSecondsLeft() < 1 || LayerPiggyBank::getCoins() >= LayerPiggyBank::fullCoinsCount ||
-      LayerPiggyBank::isBought()) {
-    showLevelWinOnce(board);
-    return;
-  }
-  engine::Node* scene = board->getParent();
-  const std::string name = getNameById(kSlotPiggyIntroName);
-  if (scene == nullptr || scene->getChildByName(name) != nullptr) return;
-  if (LayerPiggyBankIntro* intro = LayerPiggyBankIntro::create()) scene->addChild(intro, 0, name);
 }
 
 void settleConeBlasterCells(const GridView& view, PlateIdx cell, Bubble& bubble) {

@@ -13,18 +13,16 @@
 namespace engine {
 class Node;
 }
-class LayerLevelHud;
-class NodeShotsCounter;
+class BoardHud;
 
 // A board's draws from its own random source.
 using BoardDraw = std::function<int()>;
 
 // Where a board's level end plays: the layer the bubbles, coins and confetti go
-// on, the HUD the coins fly to, the bubbles' scale and the board's draws.
+// on, the HUD the coins fly to (and its shots counter), the bubbles' scale and the board's draws.
 struct LevelEndStage {
   engine::Node* layer = nullptr;
-  LayerLevelHud* hud = nullptr;
-  NodeShotsCounter* shotsCounter = nullptr;
+  BoardHud* hud = nullptr;
   float bubbleScale = 1.0f;
   BoardDraw draw;
 };
@@ -54,11 +52,6 @@ void startCoinTrail(engine::Node* layer, const engine::Vec2& from, const engine:
 // 70 pairs of confetti pieces, bursting from both lower corners towards the middle and falling.
 void playLevelEndConfetti(engine::Node* layer, const BoardDraw& draw);
 
-// The level-win popup added to the board under its name and reported; nothing when the board already shows one.
-void showLevelWinOnce(engine::Node* board);
-// The piggy-bank introduction on the board's parent while the bank runs, is not
-// full and not bought (once under its name); else the level-win popup.
-void checkPiggyBankOrWin(engine::Node* board);
 
 // --- Goal count ------------------------------------------------------------------------
 

@@ -7,6 +7,7 @@
 #include "engine/layout/layout_reader.h"
 #include "engine/layout/timeline.h"
 #include "engine/sprites/sprite.h"
+#include "game/board/board_hud.h"
 #include "game/board/board_marks.h"
 #include "game/board/flight_rules.h"
 #include "game/board/layer_gameplay.h"
@@ -20,7 +21,6 @@
 #include "game/core/layout_math.h"
 #include "game/core/node_effects.h"
 #include "game/core/sound.h"
-#include "game/play/node_shots_counter.h"
 
 namespace {
 
@@ -109,17 +109,11 @@ const RemovalLayoutRow* removalLayoutRow(int kind, RemovalBoard board) {
 
 const RemovalTimelineRow* removalTimelineRow(int kind) { return findRow(kTimelineRows, kind); }
 
-engine::Vec2 shotsCounterPoint(NodeShotsCounter* shotsCounter, engine::Vec2 fallback) {
-  if (shotsCounter == nullptr) return fallback;
-  engine::Node* label = shotsCounter->countLabel ? shotsCounter->countLabel.get() : shotsCounter;
-  return label->convertToWorldSpace(engine::Vec2());
-}
-
 void flyShotToCounter(const ShotCounterFlight& to, engine::Vec2 from, const std::string& frame, float spriteScale,
                       float wait, const std::string& landing, float landingScale) {
   const engine::Vec2 start =
-wait > 0 ? from + randomSpread(kMoveSpread) : from;
-  const engine::Vec2 end = shotsCounterPoint(to.shotsCounter, from);
+      wait > 0 ? from + randomSpread(kMoveSpread) : from;
+  const engine::Vec2 end = to.hud != nullptr ? to.hud->shotsCountWorldPosition(from) : from;
   const engine::BezierConfig curve{start + (start - end) / 7, getCurveControlPointRight(start, end, 0.15f, 0.7f), end};
   auto flight = [&curve] { return engine::EaseCubicIn::create(engine::BezierTo::create(kMoveFlight, curve)); };
   engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(frame);
@@ -127,12 +121,12 @@ wait > 0 ? from + randomSpread(kMoveSpread) : from;
   if (spriteScale != 1) sprite->setScale(spriteScale);
   sprite->setPosition(from);
   to.layer->addChild(sprite);
-  NodeShotsCounter* counter = to.shotsCounter;
+  BoardHud* hud = to.hud;
   engine::Node* layer = to.layer;
   const std::function<void()> arrived = to.onArrival;
-  auto land = engine::CallFunc::create([layer, counter, arrived, end, landing, landingScale] {
+  auto land = engine::CallFunc::create([layer, hud, arrived, end, landing, landingScale] {
     playSound("bd_sub_skeleton", false);
-    if (counter) counter->changeShotsLeft(0, false);
+    if (hud != nullptr) hud->changeShotsLeft(0, false);
     if (arrived) arrived();
     if (engine::Node* effect = playLayoutEffectOnce(layer, landing, end, kMoveLandingFrames)) effect->setScale(landingScale);
   });

@@ -13,7 +13,7 @@
 namespace engine {
 class Node;
 }
-class NodeShotsCounter;
+class BoardHud;
 class Bubble;
 class LineBlasterBubble;
 
@@ -46,11 +46,10 @@ const RemovalTimelineRow* removalTimelineRow(int kind);
 // Where a shot sprite flies: the layer it goes on, the counter and what the board does on each arrival.
 struct ShotCounterFlight {
   engine::Node* layer = nullptr;
-  NodeShotsCounter* shotsCounter = nullptr;
+  BoardHud* hud = nullptr;
   std::function<void()> onArrival;
 };
 // The world point of the counter's label (the counter itself without one); the fallback without a counter.
-engine::Vec2 shotsCounterPoint(NodeShotsCounter* shotsCounter, engine::Vec2 fallback);
 // A shot sprite flies to the counter's label on a curve in 0.7 s with a trail; with a
 // wait it first moves out to a start spread around the point. On arrival the counter's
 // label catches up, the board's arrival step runs and the landing effect plays there.

@@ -18,9 +18,6 @@
 #include "game/bubbles/kinds/rainbow_bubble.h"
 #include "game/bubbles/tibbo_bubble_figure.h"
 #include "game/core/node_effects.h"
-#include "game/home/item_coins.h"
-#include "game/home/item_store.h"
-#include "game/play/layer_cannon_special_ball.h"
 #include "game/level/level_store.h"
 
 namespace {
@@ -316,25 +313,17 @@ std::vector<Bubble*> findReachableTargets(const ReachTargetsRule& rule, const Gr
   return findReachableTargets(rule, view, geometry, rays, shieldedByRotor);
 }
 
-bool armedBallCanBePaid() {
-  const GameItem item = LayerCannonSpecialBall::boosterTypes[static_cast<std::size_t>(LayerCannonSpecialBall::boosterIndex)];
-  return ItemStore::getCount(item) > 0 || ItemCoins::getCoins() >= ItemStore::getBoosterPrice(item);
-}
-
-bool armedBallIsFree() {
-  return (ItemStore::isUnlimitedActive(0) && LayerCannonSpecialBall::isRainbowBall()) ||
-         (ItemStore::isUnlimitedActive(42) && LayerCannonSpecialBall::isMagicBall()) ||
-         (ItemStore::isUnlimitedActive(2) && LayerCannonSpecialBall::isBlueBall()) ||
-         (ItemStore::isUnlimitedActive(11) && LayerCannonSpecialBall::isBirdBall());
-}
-
-Bubble* createArmedBallBubble() {
-  if (LayerCannonSpecialBall::isRainbowBall()) return RainbowBubble::create();
-  if (LayerCannonSpecialBall::isWaterBall()) return BoosterBubble7::create();
-  if (LayerCannonSpecialBall::isBirdBall()) return BirdBallBubble::create();
-  if (LayerCannonSpecialBall::isFireBall()) return BigBombBubble::create();
-  if (LayerCannonSpecialBall::isMagicBall()) return MagicBallBubble::create();
-  if (LayerCannonSpecialBall::isGreenBall()) return PropBubble::create();
+Bubble* createArmedBallBubble(ArmedBall ball) {
+  switch (ball) {
+    case ArmedBall::Rainbow: return RainbowBubble::create();
+    case ArmedBall::Water: return BoosterBubble7::create();
+    case ArmedBall::Bird: return BirdBallBubble::create();
+    case ArmedBall::Fire: return BigBombBubble::create();
+    case ArmedBall::Magic: return MagicBallBubble::create();
+    case ArmedBall::Green: return PropBubble::create();
+    case ArmedBall::Blue:
+    case ArmedBall::None: break;
+  }
   return nullptr;
 }
 

@@ -125,12 +125,8 @@ std::vector<Bubble*> findReachableTargets(const ReachTargetsRule& rule, const Gr
 
 // --- The armed special ball ------------------------------------------------------------
 
-// The armed ball can be paid: one owned item of its kind, or its coin price.
-bool armedBallCanBePaid();
-// The armed ball costs nothing this time: an unlimited rainbow, magic, blue or bird ball.
-bool armedBallIsFree();
 // The bubble the armed ball flies as (kinds 6, 7, 9, 4, 5, 8); null with no ball armed or for the blue ball.
-Bubble* createArmedBallBubble();
+Bubble* createArmedBallBubble(ArmedBall ball);
 
 // Chameleon bubbles (normal bubbles with attachment 17) in play, in up to `rows`
 // rows from the lowest filled one up, take the colour, each with its change effect.

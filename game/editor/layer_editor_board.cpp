@@ -175,9 +175,11 @@ bool LayerEditorBoard::init() {
 
   hud = LayerLevelHud::create();
   addChild(hud.get());
+  if (hud) hud->setBoard(this);
   hud->setVisible(false);
   colourJar = NodeColorChargeJar::create();
   addChild(colourJar.get());
+  if (colourJar) colourJar->board = this;
   colourJar->setVisible(false);
   specialBallLayer = LayerCannonSpecialBall::create();
   addChild(specialBallLayer.get());

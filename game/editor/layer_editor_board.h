@@ -19,12 +19,14 @@
 #include "engine/core/layer.h"
 #include "engine/core/ref.h"
 #include "engine/ui/widget.h"
+#include "game/board/board_interface.h"
 #include "game/board/board_marks.h"
 #include "game/board/board_object_rules.h"
 #include "game/board/board_rules.h"
 #include "game/board/group_search.h"
 #include "game/bubbles/bubble_types.h"
 #include "game/level/level_records.h"
+#include "game/play/level_hud_link.h"
 
 namespace engine {
 class Event;
@@ -47,7 +49,7 @@ class LayerLevelHud;
 class NodeColorChargeJar;
 class NodeShotsCounter;
 
-class LayerEditorBoard final : public engine::Layer {
+class LayerEditorBoard final : public engine::Layer, public BoardInterface {
  public:
   static LayerEditorBoard* create();
   ~LayerEditorBoard() override;
@@ -138,10 +140,13 @@ class LayerEditorBoard final : public engine::Layer {
   // The piggy-bank introduction while the bank runs, is not full and not bought; else the win popup.
   void checkPiggyBankPopup();
   // The level-win popup, once however often it is called.
-  void showLevelWin();
+  void showLevelWin() override;
   // The touch blocker swallows touches while the board is not touchable.
   void setBoardTouchable(bool touchable);
-  void cancelSpecialBall();
+  void cancelSpecialBall() override;
+  bool goalIsMet() const override { return levelCompleted; }
+  int goalsToMeet() const override { return goalCount; }
+  LayerLevelHud* levelHud() const override { return hud.get(); }
   bool clearNetFlag(Bubble* bubble);
   void addLevelQuestCount(int count);
   // The press look; a release plays the close sound and the board leaves its parent 1/3 s later.
@@ -149,7 +154,7 @@ class LayerEditorBoard final : public engine::Layer {
   void onButtonTouch(engine::Ref* sender, engine::ui::TouchEventType type);
   // Shots given by the extra-moves video or booster: the continue offer is taken, and
   // the "+n" bubbles fly into the shooter, each one shot more on this board.
-  void addExtraBubbles(int count);
+  void addExtraBubbles(int count) override;
 
   // --- Aim path ------------------------------------------------------------------------------------
   // The whole trace of an aim vector (relative to shooter slot 0, y > 0) by the editor's path rule.
@@ -192,7 +197,7 @@ class LayerEditorBoard final : public engine::Layer {
   // Chameleons in `rows` rows up from the lowest take the shooter's colour (the crown colour while a ball is armed).
   void recolourChameleonBubbles(int rows);
   // Arms a special ball (0..6): the queue and the count hide. A ball the board gives is not bought: shooting it costs nothing.
-  void useBooster(int index, bool bought = true);
+  void useBooster(int index, bool bought = true) override;
   // One flight segment along aimPathPoints at 2000 points a second, then the next;
   // the landing once the path is used up.
   void moveShotBubble(Bubble* shot);
@@ -509,6 +514,8 @@ class LayerEditorBoard final : public engine::Layer {
   GroupBoard<EditorCones> groupBoard(const EditorCones& cones) const;
 
   Access access_{*this};
+  // The HUD as the steps both boards share reach it.
+  LevelHudLink hudLink_{hud, shotsCounter};
   std::minstd_rand generator_;
   engine::RefPtr<engine::EventListener> touchListener_;
 };

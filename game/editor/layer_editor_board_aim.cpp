@@ -69,7 +69,8 @@ void LayerEditorBoard::findAimPath(engine::Vec2 aim) {
                        .bouncersPresent = kindPresent[static_cast<std::size_t>(BubbleTypes::Bounce)] != 0,
                        .raysPresent = kindPresent[static_cast<std::size_t>(BubbleTypes::Toggle)] != 0,
                        .rotorsPresent = kindPresent[static_cast<std::size_t>(BubbleTypes::Rotor)] != 0,
-                       .shooterIsNormal = getCurrentShooterKind() == static_cast<int>(BubbleTypes::Normal)};
+                       .shooterIsNormal = getCurrentShooterKind() == static_cast<int>(BubbleTypes::Normal),
+                       .armedBall = LayerCannonSpecialBall::armedBall()};
   traceAimPath(kEditorAimPath, board, aim, aimPath());
 }
 
@@ -283,7 +284,7 @@ int LayerEditorBoard::markBlueBallLine(float degrees) {
 void LayerEditorBoard::updateAimLineColour() {
   for (engine::RefPtr<engine::Node>& node : cannonColourNodes)
     if (node) node->setVisible(false);
-  const AimSkin* skin = armedBallAimSkin();
+  const AimSkin* skin = armedBallAimSkin(LayerCannonSpecialBall::armedBall());
   if (skin == nullptr) skin = colourAimSkin(static_cast<int>(getCurrentShooterColour()));
   if (skin == nullptr) return;
   setFrame(cannonColourSprite.get(), skin->head);

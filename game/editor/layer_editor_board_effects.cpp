@@ -191,7 +191,7 @@ void LayerEditorBoard::playRemovalEffect(PlateIdx cell, Bubble* bubble) {
                                     kEffectFrames),
                bubbleScale);
         if (shotsCounter) shotsCounter->shotsLeft = std::max(0, shotsCounter->shotsLeft + (plus ? 1 : -1));
-        flyShotToCounter(ShotCounterFlight{this, shotsCounter.get(), [this] { updateShooterDisplay(); }}, at,
+        flyShotToCounter(ShotCounterFlight{this, &hudLink_, [this] { updateShooterDisplay(); }}, at,
                          plus ? kPlusShot : kMinusShot, 1, 0, plus ? "begin/sql_symbol.csb" : "begin/sql_difference.csb",
                          1);
       }
@@ -203,7 +203,7 @@ void LayerEditorBoard::playRemovalEffect(PlateIdx cell, Bubble* bubble) {
         playSound("bd_uni_third", false);
         for (int i = 0; i < shots; ++i) {
           scaled(playLayoutEffectOnce(effectsNode.get(), "begin/sql_place.csb", at, kEffectFrames), bubbleScale);
-          flyShotToCounter(ShotCounterFlight{this, shotsCounter.get(), [this] { updateShooterDisplay(); }}, at, kPlusShot,
+          flyShotToCounter(ShotCounterFlight{this, &hudLink_, [this] { updateShooterDisplay(); }}, at, kPlusShot,
                            kSpreadSpriteScale, kSpreadWaitBase + kCountdownWaitStep * static_cast<float>(i),
                            "begin/sql_symbol.csb", kCountdownLandingScale * bubbleScale);
         }
@@ -282,7 +282,7 @@ bool LayerEditorBoard::takeTwoShots(Bubble* bubble) {
   scaled(playLayoutEffectOnce(effectsNode.get(), "begin/sql_pennypence.csb", at, kEffectFrames), bubbleScale);
   for (int i = 0; i < 2; ++i) {
     if (shotsCounter) shotsCounter->shotsLeft = std::max(0, shotsCounter->shotsLeft - 1);
-    flyShotToCounter(ShotCounterFlight{this, shotsCounter.get(), [this] { updateShooterDisplay(); }}, at, kMinusShot,
+    flyShotToCounter(ShotCounterFlight{this, &hudLink_, [this] { updateShooterDisplay(); }}, at, kMinusShot,
                      kSpreadSpriteScale, kSpreadWaitBase + kMinusTwoWaitStep * static_cast<float>(i),
                      "begin/sql_difference.csb", 1);
   }
@@ -296,7 +296,7 @@ bool LayerEditorBoard::grantExtraShots(Bubble* bubble) {
   scaled(playLayoutEffectOnce(effectsNode.get(), "begin/sql_candidate.csb", at, kEffectFrames), bubbleScale);
   for (int k = 0; k < 2; ++k) {
     if (shotsCounter) shotsCounter->shotsLeft = std::max(0, shotsCounter->shotsLeft + 1);
-    flyShotToCounter(ShotCounterFlight{this, shotsCounter.get(), [this] { updateShooterDisplay(); }}, at, kPlusShot,
+    flyShotToCounter(ShotCounterFlight{this, &hudLink_, [this] { updateShooterDisplay(); }}, at, kPlusShot,
                      kSpreadSpriteScale, kSpreadWaitBase + kPlusTwoWaitStep * static_cast<float>(k),
                      "begin/sql_symbol.csb", 1);
   }

@@ -15,6 +15,7 @@
 #include "game/level/level_store.h"
 #include "game/play/layer_cannon_special_ball.h"
 #include "game/play/layer_level_hud.h"
+#include "game/play/level_win_flow.h"
 #include "game/play/node_shots_counter.h"
 
 namespace {
@@ -95,7 +96,7 @@ void LayerEditorBoard::popRemainingBubbles(int shotsLeft) {
     checkPiggyBankPopup();
   };
   const float wait = launchLevelEndBubbles(
-      LevelEndStage{this, hud.get(), shotsCounter.get(), bubbleScale, [this] { return randomInt(); }}, shotsLeft, level,
+      LevelEndStage{this, &hudLink_, bubbleScale, [this] { return randomInt(); }}, shotsLeft, level,
       bottomBubblePoses[0]);
   if (shotsLeft <= 0) {
     finish();
@@ -108,6 +109,6 @@ void LayerEditorBoard::playLevelEndConfetti() {
   ::playLevelEndConfetti(this, [this] { return randomInt(); });
 }
 
-void LayerEditorBoard::checkPiggyBankPopup() { checkPiggyBankOrWin(this); }
+void LayerEditorBoard::checkPiggyBankPopup() { checkPiggyBankOrWin(this, this); }
 
 void LayerEditorBoard::showLevelWin() { showLevelWinOnce(this); }

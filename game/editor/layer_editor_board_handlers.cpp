@@ -12,6 +12,7 @@
 #include "engine/ui/widget.h"
 #include "game/board/area_rules.h"
 #include "game/board/board_marks.h"
+#include "game/board/event_tickets.h"
 #include "game/bubbles/bubble.h"
 #include "game/bubbles/kinds/colour_bottle_bubble.h"
 #include "game/bubbles/kinds/colour_flower_bubble.h"
@@ -151,7 +152,7 @@ bool LayerEditorBoard::collectGoalItem(Bubble* bubble) {
   if (bubble == nullptr) return false;
   bool flew = false;
   if (const NormalBubble* normal = bubble->asNormalBubble(); normal != nullptr && bubble->hasGem()) {
-    flyGoalGem(access_, hud.get(), *normal, bubble->getPosition(), kEditorGemPath, true);
+    flyGoalGem(access_, hudLink_, *normal, bubble->getPosition(), kEditorGemPath, true);
     flew = true;
   }
   giveEventCollectibles(bubble);
@@ -171,21 +172,22 @@ void LayerEditorBoard::releaseChain(Bubble* bubble) {
 }
 
 void LayerEditorBoard::grantPopReward(engine::Vec2 at) {
-  if (prizeIsCoin(randomInt())) {
+  if (prizeIsCoin(randomInt(), LayerCannonSpecialBall::isArmed())) {
     flyCoinToHud(at);
     return;
   }
   Bubble* booster = Bubble::createRandomBoosterBubble();
   if (booster == nullptr) return;
   ENGINE_LOG_INFO("editor board: the prize is booster bubble kind %d", booster->kind);
-  flyPrizeBallToCannon(effectsNode.get(), booster, at, bottomBubblePoses[0], bubbleScale, [this](int index) {
+  flyPrizeBallToCannon(effectsNode.get(), booster, at, bottomBubblePoses[0], bubbleScale,
+                       LayerCannonSpecialBall::boosterIndex, [this](int index) {
     // A ball the board gives costs nothing and cannot be cancelled.
     useBooster(index, false);
     if (hud && hud->cancelButton) hud->cancelButton->setVisible(false);
   });
 }
 
-void LayerEditorBoard::flyCoinToHud(engine::Vec2 at) { ::flyCoinToHud(access_, hud.get(), at); }
+void LayerEditorBoard::flyCoinToHud(engine::Vec2 at) { ::flyCoinToHud(access_, hudLink_, at); }
 
 void LayerEditorBoard::spawnGlowworm(engine::Vec2 at) {
   playSound("bd_doo_ski", false);

@@ -9,13 +9,14 @@
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/system/log.h"
 #include "game/board/guide_cursor_rules.h"
-#include "game/board/level_start_rules.h"
 #include "game/bubbles/bubble.h"
 #include "game/core/sound.h"
 #include "game/editor/layer_editor_board.h"
+#include "game/guide/layer_guide_hand.h"
 #include "game/guide/layer_guide.h"
 #include "game/level/level_store.h"
 #include "game/play/layer_level_hud.h"
+#include "game/play/level_start_boosters.h"
 #include "game/play/node_shots_counter.h"
 
 namespace {

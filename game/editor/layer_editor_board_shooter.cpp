@@ -62,8 +62,8 @@ void LayerEditorBoard::tryShoot() {
   hideAimLine();
   if (aimPathPoints.size() < 2 || levelCompleted) return;
   const bool armed = Ball::isArmed();
-  const bool free = armed && armedBallIsFree();
-  if (armed && !free && Ball::boughtBall && !armedBallCanBePaid()) {
+  const bool free = armed && Ball::armedBallIsFree();
+  if (armed && !free && Ball::boughtBall && !Ball::armedBallCanBePaid()) {
     // Neither an owned ball nor its price: the ball goes back and is not fired.
     ENGINE_LOG_WARN("editor board: the armed ball %d cannot be paid; it is taken back", Ball::boosterIndex);
     cancelSpecialBall();
@@ -102,7 +102,7 @@ void LayerEditorBoard::tryShoot() {
                                        })));
   } else {
     Bubble* current = shooterBubbles.empty() ? nullptr : shooterBubbles[0].get();
-    Bubble* shot = armed ? createArmedBallBubble()
+    Bubble* shot = armed ? createArmedBallBubble(Ball::armedBall())
                          : current != nullptr ? NormalBubble::create(current->asNormalBubble() != nullptr
                                                                          ? current->asNormalBubble()->colour
                                                                          : current->color())

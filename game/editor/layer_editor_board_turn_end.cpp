@@ -230,5 +230,8 @@ void LayerEditorBoard::openContinueOffer() {
   const std::string name = getNameById(kSlotContinueOfferName);
   if (parent == nullptr || parent->getChildByName(name) != nullptr) return;
   ENGINE_LOG_INFO("editor board: no shots left, the continue offer opens");
-  parent->addChild(LayerContinueOffer::create(), 0, name);
+  LayerContinueOffer* offer = LayerContinueOffer::create();
+  if (offer == nullptr) return;
+  offer->board = this;
+  parent->addChild(offer, 0, name);
 }

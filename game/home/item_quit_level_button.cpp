@@ -60,5 +60,5 @@ void ItemQuitLevelButton::hide() {
 
 void ItemQuitLevelButton::onTouch(engine::Ref* sender, engine::ui::TouchEventType type) {
   if (!showButtonPress(sender, type) || !parent_) return;
-  if (openLeaveLevelChoice(parent_) == LeaveLevelRoute::QuitConfirm) playSound(kQuitSound, false);
+  if (openLeaveLevelChoice(parent_, board) == LeaveLevelRoute::QuitConfirm) playSound(kQuitSound, false);
 }

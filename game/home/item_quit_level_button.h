@@ -11,6 +11,8 @@ namespace engine {
 class Timeline;
 }
 
+class BoardInterface;
+
 class ItemQuitLevelButton final : public engine::Node {
  public:
   static ItemQuitLevelButton* create();
@@ -24,6 +26,9 @@ class ItemQuitLevelButton final : public engine::Node {
   void show();
   void hide();
   void onTouch(engine::Ref* sender, engine::ui::TouchEventType type);
+
+  // The board of the level being left, handed on to a continue offer the choice may reopen.
+  BoardInterface* board = nullptr;
 
  private:
   engine::Node* holder_ = nullptr;

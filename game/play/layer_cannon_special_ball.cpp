@@ -117,6 +117,21 @@ bool LayerCannonSpecialBall::isFireBall() { return boosterIndex == kFire; }
 bool LayerCannonSpecialBall::isMagicBall() { return boosterIndex == kMagic; }
 bool LayerCannonSpecialBall::isGreenBall() { return boosterIndex == kGreen; }
 
+ArmedBall LayerCannonSpecialBall::armedBall() {
+  return boosterIndex >= 0 && boosterIndex < kBallKinds ? static_cast<ArmedBall>(boosterIndex) : ArmedBall::None;
+}
+
+bool LayerCannonSpecialBall::armedBallCanBePaid() {
+  if (boosterIndex < 0 || boosterIndex >= kBallKinds) return false;
+  const GameItem item = boosterTypes[static_cast<std::size_t>(boosterIndex)];
+  return ItemStore::getCount(item) > 0 || ItemCoins::getCoins() >= ItemStore::getBoosterPrice(item);
+}
+
+bool LayerCannonSpecialBall::armedBallIsFree() {
+  return (ItemStore::isUnlimitedActive(0) && isRainbowBall()) || (ItemStore::isUnlimitedActive(42) && isMagicBall()) ||
+         (ItemStore::isUnlimitedActive(2) && isBlueBall()) || (ItemStore::isUnlimitedActive(11) && isBirdBall());
+}
+
 void LayerCannonSpecialBall::armSpecialBall(int kind, bool bought) {
   if (kind < kNone || kind >= kBallKinds) {
     ENGINE_LOG_WARN("cannon special ball: no ball of kind %d", kind);

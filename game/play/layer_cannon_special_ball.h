@@ -10,6 +10,7 @@
 #include "engine/core/ref.h"
 #include "engine/layout/timeline.h"
 #include "engine/skeleton/skeleton_animation.h"
+#include "game/board/armed_ball.h"
 #include "game/home/item_store.h"
 
 class LayerCannonSpecialBall final : public engine::Layer {
@@ -41,6 +42,12 @@ class LayerCannonSpecialBall final : public engine::Layer {
   static bool isFireBall();
   static bool isMagicBall();
   static bool isGreenBall();
+  // The armed ball as the board's rules are handed it.
+  static ArmedBall armedBall();
+  // The armed ball can be paid: one owned item of its kind, or its coin price.
+  static bool armedBallCanBePaid();
+  // The armed ball costs nothing this time: an unlimited rainbow, magic, blue or bird ball.
+  static bool armedBallIsFree();
 
   // Arms a kind (-1 disarms): its skeleton shows up and then idles, every
   // other kind's skeleton goes, the layer shows exactly while one is armed.

@@ -8,7 +8,7 @@
 #include "engine/core/notification_center.h"
 #include "engine/layout/timeline.h"
 #include "engine/ui/text.h"
-#include "game/board/layer_gameplay.h"
+#include "game/board/board_interface.h"
 #include "game/core/button_press.h"
 #include "game/core/csv_text.h"
 #include "game/core/game_flags.h"
@@ -110,13 +110,13 @@ void LayerContinueOffer::buy() {
   }
   // One buy per offer: a second release before the removal does nothing.
   chosen_ = true;
-  if (LayerGameplay::instance) LayerGameplay::instance->addExtraBubbles(kExtraShots);
+  if (board != nullptr) board->addExtraBubbles(kExtraShots);
   closePopup(this, timeline_.get());
 }
 
 void LayerContinueOffer::giveUp() {
   chosen_ = true;
-  if (engine::Node* parent = getParent()) openLeaveLevelChoice(parent);
+  if (engine::Node* parent = getParent()) openLeaveLevelChoice(parent, board);
   if (timeline_) timeline_->play(kGiveUpFrame, kGiveUpFrame, false);
   runAction(engine::Sequence::create(engine::DelayTime::create(kRemoveDelay), engine::RemoveSelf::create()));
   playSound("bd_she_profile", false);

@@ -12,6 +12,8 @@ namespace engine {
 class Timeline;
 }
 
+class BoardInterface;
+
 class LayerContinueOffer final : public engine::Layer {
  public:
   static LayerContinueOffer* create();
@@ -29,6 +31,9 @@ class LayerContinueOffer final : public engine::Layer {
 
   static constexpr int kExtraShots = 5;
   static constexpr int kContinueItem = 1;
+
+  // The board whose shots ran out; the board that opens the offer hands itself.
+  BoardInterface* board = nullptr;
 
  private:
   void buy();

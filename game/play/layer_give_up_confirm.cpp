@@ -137,8 +137,8 @@ void LayerGiveUpConfirm::onButtonTouch(engine::Ref* sender, engine::ui::TouchEve
   playSound("bd_bla_object", false);
   if (node->getTag() == kTagGiveUp) {
     if (engine::Node* parent = getParent())
-      if (LayerLevelLostPopup* lose = LayerLevelLostPopup::create()) parent->addChild(lose, 0, kLosePopupName);
+      if (LayerLevelLostPopup* lose = LayerLevelLostPopup::create(board)) parent->addChild(lose, 0, kLosePopupName);
     return;
   }
-  reopenContinueOffer(this);
+  reopenContinueOffer(this, board);
 }

@@ -10,6 +10,7 @@
 namespace engine {
 class Timeline;
 }
+class BoardInterface;
 
 class LayerGiveUpConfirm final : public engine::Layer {
  public:
@@ -24,6 +25,8 @@ class LayerGiveUpConfirm final : public engine::Layer {
 
   // The item layouts shown in the row, in their order.
   int shownItems = 0;
+  // The board a reopened continue offer serves; handed on by the popup that opened this one.
+  BoardInterface* board = nullptr;
 
  private:
   engine::RefPtr<engine::Node> root_;

@@ -12,7 +12,7 @@
 #include "engine/ui/loading_bar.h"
 #include "engine/ui/progress_to.h"
 #include "engine/ui/widget.h"
-#include "game/board/layer_gameplay.h"
+#include "game/board/board_interface.h"
 #include "game/bubbles/bubble_nodes.h"
 #include "game/core/button_press.h"
 #include "game/core/csv_text.h"
@@ -208,6 +208,12 @@ bool LayerLevelHud::init() {
   return true;
 }
 
+void LayerLevelHud::setBoard(BoardInterface* servedBoard) {
+  board_ = servedBoard;
+  for (const auto& button : boosterButtons)
+    if (button) button->board = servedBoard;
+}
+
 void LayerLevelHud::bindWidgets() {
   coins = ItemCoins::create();
   coins->bindNode(find(topGroup.get(), kSlotCoinsHolder), this);
@@ -363,7 +369,7 @@ void LayerLevelHud::onButtonTouch(engine::Ref* sender, int type) {
   if (widget->getTag() == kTagSettings) {
     LayerSettingsPanel::type = kSettingsInLevel;
     if (engine::Node* parent = getParent()) parent->addChild(LayerSettingsPanel::create(), 0, kSettingsName);
-  } else if (widget->getTag() == kTagCancel && LayerGameplay::instance) {
-    LayerGameplay::instance->cancelSpecialBall();
+  } else if (widget->getTag() == kTagCancel && board_ != nullptr) {
+    board_->cancelSpecialBall();
   }
 }

@@ -22,6 +22,7 @@ class LoadingBar;
 class Widget;
 }  // namespace engine::ui
 
+class BoardInterface;
 class ItemCoins;
 class ItemStarMeter;
 class NodeBoosterButton;
@@ -51,6 +52,9 @@ class LayerLevelHud final : public engine::Layer {
   static void changeCoins(int delta);
   engine::Vec2 getTargetIconWorldPosition() const;
   engine::Vec2 getCoinsIconWorldPosition() const;
+  // The board the HUD serves, handed on to its booster buttons; the cancel button takes its armed ball back.
+  void setBoard(BoardInterface* servedBoard);
+  BoardInterface* board() const { return board_; }
   // The booster bar shows while no special ball is armed, the cancel button while one is.
   void refreshBoosterBar();
   // After a special ball was shot: the booster bar back, the cancel button away.
@@ -105,4 +109,5 @@ class LayerLevelHud final : public engine::Layer {
   void refreshCoinsLabel();
   // The HUD whose label changeCoins refreshes; null while none exists.
   static LayerLevelHud* current_;
+  BoardInterface* board_ = nullptr;
 };

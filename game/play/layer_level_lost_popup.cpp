@@ -9,7 +9,7 @@
 #include "engine/core/notification_center.h"
 #include "engine/layout/timeline.h"
 #include "engine/ui/text.h"
-#include "game/board/layer_gameplay.h"
+#include "game/board/board_interface.h"
 #include "game/core/button_press.h"
 #include "game/core/java_bridge.h"
 #include "game/core/name_table.h"
@@ -59,7 +59,14 @@ engine::Node* textChild(engine::Node* node) { return node ? node->getChildByName
 
 int LayerLevelLostPopup::totalBubbleCount = 0;
 
-LayerLevelLostPopup* LayerLevelLostPopup::create() { return engine::createAutoreleased<LayerLevelLostPopup>(); }
+LayerLevelLostPopup* LayerLevelLostPopup::create(const BoardInterface* board) {
+  return engine::createAutoreleasedWith<LayerLevelLostPopup>(&LayerLevelLostPopup::initForBoard, board);
+}
+
+bool LayerLevelLostPopup::initForBoard(const BoardInterface* board) {
+  board_ = board;
+  return init();
+}
 
 bool LayerLevelLostPopup::init() {
   if (!engine::Layer::init()) return false;
@@ -98,7 +105,7 @@ void LayerLevelLostPopup::sendLoseEvent() const {
   const int level = LevelStore::getCurrentLevel();
   // Levels of the sets the board does not count have a total of 0: they send nothing.
   if (level > kLastAnalyticsLevel || totalBubbleCount <= 0) return;
-  const int goalsLeft = LayerGameplay::instance ? LayerGameplay::instance->goalsLeft : 0;
+  const int goalsLeft = board_ != nullptr ? board_->goalsToMeet() : 0;
   char value[32];
   std::snprintf(value, sizeof value, "%03d@%d", level, goalsLeft * kPercentTenths / totalBubbleCount);
   logEvent("a_lose_left_bubbles_percent" + std::to_string(level / kAnalyticsStep), value);

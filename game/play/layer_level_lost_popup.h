@@ -12,11 +12,15 @@ namespace engine {
 class Timeline;
 }
 
+class BoardInterface;
+
 class LayerLevelLostPopup final : public engine::Layer {
  public:
-  static LayerLevelLostPopup* create();
+  // The board whose level was lost, for the lose analytics; null sends a share of 0.
+  static LayerLevelLostPopup* create(const BoardInterface* board);
   const char* getTypeName() const override { return "LayerLevelLostPopup"; }
   bool init() override;
+  bool initForBoard(const BoardInterface* board);
   void onButtonTouch(engine::Ref* sender, engine::ui::TouchEventType type);
 
   // Non-empty cells of the level as it was laid; 0 for the sets the board does not count.
@@ -32,4 +36,5 @@ class LayerLevelLostPopup final : public engine::Layer {
   engine::RefPtr<engine::Node> root_;
   engine::RefPtr<engine::Timeline> timeline_;
   bool chosen_ = false;
+  const BoardInterface* board_ = nullptr;
 };

@@ -46,23 +46,32 @@ constexpr const char* kCancelSound = "bd_bla_object";
 
 bool LayerQuitLevelConfirm::hasPlayed = false;
 
-LeaveLevelRoute openLeaveLevelChoice(engine::Node* parent) {
+LeaveLevelRoute openLeaveLevelChoice(engine::Node* parent, BoardInterface* board) {
   if (LayerExtraMovesVideo::canOfferThisLevel() || LayerExtraMovesVideo::canOfferToday()) {
     if (auto* video = LayerExtraMovesVideo::create()) parent->addChild(video, 0, getNameById(kSlotExtraMovesVideo));
     return LeaveLevelRoute::ExtraMovesVideo;
   }
   if (LayerGiveUpConfirm::hasProgressToLose()) {
-    if (auto* confirm = LayerGiveUpConfirm::create()) parent->addChild(confirm, 0, kGiveUpName);
+    if (auto* confirm = LayerGiveUpConfirm::create()) {
+      confirm->board = board;
+      parent->addChild(confirm, 0, kGiveUpName);
+    }
     return LeaveLevelRoute::GiveUpConfirm;
   }
-  if (auto* quit = LayerQuitLevelConfirm::create()) parent->addChild(quit, 0, kQuitName);
+  if (auto* quit = LayerQuitLevelConfirm::create()) {
+    quit->board = board;
+    parent->addChild(quit, 0, kQuitName);
+  }
   return LeaveLevelRoute::QuitConfirm;
 }
 
-void reopenContinueOffer(engine::Node* confirmation) {
+void reopenContinueOffer(engine::Node* confirmation, BoardInterface* board) {
   engine::Node* parent = confirmation->getParent();
   if (!LayerContinueOffer::showReopen || !parent) return;
-  if (LayerContinueOffer* offer = LayerContinueOffer::create()) parent->addChild(offer, 0, getNameById(kSlotContinueOffer));
+  if (LayerContinueOffer* offer = LayerContinueOffer::create()) {
+    offer->board = board;
+    parent->addChild(offer, 0, getNameById(kSlotContinueOffer));
+  }
 }
 
 bool LayerConfirmBase::initConfirm(int titleId, int messageId) {
@@ -111,7 +120,7 @@ void LayerQuitLevelConfirm::onChosen(int tag) {
     return;
   }
   playSound(kCancelSound, false);
-  reopenContinueOffer(this);
+  reopenContinueOffer(this, board);
 }
 
 LayerExitGameConfirm* LayerExitGameConfirm::create() { return engine::createAutoreleased<LayerExitGameConfirm>(); }

@@ -10,11 +10,15 @@
 namespace engine {
 class Timeline;
 }
+class BoardInterface;
 
 // The shared body of the two confirmations: layout, texts and buttons.
 class LayerConfirmBase : public engine::Layer {
  public:
   void onButtonTouch(engine::Ref* sender, engine::ui::TouchEventType type);
+
+  // The board a reopened continue offer serves; handed on by the popup that opened this one.
+  BoardInterface* board = nullptr;
 
  protected:
   bool initConfirm(int titleId, int messageId);
@@ -56,8 +60,9 @@ class LayerExitGameConfirm final : public LayerConfirmBase {
 // else the give-up confirmation when progress would be lost, else the plain
 // leave-level confirmation; added to parent under their names.
 enum class LeaveLevelRoute { ExtraMovesVideo, GiveUpConfirm, QuitConfirm };
-LeaveLevelRoute openLeaveLevelChoice(engine::Node* parent);
+// The board is handed on to the confirmation, for the continue offer it may reopen.
+LeaveLevelRoute openLeaveLevelChoice(engine::Node* parent, BoardInterface* board);
 
 // The continue offer again, on the confirmation's parent, when the player came
 // from it (`LayerContinueOffer::showReopen`).
-void reopenContinueOffer(engine::Node* confirmation);
+void reopenContinueOffer(engine::Node* confirmation, BoardInterface* board);

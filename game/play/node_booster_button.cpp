@@ -9,7 +9,7 @@
 #include "engine/layout/timeline.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widget.h"
-#include "game/board/layer_gameplay.h"
+#include "game/board/board_interface.h"
 #include "game/core/button_press.h"
 #include "game/core/csv_text.h"
 #include "game/core/name_table.h"
@@ -134,7 +134,7 @@ void NodeBoosterButton::press() {
   if (ItemStore::isUnlimitedActive(item) || ItemStore::getCount(item) > 0 ||
       ItemCoins::getCoins() >= ItemStore::getBoosterPrice(item)) {
     const int ball = specialBallOf(item);
-    if (ball >= 0 && LayerGameplay::instance != nullptr) LayerGameplay::instance->useBooster(ball);
+    if (ball >= 0 && board != nullptr) board->useBooster(ball, true);
   } else {
     playSound(kSoundNoCoins, false);
     engine::NotificationCenter::getInstance()->postNotification(kShowCoinsStore);

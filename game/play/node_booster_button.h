@@ -11,6 +11,8 @@ namespace engine::ui {
 class Widget;
 }
 
+class BoardInterface;
+
 class NodeBoosterButton final : public engine::Node {
  public:
   static NodeBoosterButton* create();
@@ -30,6 +32,8 @@ class NodeBoosterButton final : public engine::Node {
   static int specialBallOf(GameItem item);
 
   GameItem item = ItemStore::kNoItem;
+  // The board whose cannon the ball goes to; the HUD hands on its own.
+  BoardInterface* board = nullptr;
   engine::RefPtr<engine::Node> button;
   engine::RefPtr<engine::ui::Widget> touchWidget;
   engine::RefPtr<engine::Node> picture;

@@ -11,6 +11,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/sprites/sprite.h"
 #include "engine/system/log.h"
+#include "game/board/board_interface.h"
 #include "game/board/layer_gameplay.h"
 #include "game/core/bar_to.h"
 #include "game/core/layout_math.h"
@@ -316,8 +317,7 @@ void NodeColorChargeJar::emptyAllJars() {
 void NodeColorChargeJar::onJarTouched(int jar, engine::ui::TouchEventType type) {
   if (jar < 0 || jar >= kJarCount) return;
   Jar& j = jars[static_cast<std::size_t>(jar)];
-  const LayerGameplay* play = LayerGameplay::instance;
-  if (j.fill < kFull || LayerCannonSpecialBall::isArmed() || (play != nullptr && play->goalReached)) return;
+  if (j.fill < kFull || LayerCannonSpecialBall::isArmed() || (board != nullptr && board->goalIsMet())) return;
   engine::ui::Widget* button = j.button.get();
   switch (type) {
     case engine::ui::TouchEventType::BEGAN:
@@ -349,10 +349,11 @@ void NodeColorChargeJar::onJarTouched(int jar, engine::ui::TouchEventType type) 
   const int ball = kLooks[static_cast<std::size_t>(jar)].ball;
   const auto arm = [this, jar, ball] {
     // A jar's ball is the level's gift: armed as given, never paid.
-    if (LayerGameplay* play = LayerGameplay::instance) {
-      play->useBooster(ball, false);
+    if (board != nullptr) {
+      board->useBooster(ball, false);
       // A jar's ball cannot be taken out again.
-      if (play->hud != nullptr && play->hud->cancelButton != nullptr) play->hud->cancelButton->setVisible(false);
+      LayerLevelHud* hud = board->levelHud();
+      if (hud != nullptr && hud->cancelButton != nullptr) hud->cancelButton->setVisible(false);
     }
     jars[static_cast<std::size_t>(jar)].fill = 0;
     refresh();

@@ -14,12 +14,16 @@
 #include "engine/ui/widget.h"
 #include "game/bubbles/bubble_types.h"
 
+class BoardInterface;
+
 class NodeColorChargeJar final : public engine::Node {
  public:
   static constexpr int kJarCount = 4;
   static constexpr float kFull = 100.0f;
 
   static NodeColorChargeJar* create();
+  // The board whose cannon a full jar arms; the board that shows the jars hands itself.
+  BoardInterface* board = nullptr;
   const char* getTypeName() const override { return "NodeColorChargeJar"; }
   // The jars' layout, each jar's nodes and button, every fill 0, the jars the
   // level uses shown and placed, then refresh. Without the layout the jars take nothing.

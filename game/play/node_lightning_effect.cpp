@@ -8,7 +8,6 @@
 #include "engine/layout/layout_reader.h"
 #include "engine/layout/timeline.h"
 #include "engine/system/random.h"
-#include "game/board/layer_gameplay.h"
 #include "game/core/game_flags.h"
 #include "game/core/name_table.h"
 #include "game/core/sound.h"
@@ -27,10 +26,6 @@ constexpr int kShakeActionTag = 0x5ac3;
 constexpr const char* kOpenSound = "bd_ime_overhead";
 constexpr const char* kFlashSound = "bd_sup_open";
 
-engine::Node* boardNode() {
-  LayerGameplay* layer = LayerGameplay::instance;
-  return layer ? layer->bubbleLayer.get() : nullptr;
-}
 
 }  // namespace
 
@@ -82,7 +77,7 @@ void NodeLightningEffect::playLightningAt(const engine::Vec2& point) {
 }
 
 void NodeLightningEffect::shakeStep() {
-  engine::Node* board = boardNode();
+  engine::Node* board = shakenLayer;
   if (!board) return;
   board->stopAllActions();
   const float x = static_cast<float>(engine::Random::next() % kShakeRange - kShakeRange / 2);
@@ -92,7 +87,7 @@ void NodeLightningEffect::shakeStep() {
 
 void NodeLightningEffect::endShake() {
   shaking_ = false;
-  engine::Node* board = boardNode();
+  engine::Node* board = shakenLayer;
   if (!board) return;
   board->stopAllActions();
   board->setPosition(engine::Vec2(0, 0));

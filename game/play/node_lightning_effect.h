@@ -26,6 +26,9 @@ class NodeLightningEffect final : public engine::Layer {
   // which starts again from its first step when a shake is running.
   void playLightningAt(const engine::Vec2& point);
 
+  // The board layer the strikes shake; the board that plays them hands it. Null shakes nothing.
+  engine::Node* shakenLayer = nullptr;
+
   static constexpr int kShakeSteps = 30;
   static constexpr float kShakeStepSeconds = 1.0f / 12.0f;
   // The shake moves the board up to this many points either way.

@@ -12,6 +12,7 @@
 #include "game/core/name_table.h"
 #include "game/core/node_video_watcher.h"
 #include "game/home/item_coins.h"
+#include "game/play/level_ticket_kinds.h"
 #include "game/shop/layer_coin_store.h"
 
 namespace {
@@ -40,6 +41,7 @@ SceneBase::~SceneBase() {
 
 bool SceneBase::init() {
   if (!engine::Scene::init()) return false;
+  registerLevelTicketKinds();
   addChild(NodeVideoWatcher::create());
   engine::NotificationCenter::getInstance()->addObserver(this, &SceneBase::onShowCoinsStore, kNotificationShowCoinsStore);
   scheduleUpdate();

@@ -86,8 +86,8 @@ void SceneGame::fadeHome() {
   if (SceneHome* home = SceneHome::createScene()) engine::Director::getInstance()->replaceSceneWithFade(home, kHomeFade);
 }
 
-void SceneGame::openLosePopup(engine::Node* scene) {
-  if (LayerLevelLostPopup* popup = LayerLevelLostPopup::create()) scene->addChild(popup, 0, kLosePopupName);
+void SceneGame::openLosePopup(engine::Node* scene, const BoardInterface* board) {
+  if (LayerLevelLostPopup* popup = LayerLevelLostPopup::create(board)) scene->addChild(popup, 0, kLosePopupName);
 }
 
 int SceneGame::takeVideoExtraBubbles(engine::Node* scene) {
@@ -102,7 +102,7 @@ int SceneGame::takeVideoExtraBubbles(engine::Node* scene) {
 
 void SceneGame::onGoHome(engine::Ref*) { fadeHome(); }
 
-void SceneGame::onShowLose(engine::Ref*) { openLosePopup(this); }
+void SceneGame::onShowLose(engine::Ref*) { openLosePopup(this, gameplay.get()); }
 
 void SceneGame::onVideoWatched(engine::Ref*) {
   const int bubbles = takeVideoExtraBubbles(this);

@@ -16,6 +16,7 @@ class Node;
 class Ref;
 }  // namespace engine
 
+class BoardInterface;
 class LayerGameplay;
 
 inline constexpr const char* kNotificationGoToLevel = "go_to_level";
@@ -42,7 +43,7 @@ class SceneGame final : public SceneBase {
   // the shots a watched extra-moves video pays (0 for other videos; the offer closes).
   static void resetLevelPopups();
   static void fadeHome();
-  static void openLosePopup(engine::Node* scene);
+  static void openLosePopup(engine::Node* scene, const BoardInterface* board);
   static int takeVideoExtraBubbles(engine::Node* scene);
 
   // The scene's close hook: the in-level mini-game ticket count set to 15.

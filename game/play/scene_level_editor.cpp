@@ -40,7 +40,7 @@ bool SceneLevelEditor::init() {
 
 void SceneLevelEditor::onGoHome(engine::Ref*) { SceneGame::fadeHome(); }
 
-void SceneLevelEditor::onShowLose(engine::Ref*) { SceneGame::openLosePopup(this); }
+void SceneLevelEditor::onShowLose(engine::Ref*) { SceneGame::openLosePopup(this, board.get()); }
 
 void SceneLevelEditor::onVideoWatched(engine::Ref*) {
   const int bubbles = SceneGame::takeVideoExtraBubbles(this);

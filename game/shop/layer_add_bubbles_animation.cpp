@@ -14,7 +14,6 @@
 #include "game/core/name_table.h"
 #include "game/core/node_actions.h"
 #include "game/core/sound.h"
-#include "game/play/node_shots_counter.h"
 #include "game/shop/booster_flight.h"
 
 namespace {
@@ -109,12 +108,7 @@ void LayerAddBubblesAnimation::playAddBubbles(int n) {
 }
 
 void LayerAddBubblesAnimation::arrive(int index, int n) {
-  if (onShotArrived) {
-    onShotArrived();
-  } else if (LayerGameplay* board = LayerGameplay::instance) {
-    if (board->shotsCounter) board->shotsCounter->changeShotsLeft(1, false);
-    board->updateShooterDisplay();
-  }
+  if (onShotArrived) onShotArrived();
   if (label_) label_->setString(plusText(n - index - 1));
   if (index != n - 1) return;
   if (label_) label_->setVisible(false);

@@ -10,7 +10,7 @@
 #include "engine/system/random.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widget.h"
-#include "game/board/layer_gameplay.h"
+#include "game/board/board_interface.h"
 #include "game/bubbles/bubble_nodes.h"
 #include "game/core/node_actions.h"
 #include "game/core/button_press.h"
@@ -125,5 +125,5 @@ void LayerPiggyBankIntro::onTouch(engine::Ref* sender, engine::ui::TouchEventTyp
 void LayerPiggyBankIntro::close() {
   engine::RefPtr<LayerPiggyBankIntro> keep(this);
   removeFromParent();
-  if (LayerGameplay::instance != nullptr) LayerGameplay::instance->showLevelWin();
+  if (board != nullptr) board->showLevelWin();
 }

@@ -7,6 +7,8 @@
 #include "engine/core/layer.h"
 #include "engine/core/ref.h"
 
+class BoardInterface;
+
 namespace engine {
 class Timeline;
 namespace ui {
@@ -19,6 +21,8 @@ enum class TouchEventType;
 class LayerPiggyBankIntro final : public engine::Layer {
  public:
   static LayerPiggyBankIntro* create();
+  // The board whose level-win popup follows the intro; the level end hands it.
+  BoardInterface* board = nullptr;
   const char* getTypeName() const override { return "LayerPiggyBankIntro"; }
   bool init() override;
 

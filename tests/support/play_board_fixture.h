@@ -18,6 +18,7 @@
 #include "game/home/item_star_meter.h"
 #include "game/merge/node_merge_ticket_counter.h"
 #include "game/play/layer_level_hud.h"
+#include "game/play/level_ticket_kinds.h"
 #include "game/play/node_shots_counter.h"
 #include "game/shop/treasure_express_ticket.h"
 #include "tests/support/board_fixture.h"
@@ -29,6 +30,7 @@ class PlayBoardFixture : public BoardFixture {
   void SetUp() override {
     BoardFixture::SetUp();
     resetCounts();
+    registerLevelTicketKinds();  // as the level's scene does
     // A bare layer: its own init would read and build the current level.
     play_ = engine::detail::createAndInit<LayerGameplay>([](LayerGameplay& l) { return l.engine::Layer::init(); });
     runScene()->addChild(play_.get());
@@ -38,6 +40,7 @@ class PlayBoardFixture : public BoardFixture {
     play_->addChild(play_->effectLayer.get());
     play_->hud = LayerLevelHud::create();
     play_->addChild(play_->hud.get());
+    play_->hud->setBoard(play_.get());
     play_->shotsCounter = NodeShotsCounter::create();
     play_->addChild(play_->shotsCounter.get());
   }

@@ -67,8 +67,7 @@ void WormBubble::onHit(bool spat, const std::function<BubbleColors()>& nextColou
   if (spitCounter < 1) {
     playSound("bd_bit_command", false);
     playTurnEffect(this);
-    LayerGameplay* board = LayerGameplay::instance;
-    colour = nextColour ? nextColour() : board != nullptr ? board->pickNextShooterColour() : kColourWithoutBoard;
+    colour = nextColour ? nextColour() : kColourWithoutBoard;
     refresh();
     kind = static_cast<std::int32_t>(BubbleTypes::Normal);
     return;

@@ -27,7 +27,7 @@ class WormBubble final : public NormalBubble {
 
   // The board's turn step, told whether the worm spat a bubble this turn. With no
   // spits left the worm becomes a normal bubble instead, of the next shooter
-  // colour of the board that asks (nextColour), else of the running play board.
+  // colour of the board that asks (nextColour), red when no board asks.
   void onHit(bool spat, const std::function<BubbleColors()>& nextColour = {});
 
   engine::RefPtr<engine::SkeletonAnimation> wormSkeleton;

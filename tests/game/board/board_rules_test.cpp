@@ -76,7 +76,8 @@ class BoardRules : public quillow::test::BoardFixture {
                          .bouncersPresent = false,
                          .raysPresent = true,
                          .rotorsPresent = rotors,
-                         .shooterIsNormal = true};
+                         .shooterIsNormal = true,
+                         .armedBall = LayerCannonSpecialBall::armedBall()};
     traceAimPath(rule, board, aim, t.path());
     return t;
   }

@@ -238,6 +238,7 @@ TEST_F(LevelStart, LightningOnABoardWithoutPlainBubblesStrikesNothing) {
 TEST_F(LevelStart, ASecondStrikeRestartsTheShakeAndTheBoardEndsInPlace) {
   ready(kFullBoard);
   NodeLightningEffect* lightning = NodeLightningEffect::create();
+  lightning->shakenLayer = layer_->bubbleLayer.get();  // as the level start hands it
   layer_->addChild(lightning);
   lightning->playLightningAt(engine::Vec2(100, 100));
   tick(60);

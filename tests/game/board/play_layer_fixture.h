@@ -17,6 +17,7 @@
 #include "game/level/level_store.h"
 #include "game/play/layer_cannon_special_ball.h"
 #include "game/play/layer_level_hud.h"
+#include "game/play/level_ticket_kinds.h"
 #include "game/play/node_shots_counter.h"
 #include "tests/support/board_fixture.h"
 #include "tests/support/content_fixture.h"
@@ -44,6 +45,7 @@ class PlayLayerFixture : public ContentFixture {
   void SetUp() override {
     ContentFixture::SetUp();
     resetLevelLayout();
+    registerLevelTicketKinds();  // as the level's scene does
     LayerGameplay::rands.clear();
     // The shots-taken sound's gate spans the run; each test starts as a fresh run.
     LayerGameplay::shotsTakenSoundPlayed = false;

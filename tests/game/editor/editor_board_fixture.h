@@ -16,6 +16,7 @@
 #include "game/level/level_key.h"
 #include "game/level/level_store.h"
 #include "game/play/layer_cannon_special_ball.h"
+#include "game/play/level_ticket_kinds.h"
 #include "tests/support/asset_fixture.h"
 
 namespace quillow::test {
@@ -27,6 +28,7 @@ class EditorBoardFixture : public AssetFixture {
 
   void SetUp() override {
     AssetFixture::SetUp();
+    registerLevelTicketKinds();  // as the level's scene does
     LayerEditorBoard::rands.clear();
     LayerCannonSpecialBall::boosterIndex = -1;
     setTallScreen(0);

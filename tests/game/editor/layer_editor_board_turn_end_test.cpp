@@ -10,11 +10,19 @@
 #include "engine/ui/widget.h"
 #include "game/bubbles/bubble_kind_classes.h"
 #include "game/core/name_table.h"
+#include "game/home/item_store.h"
 #include "game/play/layer_continue_offer.h"
 #include "game/play/node_shots_counter.h"
 #include "tests/game/editor/editor_board_fixture.h"
 
 namespace {
+
+engine::ui::Widget* findWidget(engine::Node* node, const std::string& name) {
+  if (auto* widget = dynamic_cast<engine::ui::Widget*>(node); widget != nullptr && widget->getName() == name) return widget;
+  for (engine::Node* child : node->getChildren())
+    if (engine::ui::Widget* found = findWidget(child, name)) return found;
+  return nullptr;
+}
 
 constexpr int kColumns = 8;
 constexpr int kRows = 7;
@@ -96,6 +104,25 @@ TEST_F(EditorTurnEnd, ReloadReplacesASpecialShotWithoutADraw) {
   EXPECT_EQ(special->getParent(), nullptr);
   ASSERT_TRUE(isKind(board_->shooterBubbles[0].get(), BubbleTypes::Normal));
   EXPECT_EQ(board_->shooterBubbles[0]->color(), nextColour);
+}
+
+// The offer's Buy pays with the owned item and gives its five shots to the board that opened it.
+TEST_F(EditorTurnEnd, TheOffersBuyGivesTheShotsToThisBoard) {
+  ItemStore::addItem(LayerContinueOffer::kContinueItem, 1 - ItemStore::getCount(LayerContinueOffer::kContinueItem));
+  board_->shotsCounter->shotsLeft = 0;
+  board_->runTurnEnd();
+  tick(30);
+  LayerContinueOffer* offer = nullptr;
+  for (engine::Node* child : scene_->getChildren())
+    if (auto* found = dynamic_cast<LayerContinueOffer*>(child)) offer = found;
+  ASSERT_NE(offer, nullptr);
+  engine::ui::Widget* buy = findWidget(offer, "Button_buy");
+  ASSERT_NE(buy, nullptr);
+  offer->onButtonTouch(buy, engine::ui::TouchEventType::ENDED);
+  tick(300);
+  EXPECT_EQ(ItemStore::getCount(LayerContinueOffer::kContinueItem), 0);
+  EXPECT_EQ(board_->shotsCounter->shotsLeft, LayerContinueOffer::kExtraShots);
+  EXPECT_EQ(offers(), 0);
 }
 
 // A pending continue offer (a kind-26 bubble went) opens at the close even with shots left.

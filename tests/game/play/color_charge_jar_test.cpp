@@ -32,6 +32,7 @@ class ColourJars : public quillow::test::PlayBoardFixture {
   NodeColorChargeJar& jars(std::vector<float> fills = {1, 1, 1, 1}) {
     LevelStore::boosterFills = std::move(fills);
     jar_ = NodeColorChargeJar::create();
+    jar_->board = play_.get();
     play_->addChild(jar_.get());
     return *jar_;
   }

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/director.h"
@@ -93,7 +94,14 @@ class LossRoad : public AssetFixture {
 
   template <typename T>
   T* open(const std::string& name) {
-    T* popup = T::create();
+    // Each popup is handed the board it serves, as the board or the popup that opens it does.
+    T* popup = nullptr;
+    if constexpr (std::is_same_v<T, LayerLevelLostPopup>) {
+      popup = T::create(scene->gameplay.get());
+    } else {
+      popup = T::create();
+      if constexpr (requires { popup->board; }) popup->board = scene->gameplay.get();
+    }
     scene->addChild(popup, 0, name);
     return popup;
   }

@@ -48,6 +48,7 @@ class BoosterButton : public quillow::test::EngineFixture {
     scene_->addChild(layout);
     NodeBoosterButton* button = NodeBoosterButton::create();
     button->bind(layout, scene_, item);
+    button->board = game_.get();
     return button;
   }
   static std::string text(const engine::RefPtr<engine::Node>& label) {

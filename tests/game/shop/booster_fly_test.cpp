@@ -86,6 +86,11 @@ TEST_F(BoosterFly, ThreeAddedShotsLeaveInTurnCountDownAndEnd) {
   build(quillow::test::boardText({"1 2 3"}));
   const int shots = layer_->shotsCounter->shotsLeft;
   engine::RefPtr<LayerAddBubblesAnimation> animation = LayerAddBubblesAnimation::create();
+  // Each arrival counts on the board that plays the animation, as the board wires it.
+  animation->onShotArrived = [this] {
+    layer_->shotsCounter->changeShotsLeft(1, false);
+    layer_->updateShooterDisplay();
+  };
   animation->playAddBubbles(3);
   layer_->addChild(animation.get());
   ASSERT_NE(animation->label(), nullptr);

@@ -313,13 +313,12 @@ TEST_F(MonsterKinds, WormSpitsThreeTimesAndThenBecomesANormalBubbleOfTheNextShoo
   EXPECT_EQ(worm->kind, static_cast<int>(T::Worm));
   EXPECT_EQ(timesPlayed("bd_bit_command"), 0);
 
-  // Spent: the next turn turns it, spat or not, to the colour the running board picks.
+  // Spent: the next turn turns it, spat or not, to the colour the board that asks picks.
   engine::RefPtr<LayerGameplay> layer(engine::createAutoreleased<LayerGameplay>());
-  LayerGameplay::instance = layer.get();
   layer->boardColours = {BubbleColors::Green, BubbleColors::Blue};
   LevelStore::orderColors = {BubbleColors::Purple};
   setDraws({1});
-  worm->onHit(false);
+  worm->onHit(false, [&layer] { return layer->pickNextShooterColour(); });
   EXPECT_EQ(worm->kind, static_cast<int>(T::Normal));
   EXPECT_EQ(worm->colour, BubbleColors::Purple);
   EXPECT_EQ(worm->color(), BubbleColors::Purple);
@@ -338,7 +337,7 @@ TEST_F(MonsterKinds, WormSpitsThreeTimesAndThenBecomesANormalBubbleOfTheNextShoo
   EXPECT_EQ(flashes, 0) << "and goes when its timeline has run";
 }
 
-TEST_F(MonsterKinds, SpentWormWithoutARunningBoardTakesRed) {
+TEST_F(MonsterKinds, SpentWormAskedByNoBoardTakesRed) {
   auto* worm = onBoard<WormBubble>(createBubbleOfKind(T::Worm));
   ASSERT_NE(worm, nullptr);
   worm->spitCounter = 0;

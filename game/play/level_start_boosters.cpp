@@ -1,4 +1,4 @@
-#include "game/board/level_start_rules.h"
+#include "game/play/level_start_boosters.h"
 
 #include <algorithm>
 #include <vector>
@@ -153,6 +153,7 @@ void playLightningStrikes(const LightningStage& stage, int strikes) {
   stage.clearMarks();
   NodeLightningEffect* lightning = NodeLightningEffect::create();
   if (!lightning) return;
+  lightning->shakenLayer = stage.start.bubbleLayer;
   board->addChild(lightning, 0, kLightningLayerName);
   stage.setTouchable(false);
   engine::RefPtr<NodeLightningEffect> effect = lightning;
