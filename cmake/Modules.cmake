@@ -1,9 +1,13 @@
 # Every folder of a layer is one static library made of the .cpp files in it,
 # so that modules build apart and a new file needs no edit here. A folder with
-# no source yet is an interface library.
+# no source yet is an interface library. EXCLUDE names files of the folder to
+# leave out (the JNI sources of a build without the JDK).
 function(quillow_module name dir)
-  cmake_parse_arguments(M "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(M "" "" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp)
+  foreach(file ${M_EXCLUDE})
+    list(REMOVE_ITEM srcs ${PROJECT_SOURCE_DIR}/${dir}/${file})
+  endforeach()
   if(srcs)
     add_library(${name} STATIC ${srcs})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
@@ -25,10 +29,15 @@ function(quillow_module_link name)
   endif()
 endfunction()
 
-# One test program per tested folder: every *_test.cpp in it.
+# One test program per tested folder: every *_test.cpp in it but those EXCLUDE
+# names. Its tests are labelled "unit" and may run at most five minutes each
+# (the sanitizer build is several times slower than the default one).
 function(quillow_tests name dir)
-  cmake_parse_arguments(T "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(T "" "" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*_test.cpp)
+  foreach(file ${T_EXCLUDE})
+    list(REMOVE_ITEM srcs ${PROJECT_SOURCE_DIR}/${dir}/${file})
+  endforeach()
   if(NOT srcs)
     return()
   endif()
@@ -41,5 +50,6 @@ function(quillow_tests name dir)
     set(test_log "off")
   endif()
   gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_BINARY_DIR} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QUILLOW_ASSETS=${QUILLOW_ASSETS_OUT};QUILLOW_SOURCE=${PROJECT_SOURCE_DIR};QUILLOW_LOG=${test_log}")
+    PROPERTIES ENVIRONMENT "QUILLOW_ASSETS=${QUILLOW_ASSETS_OUT};QUILLOW_SOURCE=${PROJECT_SOURCE_DIR};QUILLOW_LOG=${test_log}"
+               LABELS unit TIMEOUT 300)
 endfunction()

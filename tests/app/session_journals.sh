@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
-# Replays every session in app/sessions and checks its journal byte for byte:
+# Replays the sessions in app/sessions and checks each journal byte for byte:
 # NAME.session against NAME.journal on a fresh data folder, twice (the journal
 # repeats from run to run), then, where NAME.again.journal exists, a second
 # launch on the same data folder against it.
-#   session_journals.sh HOST SOURCE_DIR WORK_DIR [--update]
-# --update rewrites the journals from what the host prints now.
+#   session_journals.sh HOST SOURCE_DIR WORK_DIR [--update] [NAME ...]
+# --update rewrites the journals from what the host prints now; NAMEs pick
+# sessions (every session when none is named).
 set -uo pipefail
-host=$1 src=$2 work=$3 update=${4:-}
+host=$1 src=$2 work=$3
+shift 3
+update=
+if [ "${1:-}" = "--update" ]; then update=--update; shift; fi
 unset QUILLOW_LOG
 failures=0
 
@@ -30,7 +34,15 @@ play() {  # play SESSION DATA OUT: 0 unless the host could not run the session
 }
 
 shopt -s nullglob
-sessions=("$src"/app/sessions/*.session)
+if [ $# -gt 0 ]; then
+  sessions=()
+  for name in "$@"; do
+    [ -f "$src/app/sessions/$name.session" ] || { echo "FAILED: no session $name in $src/app/sessions" >&2; exit 1; }
+    sessions+=("$src/app/sessions/$name.session")
+  done
+else
+  sessions=("$src"/app/sessions/*.session)
+fi
 [ ${#sessions[@]} -gt 0 ] || { echo "FAILED: no session in $src/app/sessions" >&2; exit 1; }
 for session in "${sessions[@]}"; do
   name=$(basename "$session" .session)
