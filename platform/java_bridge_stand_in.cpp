@@ -12,7 +12,7 @@ JavaBridgeStandIn& JavaBridgeStandIn::installFresh() {
   return standIn;
 }
 
-void JavaBridgeStandIn::record(JavaCall call) {
+void JavaBridgeStandIn::record(const JavaCall& call) {
   Listener listener;
   {
     std::lock_guard<std::mutex> lock(mutex_);

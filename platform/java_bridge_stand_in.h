@@ -39,7 +39,7 @@ class JavaBridgeStandIn final : public JavaBridge {
   void clearJournal();
 
  private:
-  void record(JavaCall call);
+  void record(const JavaCall& call);
 
   mutable std::mutex mutex_;
   std::map<int, int> values_;

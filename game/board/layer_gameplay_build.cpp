@@ -84,7 +84,7 @@ void LayerGameplay::initBoard() {
 }
 
 void LayerGameplay::initShooterBubbles() {
-  const engine::Vec2 slot0 = bottomBubblePoses.size() > 0 ? bottomBubblePoses[0] : cannonPosition;
+  const engine::Vec2 slot0 = !bottomBubblePoses.empty() ? bottomBubblePoses[0] : cannonPosition;
   const engine::Vec2 slot1 = bottomBubblePoses.size() > 1 ? bottomBubblePoses[1] : slot0;
   if (engine::Node* ring = createSlotLayout(kSlotShooterRing)) {
     addChild(ring);

@@ -60,7 +60,7 @@ void LayerGameplay::showShooterBubbles(float delay, bool recolour) {
 
 void LayerGameplay::refillShooterQueue(float delay) {
   if (shooterBubbles.empty() || shooterBubbles.front()->isVisible()) return;
-  const engine::Vec2 slot0 = bottomBubblePoses.size() > 0 ? bottomBubblePoses[0] : cannonPosition;
+  const engine::Vec2 slot0 = !bottomBubblePoses.empty() ? bottomBubblePoses[0] : cannonPosition;
   const engine::Vec2 slot1 = bottomBubblePoses.size() > 1 ? bottomBubblePoses[1] : slot0;
 
   engine::RefPtr<engine::Node> ornament = shooterQueueOrnament;

@@ -38,7 +38,7 @@ bool SalesOfferManager::startSaleIfDue() {
   const long long toEnd = secondsToEnd();
   // A running sale and the day after an ended one are kept; an end further
   // ahead than one sale lasts comes from a clock set back and restarts the sale.
-  if (end != 0 && -toEnd <= kPauseSeconds - 1 && (toEnd <= 0 || toEnd < kDurationSeconds + 1)) return false;
+  if (end != 0 && -toEnd <= kPauseSeconds - 1 && toEnd <= kDurationSeconds) return false;
   resetEvent();
   return true;
 }

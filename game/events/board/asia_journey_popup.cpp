@@ -44,7 +44,7 @@ engine::ui::Widget* AsiaJourneyPopup::buttonWithTag(int tag) const {
   return nullptr;
 }
 
-void AsiaJourneyPopup::closeWith(std::function<void()> callback, int firstFrame, int lastFrame) {
+void AsiaJourneyPopup::closeWith(const std::function<void()>& callback, int firstFrame, int lastFrame) {
   if (closing_) return;
   closing_ = true;
   playSound("bd_bla_object", false);

@@ -30,7 +30,7 @@ class AsiaJourneyPopup : public engine::Layer {
   // The press of a bound button ended: the action of its tag.
   virtual void onButton(int tag) = 0;
   // The close: the closing frames and sound, then after 1/3 s the callback and the removal.
-  void closeWith(std::function<void()> callback, int firstFrame = 80, int lastFrame = 100);
+  void closeWith(const std::function<void()>& callback, int firstFrame = 80, int lastFrame = 100);
 
   engine::RefPtr<engine::Timeline> timeline_;
   engine::RefPtr<engine::Node> root_;

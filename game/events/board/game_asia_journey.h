@@ -183,7 +183,7 @@ class GameAsiaJourney final : public engine::Layer {
   static std::shared_ptr<HeldCoins> storeTileCoins(int amount);
   // Shows stored coins at `at` and flies them, with the waits run on runner:
   // the building panel shows its coins so, board or not.
-  static void flyTileCoins(engine::Node* runner, engine::Node* at, std::shared_ptr<HeldCoins> coins);
+  static void flyTileCoins(engine::Node* runner, engine::Node* at, const std::shared_ptr<HeldCoins>& coins);
   // The last face's picture (the final tile's set when onFinal, which the building panel's die shows too)
   // and a building's picture on sprites.
   static void setDieFacePicture(engine::Sprite* sprite, bool onFinal);

@@ -237,7 +237,7 @@ std::shared_ptr<HeldCoins> GameAsiaJourney::storeTileCoins(int amount) {
   return coins;
 }
 
-void GameAsiaJourney::flyTileCoins(engine::Node* runner, engine::Node* at, std::shared_ptr<HeldCoins> coins) {
+void GameAsiaJourney::flyTileCoins(engine::Node* runner, engine::Node* at, const std::shared_ptr<HeldCoins>& coins) {
   if (!coins) return;
   const int amount = coins->amount();
   playSound("bd_sch_send", false);
