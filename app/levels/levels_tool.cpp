@@ -436,6 +436,8 @@ std::vector<TextProblem> compactTextProblems(std::string_view text) {
     if (parts[0] < 0 || parts[0] >= LevelStore::cx || parts[1] < 0 || parts[1] >= kMaxLevelRows)
       problems.push_back({line, "the cell at column " + std::to_string(parts[0]) + ", row " + std::to_string(parts[1]) +
                                     " is outside the grid of " + std::to_string(LevelStore::cx) + " columns"});
+    if (!Bubble::isCompactCellCode(parts[2]))
+      problems.push_back({line, "cell code " + std::to_string(parts[2]) + " names no bubble"});
   });
   return problems;
 }

@@ -86,6 +86,8 @@ class Bubble : public engine::Node {
   static Bubble* createFromCodes(int bubbleCode, int overlayCode, int column, int row);
   // Whether a keyword-level cell code names a bubble (an unknown one shows as a surprise bubble).
   static bool isKeywordCellCode(int bubbleCode);
+  // Whether a compact level's cell code makes a bubble (an unknown one shows as a numbered bubble).
+  static bool isCompactCellCode(int bubbleCode);
   // A compact-level cell: the seven numbers of its record (the caller stores the column and row).
   static Bubble* createFromCodesExt(int bubbleCode, int extraCode, int colourCode, int coverCode, int colourOverride,
                                     int column, int row);

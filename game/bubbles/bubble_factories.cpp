@@ -687,6 +687,14 @@ Bubble* makeUnknownCompactCell(int code) {
   return bubble;
 }
 
+// The codes makeCompactCell makes a bubble of; any other shows as a numbered bubble.
+bool knownCompactCell(int bubbleCode) {
+  return inRange(bubbleCode, 0, 3) || bubbleCode == 69 || bubbleCode == 70 || isIronChainCode(bubbleCode) ||
+         isRandomColourCode(bubbleCode) || isBounceCode(bubbleCode) || bubbleCode == 26 || bubbleCode == 202 ||
+         bubbleCode == kMirrorBossPartCode || inRange(bubbleCode, 185, 192) || isTurningKindCode(bubbleCode) ||
+         isSmokeCode(bubbleCode) || inRange(bubbleCode, 78, 83) || compactKind(bubbleCode) != nullptr;
+}
+
 Bubble* makeCompactCell(int bubbleCode, int extraCode, int colourCode, int colourOverride) {
   if (inRange(bubbleCode, 0, 3) || bubbleCode == 69 || bubbleCode == 70)
     return makeColourCell(bubbleCode, extraCode, colourCode);
@@ -812,6 +820,8 @@ Bubble* Bubble::createFromCodes(int bubbleCode, int overlayCode, int column, int
 }
 
 bool Bubble::isKeywordCellCode(int bubbleCode) { return keywordCell(bubbleCode) != nullptr; }
+
+bool Bubble::isCompactCellCode(int bubbleCode) { return knownCompactCell(bubbleCode); }
 
 Bubble* Bubble::createFromCodesExt(int bubbleCode, int extraCode, int colourCode, int coverCode, int colourOverride,
                                    int /*column*/, int row) {

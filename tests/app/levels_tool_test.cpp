@@ -272,6 +272,7 @@ TEST_F(LevelsTool, CheckNamesEveryProblemWithItsFileAndLine) {
       {"translate903", compactHead + "B 0/0/1/0/0/0/0\nB 9/40/2/0/0/0/0\n", 5,
        "the cell at column 9, row 40 is outside the grid of 4 columns"},
       {"translate904", compactHead + "B 0/0/1/0/0/0/0\nX 1\n", 5, "unknown keyword 'X'"},
+      {"translate907", compactHead + "B 0/0/1/0/0/0/0\nB 1/0/9999/0/0/0/0\n", 5, "cell code 9999 names no bubble"},
       {"translate905", compactHead + "B 0/0/1/0/0/0/0 5\n", 4, "'5' after the value is read by nothing"},
       {"translate10", compactHead + "B 0/0/1/0/0/0/0\n", 0,
        "level 10 is outside the compact levels (851 to 2000): the game never reads this file for it"},
