@@ -91,6 +91,7 @@ int BoardState::layLevelBubbles(int levelSet, engine::Node* parent) {
     bubble->row = cell.row;
     storeBubble(cell, bubble);
     if (parent != nullptr) parent->addChild(bubble);
+    attachOuterLooks(bubble);
     return true;
   };
   if (levelSet == kLevelSetKeyword) {

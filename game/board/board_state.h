@@ -201,6 +201,11 @@ class BoardState {
   // The cell (mark 0) and the rings around it (mark 1, 2, ...), all of the type. Returns the bubbles marked.
   int markRings(PlateIdx cell, int rings, BubbleMarkTypes type);
 
+ public:
+  // The pictures a bubble lays outside itself (a cracking bubble's crack below
+  // the bubbles), given by the board that shows it; a plain board gives none.
+  virtual void attachOuterLooks(Bubble* /*bubble*/) {}
+
  protected:
   // The random draws the markers need: any non-negative value, and a colour of the board.
   // A plain board draws from the engine's generator and the lowest board colour;

@@ -9,6 +9,7 @@
 #include "engine/system/random.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/sprites/sprite.h"
+#include "game/board/board_marks.h"
 #include "game/bubbles/bubble_nodes.h"
 #include "game/bubbles/bubble_types.h"
 #include "game/core/name_table.h"
@@ -145,4 +146,35 @@ std::vector<engine::FiniteTimeAction*> wobbleMoves(int ring, float angle) {
                                : engine::EaseSineIn::create(move));
   }
   return steps;
+}
+
+const PassThroughPickUps kPlayPassThrough{{BubbleTypes::Leaf, BubbleTypes::Fragile, BubbleTypes::ColourToken}, true};
+const PassThroughPickUps kEditorPassThrough{{BubbleTypes::Leaf, BubbleTypes::ColourToken}, false};
+
+bool PassThroughPickUps::takes(const Bubble& bubble) const {
+  if (std::find(kinds.begin(), kinds.end(), static_cast<BubbleTypes>(bubble.kind)) == kinds.end()) return false;
+  return !(secondRopeTokenStays && bubble.kind == static_cast<int>(BubbleTypes::ColourToken) &&
+           bubble.ropeState == kRopeStateSecond);
+}
+
+void takePassedBubbles(const GridView& view, const CellGeometry& cells, engine::Vec2 from, engine::Vec2 to, float reach,
+                       const PassThroughPickUps& rule, const std::function<void(PlateIdx, Bubble*, float)>& take) {
+  const float length = from.distance(to);
+  const int samples = flightSampleCount(length);
+  const float n = length / kSampleSpacing;
+  for (int i = 0; i < samples; ++i) {
+    const float t = static_cast<float>(i) / n;
+    const engine::Vec2 point = from + (to - from) * t;
+    const PlateIdx centre = cells.cellUnder(point);
+    std::vector<PlateIdx> around = neighbourCells(view, centre);
+    around.push_back(centre);
+    for (const PlateIdx cell : around) {
+      if (!view.isValidCell(cell)) continue;
+      Bubble* bubble = view.bubbleAt(cell);
+      if (bubble == nullptr || bubble->markDelay != kUnmarked) continue;
+      if (point.distance(bubble->getPosition()) >= reach || !rule.takes(*bubble)) continue;
+      bubble->markDelay = kReservedMark;
+      take(cell, bubble, t);
+    }
+  }
 }

@@ -9,6 +9,7 @@
 #include "engine/actions/actions.h"
 #include "engine/core/geometry.h"
 #include "engine/core/node.h"
+#include "game/board/board_rules.h"
 
 // Points a second, and the squeeze across the flight's way.
 inline constexpr float kShotSpeed = 2000;
@@ -44,3 +45,22 @@ engine::Vec2 randomSpread(int spread);
 // The four eased moves of a bubble on a ring (0 to 4) of the wobble, pushed along
 // the angle (radians): out, back past its place, out a little and home; they add up to nothing.
 std::vector<engine::FiniteTimeAction*> wobbleMoves(int ring, float angle);
+
+// What a shot picks up on its way: the kinds it takes out of the grid as it
+// passes within a cell of them, and whether a colour token on its second rope
+// stays. Each board has its own row.
+struct PassThroughPickUps {
+  std::vector<BubbleTypes> kinds;
+  bool secondRopeTokenStays = false;
+  bool takes(const Bubble& bubble) const;
+};
+// The play board takes leaves, fragile bubbles and colour tokens not on their second rope.
+extern const PassThroughPickUps kPlayPassThrough;
+// The editor board takes leaves and every colour token.
+extern const PassThroughPickUps kEditorPassThrough;
+// Samples the segment from `from` to `to` one every 10 points and takes each
+// unmarked bubble of the rule's kinds that lies under a sample or beside it and
+// less than `reach` from it: it is reserved (mark -2) and handed to `take` with
+// the sample's share of the segment (0 at `from`), in the order the shot meets them.
+void takePassedBubbles(const GridView& view, const CellGeometry& cells, engine::Vec2 from, engine::Vec2 to, float reach,
+                       const PassThroughPickUps& rule, const std::function<void(PlateIdx, Bubble*, float)>& take);

@@ -706,6 +706,8 @@ class LayerGameplay final : public engine::Layer, public BoardState, public Boar
   bool wingsMoveFlag = false;
   // Colour tokens a shot flew past, on their way out.
   std::vector<engine::RefPtr<Bubble>> pendingFairies;
+  // A cracking bubble's crack goes on the under-layer, at the board's bubble scale.
+  void attachOuterLooks(Bubble* bubble) override;
 
  protected:
   // The markers draw from the board's random source and its colours.

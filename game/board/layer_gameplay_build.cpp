@@ -10,6 +10,7 @@
 #include "game/board/layer_gameplay.h"
 #include "game/bubbles/bubble.h"
 #include "game/bubbles/bubble_nodes.h"
+#include "game/bubbles/kinds/cracking_bubble.h"
 #include "game/bubbles/kinds/linked_bubble.h"
 #include "game/bubbles/kinds/normal_bubble.h"
 #include "game/bubbles/kinds/smoke_bubble.h"
@@ -118,7 +119,10 @@ Bubble* LayerGameplay::makeBossThrowBubble() {
     sum += data.throwWeights[i];
     if (d < sum) {
       const BubbleConfigData cell = data.throwBubbles[i];
-      if (Bubble* bubble = Bubble::createFromConfig(cell)) return bubble;
+      if (Bubble* bubble = Bubble::createFromConfig(cell)) {
+        attachOuterLooks(bubble);
+        return bubble;
+      }
       break;
     }
   }
@@ -126,6 +130,10 @@ Bubble* LayerGameplay::makeBossThrowBubble() {
   const BubbleColors colour =
       palette.empty() ? BubbleColors::Red : palette[static_cast<std::size_t>(randomInt()) % palette.size()];
   return NormalBubble::create(colour);
+}
+
+void LayerGameplay::attachOuterLooks(Bubble* bubble) {
+  if (auto* cracking = dynamic_cast<CrackingBubble*>(bubble)) cracking->attachCrackTo(underLayer.get(), bubbleScale);
 }
 
 void LayerGameplay::refreshAllBubbles() {

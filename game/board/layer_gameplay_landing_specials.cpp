@@ -254,6 +254,7 @@ void LayerGameplay::villainAddBubbles() {
   for (std::size_t j = 0; j < candidates.size() && j < static_cast<std::size_t>(count); ++j) {
     Bubble* added = Bubble::createFromConfig(defeatThrow.badBubble);
     if (added == nullptr) continue;
+    attachOuterLooks(added);
     const PlateIdx cell = candidates[j];
     const bool first = j == 0;
     if (bubbleLayer) bubbleLayer->addChild(added);

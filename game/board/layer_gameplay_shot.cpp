@@ -47,9 +47,6 @@ constexpr float kBirdBallX = 360;
 constexpr float kBirdBallBelowTop = 500;
 constexpr float kSpinWrapBelow = -200;
 
-// One pick-up sample every 10 points of a segment.
-constexpr float kSampleSpacing = 10;
-
 // The aim sweep of autoShoot: touch x across the screen, 200 above the cannon.
 constexpr int kSweepFrom = -360;
 constexpr int kSweepTo = 358;
@@ -58,8 +55,6 @@ constexpr float kSweepHeight = 200;
 
 // Leaves play their sound once per flight segment.
 bool leafSoundPlayed = false;
-
-int sampleCount(float length) { return flightSampleCount(length); }
 
 }  // namespace
 
@@ -209,72 +204,56 @@ void LayerGameplay::spawnShotTrail(engine::Vec2 from, engine::Vec2 to) {
 
 void LayerGameplay::collectPassedBubbles(engine::Vec2 from, engine::Vec2 to, float duration) {
   leafSoundPlayed = false;
-  const float length = from.distance(to);
-  const int samples = sampleCount(length);
-  const float n = length / kSampleSpacing;
-  for (int i = 0; i < samples; ++i) {
-    const float t = static_cast<float>(i) / n;
-    const engine::Vec2 point = from + (to - from) * t;
-    const PlateIdx centre = positionToCell(point);
-    std::vector<PlateIdx> cells = getNeighbours(centre);
-    cells.push_back(centre);
-    for (const PlateIdx cell : cells) {
-      if (!isValidCell(cell)) continue;
-      Bubble* bubble = bubbleAt(cell);
-      if (bubble == nullptr || bubble->markDelay != kUnmarked) continue;
-      if (point.distance(bubble->getPosition()) >= cellWidth) continue;
-      const bool leaf = bubble->kind == static_cast<int>(BubbleTypes::Leaf);
-      const bool fragile = bubble->kind == static_cast<int>(BubbleTypes::Fragile);
-      const bool token = bubble->kind == static_cast<int>(BubbleTypes::ColourToken) && bubble->ropeState != kRopeStateSecond;
-      if (!leaf && !fragile && !token) continue;
-      bubble->markDelay = kReservedMark;
-      if (token && bubble->ropeState > 0) {
-        bubble->ropeState = 0;
-        bubble->refresh();
-      }
-      if (Bubble* empty = Bubble::createFromCodes(0, 0, cell.column, cell.row)) {
-        bubbleLayer->addChild(empty);
-        setBubbleAt(cell, empty, false);
-      }
-      const float at = t * duration;
-      if (token) {
-        bubble->setLocalZOrder(100);
-        bubble->runAction(engine::Sequence::create(engine::DelayTime::create(at), engine::CallFunc::create([this, bubble] {
-          playSound("bd_by_soon", false);
-          pendingFairies.emplace_back(bubble);
-          // The fairy hops up from its cell: x is drawn before y.
-          const engine::Vec2 p = bubble->getPosition();
-          const float x = p.x + static_cast<float>(engine::Random::next() % 120 - 60);
-          const float y = p.y + static_cast<float>(engine::Random::next() % 120 + 60);
-          bubble->runAction(engine::MoveTo::create(0.2f, engine::Vec2(x, y)));
-        })));
-        continue;
-      }
-      bubble->runAction(engine::Sequence::create(
-          engine::DelayTime::create(at), engine::CallFunc::create([this, bubble, leaf] {
-            const engine::Vec2 p = bubble->getPosition();
-            if (leaf) {
-              const std::string animation = engine::Random::next() % 2 == 0 ? "blast1" : "blast2";
-              if (engine::SkeletonAnimation* effect = playSkeletonEffect(
-                      "att_online/att_micro/leaf.skel", "att_online/att_micro/leaf.atlas", animation, 1.5f, p))
-                moveToParent(effect, bubbleLayer.get())->setLocalZOrder(-1);
-              if (!leafSoundPlayed) {
-                playSound("bd_piz_mum", false);
-                leafSoundPlayed = true;
-              }
-            } else {
-              playSound("bd_ins_single_threaded", false);
-              if (engine::Node* effect = playLayoutEffect(effectLayer.get(), "begin/sql_login.csb", p, 60))
-                effect->setScale(bubbleScale);
-            }
-            if (bubble->hasAttachment(BubbleAttachment::Net)) {
-              bubble->setAttachment(BubbleAttachment::Net, false);
-              bubble->refresh();
-            }
-          }),
-          engine::RemoveSelf::create()));
+  const auto take = [this, duration](PlateIdx cell, Bubble* bubble, float t) {
+    const bool leaf = bubble->kind == static_cast<int>(BubbleTypes::Leaf);
+    const bool token = bubble->kind == static_cast<int>(BubbleTypes::ColourToken);
+    if (token && bubble->ropeState > 0) {
+      bubble->ropeState = 0;
+      bubble->refresh();
     }
-  }
+    if (Bubble* empty = Bubble::createFromCodes(0, 0, cell.column, cell.row)) {
+      bubbleLayer->addChild(empty);
+      setBubbleAt(cell, empty, false);
+    }
+    const float at = t * duration;
+    if (token) {
+      bubble->setLocalZOrder(100);
+      bubble->runAction(engine::Sequence::create(engine::DelayTime::create(at), engine::CallFunc::create([this, bubble] {
+        playSound("bd_by_soon", false);
+        pendingFairies.emplace_back(bubble);
+        // The fairy hops up from its cell: x is drawn before y.
+        const engine::Vec2 p = bubble->getPosition();
+        const float x = p.x + static_cast<float>(engine::Random::next() % 120 - 60);
+        const float y = p.y + static_cast<float>(engine::Random::next() % 120 + 60);
+        bubble->runAction(engine::MoveTo::create(0.2f, engine::Vec2(x, y)));
+      })));
+      return;
+    }
+    bubble->runAction(engine::Sequence::create(
+        engine::DelayTime::create(at), engine::CallFunc::create([this, bubble, leaf] {
+          const engine::Vec2 p = bubble->getPosition();
+          if (leaf) {
+            const std::string animation = engine::Random::next() % 2 == 0 ? "blast1" : "blast2";
+            if (engine::SkeletonAnimation* effect = playSkeletonEffect(
+                    "att_online/att_micro/leaf.skel", "att_online/att_micro/leaf.atlas", animation, 1.5f, p))
+              moveToParent(effect, bubbleLayer.get())->setLocalZOrder(-1);
+            if (!leafSoundPlayed) {
+              playSound("bd_piz_mum", false);
+              leafSoundPlayed = true;
+            }
+          } else {
+            playSound("bd_ins_single_threaded", false);
+            if (engine::Node* effect = playLayoutEffect(effectLayer.get(), "begin/sql_login.csb", p, 60))
+              effect->setScale(bubbleScale);
+          }
+          if (bubble->hasAttachment(BubbleAttachment::Net)) {
+            bubble->setAttachment(BubbleAttachment::Net, false);
+            bubble->refresh();
+          }
+        }),
+        engine::RemoveSelf::create()));
+  };
+  takePassedBubbles(gridView(), ScreenCells(*this), from, to, cellWidth, kPlayPassThrough, take);
 }
 
 void LayerGameplay::autoShoot() {

@@ -33,7 +33,6 @@ constexpr const char* kPlayTimesKey = "level_play_times";
 constexpr const char* kTurnSound = "bd_han_wide";
 constexpr float kBirdBallX = 360;
 constexpr float kBirdBallBelowTop = 500;
-constexpr float kSampleSpacing = 10;
 constexpr int kClearBoardMode = 0;
 constexpr int kTriggered = 1;
 constexpr int kNothing = 0;
@@ -87,52 +86,40 @@ void LayerEditorBoard::playShotTrail(engine::Vec2 from, engine::Vec2 to) {
 }
 
 void LayerEditorBoard::knockPassThroughBubbles(engine::Vec2 from, engine::Vec2 to, float duration) {
-  const float n = from.distance(to) / kSampleSpacing;
-  const int samples = flightSampleCount(from.distance(to));
-  for (int k = 0; k < samples; ++k) {
-    const float t = static_cast<float>(k) / n;
-    const engine::Vec2 p = from + (to - from) * t;
-    const PlateIdx under = positionToCell(p);
-    std::vector<PlateIdx> cells = getNeighbours(under);
-    cells.push_back(under);
-    for (const PlateIdx& cell : cells) {
-      if (!isValidCell(cell)) continue;
-      const engine::RefPtr<Bubble> bubble(getBubbleAt(cell));
-      if (!bubble || bubble->markDelay != kUnmarked || p.distance(bubble->getPosition()) >= cellSize) continue;
-      const bool leaf = isKind(bubble.get(), BubbleTypes::Leaf);
-      if (!leaf && !isKind(bubble.get(), BubbleTypes::ColourToken)) continue;
-      // Knocked out of the grid: an empty cell takes its place at once.
-      bubble->markDelay = kReservedMark;
-      if (Bubble* placeholder = Bubble::createFromCodes(0, 0, cell.column, cell.row)) {
-        if (boardNode) boardNode->addChild(placeholder);
-        setBubbleAt(cell, placeholder, false);
-      }
-      const float when = t * duration;
-      if (leaf) {
-        bubble->runAction(engine::Sequence::create(
-            engine::DelayTime::create(when), engine::CallFunc::create([this, bubble] {
-              playSound("bd_ins_single_threaded", false);
-              if (engine::Node* effect =
-                      playLayoutEffectOnce(effectsNode.get(), "begin/sql_login.csb", bubble->getPosition(), 60))
-                effect->setScale(bubbleScale);
-              clearNetFlag(bubble.get());
-            }),
-            engine::RemoveSelf::create()));
-      } else {
-        bubble->setLocalZOrder(kTokenZOrder);
-        const engine::Vec2 at = bubble->getPosition();
-        const int r1 = std::rand();
-        const int r2 = std::rand();
-        bubble->runAction(engine::Sequence::create(
-            engine::DelayTime::create(when), engine::CallFunc::create([this, bubble] {
-              playSound("bd_by_soon", false);
-              caughtColourBubbles.push_back(bubble);
-            }),
-            engine::MoveTo::create(kTokenCatchSeconds, engine::Vec2{at.x + static_cast<float>(r1 % 120) - 60,
-                                                                    at.y + static_cast<float>(r2 % 120) + 60})));
-      }
+  const auto take = [this, duration](PlateIdx cell, Bubble* taken, float t) {
+    const engine::RefPtr<Bubble> bubble(taken);
+    const bool leaf = isKind(bubble.get(), BubbleTypes::Leaf);
+    // Knocked out of the grid: an empty cell takes its place at once.
+    if (Bubble* placeholder = Bubble::createFromCodes(0, 0, cell.column, cell.row)) {
+      if (boardNode) boardNode->addChild(placeholder);
+      setBubbleAt(cell, placeholder, false);
     }
-  }
+    const float when = t * duration;
+    if (leaf) {
+      bubble->runAction(engine::Sequence::create(
+          engine::DelayTime::create(when), engine::CallFunc::create([this, bubble] {
+            playSound("bd_ins_single_threaded", false);
+            if (engine::Node* effect =
+                    playLayoutEffectOnce(effectsNode.get(), "begin/sql_login.csb", bubble->getPosition(), 60))
+              effect->setScale(bubbleScale);
+            clearNetFlag(bubble.get());
+          }),
+          engine::RemoveSelf::create()));
+    } else {
+      bubble->setLocalZOrder(kTokenZOrder);
+      const engine::Vec2 at = bubble->getPosition();
+      const int r1 = std::rand();
+      const int r2 = std::rand();
+      bubble->runAction(engine::Sequence::create(
+          engine::DelayTime::create(when), engine::CallFunc::create([this, bubble] {
+            playSound("bd_by_soon", false);
+            caughtColourBubbles.push_back(bubble);
+          }),
+          engine::MoveTo::create(kTokenCatchSeconds, engine::Vec2{at.x + static_cast<float>(r1 % 120) - 60,
+                                                                  at.y + static_cast<float>(r2 % 120) + 60})));
+    }
+  };
+  takePassedBubbles(gridView(), BoardCells(*this), from, to, cellSize, kEditorPassThrough, take);
 }
 
 // --- Landing -----------------------------------------------------------------------------------
@@ -415,12 +402,13 @@ void LayerEditorBoard::wobbleAroundCell(PlateIdx cell) {
       const float angle =
           ring == 0 ? static_cast<float>(bubble->getTag()) / 100.0f : std::atan2(to.y - from.y, to.x - from.x);
       if (bubble->isSolidNormal()) bubble->setLocalZOrder(static_cast<int>(5 - bubble->markDelay));
-      // The wobble's z-order holds until the wobble ends; the bubbles that stay still keep it.
-      bubble->wobbling = 1;
-      // Bouncers, linked and cracking bubbles and chained ones stay still.
+      // Bouncers, linked and cracking bubbles and chained ones stay still. They
+      // have no moves whose end would release a hold, so they never take one.
       if (isKind(bubble, BubbleTypes::Bounce) || isKind(bubble, BubbleTypes::Linked) ||
           isKind(bubble, BubbleTypes::Cracking) || bubble->ironChainCode >= 0 || bubble->vineChainCode >= 0)
         continue;
+      // The wobble's z-order holds against look refreshes until its moves end.
+      bubble->wobbling = 1;
       engine::Node* body = bubble->overlayNode ? bubble->overlayNode.get() : bubble;
       std::vector<engine::FiniteTimeAction*> steps = wobbleMoves(ring, angle);
       const engine::RefPtr<Bubble> kept(bubble);

@@ -1,7 +1,6 @@
 #include "game/bubbles/kinds/cracking_bubble.h"
 
 #include "engine/layout/timeline.h"
-#include "game/board/layer_gameplay.h"
 #include "game/bubbles/bubble_nodes.h"
 #include "game/bubbles/kinds/kind_body.h"
 
@@ -15,12 +14,6 @@ constexpr int kStageFrames[] = {0, 30, 60};
 constexpr int kBreakingStage = 2;
 constexpr int kCrackFrom = 0;
 constexpr int kCrackTo = 30;
-
-// The under-layer of the running board, or null when no play layer exists.
-engine::Node* boardUnderLayer() {
-  LayerGameplay* board = LayerGameplay::instance;
-  return board != nullptr ? board->underLayer.get() : nullptr;
-}
 }  // namespace
 
 CrackingBubble::~CrackingBubble() {
@@ -33,18 +26,20 @@ bool CrackingBubble::init() {
   if (!Bubble::init()) return false;
   kind = static_cast<std::int32_t>(BubbleTypes::Cracking);
   buildKindBody(*this, kBodySlot, kBodyPlay);
-  if (engine::Node* underLayer = boardUnderLayer()) {
-    crackNode = createSlotLayout(kCrackSlot);
-    if (crackNode) {
-      underLayer->addChild(crackNode.get());
-      crackNode->setScale(LayerGameplay::instance->bubbleScale);
-      crackNode->setPosition(getPosition());
-      crackTimeline = runSlotLayoutTimeline(kCrackSlot, crackNode.get());
-      if (crackTimeline) crackTimeline->gotoFrameAndPause(0);
-    }
-  }
   angle = 0;
   return true;
+}
+
+void CrackingBubble::attachCrackTo(engine::Node* layer, float scale) {
+  if (crackNode || layer == nullptr) return;
+  crackNode = createSlotLayout(kCrackSlot);
+  if (!crackNode) return;
+  layer->addChild(crackNode.get());
+  crackNode->setScale(scale);
+  crackNode->setPosition(getPosition());
+  crackNode->setRotation(static_cast<float>(angle));
+  crackTimeline = runSlotLayoutTimeline(kCrackSlot, crackNode.get());
+  if (crackTimeline) crackTimeline->gotoFrameAndPause(0);
 }
 
 void CrackingBubble::refresh() {

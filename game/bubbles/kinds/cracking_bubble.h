@@ -15,9 +15,12 @@ class CrackingBubble final : public Bubble {
   ~CrackingBubble() override;
 
   static CrackingBubble* create();
-  // The body, and the crack picture on the running board's under-layer; without a
-  // play layer (an editor board, a test) the bubble is made without a crack picture.
+  // The body; the crack picture comes with attachCrackTo.
   bool init() override;
+  // The crack picture, on the layer the board lays below its bubbles, at the
+  // board's bubble scale; once. A bubble never given one (an editor board, a
+  // test) has no crack picture.
+  void attachCrackTo(engine::Node* layer, float scale);
   // The base look; then the body shows its stage and both pictures turn to the angle.
   void refresh() override;
   // The base update, then the crack picture moves to the bubble.

@@ -286,6 +286,7 @@ TEST_F(PlayLayerStart, ReplacedBubbleTakesItsOwnNodesAlong) {
   ASSERT_NE(start(11), nullptr);
   putSmoke(*layer_, PlateIdx{0, 0});
   engine::RefPtr<CrackingBubble> cracking = CrackingBubble::create();
+  layer_->attachOuterLooks(cracking.get());
   ASSERT_TRUE(cracking->crackNode);
   EXPECT_EQ(cracking->crackNode->getParent(), layer_->underLayer.get());
   layer_->bubbleLayer->addChild(cracking.get());

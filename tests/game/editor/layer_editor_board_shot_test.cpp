@@ -4,6 +4,7 @@
 // knock-off distance and the countdown tick.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -214,11 +215,10 @@ TEST_F(EditorShot, LeavesWithinACellAreKnockedOff) {
 namespace {
 
 // The landing wobble holds a bubble's wobble z-order against look refreshes until
-// its moves end; a bubble that stays still (a linked one) keeps the hold.
+// its moves end.
 TEST_F(EditorShot, WobbleHoldsTheZOrderUntilItsMovesEnd) {
   ASSERT_NE(yellowTop(), nullptr);
   NormalBubble* landed = put(PlateIdx{3, 1}, NormalBubble::create(C::Red));
-  Bubble* linked = put(PlateIdx{5, 1}, createBubbleOfKind(BubbleTypes::Linked));
   Bubble& ringOne = at(3, 0);
   board_->wobbleAroundCell(PlateIdx{3, 1});
   EXPECT_EQ(ringOne.wobbling, 1);
@@ -229,8 +229,44 @@ TEST_F(EditorShot, WobbleHoldsTheZOrderUntilItsMovesEnd) {
   tick(60);
   EXPECT_EQ(ringOne.wobbling, 0);
   EXPECT_EQ(ringOne.getLocalZOrder(), 0) << "the look's own z-order once the wobble ends";
-  EXPECT_EQ(linked->wobbling, 1);
   EXPECT_EQ(ringOne.markDelay, kUnmarked);
+}
+
+// A bubble that stays still in the wobble has no moves' end to release a hold,
+// so it never takes one: the next look refresh sets its z-order again.
+TEST_F(EditorShot, StillBubblesTakeNoWobbleHold) {
+  struct Case {
+    const char* name;
+    std::function<Bubble*()> make;
+  };
+  const Case cases[] = {
+      {"bouncer", [] { return createBubbleOfKind(BubbleTypes::Bounce); }},
+      {"linked", [] { return createBubbleOfKind(BubbleTypes::Linked); }},
+      {"cracking", [] { return createBubbleOfKind(BubbleTypes::Cracking); }},
+      {"iron-chained",
+       [] {
+         Bubble* b = NormalBubble::create(C::Blue);
+         b->ironChainCode = 1;
+         return b;
+       }},
+      {"vine-chained",
+       [] {
+         Bubble* b = NormalBubble::create(C::Blue);
+         b->vineChainCode = 1;
+         return b;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_NE(yellowTop(), nullptr);
+    put(PlateIdx{3, 1}, NormalBubble::create(C::Red));
+    Bubble* still = put(PlateIdx{4, 1}, c.make());
+    ASSERT_NE(still, nullptr);
+    board_->wobbleAroundCell(PlateIdx{3, 1});
+    EXPECT_EQ(still->wobbling, 0);
+    tick(60);
+    EXPECT_EQ(still->wobbling, 0) << "nothing holds it after the wobble";
+  }
 }
 
 }  // namespace

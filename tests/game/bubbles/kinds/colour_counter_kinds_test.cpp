@@ -479,14 +479,19 @@ class CrackingKind : public ColourCounterKinds {
     layer->addChild(underLayer, -100);
     layer->underLayer = underLayer;
     layer->bubbleScale = 0.75f;
-    LayerGameplay::instance = layer;
+  }
+  // A cracking bubble as the play board lays it: its crack goes on the board's under-layer.
+  CrackingBubble* makeCracking() {
+    auto* cracking = make<CrackingBubble>(T::Cracking);
+    if (cracking != nullptr) layer->attachOuterLooks(cracking);
+    return cracking;
   }
   LayerGameplay* layer = nullptr;
   engine::Node* underLayer = nullptr;
 };
 
 TEST_F(CrackingKind, CrackPictureLiesUnderTheBoardAndFollowsTheBubble) {
-  auto* cracking = make<CrackingBubble>(T::Cracking);
+  auto* cracking = makeCracking();
   ASSERT_TRUE(cracking->crackNode);
   EXPECT_EQ(cracking->crackNode->getParent(), underLayer);
   EXPECT_FLOAT_EQ(cracking->crackNode->getScaleX(), 0.75f);
@@ -519,7 +524,7 @@ TEST_F(CrackingKind, EachHitCracksFurtherAndTheThirdBreaks) {
   const Case cases[] = {{-1, false, -1, -1, false}, {0, false, 0, 30, true}, {1, false, 30, 60, true},
                         {2, true, -1, -1, false},   {3, true, -1, -1, false}};
   for (const Case& c : cases) {
-    auto* cracking = make<CrackingBubble>(T::Cracking);
+    auto* cracking = makeCracking();
     cracking->stage = c.stage;
     cracking->refresh();
     EXPECT_EQ(cracking->crack(), c.breaks) << c.stage;
@@ -533,7 +538,7 @@ TEST_F(CrackingKind, EachHitCracksFurtherAndTheThirdBreaks) {
   }
   // The stage poses: 0, 30, 60 and 60 beyond; a negative stage leaves the pose.
   for (auto [stage, frame] : std::vector<std::pair<int, int>>{{0, 0}, {1, 30}, {2, 60}, {5, 60}}) {
-    auto* cracking = make<CrackingBubble>(T::Cracking);
+    auto* cracking = makeCracking();
     cracking->stage = stage;
     cracking->refresh();
     EXPECT_EQ(cracking->kindTimeline->getCurrentFrame(), frame) << stage;
