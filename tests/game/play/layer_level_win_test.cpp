@@ -234,17 +234,20 @@ TEST_F(LevelWinPopup, RewardGrowsEvery95LevelsAndWithTheBonus) {
   for (const Case& c : cases) EXPECT_EQ(LayerLevelWin::levelReward(c.level, c.bonus), c.reward) << c.level << " +" << c.bonus;
 }
 
-TEST_F(LevelWinPopup, CoinsArePaidAfterTheDelayEvenWithoutStars) {
+// The win stores its coins at once; the counters show them from the coin step.
+TEST_F(LevelWinPopup, CoinsAreStoredAtTheWinAndShownAfterTheDelayEvenWithoutStars) {
   for (const EventRowInfo& event : kEventRows) event.runFor(3600);
   runEventFor<LayerMagicalSale>(3600);
   LayerLevelHud::coinsCount = 30;
   const int before = ItemCoins::getCoins();
   LayerLevelWin* popup = open(3, 0);
   EXPECT_EQ(ItemStarMeter::getStars(), 0);
+  EXPECT_EQ(ItemCoins::getCoins(), before + 130) << "stored with the win";
   tick(159);
-  EXPECT_EQ(ItemCoins::getCoins(), before);
+  EXPECT_EQ(ItemCoins::getShownCoins(), before) << "the counters wait for the coin step";
   tick(2);
   EXPECT_EQ(ItemCoins::getCoins(), before + 130);
+  EXPECT_EQ(ItemCoins::getShownCoins(), before + 130);
   EXPECT_EQ(popup->totalLabel->getString(), "130");
   tick(200);
   EXPECT_EQ(GameVilla::getStarCount(), 0);
@@ -293,8 +296,45 @@ TEST_F(LevelWinPopup, AnEarlyReleasePaysAtOnceAndActsOnce) {
     EXPECT_EQ(posts, 1) << doubled;
     tick(600);
     EXPECT_EQ(ItemCoins::getCoins(), before + (doubled ? 240 : 120)) << doubled << ": nothing paid twice";
+    EXPECT_EQ(ItemCoins::getShownCoins(), ItemCoins::getCoins()) << doubled << ": nothing held back";
     engine::NotificationCenter::getInstance()->removeAllObservers(this);
     popup->removeFromParent();
+  }
+}
+
+// Bonus coins that land on the HUD after the win are stored at the coin step,
+// with the win's receipt of all it paid (the doubled share included).
+TEST_F(LevelWinPopup, CoinsLandingAfterTheWinAreStoredAtTheCoinStepWithTheReceipt) {
+  for (const bool doubled : {false, true}) {
+    if (doubled) ItemStore::addUnlimitedTime(18, 3600);
+    LayerLevelHud::coinsCount = 20;
+    const int before = ItemCoins::getCoins();
+    LayerLevelWin* popup = open(3, 0);
+    EXPECT_EQ(ItemCoins::getCoins(), before + (doubled ? 240 : 120)) << doubled;
+    LayerLevelHud::coinsCount += 40;
+    tick(600);
+    EXPECT_EQ(ItemCoins::getCoins(), before + (doubled ? 320 : 160)) << doubled;
+    EXPECT_EQ(ItemCoins::getShownCoins(), ItemCoins::getCoins()) << doubled;
+    EXPECT_EQ(getIntSetting("last_win_coins", 0), doubled ? 320 : 160) << doubled;
+    EXPECT_EQ(popup->totalLabel->getString(), doubled ? "320" : "160") << doubled;
+    popup->removeFromParent();
+  }
+}
+
+// A popup that goes before its coin step (its scene replaced) has stored the
+// coins at the win and holds none back once it is gone.
+TEST_F(LevelWinPopup, APopupGoneBeforeItsCoinStepKeepsItsCoins) {
+  for (const bool doubled : {false, true}) {
+    if (doubled) ItemStore::addUnlimitedTime(18, 3600);
+    LayerLevelHud::coinsCount = 20;
+    const int before = ItemCoins::getCoins();
+    LayerLevelWin* popup = open(7, 0);
+    tick(10);
+    popup->removeFromParent();
+    tick(2);
+    EXPECT_EQ(ItemCoins::getCoins(), before + (doubled ? 240 : 120)) << doubled;
+    EXPECT_EQ(ItemCoins::getShownCoins(), ItemCoins::getCoins()) << doubled;
+    EXPECT_EQ(LevelStore::getCurrentLevel(), 7) << doubled << ": only a press goes on";
   }
 }
 
