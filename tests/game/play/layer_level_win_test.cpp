@@ -302,39 +302,35 @@ TEST_F(LevelWinPopup, AnEarlyReleasePaysAtOnceAndActsOnce) {
   }
 }
 
-// Bonus coins that land on the HUD after the win are stored at the coin step,
-// with the win's receipt of all it paid (the doubled share included).
-TEST_F(LevelWinPopup, CoinsLandingAfterTheWinAreStoredAtTheCoinStepWithTheReceipt) {
-  for (const bool doubled : {false, true}) {
-    if (doubled) ItemStore::addUnlimitedTime(18, 3600);
-    LayerLevelHud::coinsCount = 20;
-    const int before = ItemCoins::getCoins();
-    LayerLevelWin* popup = open(3, 0);
-    EXPECT_EQ(ItemCoins::getCoins(), before + (doubled ? 240 : 120)) << doubled;
-    LayerLevelHud::coinsCount += 40;
-    tick(600);
-    EXPECT_EQ(ItemCoins::getCoins(), before + (doubled ? 320 : 160)) << doubled;
-    EXPECT_EQ(ItemCoins::getShownCoins(), ItemCoins::getCoins()) << doubled;
-    EXPECT_EQ(getIntSetting("last_win_coins", 0), doubled ? 320 : 160) << doubled;
-    EXPECT_EQ(popup->totalLabel->getString(), doubled ? "320" : "160") << doubled;
-    popup->removeFromParent();
-  }
-}
-
-// A popup that goes before its coin step (its scene replaced) has stored the
-// coins at the win and holds none back once it is gone.
-TEST_F(LevelWinPopup, APopupGoneBeforeItsCoinStepKeepsItsCoins) {
-  for (const bool doubled : {false, true}) {
-    if (doubled) ItemStore::addUnlimitedTime(18, 3600);
+// The coins are stored at the win. Bonus coins that land on the HUD after it are
+// stored at the coin step, with the win's receipt of all it paid (the doubled
+// share included). A popup that goes before its coin step (its scene replaced)
+// keeps the coins stored at the win and holds none back.
+TEST_F(LevelWinPopup, CoinsStoredAtTheWinAndThoseLandingLater) {
+  const struct {
+    bool doubled;
+    int late;        // coins landing on the HUD after the win
+    bool goesEarly;  // the popup goes before its coin step
+    int paid;
+  } cases[] = {{false, 40, false, 160}, {false, 0, true, 120}, {true, 40, false, 320}, {true, 0, true, 240}};  // the doubling stays on once set
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "doubled " << c.doubled << ", goes early " << c.goesEarly);
+    if (c.doubled) ItemStore::addUnlimitedTime(18, 3600);
     LayerLevelHud::coinsCount = 20;
     const int before = ItemCoins::getCoins();
     LayerLevelWin* popup = open(7, 0);
-    tick(10);
+    EXPECT_EQ(ItemCoins::getCoins(), before + (c.doubled ? 240 : 120)) << "stored with the win";
+    LayerLevelHud::coinsCount += c.late;
+    tick(c.goesEarly ? 10 : 600);
+    if (!c.goesEarly) {
+      EXPECT_EQ(getIntSetting("last_win_coins", 0), c.paid);
+      EXPECT_EQ(popup->totalLabel->getString(), std::to_string(c.paid));
+    }
     popup->removeFromParent();
     tick(2);
-    EXPECT_EQ(ItemCoins::getCoins(), before + (doubled ? 240 : 120)) << doubled;
-    EXPECT_EQ(ItemCoins::getShownCoins(), ItemCoins::getCoins()) << doubled;
-    EXPECT_EQ(LevelStore::getCurrentLevel(), 7) << doubled << ": only a press goes on";
+    EXPECT_EQ(ItemCoins::getCoins(), before + c.paid);
+    EXPECT_EQ(ItemCoins::getShownCoins(), ItemCoins::getCoins()) << "nothing held back";
+    EXPECT_EQ(LevelStore::getCurrentLevel(), 7) << "only a press goes on";
   }
 }
 
