@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/system/key_value_store.h"
 #include "game/core/game_clock.h"
 #include "game/core/settings.h"
 #include "game/core/split_string.h"
@@ -171,20 +172,24 @@ void ActivityManager::collectRunningActivities() {
 void ActivityManager::startActivities() {
   for (int pass = 0; pass < kActivityKinds; ++pass) {
     const StartSlot& slot = kStartSlots[(pass + getSec()) % kActivityKinds];
-    bool started = false;
-    bool clockSetBack = false;
-    if (slot.type == ActivityTournament) {
-      started = LayerTournament::tryStart();
-      if (started) countActivityStart(ActivityTournament);
-    } else if (!slot.mayStart || slot.mayStart()) {
-      const std::int64_t end = readStoredEnd(endTimeKey(slot.type));
-      clockSetBack = end - static_cast<std::int64_t>(getNowSecs()) > slot.cooldown;
-      started = tryStartActivity(slot.type, slot.minLevel, slot.duration, slot.cooldown);
-    }
-    if (!started) continue;
-    addActive(slot.type);
-    if (clockSetBack && slot.resetAfterClockBack) slot.resetAfterClockBack();
-    else if (slot.reset) slot.reset();
+    // A start is one store step: its count, its end and the event's reset
+    // (its start tickets and cleared board) land together or not at all.
+    engine::KeyValueStore::getInstance()->transaction([&slot] {
+      bool started = false;
+      bool clockSetBack = false;
+      if (slot.type == ActivityTournament) {
+        started = LayerTournament::tryStart();
+        if (started) countActivityStart(ActivityTournament);
+      } else if (!slot.mayStart || slot.mayStart()) {
+        const std::int64_t end = readStoredEnd(endTimeKey(slot.type));
+        clockSetBack = end - static_cast<std::int64_t>(getNowSecs()) > slot.cooldown;
+        started = tryStartActivity(slot.type, slot.minLevel, slot.duration, slot.cooldown);
+      }
+      if (!started) return;
+      addActive(slot.type);
+      if (clockSetBack && slot.resetAfterClockBack) slot.resetAfterClockBack();
+      else if (slot.reset) slot.reset();
+    });
   }
 }
 

@@ -59,41 +59,34 @@ void announceCoinsLater() {
       0, 0.0f, false, "coins_paid_late");
 }
 
-// What a coin flight still owes: coins to pay as they land, or (for coins
-// stored before the flight) coins the counters still hold back. Every step of
-// the flight holds it; when the last step goes without having landed
-// everything (its parent was removed or its actions stopped), the rest is
-// paid or released then, so that leaving a screen during a flight never loses
-// coins.
+// What a coin flight still holds back: coins stored before the flight that
+// the counters do not show yet. Every step of the flight holds it; when the
+// last step goes without having landed everything (its parent was removed or
+// its actions stopped), the rest is released then, so that leaving a screen
+// during a flight never hides coins.
 class CoinFlightPurse final {
  public:
-  CoinFlightPurse(int amount, bool owed) : unlanded_(amount), owed_(owed) {}
+  explicit CoinFlightPurse(int amount) : unlanded_(amount) {}
   CoinFlightPurse(const CoinFlightPurse&) = delete;
   CoinFlightPurse& operator=(const CoinFlightPurse&) = delete;
   ~CoinFlightPurse() {
     if (unlanded_ == 0) return;
-    if (owed_) storeCoins(unlanded_);
-    else ItemCoins::coinsInFlight -= unlanded_;
+    ItemCoins::coinsInFlight -= unlanded_;
     announceCoinsLater();
   }
 
   void land(int n) {
     unlanded_ -= n;
-    if (owed_) {
-      ItemCoins::addCoins(n);
-      return;
-    }
     ItemCoins::coinsInFlight -= n;
     engine::NotificationCenter::getInstance()->postNotification(kNotificationCoinsChanged);
   }
 
  private:
   int unlanded_;
-  bool owed_;
 };
 
 // A flying coin from its layout; a missing layout gives an empty node, so the
-// coins are still paid as they land.
+// coins still land.
 engine::Node* makeFlyingCoin() {
   const std::string layout = getNameById(kSlotFlyingCoin);
   engine::Node* coin = engine::LayoutReader::createNode(layout);
@@ -126,10 +119,10 @@ void ItemCoins::addCoins(int n) {
 
 namespace {
 
-// The twelve coins and the remainder's step of a flight; the purse pays or releases what lands.
-void runCoinFlight(engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to, int amount, bool owed) {
+// The twelve coins and the remainder's step of a flight; the purse releases what lands.
+void runCoinFlight(engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to, int amount) {
   playSound(kFlightSound, false);
-  const auto purse = std::make_shared<CoinFlightPurse>(amount, owed);
+  const auto purse = std::make_shared<CoinFlightPurse>(amount);
   const int share = amount / ItemCoins::kFlyingCoins;
   float latestDelay = 0;
   for (int i = 0; i < ItemCoins::kFlyingCoins; ++i) {
@@ -164,20 +157,11 @@ void runCoinFlight(engine::Node* parent, const engine::Vec2& from, const engine:
 
 }  // namespace
 
-void ItemCoins::flyCoins(engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to, int amount) {
-  if (!parent) {
-    ENGINE_LOG_WARN("coin flight without a parent: %d coins paid at once", amount);
-    addCoins(amount);
-    return;
-  }
-  runCoinFlight(parent, from, to, amount, true);
-}
-
 void ItemCoins::showCoinFlight(engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to, int amount) {
   if (!parent) return;
   const int held = std::max(0, amount);
   coinsInFlight += held;
-  runCoinFlight(parent, from, to, held, false);
+  runCoinFlight(parent, from, to, held);
 }
 
 void ItemCoins::addCoinsAndFly(engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to, int amount) {
@@ -185,7 +169,7 @@ void ItemCoins::addCoinsAndFly(engine::Node* parent, const engine::Vec2& from, c
   const int held = parent ? std::max(0, amount) : 0;
   coinsInFlight += held;
   addCoins(amount);
-  if (parent) runCoinFlight(parent, from, to, held, false);
+  if (parent) runCoinFlight(parent, from, to, held);
 }
 
 HeldCoins::HeldCoins(int amount) : amount_(amount), held_(std::max(0, amount)) {
@@ -211,7 +195,7 @@ void HeldCoins::fly(engine::Node* parent, const engine::Vec2& from, const engine
   if (!parent) return;
   const int held = held_;
   held_ = 0;
-  runCoinFlight(parent, from, to, held, false);
+  runCoinFlight(parent, from, to, held);
 }
 
 int ItemCoins::getShownCoins() { return std::max(0, getCoins() - std::max(0, coinsInFlight)); }

@@ -2,7 +2,7 @@
 // every part of the game pays in and spends through (the stored int
 // "goldCount"; nothing else writes that key), the coin flights (twelve coins
 // that show coins stored at a claim, while the counters count them up as they
-// land, or that pay as they land), and the coin counter node of the home scene,
+// land), and the coin counter node of the home scene,
 // the level HUD and event screens, whose plus button asks for the coin shop.
 // A counter is made by the screen that shows it and owned by its parent.
 #pragma once
@@ -54,13 +54,6 @@ class ItemCoins final : public engine::Node {
   // Stores coins + n, never below 0 and never past the largest int (a sum that
   // would wrap keeps the most coins an int holds), and posts "gold_count_change".
   static void addCoins(int n);
-  // Flies twelve coins from `from` to `to` on parent; each landing pays
-  // amount / 12 and the remainder follows the last one, so callers never add
-  // the coins themselves. Without a parent the amount is paid at once; a
-  // flight cut short (its parent removed first) pays what it still owed when
-  // its coins go, and announces it on the next frame. Rewards use
-  // addCoinsAndFly instead, so that their coins are stored at the claim.
-  static void flyCoins(engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to, int amount);
   // Shows twelve coins flying from `from` to `to` on parent for coins already
   // stored; nothing is paid. The counters hold the amount back and count it up
   // as the coins land, so they show the stored coins once the flight is over

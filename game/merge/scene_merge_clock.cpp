@@ -55,8 +55,11 @@ int SceneMerge::getSecondsLeft() {
     if (left - kRunSeconds < kClockStepAllowance) return kRunSeconds;
   }
   if (end != 0) ENGINE_LOG_INFO("merge run: a new run starts (the stored end was %lld s from now)", static_cast<long long>(end - now));
-  engine::KeyValueStore::getInstance()->setDoubleForKey(kEndKey, static_cast<double>(now) + kRunSeconds);
-  resetEvent();
+  // The new run's end and its reset (board, chests, storage) in one store step.
+  engine::KeyValueStore::getInstance()->transaction([now] {
+    engine::KeyValueStore::getInstance()->setDoubleForKey(kEndKey, static_cast<double>(now) + kRunSeconds);
+    resetEvent();
+  });
   return kRunSeconds;
 }
 

@@ -104,9 +104,12 @@ int LayerMonkeyRun::finishLevel() {
 }
 
 void LayerMonkeyRun::restartRace() {
-  setIntSetting(kMonkeyRunLevelKey, 1);
-  setLevelFinished(false);
-  setIntSetting(kMonkeyRunRestartsKey, getIntSetting(kMonkeyRunRestartsKey, 0) + 1);
+  // The race's restart and its count land together.
+  engine::KeyValueStore::getInstance()->transaction([] {
+    setIntSetting(kMonkeyRunLevelKey, 1);
+    setLevelFinished(false);
+    setIntSetting(kMonkeyRunRestartsKey, getIntSetting(kMonkeyRunRestartsKey, 0) + 1);
+  });
 }
 
 // ---- The main popup ----

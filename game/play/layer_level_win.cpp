@@ -201,6 +201,9 @@ void setLabel(engine::ui::Text* label, int value) {
 
 }  // namespace
 
+// The coins the last win paid in all, doubled share included: the win's receipt.
+constexpr const char* kLastWinCoinsKey = "last_win_coins";
+
 int LayerLevelWin::lastWinTime = 0;
 int LayerLevelWin::pressCount = 0;
 
@@ -307,6 +310,8 @@ void LayerLevelWin::reportWinAnalytics() {
   if (bonusMarker) bonusMarker->setVisible(bonus > 0);
   const int level = LevelStore::getCurrentLevel();
   reward_ = levelReward(level, bonus);
+  total_ = LayerLevelHud::coinsCount + reward_;
+  doubled_ = ItemStore::getUnlimitedSecondsLeft(kDoubleCoinsItem) >= 1;
 
   if (level <= kWinEventLevels - 1) {
     const std::string group = std::to_string(level / kWinEventStep);
@@ -316,12 +321,18 @@ void LayerLevelWin::reportWinAnalytics() {
     std::snprintf(value, sizeof value, "%03d@%d", level, ItemStarMeter::score / 1000);
     logEvent("a_win_score" + group, value);
   }
-  setIntSetting("level_play_times", 0);
   if (level >= kTestGroupFirstLevel && level <= kTestGroupLastLevel) {
     const int group = getIntSetting("a_test_bubble", 0);
     if (group == 1 || group == 2) logEvent("a_test_bubble", (std::to_string(level) + "@" + std::to_string(group) + "r").c_str());
   }
-  GameVilla::setStarCount(starCount_ + GameVilla::getStarCount());
+  // The win decides its coins (and their doubled share): they are stored with
+  // the win's own marks, and the coin step and the doubling only show them.
+  engine::KeyValueStore::getInstance()->transaction([&] {
+    setIntSetting("level_play_times", 0);
+    GameVilla::setStarCount(starCount_ + GameVilla::getStarCount());
+    coinsHeld_ = std::make_unique<HeldCoins>(total_);
+    if (doubled_) doublingHeld_ = std::make_unique<HeldCoins>(total_);
+  });
   playSound("bd_adu_vector", false);
 
   std::vector<engine::FiniteTimeAction*> steps{engine::DelayTime::create(kSequenceDelay),
@@ -337,19 +348,28 @@ void LayerLevelWin::payCoins() {
   if (coinsPaid_) return;
   coinsPaid_ = true;
   if (starPanelTimeline) starPanelTimeline->gotoFrameAndPlay(0, kCoinStepEndFrame, false);
+  // The coins were stored at the win. Bonus coins that landed on the HUD since
+  // are stored now, with the win's receipt: what the win paid in all.
   const int collected = LayerLevelHud::coinsCount;
-  const int total = collected + reward_;
+  const int late = collected + reward_ - total_;
+  engine::KeyValueStore::getInstance()->transaction([&] {
+    if (late != 0) {
+      if (coinsHeld_) coinsHeld_->add(late);
+      else ItemCoins::addCoins(late);
+      if (doublingHeld_) doublingHeld_->add(late);
+      else if (doubled_) ItemCoins::addCoins(late);
+      total_ += late;
+    }
+    setIntSetting(kLastWinCoinsKey, doubled_ ? 2 * total_ : total_);
+  });
+  const int total = total_;
   setLabel(collectedLabel.get(), collected);
   setLabel(rewardLabel.get(), reward_);
   setLabel(totalLabel.get(), total);
-  const bool doubled = ItemStore::getUnlimitedSecondsLeft(kDoubleCoinsItem) >= 1;
-  // The doubled share is stored with the coins; the counters hold it back
-  // until its flight shows it (or the popup goes first).
-  engine::KeyValueStore::getInstance()->transaction([&] {
-    ItemCoins::addCoins(total);
-    if (doubled) doublingHeld_ = std::make_unique<HeldCoins>(total);
-  });
-  if (!doubled) return;
+  // The counters show the coins now. The doubled share stays held until its
+  // flight shows it (or the popup goes first).
+  coinsHeld_.reset();
+  if (!doubled_) return;
   if (leaving_) {
     doublingHeld_.reset();
     return;

@@ -75,10 +75,14 @@ class LayerLevelWin final : public engine::Layer {
 
   int starCount_ = 0;
   int reward_ = 0;
+  int total_ = 0;
+  bool doubled_ = false;
   bool coinsPaid_ = false;
   bool rowsGranted_ = false;
   bool leaving_ = false;
-  // The doubled share of the coins, stored, while its flight has not started.
+  // The win's coins, stored with the win, while the coin step has not shown them.
+  std::unique_ptr<HeldCoins> coinsHeld_;
+  // The doubled share of the coins, stored with the win, while its flight has not started.
   std::unique_ptr<HeldCoins> doublingHeld_;
   engine::RefPtr<engine::Node> doublingPulse_;
 };

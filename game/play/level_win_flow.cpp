@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/node.h"
+#include "engine/system/key_value_store.h"
 #include "game/core/name_table.h"
 #include "game/play/layer_level_win.h"
 #include "game/shop/layer_piggy_bank.h"
@@ -19,10 +20,13 @@ void showLevelWinOnce(engine::Node* board) {
   if (board == nullptr) return;
   const std::string name = getNameById(kSlotWinPopupName);
   if (board->getChildByName(name) != nullptr) return;
-  LayerLevelWin* popup = LayerLevelWin::create();
-  if (popup == nullptr) return;
-  board->addChild(popup, 0, name);
-  popup->reportWinAnalytics();
+  // The win is stored in one step: its counts, its time and its coins.
+  engine::KeyValueStore::getInstance()->transaction([&] {
+    LayerLevelWin* popup = LayerLevelWin::create();
+    if (popup == nullptr) return;
+    board->addChild(popup, 0, name);
+    popup->reportWinAnalytics();
+  });
 }
 
 void checkPiggyBankOrWin(engine::Node* board, BoardInterface* winner) {

@@ -235,11 +235,14 @@ void SceneBase::deliverPendingPurchases() {
 
   // 14: the wish wheel's bundle, one a run. The collect popup pays in its init,
   // so it is made inside the unit's step: the unit and its goods land together.
+  // The wheel's reset (its start tickets) goes into the same step.
   {
     engine::RefPtr<LayerWishWheelCollect> popup;
-    if (LayerCoinStore::takePendingPurchase(kWishWheelProduct, [&popup] { popup = LayerWishWheelCollect::create(); })) {
+    if (LayerCoinStore::takePendingPurchase(kWishWheelProduct, [&popup] {
+          popup = LayerWishWheelCollect::create();
+          LayerWishWheel::resetEvent();
+        })) {
       if (popup) addChild(popup.get(), 0, kWishWheelCollectName);
-      LayerWishWheel::resetEvent();
       if (auto* wheel = childOf<LayerWishWheel>(this, kSlotWishWheel)) wheel->refresh();
     }
   }
@@ -254,13 +257,15 @@ void SceneBase::deliverPendingPurchases() {
   // 15: the magical sale; the screen is looked up first.
   if (LayerCoinStore::hasPendingPurchase(kMagicalSaleProduct)) {
     engine::RefPtr<LayerMagicalSale> sale = childOf<LayerMagicalSale>(this, kSlotMagicalSale);
-    LayerCoinStore::takePendingPurchase(kMagicalSaleProduct, [] {
+    // The goods and the sale's reset (its bought progress back) in one step.
+    engine::RefPtr<LayerMagicalSaleComplete> popup;
+    LayerCoinStore::takePendingPurchase(kMagicalSaleProduct, [&popup] {
       grantItems({{1, 3}, {0, 3}, {5, 3}, {4, 3}, {6, 3}});
       ItemCoins::addCoins(kMagicalSaleCoins);
+      popup = LayerMagicalSaleComplete::create();
+      LayerMagicalSale::resetEvent();
     });
-    if (LayerMagicalSaleComplete* popup = LayerMagicalSaleComplete::create())
-      addChild(popup, 0, "LayerMagicalSaleComplete");
-    LayerMagicalSale::resetEvent();
+    if (popup) addChild(popup.get(), 0, "LayerMagicalSaleComplete");
     if (sale) sale->refresh();
   }
 

@@ -12,6 +12,7 @@
 #include "engine/actions/action_sequence.h"
 #include "engine/core/notification_center.h"
 #include "engine/layout/timeline.h"
+#include "engine/system/key_value_store.h"
 #include "engine/ui/loading_bar.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widget.h"
@@ -124,7 +125,8 @@ int LayerPiggyBank::getSecondsLeft() {
   // A bought bank whose payout is still pending keeps its coins: the new
   // period starts once the payout has paid them.
   if (end != 0 && LayerCoinStore::hasPendingPurchase(LayerPiggyBankOpen::kProduct)) return -1;
-  resetEvent();
+  // The new period's marks land in one store step.
+  engine::KeyValueStore::getInstance()->transaction([] { resetEvent(); });
   return kPeriodSeconds;
 }
 

@@ -39,7 +39,8 @@ bool SalesOfferManager::startSaleIfDue() {
   // A running sale and the day after an ended one are kept; an end further
   // ahead than one sale lasts comes from a clock set back and restarts the sale.
   if (end != 0 && -toEnd <= kPauseSeconds - 1 && toEnd <= kDurationSeconds) return false;
-  resetEvent();
+  // The sale's start is one store step.
+  engine::KeyValueStore::getInstance()->transaction([] { resetEvent(); });
   return true;
 }
 

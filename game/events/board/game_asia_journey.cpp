@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "engine/core/notification_center.h"
+#include "engine/system/key_value_store.h"
 #include "engine/system/log.h"
 #include "engine/system/random.h"
 #include "game/core/game_clock.h"
@@ -99,6 +100,8 @@ void GameAsiaJourney::resetEvent() {
   configs[kDice] = kStartingDice;
   configs[kFace] = kStartingFace;
   startNewTask();
+  if (engine::KeyValueStore::getInstance()->hasKey(kAsiaJourneyClaimedKey))
+    engine::KeyValueStore::getInstance()->deleteKey(kAsiaJourneyClaimedKey);
   ENGINE_LOG_INFO("asia journey: a new journey with %d dice, building guide step %d", kStartingDice,
                   configs[kGuideBuilding]);
 }

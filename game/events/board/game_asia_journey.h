@@ -31,6 +31,9 @@ class Text;
 
 inline constexpr char kAsiaJourneyEndKey[] = "asiajourney_endtime";
 inline constexpr const char* kAsiaJourneyConfigKey = "asiajourney_config";
+// Set with the journey's coins at the result's claim, gone with the next journey's
+// reset: a finished journey pays once, even when the app goes before the restart.
+inline constexpr const char* kAsiaJourneyClaimedKey = "asiajourney_result_claimed";
 inline constexpr const char* kNotificationAsiaDiceChanged = "aisa_dice_changed";
 inline constexpr const char* kNotificationAsiaTaskChanged = "aisa_task_changed";
 

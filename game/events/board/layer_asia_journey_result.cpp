@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/actions/actions.h"
+#include "engine/system/key_value_store.h"
 #include "engine/system/log.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
@@ -10,6 +11,7 @@
 #include "game/bubbles/bubble_nodes.h"
 #include "game/core/csv_text.h"
 #include "game/core/name_table.h"
+#include "game/core/settings.h"
 #include "game/core/sound.h"
 #include "game/core/text_setters.h"
 #include "game/events/board/asia_journey_board_names.h"
@@ -87,8 +89,19 @@ void LayerAsiaJourneyResult::onButton(int tag) {
   const int coins = GameAsiaJourney::getExtraCoins() + kJourneyCoins;
   engine::Node* scene = SceneHome::instance ? static_cast<engine::Node*>(SceneHome::instance) : getParent();
   const engine::Vec2 from = claim->getParent() ? claim->getParent()->convertToWorldSpace(claim->getPosition()) : engine::Vec2{};
-  if (scene) ItemCoins::addCoinsAndFly(scene, from, coinCounterTarget(scene, kCoinTargetShift), coins);
-  ENGINE_LOG_INFO("asia journey: the journey pays %d coins", coins);
+  // The coins and the claimed mark land together; a journey already claimed
+  // (the app went before its restart) pays nothing again.
+  engine::KeyValueStore* store = engine::KeyValueStore::getInstance();
+  if (getIntSetting(kAsiaJourneyClaimedKey, 0) != 0) {
+    ENGINE_LOG_INFO("asia journey: this journey's %d coins were claimed already, nothing is paid", coins);
+  } else {
+    store->transaction([&] {
+      setIntSetting(kAsiaJourneyClaimedKey, 1);
+      if (scene) ItemCoins::addCoinsAndFly(scene, from, coinCounterTarget(scene, kCoinTargetShift), coins);
+      else ItemCoins::addCoins(coins);
+    });
+    ENGINE_LOG_INFO("asia journey: the journey pays %d coins", coins);
+  }
   playSound("bd_bla_object", false);
   runAction(engine::Sequence::create(engine::DelayTime::create(kClaimRest), engine::CallFunc::create([this] {
                                        if (timeline_) timeline_->play(255, 290, false);
@@ -116,7 +129,7 @@ bool LayerAsiaJourneyRestart::init() {
 
 void LayerAsiaJourneyRestart::onButton(int) {
   closeWith([this] {
-    GameAsiaJourney::resetEvent();
+    engine::KeyValueStore::getInstance()->transaction([] { GameAsiaJourney::resetEvent(); });
     engine::Node* parent = getParent();
     auto* board = parent ? dynamic_cast<GameAsiaJourney*>(parent->getChildByName(getNameById(kSlotBoard))) : nullptr;
     if (!board) return;

@@ -153,7 +153,8 @@ bool LayerMonthlyPass::checkMonth() {
     return false;
   }
   ENGINE_LOG_INFO("monthly pass: month %d over, the pass starts again in month %d", stamped, getMonth());
-  resetEvent();
+  // The new month's pass (its stamp, progress and VIP) is one store step.
+  engine::KeyValueStore::getInstance()->transaction([] { resetEvent(); });
   return true;
 }
 

@@ -246,8 +246,8 @@ TEST_P(CrashWalk, EveryCommitKeepsGoodsWithTheirMark) {
 INSTANTIATE_TEST_SUITE_P(MoneySessions, CrashWalk,
                          ::testing::Values(Session{"piggy_bank", false}, Session{"coin_store", false},
                                            Session{"home_daily_reward", false}, Session{"chest_open", false},
-                                           Session{"home_settings", false}, Session{"wish_wheel", true},
-                                           Session{"home_treasure_express", false}, Session{"level_win", true},
+                                           Session{"home_settings", false}, Session{"wish_wheel", false},
+                                           Session{"home_treasure_express", false}, Session{"level_win", false},
                                            Session{"asia_journey_building", false},
                                            Session{"home_wonder_deals_bought", false}),
                          [](const ::testing::TestParamInfo<Session>& info) { return std::string(info.param.name); });

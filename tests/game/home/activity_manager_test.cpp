@@ -25,6 +25,7 @@
 #include "game/shop/layer_treasure_express_sale.h"
 #include "game/shop/layer_wonder_deals.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/store_commits.h"
 
 namespace {
 
@@ -96,6 +97,35 @@ TEST_F(ActivityScheduler, LevelGatesOnAFreshStore) {
       EXPECT_EQ(ActivityManager::getActivityStartCount(type), 1) << type;
     }
     EXPECT_EQ(ActivityManager::getActivityStartCount(ActivityMonkeyRun), 0);
+  }
+}
+
+// A start is one store commit: the kind's end, the start counts and the event's
+// reset (the wish wheel's start tickets among them) land together, so a killed
+// app never keeps a count without its event or tickets without their start.
+TEST_F(ActivityScheduler, EachStartIsOneStoreCommitWithItsReset) {
+  for (const int second : {0, 7, 14, 57}) {
+    SCOPED_TRACE(second);
+    quillow::test::EngineFixture::TearDown();
+    quillow::test::EngineFixture::SetUp();
+    forgetEvents();
+    LevelStore::setCurrentLevel(31);
+    atSecond(second);
+    std::vector<testing_support::StoreCommits::Keys> commits;
+    {
+      testing_support::StoreCommits recorder;
+      ActivityManager::init();
+      commits = recorder.commits();
+    }
+    ASSERT_EQ(commits.size(), ActivityManager::actives.size()) << "one commit a start";
+    for (std::size_t i = 0; i < commits.size(); ++i) {
+      const EActivitiesType type = ActivityManager::actives[i];
+      EXPECT_TRUE(commits[i].count(ActivityManager::endTimeKey(type))) << type;
+      EXPECT_TRUE(commits[i].count(kActivityCountsKey)) << type;
+      if (type == ActivityWishWheel) {
+        EXPECT_TRUE(commits[i].count(kWishWheelTicketsKey)) << "the start tickets";
+      }
+    }
   }
 }
 

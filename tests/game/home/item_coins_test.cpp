@@ -33,7 +33,7 @@ class Coins : public quillow::test::EngineFixture {
     engine::FileUtils::getInstance()->addSearchPath("champion_micro");
     engine::NotificationCenter::getInstance()->addObserver(this, kNotificationCoinsChanged, [this](engine::Ref*) {
       ++notices;
-      const int coins = ItemCoins::getCoins();
+      const int coins = ItemCoins::getShownCoins();
       payments.emplace_back(engine::Director::getInstance()->getTotalFrames(), coins - lastCoins);
       lastCoins = coins;
     });
@@ -41,7 +41,7 @@ class Coins : public quillow::test::EngineFixture {
   testing_support::LogCapture log;  // the sample assets have no sounds
   int notices = 0;
   int lastCoins = kStartingCoins;
-  std::vector<std::pair<std::uint64_t, int>> payments;  // (frame, coins paid)
+  std::vector<std::pair<std::uint64_t, int>> payments;  // (frame, coins the counters show more)
 };
 
 TEST_F(Coins, ANewPlayerHasFiveThousand) {
@@ -70,9 +70,9 @@ TEST_F(Coins, AddCoinsClampsAndPosts) {
   }
 }
 
-// Twelve landings pay amount / 12 each, the remainder follows the last one:
+// Twelve landings show amount / 12 each, the remainder follows the last one:
 // the whole amount arrives, the first coin no sooner than 1.5 s after the start.
-TEST_F(Coins, AFlightPaysTwelvePartsAndTheRemainder) {
+TEST_F(Coins, AFlightShowsTwelvePartsAndTheRemainder) {
   const struct {
     int amount;
     int share;
@@ -81,11 +81,13 @@ TEST_F(Coins, AFlightPaysTwelvePartsAndTheRemainder) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.amount);
     engine::Scene* scene = runScene();
-    payments.clear();
-    lastCoins = ItemCoins::getCoins();
-    const int before = lastCoins;
+    const int before = ItemCoins::getCoins();
     const std::uint64_t start = engine::Director::getInstance()->getTotalFrames();
-    ItemCoins::flyCoins(scene, engine::Vec2(100, 100), engine::Vec2(600, 1200), c.amount);
+    ItemCoins::addCoinsAndFly(scene, engine::Vec2(100, 100), engine::Vec2(600, 1200), c.amount);
+    EXPECT_EQ(ItemCoins::getCoins(), before + c.amount) << "stored before it flies";
+    payments.clear();
+    lastCoins = ItemCoins::getShownCoins();
+    EXPECT_EQ(lastCoins, before);
     EXPECT_EQ(scene->getChildrenCount(), 13u) << "twelve coins and the remainder's timer";
     tick(89);
     EXPECT_TRUE(payments.empty()) << "no coin lands before 1.5 s";
@@ -99,7 +101,8 @@ TEST_F(Coins, AFlightPaysTwelvePartsAndTheRemainder) {
     const std::uint64_t gap = payments[12].first - payments[11].first;
     EXPECT_GE(gap, 5u);
     EXPECT_LE(gap, 7u) << "the remainder is paid 0.1 s after the latest landing";
-    EXPECT_EQ(ItemCoins::getCoins(), before + c.amount);
+    EXPECT_EQ(ItemCoins::getCoins(), before + c.amount) << "the flight pays nothing";
+    EXPECT_EQ(ItemCoins::getShownCoins(), before + c.amount);
     EXPECT_EQ(scene->getChildrenCount(), 0u) << "coins and timer remove themselves";
   }
   std::vector<std::string> sounds;
@@ -109,8 +112,9 @@ TEST_F(Coins, AFlightPaysTwelvePartsAndTheRemainder) {
 }
 
 // A screen that goes while its coins fly (its node removed with the flight on
-// it) still pays the whole amount as it goes, and announces it on the next frame.
-TEST_F(Coins, AFlightCutShortPaysWhatItStillOwed) {
+// it) lets the counters show the whole amount as it goes, and announces it on
+// the next frame.
+TEST_F(Coins, AFlightCutShortShowsWhatItStillHeld) {
   const struct {
     int framesBeforeCut;
     bool someLanded;
@@ -121,22 +125,26 @@ TEST_F(Coins, AFlightCutShortPaysWhatItStillOwed) {
     engine::Node* screen = engine::Node::create();
     scene->addChild(screen);
     const int before = ItemCoins::getCoins();
-    lastCoins = before;
+    ItemCoins::addCoinsAndFly(screen, engine::Vec2(100, 100), engine::Vec2(600, 1200), 250);
+    lastCoins = ItemCoins::getShownCoins();
     payments.clear();
-    ItemCoins::flyCoins(screen, engine::Vec2(100, 100), engine::Vec2(600, 1200), 250);
     tick(c.framesBeforeCut);
     EXPECT_EQ(!payments.empty(), c.someLanded);
     const int noticesBefore = notices;
     screen->removeFromParent();
     tick(2);  // the screen goes at the end of a frame at the latest, the notice follows
     EXPECT_EQ(ItemCoins::getCoins(), before + 250) << "nothing is lost";
+    EXPECT_EQ(ItemCoins::getShownCoins(), before + 250) << "nothing stays held";
     EXPECT_EQ(notices, noticesBefore + (c.framesBeforeCut >= 200 ? 0 : 1)) << "a late payment is announced once";
   }
 }
 
-TEST_F(Coins, AFlightWithoutAParentPaysAtOnce) {
-  ItemCoins::flyCoins(nullptr, engine::Vec2(), engine::Vec2(), 300);
+TEST_F(Coins, AClaimWithoutAParentIsStoredAndShownAtOnce) {
+  ItemCoins::addCoinsAndFly(nullptr, engine::Vec2(), engine::Vec2(), 300);
   EXPECT_EQ(ItemCoins::getCoins(), 5300);
+  EXPECT_EQ(ItemCoins::getShownCoins(), 5300);
+  ItemCoins::showCoinFlight(nullptr, engine::Vec2(), engine::Vec2(), 300);
+  EXPECT_EQ(ItemCoins::getShownCoins(), 5300) << "no flight holds nothing back";
 }
 
 // The counter shows the coins, follows every change, sends the player to the

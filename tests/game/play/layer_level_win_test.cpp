@@ -234,17 +234,20 @@ TEST_F(LevelWinPopup, RewardGrowsEvery95LevelsAndWithTheBonus) {
   for (const Case& c : cases) EXPECT_EQ(LayerLevelWin::levelReward(c.level, c.bonus), c.reward) << c.level << " +" << c.bonus;
 }
 
-TEST_F(LevelWinPopup, CoinsArePaidAfterTheDelayEvenWithoutStars) {
+// The win stores its coins at once; the counters show them from the coin step.
+TEST_F(LevelWinPopup, CoinsAreStoredAtTheWinAndShownAfterTheDelayEvenWithoutStars) {
   for (const EventRowInfo& event : kEventRows) event.runFor(3600);
   runEventFor<LayerMagicalSale>(3600);
   LayerLevelHud::coinsCount = 30;
   const int before = ItemCoins::getCoins();
   LayerLevelWin* popup = open(3, 0);
   EXPECT_EQ(ItemStarMeter::getStars(), 0);
+  EXPECT_EQ(ItemCoins::getCoins(), before + 130) << "stored with the win";
   tick(159);
-  EXPECT_EQ(ItemCoins::getCoins(), before);
+  EXPECT_EQ(ItemCoins::getShownCoins(), before) << "the counters wait for the coin step";
   tick(2);
   EXPECT_EQ(ItemCoins::getCoins(), before + 130);
+  EXPECT_EQ(ItemCoins::getShownCoins(), before + 130);
   EXPECT_EQ(popup->totalLabel->getString(), "130");
   tick(200);
   EXPECT_EQ(GameVilla::getStarCount(), 0);
@@ -293,8 +296,41 @@ TEST_F(LevelWinPopup, AnEarlyReleasePaysAtOnceAndActsOnce) {
     EXPECT_EQ(posts, 1) << doubled;
     tick(600);
     EXPECT_EQ(ItemCoins::getCoins(), before + (doubled ? 240 : 120)) << doubled << ": nothing paid twice";
+    EXPECT_EQ(ItemCoins::getShownCoins(), ItemCoins::getCoins()) << doubled << ": nothing held back";
     engine::NotificationCenter::getInstance()->removeAllObservers(this);
     popup->removeFromParent();
+  }
+}
+
+// The coins are stored at the win. Bonus coins that land on the HUD after it are
+// stored at the coin step, with the win's receipt of all it paid (the doubled
+// share included). A popup that goes before its coin step (its scene replaced)
+// keeps the coins stored at the win and holds none back.
+TEST_F(LevelWinPopup, CoinsStoredAtTheWinAndThoseLandingLater) {
+  const struct {
+    bool doubled;
+    int late;        // coins landing on the HUD after the win
+    bool goesEarly;  // the popup goes before its coin step
+    int paid;
+  } cases[] = {{false, 40, false, 160}, {false, 0, true, 120}, {true, 40, false, 320}, {true, 0, true, 240}};  // the doubling stays on once set
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "doubled " << c.doubled << ", goes early " << c.goesEarly);
+    if (c.doubled) ItemStore::addUnlimitedTime(18, 3600);
+    LayerLevelHud::coinsCount = 20;
+    const int before = ItemCoins::getCoins();
+    LayerLevelWin* popup = open(7, 0);
+    EXPECT_EQ(ItemCoins::getCoins(), before + (c.doubled ? 240 : 120)) << "stored with the win";
+    LayerLevelHud::coinsCount += c.late;
+    tick(c.goesEarly ? 10 : 600);
+    if (!c.goesEarly) {
+      EXPECT_EQ(getIntSetting("last_win_coins", 0), c.paid);
+      EXPECT_EQ(popup->totalLabel->getString(), std::to_string(c.paid));
+    }
+    popup->removeFromParent();
+    tick(2);
+    EXPECT_EQ(ItemCoins::getCoins(), before + c.paid);
+    EXPECT_EQ(ItemCoins::getShownCoins(), ItemCoins::getCoins()) << "nothing held back";
+    EXPECT_EQ(LevelStore::getCurrentLevel(), 7) << "only a press goes on";
   }
 }
 

@@ -26,9 +26,11 @@
 #include "game/merge/item_blue_chest.h"
 #include "game/play/scene_base.h"
 #include "game/shop/layer_coin_store.h"
+#include "game/shop/layer_magical_sale.h"
 #include "game/shop/purchase_popups.h"
 #include "game/minigames/layer_mini_game_buy_complete.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/store_commits.h"
 
 namespace {
 
@@ -282,6 +284,38 @@ TEST_F(PurchaseDelivery, WishWheelBundlesPayOnceEachAtTheWheelsValueAndReset) {
   // Nothing more is paid on later seconds.
   tick(3 * kTicksPerSecond);
   EXPECT_EQ(ItemCoins::getCoins(), coins + 53000);
+}
+
+// A delivery takes its unit, grants its goods and resets its event in one
+// store commit: a killed app keeps either all of it or none.
+TEST_F(PurchaseDelivery, AUnitItsGoodsAndItsEventsResetLandInOneCommit) {
+  struct Case {
+    int product;
+    std::vector<std::string> withTheUnit;
+  };
+  const Case cases[] = {
+      {31, {kCoinsKey, kWishWheelTicketsKey, kWishWheelValueKey, kWishWheelSpinsKey}},
+      {30, {kCoinsKey, kMagicalSaleConfigKey}},
+      {1, {kCoinsKey}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.product);
+    setIntSetting(kWishWheelValueKey, 70);
+    setIntSetting(kWishWheelTicketsKey, 3);
+    setIntSetting(kWishWheelSpinsKey, 4);
+    setStringSetting(kMagicalSaleConfigKey, "3*2*5*1");
+    buy(c.product, 1);
+    testing_support::StoreCommits recorder;
+    second();
+    const std::string unit = LayerCoinStore::pendingPurchaseKey(c.product);
+    const auto commits = recorder.with(unit);
+    ASSERT_EQ(commits.size(), 1u) << "the unit is taken once";
+    for (const std::string& key : c.withTheUnit) EXPECT_TRUE(commits[0].count(key)) << key;
+    for (const auto& keys : recorder.commits())
+      for (const std::string& key : c.withTheUnit)
+        EXPECT_TRUE(keys.count(unit) || !keys.count(key)) << key << " written apart from the unit";
+    for (engine::Node* child : std::vector<engine::Node*>(scene->getChildren())) child->removeFromParent();
+  }
 }
 
 TEST_F(PurchaseDelivery, WishWheelCollectLeadsToTheKeepSpinningPopup) {

@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "engine/sprites/sprite.h"
+#include "engine/system/key_value_store.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_bmfont.h"
 #include "game/bubbles/bubble_nodes.h"
 #include "game/core/game_clock.h"
 #include "game/core/name_table.h"
+#include "game/core/settings.h"
 #include "game/events/board/layer_asia_journey_main.h"
 #include "game/events/board/game_asia_journey.h"
 #include "game/events/board/layer_asia_journey_chest_open.h"
@@ -276,6 +278,38 @@ TEST_F(AsiaJourneyBoard, TheResultCountsUpAndPaysTheJourneyThenTheRestartStartsA
   EXPECT_FLOAT_EQ(board->scrollView()->getInnerContainerPosition().y,
                   board->scrollView()->getContentSize().height - board->scrollView()->getInnerContainerSize().height)
       << "the board is back at its top";
+}
+
+// The claim stores the coins with a claimed mark. A result shown again before the
+// restart (the app went between the claim and the restart press) pays nothing;
+// the restart takes the mark away, so the next journey pays again.
+TEST_F(AsiaJourneyBoard, AJourneyClaimedOncePaysOnceUntilTheRestart) {
+  storeEntries({{3, 6}, {4, 375}, {15, 7000}, {14, 100}, {5, getNowSecs() + 100}});
+  open();
+  const int coins = ItemCoins::getCoins();
+  const auto claimResult = [this] {
+    auto* result = LayerAsiaJourneyResult::create();
+    scene->addChild(result, 0, getNameById(1107));
+    seconds(3.5f);
+    tapCentre(result->buttonWithTag(0));
+    seconds(3);
+  };
+  claimResult();
+  EXPECT_EQ(ItemCoins::getCoins(), coins + 107000);
+  EXPECT_EQ(getIntSetting(kAsiaJourneyClaimedKey, 0), 1) << "the mark is stored with the coins";
+  if (engine::Node* restart = scene->getChildByName("LayerAsiaJourneyRestart")) restart->removeFromParent();
+
+  claimResult();
+  EXPECT_EQ(ItemCoins::getCoins(), coins + 107000) << "a claimed journey pays nothing again";
+  auto* restart = dynamic_cast<LayerAsiaJourneyRestart*>(scene->getChildByName("LayerAsiaJourneyRestart"));
+  ASSERT_NE(restart, nullptr) << "it still leads to the restart";
+  tapCentre(restart->buttonWithTag(0));
+  seconds(0.5f);
+  EXPECT_FALSE(engine::KeyValueStore::getInstance()->hasKey(kAsiaJourneyClaimedKey)) << "the new journey is unclaimed";
+
+  storeEntries({{3, 6}, {4, 375}, {15, 0}, {14, 100}, {5, getNowSecs() + 100}});
+  claimResult();
+  EXPECT_EQ(ItemCoins::getCoins(), coins + 107000 + 100000) << "the next journey pays";
 }
 
 }  // namespace
