@@ -59,6 +59,18 @@ void appendWorldGeometry(const Node* node, std::string& out) {
   out += buffer;
 }
 
+// " rotation3d=(x,y,z)" for a node turned about the x or y axis (a turn about
+// z alone is the plain rotation), unless its own fields gave it already.
+void appendRotation3D(const Node* node, const std::string& kind, std::string& out) {
+  const Vec3 r = node->getRotation3D();
+  if (r.x == 0 && r.y == 0) return;
+  if (kind.find(" rotation3d=") != std::string::npos) return;
+  char buffer[100];
+  std::snprintf(buffer, sizeof buffer, " rotation3d=(%g,%g,%g)", static_cast<double>(r.x), static_cast<double>(r.y),
+                static_cast<double>(r.z));
+  out += buffer;
+}
+
 void dumpNode(const Node* node, int depth, DumpGeometry geometry, std::string& out) {
   out.append(static_cast<std::size_t>(depth) * 2, ' ');
   if (depth >= kMaxDumpDepth) {
@@ -76,7 +88,10 @@ void dumpNode(const Node* node, int depth, DumpGeometry geometry, std::string& o
   out += '"';
   out += buffer;
   appendActionKinds(node, out);
-  node->describe(out);
+  std::string kind;
+  node->describe(kind);
+  out += kind;
+  appendRotation3D(node, kind, out);
   // The world geometry goes last, so a line's local part reads the same in both forms.
   if (geometry == DumpGeometry::LocalAndWorld) appendWorldGeometry(node, out);
   out += '\n';

@@ -2,6 +2,7 @@
 
 #include "engine/core/notification_center.h"
 #include "engine/sprites/sprite.h"
+#include "engine/system/key_value_store.h"
 #include "engine/system/log.h"
 #include "game/bubbles/bubble_nodes.h"
 #include "game/core/button_press.h"
@@ -80,9 +81,11 @@ void NodeMergeSetRow::claim() {
   const ItemStore::Item reward = LayerMergeSet::rewardOf(level);
   // The reward is paid here with its claim bit; the gift popup only shows it,
   // so a scene closed before it lands loses nothing and pays nothing twice.
-  ItemStore::addItem(reward.id, reward.count);
-  if (level == kChestLevel) ItemBlueChest::addChests(1, kChestKind);
-  LayerMergeSet::setClaimed(family, level, true);
+  engine::KeyValueStore::getInstance()->transaction([this, &reward] {
+    ItemStore::addItem(reward.id, reward.count);
+    if (level == kChestLevel) ItemBlueChest::addChests(1, kChestKind);
+    LayerMergeSet::setClaimed(family, level, true);
+  });
   ENGINE_LOG_INFO("merge album: family %d level %d claimed, item %d x %d", family, level, reward.id, reward.count);
   SceneMerge* scene = LayerMergeBoard::instance ? LayerMergeBoard::instance->getScene() : nullptr;
   if (scene) {

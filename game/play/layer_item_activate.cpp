@@ -4,6 +4,7 @@
 
 #include "engine/core/notification_center.h"
 #include "engine/layout/timeline.h"
+#include "engine/system/key_value_store.h"
 #include "engine/ui/text.h"
 #include "game/core/button_press.h"
 #include "game/core/game_clock.h"
@@ -118,17 +119,18 @@ void LayerItemActivate::refill() {
     close();
     return;
   }
-  if (ItemStore::getCount(kRefillItem) >= 1) {
-    ItemStore::addItem(kRefillItem, -1);
-  } else if (ItemCoins::getCoins() < kRefillPrice) {
+  const bool owned = ItemStore::getCount(kRefillItem) >= 1;
+  if (!owned && ItemCoins::getCoins() < kRefillPrice) {
     engine::NotificationCenter::getInstance()->postNotification(kNotificationShowCoinsStore);
     return;
-  } else {
-    ItemCoins::addCoins(-kRefillPrice);
-    ItemStore::addItem(kRefillItem, -1);
   }
+  // The price and the five lives it buys are stored together.
+  engine::KeyValueStore::getInstance()->transaction([owned] {
+    if (!owned) ItemCoins::addCoins(-kRefillPrice);
+    ItemStore::addItem(kRefillItem, -1);
+    LayerLives::setLivesCount(LayerLives::kMaxLives);
+  });
   close(false);
-  LayerLives::setLivesCount(LayerLives::kMaxLives);
   if (engine::Node* parent = getParent()) {
     LayerMessagePopup* message = LayerMessagePopup::create();
     parent->addChild(message, kMessageZOrder);

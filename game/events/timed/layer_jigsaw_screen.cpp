@@ -377,7 +377,15 @@ void LayerJigsaw::rewardStep(int face) {
 }
 
 void LayerJigsaw::openRandomPiece() {
-  const int i = openPieceFrom(draw());
+  // The piece and the chest it completes are stored together at the claim;
+  // the piece's animation and the chest's popup only show them.
+  int i = -1;
+  engine::KeyValueStore::getInstance()->transaction([&i] {
+    i = openPieceFrom(draw());
+    if (i < 0) return;
+    for (const JigsawReward& r : milestoneRewards(getOpenPieceCount()))
+      if (r.count != 0) ItemStore::addItem(r.item, r.count);
+  });
   if (i < 0) return;
   engine::Node* node = piece(i);
   if (!node) {
@@ -409,12 +417,14 @@ void LayerJigsaw::showPieceMilestone() {
   ENGINE_LOG_INFO("jigsaw: %d pieces open, the chest pays", open);
   if (open == 5) {
     if (LayerQuickReward* popup = LayerQuickReward::create()) {
+      popup->markGrantedByCaller();
       for (const JigsawReward& r : rewards) popup->addReward(r.item, r.count);
       parent->addChild(popup);
     }
     return;
   }
   if (LayerChestReward* popup = LayerChestReward::create()) {
+    popup->markGrantedByCaller();
     const engine::Vec2 toCounter(LayerChestReward::kDefaultTarget, LayerChestReward::kDefaultTarget);
     for (const JigsawReward& r : rewards) popup->addReward(r.item, r.count, toCounter);
     parent->addChild(popup);

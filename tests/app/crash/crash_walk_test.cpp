@@ -249,7 +249,9 @@ INSTANTIATE_TEST_SUITE_P(MoneySessions, CrashWalk,
                                            Session{"home_settings", false}, Session{"wish_wheel", false},
                                            Session{"home_treasure_express", false}, Session{"level_win", false},
                                            Session{"asia_journey_building", false},
-                                           Session{"home_wonder_deals_bought", false}),
+                                           Session{"home_wonder_deals_bought", false},
+                                           Session{"home_jigsaw_rewards", false}, Session{"home_jigsaw_chest", false},
+                                           Session{"home_lives", false}),
                          [](const ::testing::TestParamInfo<Session>& info) { return std::string(info.param.name); });
 
 }  // namespace

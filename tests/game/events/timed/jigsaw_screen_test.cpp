@@ -270,7 +270,14 @@ TEST_F(JigsawScreen, APieceComesInAndPaysTheChestItsCountReaches) {
     SCOPED_TRACE(c.openBefore);
     drawAlways(0);  // the search starts at piece 0, which is open: the first closed one opens
     LayerJigsaw* screen = open(0, 1, 0, c.openBefore);
+    std::vector<int> before;
+    for (const JigsawReward& r : c.rewards) before.push_back(ItemStore::getCount(r.item));
+    const auto expectChestStored = [&](const char* when) {
+      for (std::size_t i = 0; i < c.rewards.size(); ++i)
+        EXPECT_EQ(ItemStore::getCount(c.rewards[i].item), before[i] + c.rewards[i].count) << when << ", reward " << i;
+    };
     screen->openRandomPiece();
+    expectChestStored("at the claim");
     EXPECT_TRUE(LayerJigsaw::isPieceOpen(c.openBefore));
     EXPECT_EQ(LayerJigsaw::getOpenPieceCount(), c.openBefore + 1);
     engine::Node* piece = screen->piece(c.openBefore);
@@ -295,10 +302,28 @@ TEST_F(JigsawScreen, APieceComesInAndPaysTheChestItsCountReaches) {
         EXPECT_EQ(chest->getItem(i), c.rewards[static_cast<std::size_t>(i)].item) << i;
         EXPECT_EQ(chest->getCount(i), c.rewards[static_cast<std::size_t>(i)].count) << i;
       }
-      chest->removeFromParent();
+      // The show runs out and its flights land: they only show what is stored.
+      tick(6 * kTicksPerSecond);
+      EXPECT_EQ(child<LayerRewardPopup>(), nullptr);
+      expectChestStored("after the popup's flights");
     }
     screen->removeFromParent();
   }
+}
+
+TEST_F(JigsawScreen, TheScreenGoneDuringThePiecesAnimationKeepsTheChest) {
+  drawAlways(0);
+  LayerJigsaw* screen = open(0, 1, 0, 4);
+  const int before2 = ItemStore::getCount(2);
+  const int before1 = ItemStore::getCount(1);
+  screen->openRandomPiece();
+  tick(kTicksPerSecond / 4);
+  screen->removeFromParent();
+  tick(6 * kTicksPerSecond);
+  EXPECT_EQ(child<LayerRewardPopup>(), nullptr) << "no screen, no popup";
+  EXPECT_EQ(LayerJigsaw::getOpenPieceCount(), 5);
+  EXPECT_EQ(ItemStore::getCount(2), before2 + 2);
+  EXPECT_EQ(ItemStore::getCount(1), before1 + 1);
 }
 
 TEST_F(JigsawScreen, APieceFaceOpensAPieceThroughItsRewardPopup) {
