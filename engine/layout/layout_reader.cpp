@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <mutex>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/node.h"
@@ -561,26 +563,14 @@ bool readFile(const std::string& file, std::string& text) {
   return false;
 }
 
-}  // namespace
-
-Node* LayoutReader::createNode(const std::string& file) {
-  std::string text;
-  if (!readFile(file, text)) return nullptr;
-  return createNodeFromText(text, file);
-}
-
-Node* LayoutReader::createNodeFromText(const std::string& text, const std::string& name) {
-  const JsonDocument doc = parseJson(text);
-  if (!doc || !cJSON_IsObject(doc.get())) {
-    ENGINE_LOG_WARN("layout: '%s' is not a JSON object", name.c_str());
-    return nullptr;
-  }
-  const cJSON* root = field(doc.get(), "root");
+// The node tree of a parsed layout document, autoreleased; null (logged) when invalid.
+Node* buildTree(const cJSON* doc, const std::string& name) {
+  const cJSON* root = field(doc, "root");
   if (!cJSON_IsObject(root)) {
     ENGINE_LOG_WARN("layout: '%s' has no root node", name.c_str());
     return nullptr;
   }
-  const cJSON* sheets = field(doc.get(), "spriteSheets");
+  const cJSON* sheets = field(doc, "spriteSheets");
   if (sheets && !cJSON_IsArray(sheets)) {
     ENGINE_LOG_WARN("layout: '%s': 'spriteSheets' is not a list", name.c_str());
     return nullptr;
@@ -599,21 +589,10 @@ Node* LayoutReader::createNodeFromText(const std::string& text, const std::strin
   return node;
 }
 
-Timeline* LayoutReader::createTimeline(const std::string& file) {
-  std::string text;
-  if (!readFile(file, text)) return nullptr;
-  std::shared_ptr<const TimelineData> data = readTimelineData(text, file);
-  return data ? Timeline::create(std::move(data)) : nullptr;
-}
-
-std::shared_ptr<const TimelineData> LayoutReader::readTimelineData(const std::string& text, const std::string& name) {
-  const JsonDocument doc = parseJson(text);
-  if (!doc || !cJSON_IsObject(doc.get())) {
-    ENGINE_LOG_WARN("layout: '%s' is not a JSON object", name.c_str());
-    return nullptr;
-  }
+// The timeline of a parsed layout document; null (logged) when it is malformed.
+std::shared_ptr<const TimelineData> readTimeline(const cJSON* doc, const std::string& name) {
   auto data = std::make_shared<TimelineData>();
-  const cJSON* timeline = field(doc.get(), "timeline");
+  const cJSON* timeline = field(doc, "timeline");
   if (timeline == nullptr) return data;
   Reader r;
   const cJSON* tracks = field(timeline, "tracks");
@@ -628,6 +607,109 @@ std::shared_ptr<const TimelineData> LayoutReader::readTimelineData(const std::st
     if (std::optional<TimelineTrack> track = readTrack(entry, name)) data->tracks.push_back(std::move(*track));
   }
   return data;
+}
+
+// A layout file read and parsed once: its JSON tree, which every later load of
+// the name builds its nodes from, and its timeline once one was asked for.
+struct ParsedLayout {
+  JsonDocument doc{nullptr, &cJSON_Delete};
+  std::shared_ptr<const TimelineData> timeline;
+};
+
+// Parsed layouts by file name. They are dropped whenever the file layer clears
+// its found paths (asset root, search paths, a write), as the kept level files are.
+// Files that do not read or parse are not kept, so each load logs them again.
+class ParsedLayouts final {
+ public:
+  // The file's parsed layout; null (logged) when it does not read or is not a JSON object.
+  std::shared_ptr<ParsedLayout> get(const std::string& file) {
+    const std::uint64_t clearings = FileUtils::getInstance()->clearingCount();
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      dropIfStale(clearings);
+      const auto found = layouts_.find(file);
+      if (found != layouts_.end()) return found->second;
+    }
+    std::string text;
+    if (!readFile(file, text)) return nullptr;
+    auto parsed = std::make_shared<ParsedLayout>();
+    parsed->doc = parseJson(text);
+    if (!parsed->doc || !cJSON_IsObject(parsed->doc.get())) {
+      ENGINE_LOG_WARN("layout: '%s' is not a JSON object", file.c_str());
+      return nullptr;
+    }
+    // A clearing during the read may have come from a change of this very file.
+    if (FileUtils::getInstance()->clearingCount() != clearings) return parsed;
+    const std::lock_guard<std::mutex> lock(mutex_);
+    if (clearings < clearings_) return parsed;
+    dropIfStale(clearings);
+    if (layouts_.size() >= kMaxKept) layouts_.clear();
+    layouts_.emplace(file, parsed);
+    return parsed;
+  }
+
+  // The timeline kept with a parsed layout, read from its tree on first use.
+  std::shared_ptr<const TimelineData> timelineOf(ParsedLayout& parsed, const std::string& file) {
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      if (parsed.timeline) return parsed.timeline;
+    }
+    std::shared_ptr<const TimelineData> data = readTimeline(parsed.doc.get(), file);
+    const std::lock_guard<std::mutex> lock(mutex_);
+    if (data && !parsed.timeline) parsed.timeline = data;
+    return data;
+  }
+
+ private:
+  // Layout files are few; past this many the kept ones start over.
+  static constexpr std::size_t kMaxKept = 512;
+
+  void dropIfStale(std::uint64_t clearings) {
+    if (clearings == clearings_) return;
+    layouts_.clear();
+    clearings_ = clearings;
+  }
+
+  std::mutex mutex_;
+  std::unordered_map<std::string, std::shared_ptr<ParsedLayout>> layouts_;
+  std::uint64_t clearings_ = 0;
+};
+
+ParsedLayouts& parsedLayouts() {
+  static ParsedLayouts layouts;
+  return layouts;
+}
+
+}  // namespace
+
+Node* LayoutReader::createNode(const std::string& file) {
+  const std::shared_ptr<ParsedLayout> parsed = parsedLayouts().get(file);
+  return parsed ? buildTree(parsed->doc.get(), file) : nullptr;
+}
+
+Node* LayoutReader::createNodeFromText(const std::string& text, const std::string& name) {
+  const JsonDocument doc = parseJson(text);
+  if (!doc || !cJSON_IsObject(doc.get())) {
+    ENGINE_LOG_WARN("layout: '%s' is not a JSON object", name.c_str());
+    return nullptr;
+  }
+  return buildTree(doc.get(), name);
+}
+
+Timeline* LayoutReader::createTimeline(const std::string& file) {
+  const std::shared_ptr<ParsedLayout> parsed = parsedLayouts().get(file);
+  if (parsed == nullptr) return nullptr;
+  std::shared_ptr<const TimelineData> data = parsedLayouts().timelineOf(*parsed, file);
+  return data ? Timeline::create(std::move(data)) : nullptr;
+}
+
+std::shared_ptr<const TimelineData> LayoutReader::readTimelineData(const std::string& text, const std::string& name) {
+  const JsonDocument doc = parseJson(text);
+  if (!doc || !cJSON_IsObject(doc.get())) {
+    ENGINE_LOG_WARN("layout: '%s' is not a JSON object", name.c_str());
+    return nullptr;
+  }
+  return readTimeline(doc.get(), name);
 }
 
 }  // namespace engine
