@@ -129,7 +129,8 @@ class PlayScene {
   }
 
   // Times idle frames, then the launch and every frame up to the turn's end.
-  bool play(engine::Vec2 aim, ShotPlay& out) {
+  // Kept out of line, so that a profiler can collect this call alone.
+  [[gnu::noinline]] bool play(engine::Vec2 aim, ShotPlay& out) {
     engine::Director* director = engine::Director::getInstance();
     for (int i = 0; i < kIdleFrames; ++i) {
       const Clock::time_point t0 = Clock::now();

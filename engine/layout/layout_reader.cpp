@@ -5,7 +5,6 @@
 #include <limits>
 #include <mutex>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/node.h"
@@ -17,6 +16,7 @@
 #include "engine/sprites/sprite_frame_cache.h"
 #include "engine/system/file_utils.h"
 #include "engine/system/json_document.h"
+#include "engine/system/kept_by_name.h"
 #include "engine/system/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image_view.h"
@@ -613,77 +613,44 @@ std::shared_ptr<const TimelineData> readTimeline(const cJSON* doc, const std::st
 // the name builds its nodes from, and its timeline once one was asked for.
 struct ParsedLayout {
   JsonDocument doc{nullptr, &cJSON_Delete};
+  std::mutex timelineMutex;
   std::shared_ptr<const TimelineData> timeline;
 };
 
-// Parsed layouts by file name. They are dropped whenever the file layer clears
-// its found paths (asset root, search paths, a write), as the kept level files are.
-// Files that do not read or parse are not kept, so each load logs them again.
-class ParsedLayouts final {
- public:
-  // The file's parsed layout; null (logged) when it does not read or is not a JSON object.
-  std::shared_ptr<ParsedLayout> get(const std::string& file) {
-    const std::uint64_t clearings = FileUtils::getInstance()->clearingCount();
-    {
-      const std::lock_guard<std::mutex> lock(mutex_);
-      dropIfStale(clearings);
-      const auto found = layouts_.find(file);
-      if (found != layouts_.end()) return found->second;
-    }
-    std::string text;
-    if (!readFile(file, text)) return nullptr;
-    auto parsed = std::make_shared<ParsedLayout>();
-    parsed->doc = parseJson(text);
-    if (!parsed->doc || !cJSON_IsObject(parsed->doc.get())) {
-      ENGINE_LOG_WARN("layout: '%s' is not a JSON object", file.c_str());
-      return nullptr;
-    }
-    // A clearing during the read may have come from a change of this very file.
-    if (FileUtils::getInstance()->clearingCount() != clearings) return parsed;
-    const std::lock_guard<std::mutex> lock(mutex_);
-    if (clearings < clearings_) return parsed;
-    dropIfStale(clearings);
-    if (layouts_.size() >= kMaxKept) layouts_.clear();
-    layouts_.emplace(file, parsed);
-    return parsed;
-  }
-
-  // The timeline kept with a parsed layout, read from its tree on first use.
-  std::shared_ptr<const TimelineData> timelineOf(ParsedLayout& parsed, const std::string& file) {
-    {
-      const std::lock_guard<std::mutex> lock(mutex_);
-      if (parsed.timeline) return parsed.timeline;
-    }
-    std::shared_ptr<const TimelineData> data = readTimeline(parsed.doc.get(), file);
-    const std::lock_guard<std::mutex> lock(mutex_);
-    if (data && !parsed.timeline) parsed.timeline = data;
-    return data;
-  }
-
- private:
-  // Layout files are few; past this many the kept ones start over.
-  static constexpr std::size_t kMaxKept = 512;
-
-  void dropIfStale(std::uint64_t clearings) {
-    if (clearings == clearings_) return;
-    layouts_.clear();
-    clearings_ = clearings;
-  }
-
-  std::mutex mutex_;
-  std::unordered_map<std::string, std::shared_ptr<ParsedLayout>> layouts_;
-  std::uint64_t clearings_ = 0;
-};
-
-ParsedLayouts& parsedLayouts() {
-  static ParsedLayouts layouts;
+// Parsed layouts by file name. Files that do not read or parse are not kept,
+// so each load logs them again.
+KeptByName<ParsedLayout>& parsedLayouts() {
+  static KeptByName<ParsedLayout> layouts;
   return layouts;
+}
+
+// The file's parsed layout; null (logged) when it does not read or is not a JSON object.
+std::shared_ptr<ParsedLayout> parsedLayout(const std::string& file) {
+  if (std::shared_ptr<ParsedLayout> kept = parsedLayouts().find(file)) return kept;
+  const std::uint64_t clearings = KeptByName<ParsedLayout>::clearingsNow();
+  std::string text;
+  if (!readFile(file, text)) return nullptr;
+  auto parsed = std::make_shared<ParsedLayout>();
+  parsed->doc = parseJson(text);
+  if (!parsed->doc || !cJSON_IsObject(parsed->doc.get())) {
+    ENGINE_LOG_WARN("layout: '%s' is not a JSON object", file.c_str());
+    return nullptr;
+  }
+  parsedLayouts().keep(file, clearings, parsed);
+  return parsed;
+}
+
+// The timeline of a parsed layout, read from its tree on first use.
+std::shared_ptr<const TimelineData> timelineOf(ParsedLayout& parsed, const std::string& file) {
+  const std::lock_guard<std::mutex> lock(parsed.timelineMutex);
+  if (parsed.timeline == nullptr) parsed.timeline = readTimeline(parsed.doc.get(), file);
+  return parsed.timeline;
 }
 
 }  // namespace
 
 Node* LayoutReader::createNode(const std::string& file) {
-  const std::shared_ptr<ParsedLayout> parsed = parsedLayouts().get(file);
+  const std::shared_ptr<ParsedLayout> parsed = parsedLayout(file);
   return parsed ? buildTree(parsed->doc.get(), file) : nullptr;
 }
 
@@ -697,9 +664,9 @@ Node* LayoutReader::createNodeFromText(const std::string& text, const std::strin
 }
 
 Timeline* LayoutReader::createTimeline(const std::string& file) {
-  const std::shared_ptr<ParsedLayout> parsed = parsedLayouts().get(file);
+  const std::shared_ptr<ParsedLayout> parsed = parsedLayout(file);
   if (parsed == nullptr) return nullptr;
-  std::shared_ptr<const TimelineData> data = parsedLayouts().timelineOf(*parsed, file);
+  std::shared_ptr<const TimelineData> data = timelineOf(*parsed, file);
   return data ? Timeline::create(std::move(data)) : nullptr;
 }
 
