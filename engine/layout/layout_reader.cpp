@@ -609,6 +609,14 @@ std::shared_ptr<const TimelineData> readTimeline(const cJSON* doc, const std::st
   return data;
 }
 
+// The parsed text; null (logged) when it is not a JSON object.
+JsonDocument parseLayoutText(const std::string& text, const std::string& name) {
+  JsonDocument doc = parseJson(text);
+  if (doc && cJSON_IsObject(doc.get())) return doc;
+  ENGINE_LOG_WARN("layout: '%s' is not a JSON object", name.c_str());
+  return JsonDocument(nullptr, &cJSON_Delete);
+}
+
 // A layout file read and parsed once: its JSON tree, which every later load of
 // the name builds its nodes from, and its timeline once one was asked for.
 struct ParsedLayout {
@@ -631,11 +639,8 @@ std::shared_ptr<ParsedLayout> parsedLayout(const std::string& file) {
   std::string text;
   if (!readFile(file, text)) return nullptr;
   auto parsed = std::make_shared<ParsedLayout>();
-  parsed->doc = parseJson(text);
-  if (!parsed->doc || !cJSON_IsObject(parsed->doc.get())) {
-    ENGINE_LOG_WARN("layout: '%s' is not a JSON object", file.c_str());
-    return nullptr;
-  }
+  parsed->doc = parseLayoutText(text, file);
+  if (!parsed->doc) return nullptr;
   parsedLayouts().keep(file, clearings, parsed);
   return parsed;
 }
@@ -655,12 +660,8 @@ Node* LayoutReader::createNode(const std::string& file) {
 }
 
 Node* LayoutReader::createNodeFromText(const std::string& text, const std::string& name) {
-  const JsonDocument doc = parseJson(text);
-  if (!doc || !cJSON_IsObject(doc.get())) {
-    ENGINE_LOG_WARN("layout: '%s' is not a JSON object", name.c_str());
-    return nullptr;
-  }
-  return buildTree(doc.get(), name);
+  const JsonDocument doc = parseLayoutText(text, name);
+  return doc ? buildTree(doc.get(), name) : nullptr;
 }
 
 Timeline* LayoutReader::createTimeline(const std::string& file) {
@@ -671,12 +672,8 @@ Timeline* LayoutReader::createTimeline(const std::string& file) {
 }
 
 std::shared_ptr<const TimelineData> LayoutReader::readTimelineData(const std::string& text, const std::string& name) {
-  const JsonDocument doc = parseJson(text);
-  if (!doc || !cJSON_IsObject(doc.get())) {
-    ENGINE_LOG_WARN("layout: '%s' is not a JSON object", name.c_str());
-    return nullptr;
-  }
-  return readTimeline(doc.get(), name);
+  const JsonDocument doc = parseLayoutText(text, name);
+  return doc ? readTimeline(doc.get(), name) : nullptr;
 }
 
 }  // namespace engine
