@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "engine/sprites/sprite_frame_cache.h"
 #include "engine/system/file_utils.h"
 #include "engine/system/json_document.h"
+#include "engine/system/kept_by_name.h"
 #include "engine/system/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image_view.h"
@@ -561,26 +563,14 @@ bool readFile(const std::string& file, std::string& text) {
   return false;
 }
 
-}  // namespace
-
-Node* LayoutReader::createNode(const std::string& file) {
-  std::string text;
-  if (!readFile(file, text)) return nullptr;
-  return createNodeFromText(text, file);
-}
-
-Node* LayoutReader::createNodeFromText(const std::string& text, const std::string& name) {
-  const JsonDocument doc = parseJson(text);
-  if (!doc || !cJSON_IsObject(doc.get())) {
-    ENGINE_LOG_WARN("layout: '%s' is not a JSON object", name.c_str());
-    return nullptr;
-  }
-  const cJSON* root = field(doc.get(), "root");
+// The node tree of a parsed layout document, autoreleased; null (logged) when invalid.
+Node* buildTree(const cJSON* doc, const std::string& name) {
+  const cJSON* root = field(doc, "root");
   if (!cJSON_IsObject(root)) {
     ENGINE_LOG_WARN("layout: '%s' has no root node", name.c_str());
     return nullptr;
   }
-  const cJSON* sheets = field(doc.get(), "spriteSheets");
+  const cJSON* sheets = field(doc, "spriteSheets");
   if (sheets && !cJSON_IsArray(sheets)) {
     ENGINE_LOG_WARN("layout: '%s': 'spriteSheets' is not a list", name.c_str());
     return nullptr;
@@ -599,21 +589,10 @@ Node* LayoutReader::createNodeFromText(const std::string& text, const std::strin
   return node;
 }
 
-Timeline* LayoutReader::createTimeline(const std::string& file) {
-  std::string text;
-  if (!readFile(file, text)) return nullptr;
-  std::shared_ptr<const TimelineData> data = readTimelineData(text, file);
-  return data ? Timeline::create(std::move(data)) : nullptr;
-}
-
-std::shared_ptr<const TimelineData> LayoutReader::readTimelineData(const std::string& text, const std::string& name) {
-  const JsonDocument doc = parseJson(text);
-  if (!doc || !cJSON_IsObject(doc.get())) {
-    ENGINE_LOG_WARN("layout: '%s' is not a JSON object", name.c_str());
-    return nullptr;
-  }
+// The timeline of a parsed layout document; null (logged) when it is malformed.
+std::shared_ptr<const TimelineData> readTimeline(const cJSON* doc, const std::string& name) {
   auto data = std::make_shared<TimelineData>();
-  const cJSON* timeline = field(doc.get(), "timeline");
+  const cJSON* timeline = field(doc, "timeline");
   if (timeline == nullptr) return data;
   Reader r;
   const cJSON* tracks = field(timeline, "tracks");
@@ -628,6 +607,73 @@ std::shared_ptr<const TimelineData> LayoutReader::readTimelineData(const std::st
     if (std::optional<TimelineTrack> track = readTrack(entry, name)) data->tracks.push_back(std::move(*track));
   }
   return data;
+}
+
+// The parsed text; null (logged) when it is not a JSON object.
+JsonDocument parseLayoutText(const std::string& text, const std::string& name) {
+  JsonDocument doc = parseJson(text);
+  if (doc && cJSON_IsObject(doc.get())) return doc;
+  ENGINE_LOG_WARN("layout: '%s' is not a JSON object", name.c_str());
+  return JsonDocument(nullptr, &cJSON_Delete);
+}
+
+// A layout file read and parsed once: its JSON tree, which every later load of
+// the name builds its nodes from, and its timeline once one was asked for.
+struct ParsedLayout {
+  JsonDocument doc{nullptr, &cJSON_Delete};
+  std::mutex timelineMutex;
+  std::shared_ptr<const TimelineData> timeline;
+};
+
+// Parsed layouts by file name. Files that do not read or parse are not kept,
+// so each load logs them again.
+KeptByName<ParsedLayout>& parsedLayouts() {
+  static KeptByName<ParsedLayout> layouts;
+  return layouts;
+}
+
+// The file's parsed layout; null (logged) when it does not read or is not a JSON object.
+std::shared_ptr<ParsedLayout> parsedLayout(const std::string& file) {
+  if (std::shared_ptr<ParsedLayout> kept = parsedLayouts().find(file)) return kept;
+  const std::uint64_t clearings = KeptByName<ParsedLayout>::clearingsNow();
+  std::string text;
+  if (!readFile(file, text)) return nullptr;
+  auto parsed = std::make_shared<ParsedLayout>();
+  parsed->doc = parseLayoutText(text, file);
+  if (!parsed->doc) return nullptr;
+  parsedLayouts().keep(file, clearings, parsed);
+  return parsed;
+}
+
+// The timeline of a parsed layout, read from its tree on first use.
+std::shared_ptr<const TimelineData> timelineOf(ParsedLayout& parsed, const std::string& file) {
+  const std::lock_guard<std::mutex> lock(parsed.timelineMutex);
+  if (parsed.timeline == nullptr) parsed.timeline = readTimeline(parsed.doc.get(), file);
+  return parsed.timeline;
+}
+
+}  // namespace
+
+Node* LayoutReader::createNode(const std::string& file) {
+  const std::shared_ptr<ParsedLayout> parsed = parsedLayout(file);
+  return parsed ? buildTree(parsed->doc.get(), file) : nullptr;
+}
+
+Node* LayoutReader::createNodeFromText(const std::string& text, const std::string& name) {
+  const JsonDocument doc = parseLayoutText(text, name);
+  return doc ? buildTree(doc.get(), name) : nullptr;
+}
+
+Timeline* LayoutReader::createTimeline(const std::string& file) {
+  const std::shared_ptr<ParsedLayout> parsed = parsedLayout(file);
+  if (parsed == nullptr) return nullptr;
+  std::shared_ptr<const TimelineData> data = timelineOf(*parsed, file);
+  return data ? Timeline::create(std::move(data)) : nullptr;
+}
+
+std::shared_ptr<const TimelineData> LayoutReader::readTimelineData(const std::string& text, const std::string& name) {
+  const JsonDocument doc = parseLayoutText(text, name);
+  return doc ? readTimeline(doc.get(), name) : nullptr;
 }
 
 }  // namespace engine

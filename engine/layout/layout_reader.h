@@ -1,7 +1,9 @@
 // Reads the engine's layout files (JSON; see docs/layout-format.md) under the
 // names the game uses: the node tree, and separately the timeline of the same
 // file. Each load gives a fresh tree; a bad file gives null and one log line.
-// Nothing is kept between loads.
+// A file is read and parsed once: later loads of the name build from the kept
+// parse, until the file layer clears its found paths (asset root, search paths,
+// a write), which drops every kept parse.
 #pragma once
 
 #include <memory>

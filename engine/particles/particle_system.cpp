@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 
 #include "engine/core/component.h"
 #include "engine/plist/plist_reader.h"
 #include "engine/system/file_utils.h"
+#include "engine/system/kept_by_name.h"
 #include "engine/system/log.h"
 
 namespace engine {
@@ -43,12 +45,29 @@ bool ParticleSystem::initWithTotalParticles(int count) {
   return attachClock<TickPhase::Particles>(this);
 }
 
-bool ParticleSystem::initWithFile(const std::string& plistFile) {
-  const std::optional<PlistValue> settings = loadPlistFile(plistFile);
+namespace {
+
+// A particle file's settings, read and parsed once per name. Files that do not
+// read or are not a dictionary are not kept, so each load logs them again.
+std::shared_ptr<const PlistValue> particleSettings(const std::string& plistFile) {
+  static KeptByName<const PlistValue> kept;
+  if (std::shared_ptr<const PlistValue> settings = kept.find(plistFile)) return settings;
+  const std::uint64_t clearings = KeptByName<const PlistValue>::clearingsNow();
+  std::optional<PlistValue> settings = loadPlistFile(plistFile);
   if (!settings || !settings->isDictionary()) {
     if (settings) ENGINE_LOG_WARN("particles: '%s' is not a dictionary", plistFile.c_str());
-    return false;
+    return nullptr;
   }
+  auto shared = std::make_shared<const PlistValue>(std::move(*settings));
+  kept.keep(plistFile, clearings, shared);
+  return shared;
+}
+
+}  // namespace
+
+bool ParticleSystem::initWithFile(const std::string& plistFile) {
+  const std::shared_ptr<const PlistValue> settings = particleSettings(plistFile);
+  if (settings == nullptr) return false;
   file_ = plistFile;
   return initWithDictionary(*settings, folderOf(plistFile));
 }

@@ -89,6 +89,11 @@ void FileUtils::setAssetRoot(const std::string& root) {
 
 void FileUtils::purgeCachedEntries() { forgetAll(); }
 
+std::uint64_t FileUtils::clearingCount() const {
+  const std::lock_guard<std::mutex> lock(cacheMutex_);
+  return clearings_;
+}
+
 void FileUtils::forgetAll() const {
   const std::lock_guard<std::mutex> lock(cacheMutex_);
   fullPaths_.clear();

@@ -35,6 +35,9 @@ class FileUtils final {
   // file that no longer reads is looked up again.
   std::string fullPathForFilename(const std::string& name) const;
   void purgeCachedEntries();
+  // Counts the clearings of the found paths, so that a reader keeping what it
+  // made from files (parsed layouts) drops it when the count moves.
+  std::uint64_t clearingCount() const;
   bool isFileExist(const std::string& name) const;
 
   // Reads a whole file with one sized read into the buffer. A missing file gives

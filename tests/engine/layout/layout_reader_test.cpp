@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/layout/timeline.h"
 #include "engine/particles/particle_system.h"
 #include "engine/sprites/sprite.h"
+#include "engine/system/file_utils.h"
 #include "engine/system/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image_view.h"
@@ -146,6 +148,59 @@ TEST_F(LayoutReaderTest, BadFilesGiveNullAndOneLogLine) {
   EXPECT_EQ(LayoutReader::createNode("samples/absent.csb"), nullptr);
   EXPECT_EQ(LayoutReader::createTimeline("samples/absent.csb"), nullptr);
   EXPECT_EQ(logLines.size(), 2u);
+}
+
+// A layout file is parsed once and its later loads build from the kept parse,
+// until the file layer clears what it found; a file that failed is read again.
+TEST_F(LayoutReaderTest, KeptParsesLastUntilTheFileLayerClears) {
+  const std::string file = tempDir() + "/kept.csb";
+  const auto put = [&](const std::string& text) { std::ofstream(file, std::ios::trunc) << text; };
+  const auto layout = [](int tag, int duration) {
+    return R"({"root": {"tag": )" + std::to_string(tag) + R"(}, "timeline": {"duration": )" + std::to_string(duration) +
+           "}}";
+  };
+  const auto tagNow = [&] {
+    Node* node = LayoutReader::createNode(file);
+    return node ? node->getTag() : -1;
+  };
+  const auto durationNow = [&] {
+    Timeline* timeline = LayoutReader::createTimeline(file);
+    return timeline ? timeline->getDuration() : -1;
+  };
+  FileUtils* files = FileUtils::getInstance();
+  const struct {
+    const char* what;
+    std::function<void()> clear;
+  } clearings[] = {
+      {"purge", [&] { files->purgeCachedEntries(); }},
+      {"asset root", [&] { files->setAssetRoot(files->getAssetRoot()); }},
+      {"search paths", [&] { files->setSearchPaths(files->getSearchPaths()); }},
+      {"a write", [&] { files->writeStringToFile("x", "other.txt"); }},
+  };
+  int tag = 1;
+  put(layout(tag, 10 * tag));
+  files->purgeCachedEntries();
+  for (const auto& c : clearings) {
+    ASSERT_EQ(tagNow(), tag) << c.what;
+    ASSERT_EQ(durationNow(), 10 * tag) << c.what;
+    put(layout(tag + 1, 10 * (tag + 1)));
+    EXPECT_EQ(tagNow(), tag) << c.what << ": a changed file is not read again";
+    EXPECT_EQ(durationNow(), 10 * tag) << c.what;
+    c.clear();
+    ++tag;
+    EXPECT_EQ(tagNow(), tag) << c.what;
+    EXPECT_EQ(durationNow(), 10 * tag) << c.what;
+  }
+  // A file that does not parse is not kept: mended, it loads at once.
+  put("{ broken");
+  files->purgeCachedEntries();
+  logLines.clear();
+  EXPECT_EQ(tagNow(), -1);
+  EXPECT_EQ(tagNow(), -1);
+  EXPECT_EQ(logLines.size(), 2u) << "each failed load logs";
+  put(layout(7, 70));
+  EXPECT_EQ(tagNow(), 7);
+  EXPECT_EQ(durationNow(), 70);
 }
 
 TEST_F(LayoutReaderTest, TreesPastTheLimitsAreRefused) {

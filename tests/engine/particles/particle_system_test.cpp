@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/scene.h"
+#include "engine/system/file_utils.h"
 #include "engine/system/log.h"
 #include "tests/support/content_fixture.h"
 
@@ -121,6 +122,37 @@ TEST_F(ParticleSystemTest, MissingOrBrokenFilesGiveNull) {
   EXPECT_EQ(ParticleSystem::create(list), nullptr);
   Log::setSink(previous);
   EXPECT_EQ(lines.size(), 3u);
+}
+
+// A particle file is parsed once; a change on disk is seen once the file layer
+// clears what it found, and a file that failed is read again on the next load.
+TEST_F(ParticleSystemTest, KeptSettingsLastUntilTheFileLayerClears) {
+  const std::string file = tempDir() + "/kept.plist";
+  const auto put = [&](int count) {
+    std::ofstream(file, std::ios::trunc) << "<plist><dict><key>maxParticles</key><real>" << count
+                                         << "</real></dict></plist>";
+  };
+  const auto countNow = [&] {
+    ParticleSystem* system = ParticleSystem::create(file);
+    return system ? system->getTotalParticles() : -1;
+  };
+  put(5);
+  FileUtils::getInstance()->purgeCachedEntries();
+  EXPECT_EQ(countNow(), 5);
+  put(6);
+  EXPECT_EQ(countNow(), 5) << "a changed file is not read again";
+  FileUtils::getInstance()->purgeCachedEntries();
+  EXPECT_EQ(countNow(), 6);
+  std::ofstream(file, std::ios::trunc) << "<plist><array/></plist>";
+  FileUtils::getInstance()->purgeCachedEntries();
+  std::vector<std::string> lines;
+  const auto previous = Log::setSink([&](LogLevel, const std::string& line) { lines.push_back(line); });
+  EXPECT_EQ(countNow(), -1);
+  EXPECT_EQ(countNow(), -1);
+  Log::setSink(previous);
+  EXPECT_EQ(lines.size(), 2u) << "each failed load logs";
+  put(7);
+  EXPECT_EQ(countNow(), 7);
 }
 
 }  // namespace
