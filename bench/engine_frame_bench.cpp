@@ -1,11 +1,17 @@
-// Cost of one director frame over a populated scene and over the content
-// players (layout timelines, skeletons, particles, streaks), and what one node
-// costs in memory (counted by the global allocator below).
+// Cost of one director frame over a populated scene, beside a bare scene graph
+// of the same shape stepped and visited in the same run (the "ratio"), over the
+// content players (layout timelines, skeletons, particles, streaks), and what
+// one node costs in memory (counted by the global allocator below).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <new>
+#include <numbers>
+#include <vector>
 
 #include "bench/bench_support.h"
 #include "engine/actions/action_move.h"
@@ -50,45 +56,135 @@ void operator delete(void* p, const std::nothrow_t&) noexcept { freeBlock(p); }
 
 namespace {
 
-constexpr int kNodes = 1000;
-constexpr int kActions = 500;
 constexpr const char* kPopup = "samples/sample_popup.csb";
 constexpr const char* kSkeleton = "samples/sample_skeleton.skel";
 constexpr const char* kParticles = "samples/sample_particle.plist";
 
-// 1,000 nodes in groups of ten under 100 parents, half of them moving back
-// and forth or turning for ever, all with a per-frame update.
+// The bare scene graph: the same tree as the director's scene, with no engine.
+// Each node has its own transform state, z-sorted children, a per-frame
+// update through a virtual call and at most one endless action stepped by
+// plain arithmetic; the visit recomputes a world transform where it changed.
+struct BareTransform {
+  double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+  BareTransform concat(const BareTransform& in) const {
+    return {a * in.a + c * in.b, b * in.a + d * in.b, a * in.c + c * in.d,
+            b * in.c + d * in.d, a * in.tx + c * in.ty + tx, b * in.tx + d * in.ty + ty};
+  }
+};
+
+struct BareNode {
+  virtual ~BareNode() = default;
+  virtual void update(float) {}
+  float x = 0, y = 0, rotation = 0, scaleX = 1, scaleY = 1;
+  int z = 0;
+  bool dirty = true;
+  BareTransform world;
+  std::vector<std::unique_ptr<BareNode>> children;
+
+  BareTransform local() const {
+    const double radians = static_cast<double>(rotation) * std::numbers::pi / 180.0;
+    const double cosine = std::cos(radians);
+    const double sine = std::sin(radians);
+    return {cosine * scaleX, -sine * scaleX, sine * scaleY, cosine * scaleY, x, y};
+  }
+  void visit(const BareTransform& parent, bool parentChanged) {
+    const bool changed = parentChanged || dirty;
+    if (changed) world = parent.concat(local());
+    dirty = false;
+    for (auto& child : children) child->visit(world, changed);
+  }
+  void add(std::unique_ptr<BareNode> child, int childZ) {
+    child->z = childZ;
+    const auto at = std::upper_bound(children.begin(), children.end(), childZ,
+                                     [](int value, const auto& node) { return value < node->z; });
+    children.insert(at, std::move(child));
+  }
+};
+
+// An endless one-second cycle: 20 right and back in two halves, or a full turn.
+struct BareAction {
+  BareNode* node;
+  bool turn;
+  float startX, startRotation;
+  double elapsed = 0;
+  void step(float dt) {
+    elapsed += dt;
+    const double t = std::fmod(elapsed, 1.0);
+    if (turn) {
+      node->rotation = startRotation + static_cast<float>(360 * t);
+    } else {
+      node->x = startX + static_cast<float>(t < 0.5 ? 40 * t : 40 * (1 - t));
+    }
+    node->dirty = true;
+  }
+};
+
+struct BareScene {
+  BareNode root;
+  std::vector<BareNode*> updated;
+  std::vector<BareAction> actions;
+  void frame(float dt) {
+    for (BareAction& action : actions) action.step(dt);
+    for (BareNode* node : updated) node->update(dt);
+    root.visit(BareTransform{}, false);
+  }
+};
+
+// Groups of ten (a parent and nine children) under the scene, the first
+// `actions` children moving back and forth or turning for ever, every child
+// with a per-frame update: once in the engine and once bare.
 void BM_DirectorFrame(benchmark::State& state) {
+  const int nodes = static_cast<int>(state.range(0));
+  const int actions = static_cast<int>(state.range(1));
   engine::Director* director = quillow::bench::startDirector();
   engine::Scene* scene = engine::Scene::create();
+  BareScene bare;
   int running = 0;
-  for (int group = 0; group < kNodes / 10; ++group) {
+  for (int group = 0; group < nodes / 10; ++group) {
     engine::Node* parent = engine::Node::create();
     scene->addChild(parent, group % 3);
+    auto bareParent = std::make_unique<BareNode>();
     for (int i = 0; i < 9; ++i) {
       engine::Node* node = engine::Node::create();
-      node->setPosition(static_cast<float>(i * 10), static_cast<float>(group * 5));
+      const float x = static_cast<float>(i * 10);
+      const float y = static_cast<float>(group * 5);
+      node->setPosition(x, y);
       parent->addChild(node, i % 2 ? -1 : 1);
-      if (running < kActions) {
-        if (running % 2 == 0) {
+      auto bareNode = std::make_unique<BareNode>();
+      bareNode->x = x;
+      bareNode->y = y;
+      if (running < actions) {
+        const bool turn = running % 2 != 0;
+        if (!turn) {
           node->runAction(engine::RepeatForever::create(engine::Sequence::create(
               engine::MoveBy::create(0.5f, engine::Vec2(20, 0)), engine::MoveBy::create(0.5f, engine::Vec2(-20, 0)))));
         } else {
           node->runAction(engine::RepeatForever::create(engine::RotateBy::create(1.0f, 360)));
         }
+        bare.actions.push_back(BareAction{bareNode.get(), turn, x, 0});
         ++running;
       }
       node->scheduleUpdate();
+      bare.updated.push_back(bareNode.get());
+      bareParent->add(std::move(bareNode), i % 2 ? -1 : 1);
     }
+    bare.root.add(std::move(bareParent), group % 3);
   }
   director->runWithScene(scene);
   director->tick();
-  for (auto _ : state) director->tick();
-  state.counters["nodes"] = kNodes;
+  const float dt = director->getAnimationInterval();
+  quillow::bench::PairedSeconds seconds;
+  for (auto _ : state) {
+    seconds.add([&] { director->tick(); }, [&] { bare.frame(dt); });
+    benchmark::DoNotOptimize(bare.root.children.front()->world);
+  }
+  seconds.count(state, "director_us", "bare_us");
+  seconds.countRatio(state);
+  state.counters["nodes"] = nodes;
   state.counters["actions"] = static_cast<double>(running);
   director->reset();
 }
-BENCHMARK(BM_DirectorFrame);
+BENCHMARK(BM_DirectorFrame)->Args({1000, 500})->Args({10000, 5000});
 
 // Per argument: that many popups, and ten times as many skeletons, particle systems and streaks.
 void BM_ContentFrame(benchmark::State& state) {

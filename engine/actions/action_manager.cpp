@@ -33,7 +33,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
   action->scheduled_ = true;
   TargetState& state = targets_[target];
   if (state.entries.empty()) state.paused = paused;
-  entries_.push_back(Entry{action, target, &state, false});
+  entries_.push_back(Entry{action, target, &state, false, state.paused});
   state.entries.push_back(std::prev(entries_.end()));
   action->startWithTarget(target);
 }
@@ -133,15 +133,16 @@ std::vector<const Action*> ActionManager::getRunningActionsByTarget(const Node* 
 
 std::size_t ActionManager::getNumberOfRunningActions() const { return entries_.size() - removedInWalk_.size(); }
 
-void ActionManager::pauseTarget(const Node* target) {
+void ActionManager::setTargetPaused(const Node* target, bool paused) {
   auto state = targets_.find(target);
-  if (state != targets_.end()) state->second.paused = true;
+  if (state == targets_.end()) return;
+  state->second.paused = paused;
+  for (EntryList::iterator it : state->second.entries) it->paused = paused;
 }
 
-void ActionManager::resumeTarget(const Node* target) {
-  auto state = targets_.find(target);
-  if (state != targets_.end()) state->second.paused = false;
-}
+void ActionManager::pauseTarget(const Node* target) { setTargetPaused(target, true); }
+
+void ActionManager::resumeTarget(const Node* target) { setTargetPaused(target, false); }
 
 bool ActionManager::isTargetPaused(const Node* target) const {
   auto state = targets_.find(target);
@@ -156,7 +157,7 @@ void ActionManager::update(float dt) {
   const EntryList::iterator last = std::prev(entries_.end());
   std::vector<Entry> released;
   for (EntryList::iterator it = entries_.begin();; ++it) {
-    if (!it->removed && !it->state->paused) {
+    if (!it->removed && !it->paused) {
       it->action->step(dt);
       if (!it->removed && it->action->isDone()) markRemoved(it, released);
     }

@@ -65,6 +65,7 @@ class ActionManager final {
     Node* target;         // retained
     TargetState* state;   // valid while the entry is not removed
     bool removed;
+    bool paused;          // the target's pause state, kept here for the walk
   };
   using EntryList = std::list<Entry>;
   struct TargetState {
@@ -75,6 +76,7 @@ class ActionManager final {
   // Stops the entry's action and takes it out of its target's list. Its
   // references go to released: at once outside a walk, after it inside one.
   void markRemoved(EntryList::iterator it, std::vector<Entry>& released);
+  void setTargetPaused(const Node* target, bool paused);
   void removeFromTarget(const Node* target, bool firstOnly, bool (*match)(const Entry&, int), int tag);
   static void releaseAll(const std::vector<Entry>& released);
 

@@ -22,26 +22,25 @@ Scheduler::~Scheduler() = default;
 
 void Scheduler::scheduleUpdate(const void* target, Callback callback, bool paused, Ref* retainTarget) {
   if (isUpdateScheduled(target)) return;
-  auto entry = std::make_shared<Update>();
-  entry->target = target;
-  entry->callback = std::move(callback);
-  entry->retainTarget = retainTarget;
-  updates_.push_back(std::move(entry));
+  updateOf_[target] = &updates_.emplace_back(Update{target, std::move(callback), retainTarget});
   if (paused) pausedTargets_.insert(target);
   else pausedTargets_.erase(target);
 }
 
+void Scheduler::dropUpdate(const void* target) {
+  auto found = updateOf_.find(target);
+  if (found == updateOf_.end()) return;
+  found->second->removed = true;
+  updateOf_.erase(found);
+  ++removedUpdates_;
+}
+
 void Scheduler::unscheduleUpdate(const void* target) {
-  for (auto& u : updates_) {
-    if (u->target == target) u->removed = true;
-  }
+  dropUpdate(target);
   compact();
 }
 
-bool Scheduler::isUpdateScheduled(const void* target) const {
-  return std::any_of(updates_.begin(), updates_.end(),
-                     [target](const auto& u) { return u->target == target && !u->removed; });
-}
+bool Scheduler::isUpdateScheduled(const void* target) const { return updateOf_.count(target) != 0; }
 
 void Scheduler::schedule(Callback callback, const void* target, float interval, unsigned int repeat, float delay,
                          bool paused, const std::string& key, Ref* retainTarget) {
@@ -79,9 +78,7 @@ bool Scheduler::isScheduled(const std::string& key, const void* target) const {
 }
 
 void Scheduler::unscheduleAllForTarget(const void* target) {
-  for (auto& u : updates_) {
-    if (u->target == target) u->removed = true;
-  }
+  dropUpdate(target);
   for (auto& t : timers_) {
     if (t->target == target) t->removed = true;
   }
@@ -89,7 +86,9 @@ void Scheduler::unscheduleAllForTarget(const void* target) {
 }
 
 void Scheduler::unscheduleAll() {
-  for (auto& u : updates_) u->removed = true;
+  for (Update& u : updates_) u.removed = true;
+  removedUpdates_ = updates_.size();
+  updateOf_.clear();
   for (auto& t : timers_) t->removed = true;
   pausedTargets_.clear();
   compact();
@@ -99,12 +98,14 @@ void Scheduler::pauseTarget(const void* target) { pausedTargets_.insert(target);
 
 void Scheduler::resumeTarget(const void* target) { pausedTargets_.erase(target); }
 
-bool Scheduler::isTargetPaused(const void* target) const { return pausedTargets_.count(target) != 0; }
+bool Scheduler::isTargetPaused(const void* target) const {
+  return !pausedTargets_.empty() && pausedTargets_.count(target) != 0;
+}
 
 void Scheduler::forgetTarget(const void* target) { pausedTargets_.erase(target); }
 
 void Scheduler::beginTick() {
-  for (auto& u : updates_) u->armed = true;
+  for (Update& u : updates_) u.armed = true;
   for (auto& t : timers_) t->armed = true;
 }
 
@@ -113,10 +114,11 @@ void Scheduler::runUpdates(float dt) {
     WalkGuard guard(walking_);
     const std::size_t count = updates_.size();
     for (std::size_t i = 0; i < count && i < updates_.size(); ++i) {
-      std::shared_ptr<Update> u = updates_[i];
-      if (u->removed || !u->armed || isTargetPaused(u->target)) continue;
-      RefPtr<Ref> keep(u->retainTarget);
-      u->callback(dt);
+      // Stays in place: nothing is erased during the walk and additions go to the back.
+      Update& u = updates_[i];
+      if (u.removed || !u.armed || isTargetPaused(u.target)) continue;
+      RefPtr<Ref> keep(u.retainTarget);
+      u.callback(dt);
     }
   }
   compact();
@@ -159,7 +161,13 @@ void Scheduler::runTimers(float dt) {
 
 void Scheduler::compact() {
   if (walking_ > 0) return;
-  std::erase_if(updates_, [](const auto& u) { return u->removed; });
+  // Removed updates are only skipped until they are a good share of the list:
+  // erasing from the middle moves every later entry.
+  if (removedUpdates_ > 0 && (removedUpdates_ * 4 >= updates_.size() || removedUpdates_ >= 256)) {
+    std::erase_if(updates_, [](const Update& u) { return u.removed; });
+    removedUpdates_ = 0;
+    for (Update& u : updates_) updateOf_[u.target] = &u;
+  }
   std::erase_if(timers_, [](const auto& t) { return t->removed; });
 }
 

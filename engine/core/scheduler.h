@@ -5,9 +5,11 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -82,9 +84,16 @@ class Scheduler final {
     bool removed = false;
   };
   void compact();
+  // Marks the target's update removed; the entry goes at the next compaction.
+  void dropUpdate(const void* target);
   void runOneTimer(const std::shared_ptr<Timer>& timer, float dt);
 
-  std::vector<std::shared_ptr<Update>> updates_;
+  // A deque: entries added during a walk leave the running ones in place, so
+  // the walk calls them without copying.
+  std::deque<Update> updates_;
+  // The live (not removed) update of each target, for look-ups without a scan.
+  std::unordered_map<const void*, Update*> updateOf_;
+  std::size_t removedUpdates_ = 0;
   std::vector<std::shared_ptr<Timer>> timers_;
   std::unordered_set<const void*> pausedTargets_;
   int walking_ = 0;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -204,6 +205,74 @@ TEST_F(SchedulerTest, NodeRemovingItselfInsideItsUpdateIsSafe) {
   tick(3);
   EXPECT_EQ(node->updates, 1);
   EXPECT_EQ(node->getParent(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Per-frame updates on a bare scheduler, with targets standing for nodes.
+// Removed entries may wait for a later compaction, so each case removes a
+// different share of many targets, between ticks or from inside an update,
+// and schedules some again; what runs must always be the live updates, once
+// a tick, in their registration order.
+TEST(SchedulerUpdates, RemovalsKeepTheLiveUpdatesInOrder) {
+  struct Case {
+    const char* name;
+    int targets;
+    int removeEvery;  // every n-th target is unscheduled
+    bool insideWalk;  // from the first update of the tick instead of between ticks
+    bool scheduleAgain;
+  };
+  const Case cases[] = {
+      {"a few of many, between ticks", 1000, 97, false, false},
+      {"most of many, between ticks", 1000, 1, false, false},
+      {"a third of many, inside the walk", 1000, 3, true, false},
+      {"half of a few, scheduled again", 8, 2, false, true},
+      {"a third of many, inside the walk, scheduled again", 1000, 3, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::Scheduler scheduler;
+    std::vector<int> ids(static_cast<std::size_t>(c.targets));
+    std::vector<int> trace;
+    auto add = [&](int k) {
+      scheduler.scheduleUpdate(&ids[static_cast<std::size_t>(k)], [&trace, k](float) { trace.push_back(k); }, false);
+    };
+    auto removeSome = [&] {
+      for (int k = 0; k < c.targets; k += c.removeEvery) scheduler.unscheduleUpdate(&ids[static_cast<std::size_t>(k)]);
+    };
+    for (int k = 0; k < c.targets; ++k) add(k);
+    // The first target's update does the removals inside the walk.
+    int& first = ids[0];
+    if (c.insideWalk) {
+      scheduler.unscheduleUpdate(&first);
+      scheduler.scheduleUpdate(&first, [&](float) { removeSome(); }, false);
+    }
+    scheduler.beginTick();
+    scheduler.runUpdates(0.1f);
+    if (!c.insideWalk) removeSome();
+    std::vector<int> live;
+    for (int k = 0; k < c.targets; ++k) {
+      if (k % c.removeEvery != 0) live.push_back(k);
+    }
+    if (c.scheduleAgain) {
+      for (int k = 0; k < c.targets; k += c.removeEvery) {
+        add(k);
+        live.push_back(k);
+      }
+    }
+    for (int k = 0; k < c.targets; ++k) {
+      const bool isLive = std::find(live.begin(), live.end(), k) != live.end();
+      EXPECT_EQ(scheduler.isUpdateScheduled(&ids[static_cast<std::size_t>(k)]), isLive) << "target " << k;
+    }
+    for (int round = 0; round < 2; ++round) {
+      trace.clear();
+      scheduler.beginTick();
+      scheduler.runUpdates(0.1f);
+      EXPECT_EQ(trace, live) << "tick " << round;
+    }
+  }
 }
 
 }  // namespace
