@@ -1,3 +1,5 @@
+// The landing contacts' kind table and the one pass over the landing cell's
+// neighbours both boards run, and the miss table of a landing that removed nothing.
 #include "game/board/landing_rules.h"
 
 #include <vector>

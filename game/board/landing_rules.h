@@ -80,9 +80,24 @@ struct ContactRule {
   // The helmets around the landing cell open, in the preview too.
   bool opensHelmets;
 };
-inline constexpr ContactRule kPlayContactRule{&ContactRow::play, true, true, true, true, true, true, true, true};
-inline constexpr ContactRule kEditorContactRule{&ContactRow::editor, false, false, false, false,
-                                                false, false, false, false};
+inline constexpr ContactRule kPlayContactRule{.column = &ContactRow::play,
+                                              .rotorShieldStops = true,
+                                              .caughtTibboStops = true,
+                                              .touchBlockedStops = true,
+                                              .bottleTakesShotColour = true,
+                                              .paintCrystallises = true,
+                                              .paintKeepsFailedDraw = true,
+                                              .movesAlienMonsters = true,
+                                              .opensHelmets = true};
+inline constexpr ContactRule kEditorContactRule{.column = &ContactRow::editor,
+                                                .rotorShieldStops = false,
+                                                .caughtTibboStops = false,
+                                                .touchBlockedStops = false,
+                                                .bottleTakesShotColour = false,
+                                                .paintCrystallises = false,
+                                                .paintKeepsFailedDraw = false,
+                                                .movesAlienMonsters = false,
+                                                .opensHelmets = false};
 
 // The scene steps the contact reactions call; the default ones are for steps
 // only some boards' rules ask for.

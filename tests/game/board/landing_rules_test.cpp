@@ -276,7 +276,9 @@ TEST_F(LandingRules, MissRowsSoundMarkAndRemove) {
       const std::size_t children = shot->getChildren().size() +
                                    (shot->overlayNode ? shot->overlayNode->getChildren().size() : 0);
       EXPECT_EQ(playLandingMiss(c.answer, *shot, steps), c.removes);
-      if (c.sound != nullptr) EXPECT_EQ(soundsPlayed(c.sound, from), 1);
+      if (c.sound != nullptr) {
+        EXPECT_EQ(soundsPlayed(c.sound, from), 1);
+      }
       std::vector<std::string> expected;
       if (c.marksGroup) expected.emplace_back("group");
       if (c.removes) expected.emplace_back("remove");
