@@ -8,13 +8,11 @@
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/system/log.h"
 #include "game/board/area_marker_support.h"
+#include "game/board/landing_rules.h"
 #include "game/board/layer_gameplay.h"
-#include "game/bubbles/kinds/colour_bottle_bubble.h"
 #include "game/bubbles/kinds/cracking_bubble.h"
 #include "game/bubbles/kinds/crystal_bubble.h"
 #include "game/bubbles/kinds/missile_bubble.h"
-#include "game/bubbles/kinds/paint_bubble.h"
-#include "game/bubbles/kinds/thorn_toggle_bubble.h"
 #include "game/core/name_table.h"
 #include "game/core/sound.h"
 
@@ -22,28 +20,41 @@ using area_marks::mark;
 
 namespace {
 
-constexpr int kNothing = 0;
-constexpr int kTriggered = 1;
-constexpr int kSpiked = -1;
-constexpr int kPopsItsColour = -2;
-constexpr int kTibboCaught = 2;
-// A paint pot redraws its new colour this many times more while it draws its own.
-constexpr int kPaintRedraws = 101;
 // Three rockets; a pick that is a special itself is drawn again, a few times at most.
 constexpr int kMissileTargets = 3;
 constexpr int kMissileDrawsPerTarget = 3;
 constexpr float kMissileDelay = 1.2f;
 
-// The kinds that simply go with the removal when a shot touches them.
-bool goesOnContact(int kind) {
-  switch (kind) {
-    case 10: case 17: case 18: case 19: case 20: case 21: case 27: case 28: case 30: case 35:
-    case 38: case 49: case 50: case 55: case 56: case 60: case 61: case 62: case 64:
-      return true;
-    default:
-      return false;
+// The play board's markers and scene steps for the landing contacts.
+class PlayContactSteps final : public ContactSteps {
+ public:
+  explicit PlayContactSteps(LayerGameplay& board) : board_(board) {}
+  void markArea(BubbleTypes kind, PlateIdx cell) override {
+    switch (kind) {
+      case BubbleTypes::Bomb: board_.markKind3Area(cell, 0); break;
+      case BubbleTypes::BigBomb: board_.markKind4Area(cell, 0); break;
+      case BubbleTypes::Rainbow: board_.markRainbowArea(cell, 0); break;
+      case BubbleTypes::Booster7: board_.markKind7Area(cell, 0); break;
+      case BubbleTypes::Prop: board_.markPropArea(cell, 0); break;
+      case BubbleTypes::Arrow: board_.markArrowLine(cell, 0); break;
+      case BubbleTypes::ColourBottle: board_.markBottleBubbles(cell, 0); break;
+      case BubbleTypes::Crystal: board_.markCrystalCluster(cell, 0); break;
+      case BubbleTypes::LineBlaster: board_.markKind43Line(cell, 0); break;
+      case BubbleTypes::Bee: board_.markBeeTargets(cell, 0); break;
+      case BubbleTypes::Broom: board_.markBroomSweep(cell, 0); break;
+      default: break;
+    }
   }
-}
+  BubbleColors drawPaintColour() override { return board_.randomLevelColour(); }
+  void crackChain(CrackingBubble* cracking) override { board_.crackCrackingChain(cracking); }
+  bool isShieldedByRotor(const Bubble& bubble) const override { return board_.isShieldedByRotor(&bubble); }
+  void crystalliseAround(PlateIdx cell, BubbleColors colour) override { board_.crystalliseAround(cell, colour); }
+  void moveAlienMonster(Bubble* bubble) override { board_.moveAlienMonster(bubble); }
+  void openHelmetsAround(PlateIdx cell) override { board_.openHelmetsAround(cell); }
+
+ private:
+  LayerGameplay& board_;
+};
 
 }  // namespace
 
@@ -52,101 +63,8 @@ int LayerGameplay::drawRandom() { return randomInt(); }
 BubbleColors LayerGameplay::drawBoardColour() { return randomLevelColour(); }
 
 int LayerGameplay::onShotLanded(Bubble* shot, PlateIdx cell, bool real) {
-  // Each neighbour that reacts overwrites the result; what it set off is removed whatever the result says.
-  int result = kNothing;
-  std::vector<CrackingBubble*> cracked;
-  for (const PlateIdx& at : getNeighbours(cell)) {
-    Bubble* bubble = bubbleAt(at);
-    if (bubble == nullptr || !shieldAllows(bubble->shieldAngle, cell, at) || isShieldedByRotor(bubble) ||
-        bubble->tibboState == kTibboCaught || bubble->isTouchBlocked())
-      continue;
-    const int kind = bubble->kind;
-    int reaction = result;
-    switch (static_cast<BubbleTypes>(kind)) {
-      case BubbleTypes::Bomb: markKind3Area(at, 0); reaction = kTriggered; break;
-      case BubbleTypes::BigBomb: markKind4Area(at, 0); reaction = kTriggered; break;
-      case BubbleTypes::Rainbow: markRainbowArea(at, 0); reaction = kTriggered; break;
-      case BubbleTypes::Booster7: markKind7Area(at, 0); reaction = kTriggered; break;
-      case BubbleTypes::Prop: markPropArea(at, 0); reaction = kTriggered; break;
-      case BubbleTypes::Arrow: markArrowLine(at, 0); reaction = kTriggered; break;
-      case BubbleTypes::ColourBottle:
-        if (shot != nullptr)
-          if (auto* bottle = dynamic_cast<ColourBottleBubble*>(bubble)) bottle->colour = shot->color();
-        markBottleBubbles(at, 0);
-        reaction = kTriggered;
-        break;
-      case BubbleTypes::Crystal: markCrystalCluster(at, 0); reaction = kTriggered; break;
-      case BubbleTypes::LineBlaster: markKind43Line(at, 0); reaction = kTriggered; break;
-      case BubbleTypes::Bee:
-        if (real) {
-          mark(bubble, 0, MarkArea);
-          markBeeTargets(at, 0);
-        }
-        reaction = kTriggered;
-        break;
-      case BubbleTypes::Broom:
-        mark(bubble, 0, MarkArea);
-        if (real) markBroomSweep(at, 0);
-        reaction = kTriggered;
-        break;
-      case BubbleTypes::PopAssist: bubble->markDelay = 0; reaction = kPopsItsColour; break;
-      case BubbleTypes::Thorn:
-      case BubbleTypes::Toggle: reaction = kSpiked; break;
-      case BubbleTypes::ThornToggle:
-        if (const auto* thorns = dynamic_cast<ThornToggleBubble*>(bubble); thorns != nullptr && thorns->thornsOut)
-          reaction = kSpiked;
-        break;
-      case BubbleTypes::Cracking: {
-        if (!real) continue;
-        auto* cracking = dynamic_cast<CrackingBubble*>(bubble);
-        if (cracking == nullptr) continue;
-        cracked.push_back(cracking);
-        if (cracking->crack()) {
-          bubble->markDelay = 0;
-          reaction = kTriggered;
-        } else {
-          playSound("bd_har_configuration", false);
-        }
-        break;
-      }
-      case BubbleTypes::Paint: {
-        auto* pot = dynamic_cast<PaintBubble*>(bubble);
-        if (shot == nullptr || pot == nullptr) continue;
-        if (pot->colour == shot->color() || isKind(shot, BubbleTypes::Rainbow)) {
-          bubble->markDelay = 0;
-          if (real) {
-            shot->markDelay = 0;
-            crystalliseAround(at, pot->colour);
-          }
-          reaction = kTriggered;
-        } else if (real) {
-          BubbleColors colour = randomLevelColour();
-          for (int i = 0; i < kPaintRedraws && colour == pot->colour; ++i) colour = randomLevelColour();
-          // A board of only the pot's colour leaves the pot as it is.
-          if (colour != pot->colour) pot->changeColour(colour);
-        }
-        break;
-      }
-      default:
-        if (kind == 51) {
-          bubble->markDelay = 0;
-          reaction = kSpiked;
-        } else if (goesOnContact(kind)) {
-          bubble->markDelay = 0;
-          reaction = kTriggered;
-        } else if (real && bubble->hasAttachment(BubbleAttachment::Dirt)) {
-          bubble->setAttachment(BubbleAttachment::Dirt, false);
-          bubble->refresh();
-        } else if (real && bubble->hasAttachment(BubbleAttachment::AlienMonster)) {
-          moveAlienMonster(bubble);
-        }
-        break;
-    }
-    result = reaction;
-  }
-  for (CrackingBubble* cracking : cracked) crackCrackingChain(cracking);
-  openHelmetsAround(cell);
-  return result;
+  PlayContactSteps steps(*this);
+  return reactToLanding(gridView(), kPlayContactRule, steps, shot, cell, real);
 }
 
 void LayerGameplay::crackCrackingChain(Bubble* bubble) {

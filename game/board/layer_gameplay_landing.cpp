@@ -10,6 +10,7 @@
 #include "engine/skeleton/skeleton_animation.h"
 #include "game/board/board_marks.h"
 #include "game/board/flight_rules.h"
+#include "game/board/landing_rules.h"
 #include "game/board/layer_gameplay.h"
 #include "game/bubbles/bubble.h"
 #include "game/bubbles/bubble_nodes.h"
@@ -30,15 +31,6 @@ constexpr const char* kPlayTimesKey = "level_play_times";
 constexpr float kSpinAfter = 0.2f;
 constexpr int kModeDefault = 0;
 
-// The landing checks' answers (onShotLanded and the black hole and man-eater check).
-constexpr int kTriggered = 1;
-constexpr int kNothing = 0;
-constexpr int kSpiked = -1;
-constexpr int kPopsItsColour = -2;
-constexpr int kSwallowed = -3;
-constexpr int kEaten = -4;
-
-// The bird ball's ribbon above the board.
 // Every third counted shot the defeat creature throws bubbles.
 constexpr int kVillainTurnCycle = 3;
 
@@ -102,53 +94,26 @@ void LayerGameplay::landShotBubble(Bubble* shot) {
     if (levelMode == kModeDefault && hud) hud->changeTargetCount(1);
     setBubbleAt(cell, shot, true);
     const int check = checkBlackHoleOrManEater(shot, cell, true);
-    int contacts = kNothing;
+    int contacts = kContactNothing;
     int group = 0;
     bool fishGroup = false;
     // A full man-eater's burst (1) is a removal of its own: its area stays marked.
-    if (check == kSwallowed || check == kEaten || check == kTriggered) {
+    if (check == kContactSwallowed || check == kContactEaten || check == kContactTriggered) {
       contacts = check;
     } else {
       group = findColourGroup(cell, colour, 3, 0, false);
       contacts = onShotLanded(shot, cell, true);
       fishGroup = recolourFishAround(cell, colour);
     }
-    if (continues || counters != 0 || contacts == kTriggered || group > 2 || fishGroup) {
+    if (continues || counters != 0 || contacts == kContactTriggered || group > 2 || fishGroup) {
       removeMarkedBubbles(true);
       clearAllMarks();
     } else {
       // A miss: the cases that remove something continue the turn through the
       // removal; only a plain miss continues it here, so the turn ends once.
-      bool continued = true;
-      switch (contacts) {
-        case kEaten:
-          removeMarkedBubbles(true);
-          clearAllMarks();
-          break;
-        case kSwallowed:
-          playSound("bd_wor_candle", false);
-          removeMarkedBubbles(true);
-          break;
-        case kPopsItsColour:
-          playSound("bd_mir_garden", false);
-          findColourGroup(cell, colour, 1, 0, false);
-          removeMarkedBubbles(true);
-          break;
-        case kSpiked:
-          playSound("bd_fix_both", false);
-          shot->markDelay = 0;
-          removeMarkedBubbles(true);
-          break;
-        case kNothing:
-          playSound("bd_ass_stateless", false);
-          playLayoutEffect(shot->overlayNode ? shot->overlayNode.get() : shot, "begin/sql_instead.csb",
-                           engine::Vec2(0, 0), 43);
-          continued = false;
-          break;
-        default:
-          continued = false;
-          break;
-      }
+      const MissSteps steps{[this, cell, colour] { findColourGroup(cell, colour, 1, 0, false); },
+                            [this] { removeMarkedBubbles(true); }, [this] { clearAllMarks(); }};
+      const bool continued = playLandingMiss(contacts, *shot, steps);
       if (colourJar) colourJar->resetGreenJar();
       comboCount = 0;
       if (!continued) {

@@ -12,6 +12,7 @@
 #include "game/board/area_marker_support.h"
 #include "game/board/board_marks.h"
 #include "game/board/flight_rules.h"
+#include "game/board/landing_rules.h"
 #include "game/board/layer_gameplay.h"
 #include "game/bubbles/bubble.h"
 #include "game/bubbles/bubble_types.h"
@@ -30,10 +31,8 @@ namespace {
 // Counters and cannons act only in the lowest rows of the board.
 constexpr int kActiveRows = 8;
 constexpr int kTibboCaught = 2;
-// The landing's answers of the swallow check.
+// The landing's answer of the swallow check for a man-eater's full burst.
 constexpr int kFullBurst = 1;
-constexpr int kSwallowed = -3;
-constexpr int kEaten = -4;
 // The push moves the rings around the landing cell.
 constexpr int kPushRings = kWobbleRings;
 // The cauldron drop: its delay per row of distance, and the man-eater's and black hole's blasts.
@@ -202,7 +201,7 @@ int LayerGameplay::checkBlackHoleOrManEater(Bubble* shot, PlateIdx cell, bool fr
       continue;
     if (auto* eater = dynamic_cast<ManEaterBubble*>(bubble)) {
       if (!fromShot) {
-        result = kEaten;
+        result = kContactEaten;
         continue;
       }
       const int bite = eater->tryAbsorb(shot);
@@ -213,16 +212,16 @@ int LayerGameplay::checkBlackHoleOrManEater(Bubble* shot, PlateIdx cell, bool fr
         playSound("bd_bra_happily", false);
         result = kFullBurst;
       } else if (bite == ManEaterBubble::kEaten) {
-        result = kEaten;
+        result = kContactEaten;
       }
     } else if (auto* hole = dynamic_cast<BlackHoleBubble*>(bubble)) {
       if (!fromShot) {
-        result = kSwallowed;
+        result = kContactSwallowed;
         continue;
       }
       if (!hole->tryEngulf(shot)) continue;
       replaceWithEmpty(cell, false);
-      result = kSwallowed;
+      result = kContactSwallowed;
       if (hole->capacity > 0) continue;
       const engine::Vec2 position = hole->getPosition();
       createTempNode()->runAction(engine::Sequence::create(

@@ -104,29 +104,6 @@ constexpr float kBeeShrink = 0.5f;
 constexpr float kBroomLifetime = 2.7f;
 constexpr float kBroomSweepAfter = 1.1f;
 
-// A kind whose removal is one sound and a skeleton effect.
-struct SkeletonRow {
-  BubbleTypes kind;
-  const char* sound;
-  const char* file;  // without ".skel" / ".atlas"
-  const char* animation;
-  float seconds;
-  float timeScale;
-};
-constexpr SkeletonRow kSkeletonRows[] = {
-    {BubbleTypes::Leaf, "bd_piz_mum", "att_online/att_micro/leaf", "blast1", 1.5f, 1},
-    {BubbleTypes::Cauldron, "bd_get_option", "att_online/att_thick/cauldron", "blast2", 2, 1},
-    {BubbleTypes::ManEater, "bd_get_option", "att_online/att_loud/ManEater", "blast", 3, 1.5f},
-    {BubbleTypes::IceBall, "BubbleTypeRemove3", "att_online/att_load/ice_ball", "blast", 2, 1},
-};
-
-template <typename Row, std::size_t N>
-const Row* findRow(const Row (&rows)[N], int kind) {
-  for (const Row& row : rows)
-    if (static_cast<int>(row.kind) == kind) return &row;
-  return nullptr;
-}
-
 void maybePlay(const char* sound) {
   if (sound != nullptr) playSound(sound, false);
 }
@@ -205,30 +182,31 @@ void LayerGameplay::playKindRemoval(PlateIdx cell, Bubble* bubble) {
       cracking->crackNode->removeFromParent();
       cracking->crackNode = nullptr;
     }
-  if (const RemovalLayoutRow* row = removalLayoutRow(kind, RemovalBoard::Play)) {
+  const KindRemovalEffect effect = kindRemovalEffect(kind, RemovalBoard::Play);
+  if (const RemovalLayoutRow* row = effect.layout) {
     if (!row->soundAfter) maybePlay(row->sound);
     playRemovalLayout(row->layout != nullptr ? row->layout : getNameById(row->slot), at, row->frames, bubbleScale);
     if (row->soundAfter) maybePlay(row->sound);
-  } else if (const RemovalTimelineRow* timeline = removalTimelineRow(kind)) {
+  } else if (const RemovalTimelineRow* timeline = effect.timeline) {
     playSound(timeline->sound, false);
-    engine::Node* effect = playTimelineEffect(timeline->slot, timeline->lastFrame, timeline->seconds, at);
-    if (effect != nullptr && kind == static_cast<int>(BubbleTypes::Prop) && (cell.row & 1) != 0)
-      effect->setScaleX(-bubbleScale);
-    if (effect != nullptr && kind == static_cast<int>(BubbleTypes::Arrow))
-      if (auto* arrow = dynamic_cast<ArrowBubble*>(bubble)) effect->setRotation(static_cast<float>(arrow->angle));
-  } else if (const SkeletonRow* skeleton = findRow(kSkeletonRows, kind)) {
+    engine::Node* node = playTimelineEffect(timeline->slot, timeline->lastFrame, timeline->seconds, at);
+    if (node != nullptr && kind == static_cast<int>(BubbleTypes::Prop) && (cell.row & 1) != 0)
+      node->setScaleX(-bubbleScale);
+    if (node != nullptr && kind == static_cast<int>(BubbleTypes::Arrow))
+      if (auto* arrow = dynamic_cast<ArrowBubble*>(bubble)) node->setRotation(static_cast<float>(arrow->angle));
+  } else if (const RemovalSkeletonRow* skeleton = effect.skeleton) {
     playSound(skeleton->sound, false);
     const std::string file = skeleton->file;
-    if (engine::SkeletonAnimation* effect =
+    if (engine::SkeletonAnimation* node =
             playSkeletonEffect(file + ".skel", file + ".atlas", skeleton->animation, skeleton->seconds, at))
-      effect->setTimeScale(skeleton->timeScale);
+      node->setTimeScale(skeleton->timeScale);
   }
 
-  switch (static_cast<BubbleTypes>(kind)) {
-    case BubbleTypes::ColourBottle:
+  switch (effect.step) {
+    case KindRemovalStep::BottleTargets:
       if (auto* bottle = dynamic_cast<ColourBottleBubble*>(bubble)) burstLinkedBubbles(bottle);
       break;
-    case BubbleTypes::Flip:
+    case KindRemovalStep::FlipShot:
       if (auto* flip = dynamic_cast<FlipBubble*>(bubble)) {
         const bool plus = flip->direction > 0;
         playSound(plus ? "bd_uni_third" : "bd_pas_suspend", false);
@@ -238,7 +216,7 @@ void LayerGameplay::playKindRemoval(PlateIdx cell, Bubble* bubble) {
                               0, plus ? "begin/sql_symbol.csb" : "begin/sql_difference.csb", 1);
       }
       break;
-    case BubbleTypes::Countdown:
+    case KindRemovalStep::CountdownShots:
       if (auto* countdown = dynamic_cast<CountdownBubble*>(bubble)) {
         const int moves = std::max(0, countdown->count);
         if (shotsCounter) shotsCounter->shotsLeft += moves;
@@ -251,61 +229,61 @@ void LayerGameplay::playKindRemoval(PlateIdx cell, Bubble* bubble) {
         }
       }
       break;
-    case BubbleTypes::JarDrain:
+    case KindRemovalStep::JarDrain:
       // An armed drain empties every colour jar.
       if (auto* drain = dynamic_cast<JarDrainBubble*>(bubble); drain != nullptr && drain->popEffect && colourJar)
         colourJar->emptyAllJars();
       break;
-    case BubbleTypes::PopAssist:
+    case KindRemovalStep::PopAssist:
       if (auto* assist = dynamic_cast<PopAssistBubble*>(bubble); assist != nullptr && assist->popEffect && !outOfMoves) {
         outOfMoves = true;
         playSound("bd_mir_garden", false);
         playRemovalLayout("begin/sql_borrow.csb", at, 180, bubbleScale);
       }
       break;
-    case BubbleTypes::Smoke:
+    case KindRemovalStep::SmokeCloud:
       if (auto* smoke = dynamic_cast<SmokeBubble*>(bubble); smoke != nullptr && smoke->cloud) {
         smoke->cloud->removeFromParent();
         smoke->cloud = nullptr;
       }
       break;
-    case BubbleTypes::LiveCounter:
+    case KindRemovalStep::LiveCounterNeighbours:
       for (Bubble* neighbour : getNeighbourBubbles(cell))
         if (auto* counter = dynamic_cast<LiveCounterBubble*>(neighbour); counter != nullptr && counter->live > 0) {
           counter->live = 0;
           counter->refresh();
         }
       break;
-    case BubbleTypes::Linked:
+    case KindRemovalStep::LinkedEffect:
       releaseLinkedEffect(bubble);
       break;
-    case BubbleTypes::LineBlaster:
+    case KindRemovalStep::LineBlasterBeam:
       if (auto* blaster = dynamic_cast<LineBlasterBubble*>(bubble))
         playLineBlasterBeam(effectLayer.get(), blaster, bubbleScale);
       break;
-    case BubbleTypes::ConeBlaster:
+    case KindRemovalStep::ConeBlaster:
       if (auto* cone = dynamic_cast<ConeBlasterBubble*>(bubble)) playShelfEffect(cone);
       break;
-    case BubbleTypes::PaintSplash:
+    case KindRemovalStep::PaintSplash:
       playSound("bd_cen_air", false);
       openPaintSplash(at);
       break;
-    case BubbleTypes::Surprise:
+    case KindRemovalStep::Surprise:
       openEgg(at);
       break;
-    case BubbleTypes::ColourBurst:
+    case KindRemovalStep::ColourBurst:
       paintAreaOneColour(cell);
       break;
-    case BubbleTypes::Bubblifier:
+    case KindRemovalStep::Bubblifier:
       bubblifyArea(cell);
       break;
-    case BubbleTypes::Missile:
+    case KindRemovalStep::Missile:
       if (auto* fireworks = dynamic_cast<MissileBubble*>(bubble)) launchFireworks(fireworks);
       break;
-    case BubbleTypes::GlowwormNest:
+    case KindRemovalStep::GlowwormNest:
       for (int i = 0; i < kNestElves; ++i) releaseElf(at);
       break;
-    case BubbleTypes::JarCharge:
+    case KindRemovalStep::JarCharge:
       if (auto* charge = dynamic_cast<JarChargeBubble*>(bubble)) {
         const bool first = charge->variant == 0;
         // The jar's pop shows whatever the jar's fill: a jar already full still shows the charge arriving.
@@ -324,30 +302,28 @@ void LayerGameplay::playKindRemoval(PlateIdx cell, Bubble* bubble) {
             child->setVisible(true);
       }
       break;
-    case BubbleTypes::FairyBunch:
+    case KindRemovalStep::FairyBunch:
       releaseElf(at);
       for (int released = 0; released < kMostBunchElves - 1 && engine::Random::next() % kMostBunchElves > released; ++released)
         releaseElf(at);
       break;
-    case BubbleTypes::BottleElves:
+    case KindRemovalStep::BottleElves:
       playSound("bd_doo_ski", false);
       flyBottleElfToShooter(at);
       break;
-    case BubbleTypes::IceBall:
+    case KindRemovalStep::IceBallShot:
       sendIceBallShotToShooter(at);
       break;
-    case BubbleTypes::Bee:
+    case KindRemovalStep::BeeFlight:
       if (auto* bee = dynamic_cast<BeeBubble*>(bubble)) playBeeFlight(bee);
       break;
-    case BubbleTypes::Broom:
+    case KindRemovalStep::BroomSweep:
       playBroomSweep(at);
       break;
-    case BubbleTypes::Paint:
+    case KindRemovalStep::PlainPop:
+      playDefaultPop(bubble);
       break;
     default:
-      if (removalLayoutRow(kind, RemovalBoard::Play) == nullptr && removalTimelineRow(kind) == nullptr &&
-          findRow(kSkeletonRows, kind) == nullptr)
-        playDefaultPop(bubble);
       break;
   }
 }

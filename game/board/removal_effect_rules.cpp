@@ -60,6 +60,46 @@ constexpr RemovalTimelineRow kTimelineRows[] = {
     {BubbleTypes::Arrow, "bd_cha_level", 316, 50, 0.8333333f},
 };
 
+constexpr RemovalSkeletonRow kSkeletonRows[] = {
+    {BubbleTypes::Leaf, "bd_piz_mum", "att_online/att_micro/leaf", "blast1", 1.5f, 1},
+    {BubbleTypes::Cauldron, "bd_get_option", "att_online/att_thick/cauldron", "blast2", 2, 1},
+    {BubbleTypes::ManEater, "bd_get_option", "att_online/att_loud/ManEater", "blast", 3, 1.5f},
+    {BubbleTypes::IceBall, "BubbleTypeRemove3", "att_online/att_load/ice_ball", "blast", 2, 1},
+};
+
+// Each kind's own step on each board; kinds not listed pop plainly when they have no row.
+struct KindStepRow {
+  BubbleTypes kind;
+  KindRemovalStep play;
+  KindRemovalStep editor;
+};
+using enum KindRemovalStep;
+constexpr KindStepRow kKindSteps[] = {
+    {BubbleTypes::ColourBottle, BottleTargets, BottleTargets},
+    {BubbleTypes::Flip, FlipShot, FlipShot},
+    {BubbleTypes::Countdown, CountdownShots, CountdownShots},
+    {BubbleTypes::JarDrain, JarDrain, JarDrain},
+    {BubbleTypes::PopAssist, PopAssist, PopAssist},
+    {BubbleTypes::Smoke, SmokeCloud, PlainPop},
+    {BubbleTypes::LiveCounter, LiveCounterNeighbours, LiveCounterNeighbours},
+    {BubbleTypes::Linked, LinkedEffect, LinkedEffect},
+    {BubbleTypes::LineBlaster, LineBlasterBeam, LineBlasterBeam},
+    {BubbleTypes::ConeBlaster, ConeBlaster, ConeBlaster},
+    {BubbleTypes::PaintSplash, PaintSplash, PlainPop},
+    {BubbleTypes::Surprise, Surprise, Surprise},
+    {BubbleTypes::ColourBurst, ColourBurst, ColourBurst},
+    {BubbleTypes::Paint, Nothing, PaintGlass},
+    {BubbleTypes::Bubblifier, Bubblifier, PlainPop},
+    {BubbleTypes::Missile, Missile, PlainPop},
+    {BubbleTypes::GlowwormNest, GlowwormNest, PlainPop},
+    {BubbleTypes::JarCharge, JarCharge, PlainPop},
+    {BubbleTypes::FairyBunch, FairyBunch, PlainPop},
+    {BubbleTypes::BottleElves, BottleElves, PlainPop},
+    {BubbleTypes::IceBall, IceBallShot, PlainPop},
+    {BubbleTypes::Bee, BeeFlight, PlainPop},
+    {BubbleTypes::Broom, BroomSweep, PlainPop},
+};
+
 
 // Where the editor's table differs: the leaf takes the play board's fragile row,
 // the worm and the live counter go silently, the jar drain is the editor's own
@@ -108,6 +148,23 @@ const RemovalLayoutRow* removalLayoutRow(int kind, RemovalBoard board) {
 }
 
 const RemovalTimelineRow* removalTimelineRow(int kind) { return findRow(kTimelineRows, kind); }
+
+const RemovalSkeletonRow* removalSkeletonRow(int kind, RemovalBoard board) {
+  return board == RemovalBoard::Play ? findRow(kSkeletonRows, kind) : nullptr;
+}
+
+KindRemovalEffect kindRemovalEffect(int kind, RemovalBoard board) {
+  KindRemovalEffect effect;
+  effect.layout = removalLayoutRow(kind, board);
+  if (effect.layout == nullptr) effect.timeline = removalTimelineRow(kind);
+  if (effect.layout == nullptr && effect.timeline == nullptr) effect.skeleton = removalSkeletonRow(kind, board);
+  const bool hasRow = effect.layout != nullptr || effect.timeline != nullptr || effect.skeleton != nullptr;
+  const KindStepRow* row = findRow(kKindSteps, kind);
+  effect.step = row != nullptr ? (board == RemovalBoard::Play ? row->play : row->editor) : PlainPop;
+  // A kind with a row of its own shows that instead of the plain pop.
+  if (effect.step == PlainPop && hasRow) effect.step = Nothing;
+  return effect;
+}
 
 void flyShotToCounter(const ShotCounterFlight& to, engine::Vec2 from, const std::string& frame, float spriteScale,
                       float wait, const std::string& landing, float landingScale) {

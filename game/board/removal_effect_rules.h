@@ -40,6 +40,55 @@ struct RemovalTimelineRow {
 const RemovalLayoutRow* removalLayoutRow(int kind, RemovalBoard board);
 // The timeline row of the kind (the same on both boards); null when none.
 const RemovalTimelineRow* removalTimelineRow(int kind);
+// A kind whose removal is one sound and a skeleton effect.
+struct RemovalSkeletonRow {
+  BubbleTypes kind;
+  const char* sound;
+  const char* file;  // without ".skel" / ".atlas"
+  const char* animation;
+  float seconds;
+  float timeScale;
+};
+// The skeleton row of the kind for the board; null when none (the editor has none).
+const RemovalSkeletonRow* removalSkeletonRow(int kind, RemovalBoard board);
+
+// What a kind's removal does besides its row's effect: a step of the board's own
+// scene, the plain pop (for a kind with no row), or nothing.
+enum class KindRemovalStep : unsigned char {
+  PlainPop,
+  Nothing,
+  BottleTargets,
+  FlipShot,
+  CountdownShots,
+  PopAssist,
+  JarDrain,
+  SmokeCloud,
+  LiveCounterNeighbours,
+  LinkedEffect,
+  LineBlasterBeam,
+  ConeBlaster,
+  PaintSplash,
+  Surprise,
+  ColourBurst,
+  PaintGlass,
+  Bubblifier,
+  Missile,
+  GlowwormNest,
+  JarCharge,
+  FairyBunch,
+  BottleElves,
+  IceBallShot,
+  BeeFlight,
+  BroomSweep,
+};
+// A kind's removal effect on a board: at most one of its rows, then its step.
+struct KindRemovalEffect {
+  const RemovalLayoutRow* layout = nullptr;
+  const RemovalTimelineRow* timeline = nullptr;
+  const RemovalSkeletonRow* skeleton = nullptr;
+  KindRemovalStep step = KindRemovalStep::PlainPop;
+};
+KindRemovalEffect kindRemovalEffect(int kind, RemovalBoard board);
 
 // --- Shots flying to the counter -----------------------------------------------------
 

@@ -168,13 +168,14 @@ void LayerEditorBoard::playRemovalEffect(PlateIdx cell, Bubble* bubble) {
       cracking->crackNode->removeFromParent();
       cracking->crackNode = nullptr;
     }
-  if (const RemovalLayoutRow* row = removalLayoutRow(kind, RemovalBoard::Editor)) {
+  const KindRemovalEffect removal = kindRemovalEffect(kind, RemovalBoard::Editor);
+  if (const RemovalLayoutRow* row = removal.layout) {
     if (!row->soundAfter && row->sound != nullptr) playSound(row->sound, false);
     scaled(playLayoutEffectOnce(effectsNode.get(), row->layout != nullptr ? row->layout : getNameById(row->slot), at,
                                 row->frames),
            bubbleScale);
     if (row->soundAfter && row->sound != nullptr) playSound(row->sound, false);
-  } else if (const RemovalTimelineRow* timeline = removalTimelineRow(kind)) {
+  } else if (const RemovalTimelineRow* timeline = removal.timeline) {
     playSound(timeline->sound, false);
     engine::Node* effect =
         playSlotEffect(effectsNode.get(), timeline->slot, timeline->lastFrame, timeline->seconds, at, bubbleScale);
@@ -182,8 +183,8 @@ void LayerEditorBoard::playRemovalEffect(PlateIdx cell, Bubble* bubble) {
     if (auto* arrow = dynamic_cast<ArrowBubble*>(bubble); effect != nullptr && arrow != nullptr)
       effect->setRotation(static_cast<float>(arrow->angle));
   }
-  switch (static_cast<BubbleTypes>(kind)) {
-    case BubbleTypes::Flip:
+  switch (removal.step) {
+    case KindRemovalStep::FlipShot:
       if (auto* flip = dynamic_cast<FlipBubble*>(bubble)) {
         const bool plus = flip->direction == 1;
         playSound(plus ? "bd_uni_third" : "bd_pas_suspend", false);
@@ -196,7 +197,7 @@ void LayerEditorBoard::playRemovalEffect(PlateIdx cell, Bubble* bubble) {
                          1);
       }
       break;
-    case BubbleTypes::Countdown:
+    case KindRemovalStep::CountdownShots:
       if (auto* countdown = dynamic_cast<CountdownBubble*>(bubble)) {
         const int shots = std::max(0, countdown->count);
         if (shotsCounter) shotsCounter->shotsLeft += shots;
@@ -209,7 +210,7 @@ void LayerEditorBoard::playRemovalEffect(PlateIdx cell, Bubble* bubble) {
         }
       }
       break;
-    case BubbleTypes::PopAssist:
+    case KindRemovalStep::PopAssist:
       // The first armed one of a turn brings the continue offer.
       if (auto* assist = dynamic_cast<PopAssistBubble*>(bubble);
           assist != nullptr && assist->popEffect && !continueOfferPending) {
@@ -218,47 +219,47 @@ void LayerEditorBoard::playRemovalEffect(PlateIdx cell, Bubble* bubble) {
         scaled(playLayoutEffectOnce(effectsNode.get(), "begin/sql_borrow.csb", at, 180), bubbleScale);
       }
       break;
-    case BubbleTypes::JarDrain:
+    case KindRemovalStep::JarDrain:
       if (auto* drain = dynamic_cast<JarDrainBubble*>(bubble); drain != nullptr && drain->popEffect) {
         playSound("bd_bur_sequential", false);
         scaled(playLayoutEffectOnce(effectsNode.get(), "begin/data_someone.csb", at, 35), bubbleScale);
         if (colourJar) colourJar->emptyAllJars();
       }
       break;
-    case BubbleTypes::LiveCounter:
+    case KindRemovalStep::LiveCounterNeighbours:
       for (Bubble* neighbour : getNeighbourBubbles(cell))
         if (neighbour->coverState > 0) {
           neighbour->coverState = 0;
           neighbour->refresh();
         }
       break;
-    case BubbleTypes::Linked:
+    case KindRemovalStep::LinkedEffect:
       releaseLinkedEffect(bubble);
       break;
-    case BubbleTypes::LineBlaster:
+    case KindRemovalStep::LineBlasterBeam:
       if (auto* blaster = dynamic_cast<LineBlasterBubble*>(bubble))
         playLineBlasterBeam(effectsNode.get(), blaster, bubbleScale);
       break;
-    case BubbleTypes::Surprise:
+    case KindRemovalStep::Surprise:
       grantPopReward(at);
       break;
-    case BubbleTypes::ColourBottle:
+    case KindRemovalStep::BottleTargets:
       flySparksToTargets(bubble);
       break;
-    case BubbleTypes::ColourBurst:
+    case KindRemovalStep::ColourBurst:
       paintAreaOneColour(cell);
       break;
-    case BubbleTypes::Paint:
+    case KindRemovalStep::PaintGlass:
       if (const auto* paint = dynamic_cast<const PaintBubble*>(bubble)) turnAreaToGlass(cell, paint->colour);
       break;
-    case BubbleTypes::ConeBlaster:
+    case KindRemovalStep::ConeBlaster:
       playVolcanoEffect(bubble);
       break;
+    case KindRemovalStep::PlainPop:
+      playSound("bd_exa_canadian", false);
+      playBubblePop(effectsNode.get(), bubble, bubbleScale);
+      break;
     default:
-      if (removalLayoutRow(kind, RemovalBoard::Editor) == nullptr && removalTimelineRow(kind) == nullptr) {
-        playSound("bd_exa_canadian", false);
-        playBubblePop(effectsNode.get(), bubble, bubbleScale);
-      }
       break;
   }
 

@@ -10,13 +10,11 @@
 #include "engine/system/log.h"
 #include "game/board/board_marks.h"
 #include "game/board/flight_rules.h"
+#include "game/board/landing_rules.h"
 #include "game/bubbles/bubble.h"
-#include "game/bubbles/kinds/colour_bottle_bubble.h"
 #include "game/bubbles/kinds/countdown_bubble.h"
 #include "game/bubbles/kinds/cracking_bubble.h"
 #include "game/bubbles/kinds/normal_bubble.h"
-#include "game/bubbles/kinds/paint_bubble.h"
-#include "game/bubbles/kinds/thorn_toggle_bubble.h"
 #include "game/core/node_effects.h"
 #include "game/core/settings.h"
 #include "game/core/sound.h"
@@ -34,16 +32,34 @@ constexpr const char* kTurnSound = "bd_han_wide";
 constexpr float kBirdBallX = 360;
 constexpr float kBirdBallBelowTop = 500;
 constexpr int kClearBoardMode = 0;
-constexpr int kTriggered = 1;
-constexpr int kNothing = 0;
-constexpr int kBurst = -1;
-constexpr int kTakesGroup = -2;
-constexpr int kTiedRope = 2;
-constexpr int kPaintRedraws = 101;
 constexpr float kCountdownSwapAfter = 0.48333332f;
 constexpr int kLastRainbowColour = 9;
 constexpr int kTokenZOrder = 100;
 constexpr float kTokenCatchSeconds = 0.2f;
+
+// The editor board's markers and scene steps for the landing contacts.
+class EditorContactSteps final : public ContactSteps {
+ public:
+  explicit EditorContactSteps(LayerEditorBoard& board) : board_(board) {}
+  void markArea(BubbleTypes kind, PlateIdx cell) override {
+    switch (kind) {
+      case BubbleTypes::Bomb: board_.markNeighbourRing(cell, 0); break;
+      case BubbleTypes::BigBomb: board_.markBombArea(cell, 0); break;
+      case BubbleTypes::Booster7: board_.markRowLine(cell, 0); break;
+      case BubbleTypes::Prop: board_.markColumnUp(cell, 0); break;
+      case BubbleTypes::Arrow: board_.markArrowPath(cell, 0); break;
+      case BubbleTypes::ColourBottle: board_.markColourTargets(cell, 0); break;
+      case BubbleTypes::Crystal: board_.markGlassGroup(cell, 0); break;
+      case BubbleTypes::LineBlaster: board_.markBeamArea(cell, 0); break;
+      default: break;
+    }
+  }
+  BubbleColors drawPaintColour() override { return board_.pickLevelColour(); }
+  void crackChain(CrackingBubble* cracking) override { board_.crackAlongBar(cracking); }
+
+ private:
+  LayerEditorBoard& board_;
+};
 
 }  // namespace
 
@@ -169,27 +185,17 @@ void LayerEditorBoard::landPlainShot(Bubble* shot) {
   const bool fish = recolourAdjacentColourFish(aimEndCell, colour);
   ENGINE_LOG_INFO("editor board: shot of colour %d landed at (%d, %d): group %d, neighbours %d",
                   static_cast<int>(colour), aimEndCell.column, aimEndCell.row, n, r);
-  if (n >= 3 || r == kTriggered || fish) {
+  if (n >= 3 || r == kContactTriggered || fish) {
     removeMarkedBubbles(true);
   } else {
-    if (r == kTakesGroup) {
-      playSound("bd_mir_garden", false);
-      findColourGroup(aimEndCell, colour, 1, 0, false);
-      removeMarkedBubbles(true);
-    } else if (r == kBurst) {
-      playSound("bd_fix_both", false);
-      shot->markDelay = 0;
-      removeMarkedBubbles(true);
-    } else {
-      playSound("bd_ass_stateless", false);
-      playLayoutEffectOnce(shot->overlayNode ? shot->overlayNode.get() : shot, "begin/sql_instead.csb",
-                           engine::Vec2{0, 0}, 43);
-    }
+    const MissSteps steps{[this, colour] { findColourGroup(aimEndCell, colour, 1, 0, false); },
+                          [this] { removeMarkedBubbles(true); }, [this] { clearAllMarks(); }};
+    const bool removing = playLandingMiss(r, *shot, steps);
     if (colourJar) colourJar->resetGreenJar();
     dropCount = 0;
     dropUnconnectedBubbles();
     // A removal's follow-up ends the turn itself: the turn ends once.
-    if (r != kBurst && r != kTakesGroup) runTurnEnd();
+    if (!removing) runTurnEnd();
     recolourShooterBubbles();
     updateGoals();
   }
@@ -212,7 +218,7 @@ void LayerEditorBoard::landSpecialShot(Bubble* shot) {
       for (int colour = 1; colour <= kLastRainbowColour; ++colour)
         sizes += findColourGroup(aimEndCell, static_cast<BubbleColors>(colour), 1, 0, false);
       const int r = onShotLanded(shot, aimEndCell, false);
-      if (sizes < 1 && r != kTriggered) {
+      if (sizes < 1 && r != kContactTriggered) {
         removes = false;
         clearAllMarks();
         runTurnEnd();
@@ -242,108 +248,8 @@ void LayerEditorBoard::landSpecialShot(Bubble* shot) {
 }
 
 int LayerEditorBoard::onShotLanded(Bubble* shot, PlateIdx cell, bool byPlainShot) {
-  int outcome = kNothing;
-  std::vector<CrackingBubble*> cracked;
-  const Bubble* landed = getBubbleAt(cell);
-  for (const PlateIdx& at : getNeighbours(cell)) {
-    Bubble* bubble = getBubbleAt(at);
-    if (bubble == nullptr || !shieldAllows(bubble->shieldAngle, cell, at) || bubble->ropeState == kTiedRope)
-      continue;
-    switch (static_cast<BubbleTypes>(bubble->kind)) {
-      case BubbleTypes::Bomb:
-        markNeighbourRing(at, 0);
-        outcome = kTriggered;
-        break;
-      case BubbleTypes::BigBomb:
-        markBombArea(at, 0);
-        outcome = kTriggered;
-        break;
-      case BubbleTypes::Booster7:
-        markRowLine(at, 0);
-        outcome = kTriggered;
-        break;
-      case BubbleTypes::Prop:
-        markColumnUp(at, 0);
-        outcome = kTriggered;
-        break;
-      case BubbleTypes::Surprise:
-      case BubbleTypes::ColourBurst:
-      case BubbleTypes::TouchPop:
-      case BubbleTypes::Flip:
-      case BubbleTypes::Worm:
-      case BubbleTypes::Countdown:
-      case BubbleTypes::Anchor:
-      case BubbleTypes::JarDrain:
-      case BubbleTypes::Smoke:
-      case BubbleTypes::LiveCounter:
-      case BubbleTypes::Rotor:
-        bubble->markDelay = 0;
-        outcome = kTriggered;
-        break;
-      case BubbleTypes::Arrow:
-        markArrowPath(at, 0);
-        outcome = kTriggered;
-        break;
-      case BubbleTypes::ColourBottle:
-        if (auto* bottle = dynamic_cast<ColourBottleBubble*>(bubble))
-          bottle->colour = landed != nullptr ? landed->color() : BubbleColors::None;
-        markColourTargets(at, 0);
-        outcome = kTriggered;
-        break;
-      case BubbleTypes::Thorn:
-      case BubbleTypes::Toggle:
-        outcome = kBurst;
-        break;
-      case BubbleTypes::PopAssist:
-        bubble->markDelay = 0;
-        outcome = kTakesGroup;
-        break;
-      case BubbleTypes::ThornToggle:
-        if (const auto* thorns = dynamic_cast<ThornToggleBubble*>(bubble); thorns != nullptr && thorns->thornsOut)
-          outcome = kBurst;
-        break;
-      case BubbleTypes::Cracking:
-        if (auto* bar = dynamic_cast<CrackingBubble*>(bubble); bar != nullptr && byPlainShot) {
-          if (bar->crack()) {
-            bar->markDelay = 0;
-            outcome = kTriggered;
-          } else {
-            playSound("bd_har_configuration", false);
-          }
-          cracked.push_back(bar);
-        }
-        break;
-      case BubbleTypes::Paint:
-        if (auto* pot = dynamic_cast<PaintBubble*>(bubble); pot != nullptr && shot != nullptr) {
-          if (shot->color() == pot->colour || isKind(shot, BubbleTypes::Rainbow)) {
-            pot->markDelay = 0;
-            if (byPlainShot) shot->markDelay = 0;
-            outcome = kTriggered;
-          } else if (byPlainShot) {
-            BubbleColors next = pickLevelColour();
-            for (int i = 0; i < kPaintRedraws && next == pot->colour; ++i) next = pickLevelColour();
-            pot->changeColour(next);
-          }
-        }
-        break;
-      case BubbleTypes::Crystal:
-        markGlassGroup(at, 0);
-        outcome = kTriggered;
-        break;
-      case BubbleTypes::LineBlaster:
-        markBeamArea(at, 0);
-        outcome = kTriggered;
-        break;
-      default:
-        if (byPlainShot && bubble->hasAttachment(BubbleAttachment::Dirt)) {
-          bubble->setAttachment(BubbleAttachment::Dirt, false);
-          bubble->refresh();
-        }
-        break;
-    }
-  }
-  for (CrackingBubble* bar : cracked) crackAlongBar(bar);
-  return outcome;
+  EditorContactSteps steps(*this);
+  return reactToLanding(gridView(), kEditorContactRule, steps, shot, cell, byPlainShot);
 }
 
 void LayerEditorBoard::clearNeighbourAttachment2(PlateIdx cell) {
