@@ -198,6 +198,32 @@ void spreadHold(const GridView& view, PlateIdx from, bool markedPassHold) {
   }
 }
 
+void spreadHoldThroughLinks(const GridView& view, PlateIdx from, bool markedPassHold) {
+  constexpr int kLoose = -1;
+  constexpr int kHeld = 1;
+  constexpr int kReachedEmpty = 0;
+  walkDepthFirst(view, from, [&view, markedPassHold](PlateIdx cell) {
+    Bubble* bubble = view.bubbleAt(cell);
+    if (bubble == nullptr || bubble->connectState != kLoose) return false;
+    if (!bubble->isEmpty()) {
+      if (!markedPassHold && bubble->markDelay != kUnmarked) return false;
+      bubble->connectState = kHeld;
+      return true;
+    }
+    // An empty cell holds only through a held linked bubble, and passes nothing on.
+    bubble->connectState = kReachedEmpty;
+    for (const PlateIdx& next : neighbourRing(view, cell)) {
+      const Bubble* neighbour = view.bubbleAt(next);
+      if (neighbour != nullptr && neighbour->kind == static_cast<int>(BubbleTypes::Linked) &&
+          neighbour->connectState == kHeld) {
+        bubble->connectState = kHeld;
+        break;
+      }
+    }
+    return false;
+  });
+}
+
 bool shieldAllows(int angle, PlateIdx landing, PlateIdx neighbour) {
   if (angle < 0) return true;
   const int p = landing.row & 1;

@@ -106,6 +106,33 @@ bool isInRotorArm(const GridView& view, const Bubble* bubble);
 // bubbles pass the hold (the play board). Without linked bubbles the order of the
 // spread does not change what it reaches.
 void spreadHold(const GridView& view, PlateIdx from, bool markedPassHold);
+// As spreadHold, depth first in neighbour order, with one more rule: an empty
+// cell becomes 1 when a linked bubble next to it already holds. With linked
+// bubbles the order counts, so this walk keeps the order of a recursive one.
+void spreadHoldThroughLinks(const GridView& view, PlateIdx from, bool markedPassHold);
+// A depth-first walk that keeps the order of a recursive one: each frame scans
+// its cell's neighbours in order and descends at once where visit says so.
+// Every cell is entered at most once when visit marks it before descending.
+template <typename Visit>
+void walkDepthFirst(const GridView& view, PlateIdx start, Visit visit) {
+  struct Frame {
+    NeighbourRing neighbours;
+    int next = 0;
+  };
+  // Kept between walks, so a walk takes no allocation; no walk starts another inside it.
+  thread_local std::vector<Frame> stack;
+  stack.clear();
+  stack.push_back({neighbourRing(view, start), 0});
+  while (!stack.empty()) {
+    Frame& frame = stack.back();
+    if (frame.next >= frame.neighbours.count) {
+      stack.pop_back();
+      continue;
+    }
+    const PlateIdx cell = frame.neighbours.cells[static_cast<std::size_t>(frame.next++)];
+    if (visit(cell)) stack.push_back({neighbourRing(view, cell), 0});
+  }
+}
 // A rotating shield at the angle (-1: none) lets a contact with the landing cell
 // through only from the two sides it points to; any other angle from every side.
 bool shieldAllows(int angle, PlateIdx landing, PlateIdx neighbour);

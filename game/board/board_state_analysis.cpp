@@ -20,35 +20,10 @@ bool isOpenCell(const Bubble& bubble) {
   return bubble.isEmpty() || bubble.hasAttachment(BubbleAttachment::GoldenBeetles);
 }
 
-// A depth-first walk that keeps the order of a recursive one: each frame scans
-// its cell's neighbours in order and descends at once where visit says so.
-// Every cell is entered at most once, since visit marks it before descending.
-template <typename Visit>
-void walkDepthFirst(const BoardState& board, PlateIdx start, Visit visit) {
-  struct Frame {
-    NeighbourRing neighbours;
-    int next = 0;
-  };
-  const GridView view = board.gridView();
-  // Kept between walks, so a walk takes no allocation; no walk starts another inside it.
-  thread_local std::vector<Frame> stack;
-  stack.clear();
-  stack.push_back({neighbourRing(view, start), 0});
-  while (!stack.empty()) {
-    Frame& frame = stack.back();
-    if (frame.next >= frame.neighbours.count) {
-      stack.pop_back();
-      continue;
-    }
-    const PlateIdx cell = frame.neighbours.cells[static_cast<std::size_t>(frame.next++)];
-    if (visit(cell)) stack.push_back({neighbourRing(view, cell), 0});
-  }
-}
-
 }  // namespace
 
 void BoardState::floodOpenCells(PlateIdx start) {
-  walkDepthFirst(*this, start, [this](PlateIdx cell) {
+  walkDepthFirst(gridView(), start, [this](PlateIdx cell) {
     Bubble* bubble = bubbleAt(cell);
     if (bubble == nullptr || bubble->connectState != kUnvisited || bubble->markDelay >= 0) return false;
     if (!isValidCell(cell)) {
@@ -100,23 +75,6 @@ std::vector<Bubble*> BoardState::findEmptyCellsNextToColour(BubbleColors colour)
 }
 
 void BoardState::markConnectedFrom(PlateIdx start) {
-  walkDepthFirst(*this, start, [this](PlateIdx cell) {
-    Bubble* bubble = bubbleAt(cell);
-    if (bubble == nullptr || bubble->connectState != kUnvisited) return false;
-    if (!bubble->isEmpty()) {
-      bubble->connectState = kConnected;
-      return true;
-    }
-    // An empty cell counts as hanging only through a connected linked bubble, and passes nothing on.
-    bubble->connectState = kNotConnected;
-    for (const PlateIdx& next : neighbourRing(gridView(), cell)) {
-      const Bubble* neighbour = bubbleAt(next);
-      if (neighbour != nullptr && neighbour->kind == static_cast<int>(BubbleTypes::Linked) &&
-          neighbour->connectState == kConnected) {
-        bubble->connectState = kConnected;
-        break;
-      }
-    }
-    return false;
-  });
+  // Marked bubbles pass the hold on this board.
+  spreadHoldThroughLinks(gridView(), start, true);
 }

@@ -23,6 +23,7 @@
 #include "game/board/board_marks.h"
 #include "game/board/board_object_rules.h"
 #include "game/board/board_rules.h"
+#include "game/board/board_state_connection.h"
 #include "game/board/group_search.h"
 #include "game/bubbles/bubble_types.h"
 #include "game/level/level_records.h"
@@ -263,10 +264,9 @@ class LayerEditorBoard final : public engine::Layer, public BoardInterface {
   bool matchPendingCells();
   // A cone blaster next to a group member goes off a tenth of a second a wave after it.
   void triggerAdjacentSpecial44(Bubble* member);
-  // connectState 1 for every bubble that hangs from the start line, a net, a cone
-  // blaster or a holding kind; marked bubbles pass nothing on. Returns the loose non-empty bubbles.
-  int markConnectedToTop();
-  void floodConnected(PlateIdx cell);
+  // The grid for the hanging flood (markConnectedToTop with kEditorHoldRule); the
+  // filled rows are counted afresh first, as every flood of this board wants them.
+  HoldBoard holdBoard();
   // One drop pass: nets with nothing around go first, then every bubble that does not hang drops and scores.
   void dropUnconnectedBubbles();
   // Nets and anchors with only empty cells around them let go.

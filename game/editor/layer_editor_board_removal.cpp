@@ -11,7 +11,6 @@
 #include "game/board/board_marks.h"
 #include "game/board/drop_rules.h"
 #include "game/bubbles/bubble.h"
-#include "game/bubbles/kinds/cone_blaster_bubble.h"
 #include "game/bubbles/kinds/linked_bubble.h"
 #include "game/bubbles/kinds/normal_bubble.h"
 #include "game/core/sound.h"
@@ -24,8 +23,6 @@
 namespace {
 
 constexpr int kConnected = 1;
-constexpr int kLoose = -1;
-constexpr int kGrownStage = 3;
 constexpr int kClearBoardMode = 0;
 // Kind-17 bubbles and row lines play on after their delay; the removal waits for them.
 constexpr float kColourBurstExtra = 1.1333333f;
@@ -41,69 +38,9 @@ bool isMarked(const Bubble* bubble) { return bubble != nullptr && bubble->markDe
 
 // --- Hanging ------------------------------------------------------------------------------------
 
-int LayerEditorBoard::markConnectedToTop() {
+HoldBoard LayerEditorBoard::holdBoard() {
   filledRowCount = countFilledRows();
-  if (filledRowCount == 0) return 0;
-  const int rows = std::min(filledRowCount, rowCount);
-  const GridView view = gridView();
-  const auto holds = [&view](PlateIdx cell, auto&& test) {
-    for (const PlateIdx& at : neighbourRing(view, cell))
-      if (const Bubble* next = view.bubbleAt(at); next != nullptr && !next->isEmpty() && test(*next)) return true;
-    return false;
-  };
-  for (int row = rows - 1; row >= 0; --row)
-    for (int column = 0; column < columnCount; ++column) {
-      const PlateIdx cell{column, row};
-      Bubble* bubble = getBubbleAt(cell);
-      if (bubble == nullptr) continue;
-      int state = kLoose;
-      if (bubble->isEmpty()) {
-        state = kLoose;
-      } else if (row == startLine || bubble->hasAttachment(BubbleAttachment::Net)) {
-        state = kConnected;
-      } else if (bubble->hasAttachment(BubbleAttachment::Lantern)) {
-        // A floater hangs on to any bubble that is not a floater itself.
-        state = holds(cell, [](const Bubble& b) { return !b.hasAttachment(BubbleAttachment::Lantern); }) ? kConnected
-                                                                                                         : kLoose;
-      } else if (isKind(bubble, BubbleTypes::ConeBlaster)) {
-        state = kConnected;
-      } else if (isKind(bubble, BubbleTypes::Linked)) {
-        state = holds(cell, [](const Bubble& b) { return b.isRemovableByEffect() && !isKind(&b, BubbleTypes::Linked); })
-                    ? kConnected
-                    : kLoose;
-      } else if (isKind(bubble, BubbleTypes::Anchor)) {
-        state = holds(cell, [](const Bubble& b) { return !isKind(&b, BubbleTypes::Anchor); }) ? kConnected : kLoose;
-      } else if (isKind(bubble, BubbleTypes::ColourToken)) {
-        state = kConnected;
-      }
-      bubble->connectState = state;
-      // A grown cone blaster holds the two cells below it as well.
-      const auto* cone =
-          isKind(bubble, BubbleTypes::ConeBlaster) ? dynamic_cast<const ConeBlasterBubble*>(bubble) : nullptr;
-      if (cone == nullptr || cone->variant != kGrownStage || row + 1 >= rowCount) continue;
-      const int i = column + (row & 1);
-      if (i >= 1 && i <= columnCount)
-        if (Bubble* below = getBubbleAt(PlateIdx{i - 1, row + 1})) below->connectState = kConnected;
-      if (i < columnCount)
-        if (Bubble* below = getBubbleAt(PlateIdx{i, row + 1})) below->connectState = kConnected;
-    }
-  for (int row = 0; row < rows; ++row)
-    for (int column = 0; column < columnCount; ++column) {
-      const Bubble* bubble = getBubbleAt(PlateIdx{column, row});
-      if (bubble != nullptr && bubble->connectState == kConnected) floodConnected(PlateIdx{column, row});
-    }
-  int loose = 0;
-  for (int row = 0; row < rows; ++row)
-    for (int column = 0; column < columnCount; ++column) {
-      const Bubble* bubble = getBubbleAt(PlateIdx{column, row});
-      if (bubble != nullptr && !bubble->isEmpty() && bubble->connectState == kLoose) ++loose;
-    }
-  return loose;
-}
-
-void LayerEditorBoard::floodConnected(PlateIdx cell) {
-  // Marked bubbles keep -1 and pass nothing on; a marked seed still spreads.
-  spreadHold(gridView(), cell, false);
+  return HoldBoard{.view = gridView(), .filledRows = filledRowCount};
 }
 
 std::vector<Bubble*> LayerEditorBoard::getNeighbourBubbles(PlateIdx cell) const {
@@ -125,7 +62,7 @@ void LayerEditorBoard::dropUnconnectedBubbles() {
   ++dropCount;
   LayerLevelHud::changeCoins(dropCount);
   releaseLooseNets();
-  markConnectedToTop();
+  markConnectedToTop(holdBoard(), kEditorHoldRule);
   int dropped = 0;
   for (int row = rowCount - 1; row >= 0; --row)
     for (int column = 0; column < columnCount; ++column) {

@@ -183,7 +183,7 @@ std::vector<BubbleColors> LayerEditorBoard::findBestShooterColours() {
   const auto value = [this](Bubble* target) {
     int v = findColourGroup(PlateIdx{target->column, target->row}, *target, kMinimumGroup, 0, false);
     // A group that goes takes what hangs from it.
-    if (v >= 3) v += markConnectedToTop();
+    if (v >= 3) v += markConnectedToTop(holdBoard(), kEditorHoldRule);
     return v;
   };
   // The sweep lists a bubble at every ray that meets it; a repeat finds what its

@@ -124,7 +124,7 @@ TEST_F(EditorRemoval, HangingThroughMarkedBubbles) {
   // A marked bubble below the top passes nothing on; a marked top-line bubble still does.
   at(0, 1).markDelay = 0;
   at(6, 0).markDelay = 0;
-  EXPECT_EQ(board_->markConnectedToTop(), 3);
+  EXPECT_EQ(markConnectedToTop(board_->holdBoard(), kEditorHoldRule), 3);
   EXPECT_EQ(hanging().substr(0, 34), "o.....o./x.....o/x......./x....../");
 }
 
@@ -148,7 +148,7 @@ TEST_F(EditorRemoval, FloatersAndNets) {
 TEST_F(EditorRemoval, FloaterHeldByAPlainBubble) {
   ASSERT_NE(board({"1", "1"}), nullptr);
   at(0, 1).setAttachment(BubbleAttachment::Lantern, true);
-  board_->markConnectedToTop();
+  markConnectedToTop(board_->holdBoard(), kEditorHoldRule);
   EXPECT_EQ(at(0, 1).connectState, 1);
 }
 
