@@ -12,6 +12,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/sprites/blend_func.h"
 #include "engine/sprites/sprite.h"
+#include "engine/system/log.h"
 #include "game/board/board_hud.h"
 #include "game/board/board_marks.h"
 #include "game/board/level_end_rules.h"
@@ -629,4 +630,47 @@ PlateIdx shiftForWormSpit(BoardAccess& board, PlateIdx wormCell, const WormBubbl
     moved.push_back({x, row});
   }
   return {wormCell.column + step, row};
+}
+
+bool spitWorms(BoardAccess& board, const WormRows& rows, const WormSpitRule& rule, float delay,
+               const std::function<BubbleColors()>& nextShooterColour) {
+  constexpr float kShiftSeconds = 0.5f;
+  bool anySpat = false;
+  for (int row = rows.lowest; row >= std::max(rows.startLine, rows.lowest - rows.count + 1); --row) {
+    const int columns = !rule.outerSlots && (row & 1) != 0 ? rows.columns - 1 : rows.columns;
+    for (int column = 0; column < columns; ++column) {
+      Bubble* found = board.bubbleIn(PlateIdx{column, row});
+      auto* worm = isKindOf(found, BubbleTypes::Worm) ? dynamic_cast<WormBubble*>(found) : nullptr;
+      if (worm == nullptr) continue;
+      std::vector<PlateIdx> moved;
+      const PlateIdx spitCell = shiftForWormSpit(board, PlateIdx{column, row}, *worm, moved);
+      const bool spat = spitCell != kNoCell;
+      if (spat) {
+        anySpat = true;
+        if (rule.sound != nullptr) playSound(rule.sound, false);
+        if (rule.movesHere)
+          for (const PlateIdx& cell : moved)
+            board.bubbleIn(cell)->runAction(engine::Sequence::create(
+                engine::DelayTime::create(delay), engine::MoveTo::create(kShiftSeconds, board.centreOf(cell))));
+        if (NormalBubble* spit = NormalBubble::create(board.drawLevelColour())) {
+          board.putInCell(spitCell, spit);
+          spit->setPosition(worm->getPosition());
+          spit->setVisible(false);
+          if (rule.movesHere)
+            spit->runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::Show::create(),
+                                                     engine::MoveTo::create(rule.flight, board.centreOf(spitCell))));
+          else
+            spit->runAction(engine::Sequence::create(engine::DelayTime::create(rule.flight), engine::Show::create()));
+        }
+        ENGINE_LOG_INFO("board: the worm at %d,%d spits into %d,%d", column, row, spitCell.column, spitCell.row);
+      }
+      if (rule.movesHere) {
+        engine::RefPtr<WormBubble> held(worm);
+        board.runLater(delay, [held, spat, nextShooterColour] { held->onHit(spat, nextShooterColour); });
+      } else {
+        worm->onHit(spat, nextShooterColour);
+      }
+    }
+  }
+  return anySpat;
 }

@@ -62,6 +62,47 @@ class BoardAccess {
 PlateIdx shiftForWormSpit(BoardAccess& board, PlateIdx wormCell, const WormBubble& worm,
                           std::vector<PlateIdx>& moved);
 
+// Where the two boards' worm spits differ.
+struct WormSpitRule {
+  // A worm in an odd row's outer slot spits too (the play board lays every slot of a level row).
+  bool outerSlots;
+  // Heard once for each spit; none when null.
+  const char* sound;
+  // How long the spat bubble takes from the worm to its cell.
+  float flight;
+  // After the turn's delay the pushed bubbles and the spat one move to their
+  // cells here and the worm learns whether it spat; else only the slots change
+  // (the board's row layout slides them later), the spat bubble shows once its
+  // flight is over and the worm learns at once.
+  bool movesHere;
+};
+inline constexpr WormSpitRule kPlayWormSpit{.outerSlots = true,
+                                            .sound = "bd_mat_address_of",
+                                            .flight = 0.73333335f,
+                                            .movesHere = true};
+inline constexpr WormSpitRule kEditorWormSpit{.outerSlots = false,
+                                              .sound = nullptr,
+                                              .flight = 0.7333333f,
+                                              .movesHere = false};
+
+// The rows whose worms spit: from the lowest filled row up, at most count of
+// them, none above the start line.
+struct WormRows {
+  int lowest = -1;
+  int count = 0;
+  int startLine = 0;
+  int columns = 0;
+};
+
+// Every worm of the rows, from the bottom row up and each row from the left,
+// spits as shiftForWormSpit says: a new normal bubble of a level colour takes
+// the cell next to it, hidden at the worm until it has flown; then the worm's
+// turn (WormBubble::onHit), a spent one taking the board's next shooter colour.
+// Each worm is done before the next is found, so the draws keep that order.
+// True when a worm spat.
+bool spitWorms(BoardAccess& board, const WormRows& rows, const WormSpitRule& rule, float delay,
+               const std::function<BubbleColors()>& nextShooterColour);
+
 // --- Rotation step -----------------------------------------------------------------
 
 // The six cells around a cell in ring order, off-board ones included: upper

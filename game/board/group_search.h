@@ -60,7 +60,9 @@ void markGroupWaves(const GridView& view, const GroupRule& rule, bool rotorsPres
 Bubble* markMirrorBoss(const GridView& view, Bubble* part, float mark, BubbleMarkTypes type,
                        std::vector<Bubble*>* markedParts);
 
-// Unmarked cone blasters next to a member go off a tenth of a wave after it, plus a tenth.
+// Unmarked cone blasters next to a member go off a tenth of a wave after it, plus a
+// tenth; with tailForwards an unmarked cone-blaster tail next to it sets off the cone
+// blaster above the tail the same way, marked or not.
 template <typename MarkCone>
 void drawInConeBlasters(const GridView& view, bool tailForwards, const Bubble& member, const MarkCone& markCone);
 

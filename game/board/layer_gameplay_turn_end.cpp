@@ -17,7 +17,6 @@
 #include "game/bubbles/kinds/boss_bubble.h"
 #include "game/bubbles/kinds/normal_bubble.h"
 #include "game/bubbles/kinds/skull_bubble.h"
-#include "game/bubbles/kinds/worm_bubble.h"
 #include "game/core/name_table.h"
 #include "game/core/sound.h"
 #include "game/level/level_store.h"
@@ -33,7 +32,6 @@ constexpr float kRotationWait = 0.5f;
 constexpr float kShortestElfWait = 0.25f;
 constexpr float kBossRouteStep = 0.15f;
 constexpr float kDefeatCursorWait = 0.2f;
-constexpr float kWormSpitSeconds = 0.73333335f;
 constexpr float kShortestMoveEnd = 0.2f;
 constexpr float kFairiesBeforeMoveEnd = 0.5f;
 constexpr float kRefillAfterFairies = 0.25f;
@@ -47,8 +45,6 @@ constexpr int kSlotContinueOfferName = 305;
 constexpr float kFlySeconds = 0.39f;
 constexpr std::size_t kEnoughLandingCells = 5;
 
-constexpr const char* kWormSpitSound = "bd_mat_address_of";
-constexpr float kWormShiftSeconds = 0.5f;
 // The skull draws its sparks from this point of the boss.
 constexpr engine::Vec2 kBossSparkPoint{-80, 100};
 
@@ -124,7 +120,7 @@ void LayerGameplay::runTurnEnd() {
   }
   updateShooterColours();
   float t = d;
-  if (spitWormBubbles(d)) t += kWormSpitSeconds;
+  if (spitWormBubbles(d)) t += kPlayWormSpit.flight;
   runObjectTurn();
   updateBeams();
   const float e = std::max(t, kShortestMoveEnd);
@@ -232,33 +228,11 @@ std::vector<Bubble*> LayerGameplay::findFlyLandingCells() {
 }
 
 bool LayerGameplay::spitWormBubbles(float delay) {
-  bool anySpat = false;
-  const int lowest = std::min(lowestRowCount - 1, rowCount - 1);
-  for (int r = lowest; r >= std::max(startLine, lowest - visibleRowLimit + 1); --r)
-    for (int c = 0; c < columnCount; ++c) {
-      auto* worm = dynamic_cast<WormBubble*>(bubbleAt(PlateIdx{c, r}));
-      if (worm == nullptr || worm->kind != static_cast<int>(BubbleTypes::Worm)) continue;
-      std::vector<PlateIdx> moved;
-      const PlateIdx spitCell = shiftForWormSpit(access_, PlateIdx{c, r}, *worm, moved);
-      const bool spat = spitCell != kNoCell;
-      if (spat) {
-        anySpat = true;
-        playSound(kWormSpitSound, false);
-        for (const PlateIdx& cell : moved)
-          bubbleAt(cell)->runAction(engine::Sequence::create(engine::DelayTime::create(delay),
-                                                             engine::MoveTo::create(kWormShiftSeconds, cellToPosition(cell))));
-        NormalBubble* spit = NormalBubble::create(randomLevelColour());
-        bubbleLayer->addChild(spit);
-        setBubbleAt(spitCell, spit, true);
-        spit->setPosition(worm->getPosition());
-        spit->setVisible(false);
-        spit->runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::Show::create(),
-                                                 engine::MoveTo::create(kWormSpitSeconds, cellToPosition(spitCell))));
-      }
-      engine::RefPtr<WormBubble> held(worm);
-      runAfter(delay, [this, held, spat] { held->onHit(spat, [this] { return pickNextShooterColour(); }); });
-    }
-  return anySpat;
+  const WormRows rows{.lowest = std::min(lowestRowCount - 1, rowCount - 1),
+                      .count = visibleRowLimit,
+                      .startLine = startLine,
+                      .columns = columnCount};
+  return spitWorms(access_, rows, kPlayWormSpit, delay, [this] { return pickNextShooterColour(); });
 }
 
 bool LayerGameplay::hasBrokenBossRoute() {

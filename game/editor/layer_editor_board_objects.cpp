@@ -16,7 +16,6 @@
 #include "game/bubbles/kinds/smoke_bubble.h"
 #include "game/bubbles/kinds/thorn_toggle_bubble.h"
 #include "game/bubbles/kinds/toggle_bubble.h"
-#include "game/bubbles/kinds/worm_bubble.h"
 #include "game/core/node_effects.h"
 #include "game/core/sound.h"
 #include "game/editor/layer_editor_board.h"
@@ -24,8 +23,6 @@
 
 namespace {
 
-// The spat bubble shows once the worm's spit has flown.
-constexpr float kSpitShowAfter = 0.7333333f;
 // Objects act this many rows beyond the visible ones; counters and covers in the lowest 8.
 constexpr int kObjectRowsBeyondVisible = 2;
 constexpr int kCounterRows = 8;
@@ -41,34 +38,12 @@ Kind* as(Bubble* bubble, BubbleTypes kind) {
 }  // namespace
 
 bool LayerEditorBoard::letWormsSpit() {
-  bool anySpat = false;
-  int visited = 0;
-  for (int row = std::min(filledRowCount, rowCount) - 1; row >= 0 && visited < visibleRowCount; --row, ++visited) {
-    if (row < startLine) continue;
-    const int last = (row & 1) != 0 ? columnCount - 2 : columnCount - 1;
-    for (int column = 0; column <= last; ++column) {
-      auto* worm = as<WormBubble>(getBubbleAt(PlateIdx{column, row}), BubbleTypes::Worm);
-      if (worm == nullptr) continue;
-      // The rows slide to their cells in the turn end's row layout: only the slots change here.
-      std::vector<PlateIdx> moved;
-      const PlateIdx spitCell = shiftForWormSpit(access_, PlateIdx{column, row}, *worm, moved);
-      const bool spat = spitCell != kNoCell;
-      if (spat) {
-        anySpat = true;
-        if (NormalBubble* spit = NormalBubble::create(pickLevelColour())) {
-          if (boardNode) boardNode->addChild(spit);
-          setBubbleAt(spitCell, spit, true);
-          spit->setVisible(false);
-          spit->setPosition(worm->getPosition());
-          spit->runAction(engine::Sequence::create(engine::DelayTime::create(kSpitShowAfter), engine::Show::create()));
-        }
-        ENGINE_LOG_INFO("editor board: the worm at %d,%d spits into %d,%d", column, row, spitCell.column, row);
-      }
-      // A spent worm takes this board's next colour, whatever play board runs.
-      worm->onHit(spat, [this] { return pickNextShooterColour(); });
-    }
-  }
-  return anySpat;
+  const WormRows rows{.lowest = std::min(filledRowCount, rowCount) - 1,
+                      .count = visibleRowCount,
+                      .startLine = startLine,
+                      .columns = columnCount};
+  // A spent worm takes this board's next colour, whatever play board runs.
+  return spitWorms(access_, rows, kEditorWormSpit, 0, [this] { return pickNextShooterColour(); });
 }
 
 int LayerEditorBoard::advanceTurnObjects() {

@@ -44,7 +44,6 @@ constexpr float kBubbleHalfPicture = 60;
 constexpr float kTopLineBelowEdge = 3;
 // The turn's steps: the rows slide at least as long as a worm's spit flies; the
 // glowworms go after the slide (a quarter second at least); a hub's ring takes 0.39 s.
-constexpr float kWormSpitWait = 0.7333333f;
 constexpr float kGlowwormsAfter = 0.25f;
 constexpr float kHubTurnWait = 0.39f;
 constexpr float kRotationAfter = 0.2f;
@@ -76,7 +75,7 @@ void LayerEditorBoard::runTurnEnd() {
   updateGoals();
   float wait = 0;
   const bool spat = glowworms.empty() && letWormsSpit();
-  if (spat || filledRowCountAtShot != filledRowCount) wait = layOutRows(spat ? kWormSpitWait : 0);
+  if (spat || filledRowCountAtShot != filledRowCount) wait = layOutRows(spat ? kEditorWormSpit.flight : 0);
   if (!glowworms.empty()) {
     // The glowworms' move takes the place of the rest of the turn; their removal ends in the next turn end.
     ENGINE_LOG_INFO("editor board: %zu glowworms hold the turn", glowworms.size());

@@ -20,6 +20,32 @@ enum class Board { Play, Editor };
 inline constexpr Board kBothBoards[] = {Board::Play, Board::Editor};
 inline const char* boardName(Board board) { return board == Board::Play ? "play board" : "editor board"; }
 
+// One picture of rows from the top, one digit a cell (0 an empty cell, 1 to 3 a
+// bubble of the colour), each row filled up with empty cells to 12 columns: as the
+// editor's compact level text and as the play board's keyword rows.
+struct BoardTexts {
+  std::string editor;
+  std::string play;
+};
+inline BoardTexts boardTexts(const std::vector<std::string>& picture) {
+  constexpr std::size_t kColumns = 12;
+  std::vector<std::string> rows = picture;
+  for (std::string& row : rows) row.resize(std::max(row.size(), kColumns), '0');
+  const int rowCount = static_cast<int>(rows.size());
+  const int columns = static_cast<int>(kColumns);
+  BoardTexts texts;
+  texts.editor = "M 0\nS " + std::to_string(columns) + "/" + std::to_string(rowCount) + "\nL 0/20\nST 1/2/3\n";
+  for (int r = 0; r < rowCount; ++r) {
+    for (int c = 0; c < columns; ++c) {
+      const int code = rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] - '0';
+      texts.play += (c > 0 ? " " : "") + std::to_string(code);
+      if (code != 0) texts.editor += compactCell(c, rowCount - 1 - r, code);
+    }
+    texts.play += "\n";
+  }
+  return texts;
+}
+
 class BothBoardsFixture : public EditorBoardFixture {
  protected:
   void SetUp() override {
@@ -37,24 +63,9 @@ class BothBoardsFixture : public EditorBoardFixture {
   // Rows from the top, one digit a cell: 0 an empty cell, 1 to 3 a bubble of the colour.
   // Both boards have 12 columns, the rows filled up with empty cells; the kinds each board holds are counted.
   void buildBoth(const std::vector<std::string>& picture) {
-    constexpr std::size_t kColumns = 12;
-    std::vector<std::string> rows = picture;
-    for (std::string& row : rows) row.resize(std::max(row.size(), kColumns), '0');
-    const int rowCount = static_cast<int>(rows.size());
-    const int columns = static_cast<int>(kColumns);
-    std::string editorText =
-        "M 0\nS " + std::to_string(columns) + "/" + std::to_string(rowCount) + "\nL 0/20\nST 1/2/3\n";
-    std::string playText;
-    for (int r = 0; r < rowCount; ++r) {
-      for (int c = 0; c < columns; ++c) {
-        const int code = rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] - '0';
-        playText += (c > 0 ? " " : "") + std::to_string(code);
-        if (code != 0) editorText += cell(c, rowCount - 1 - r, code);
-      }
-      playText += "\n";
-    }
-    ASSERT_NE(build(editorText), nullptr);
-    layTestBoard(play_, layer_.get(), playText, 0, 0, false, engine::Size{kDesignWidth, kDesignHeight});
+    const BoardTexts texts = boardTexts(picture);
+    ASSERT_NE(build(texts.editor), nullptr);
+    layTestBoard(play_, layer_.get(), texts.play, 0, 0, false, engine::Size{kDesignWidth, kDesignHeight});
     countKinds();
   }
   Bubble* at(Board board, PlateIdx cell) const {

@@ -40,6 +40,47 @@ inline std::string boardText(const std::vector<std::string>& rows, int mode = 0)
   return text;
 }
 
+// A play layer added to the scene that starts on the sample level and then takes
+// the board of the keyword level text, the level start's waits cut short: the
+// shooter shows and the board is open.
+inline engine::RefPtr<LayerGameplay> addPlayLayer(engine::Scene& scene, const std::string& levelText, int mode = 0,
+                                                  int levelSet = kLevelSetKeyword) {
+  engine::RefPtr<LayerGameplay> layer = engine::createAutoreleased<LayerGameplay>();
+  EXPECT_NE(layer, nullptr) << "the sample level builds";
+  scene.addChild(layer.get());
+  if (!layer->touchGate) {
+    // The sample assets may lack the board layout; the gate is all the tests need of it.
+    layer->touchGate = engine::ui::Widget::create();
+    layer->addChild(layer->touchGate.get());
+  }
+  for (BubbleRow& row : layer->grid)
+    for (engine::RefPtr<Bubble>& bubble : row)
+      if (bubble) bubble->removeFromParent();
+  LevelStore::parseKeywordLevel(1, levelText);
+  LevelStore::mode = mode;
+  LevelStore::levelSet = levelSet;
+  LevelStore::startLine = 0;
+  const int rows = static_cast<int>(LevelStore::bubbles.size());
+  const int columns = rows > 0 ? static_cast<int>(LevelStore::bubbles.front().size()) : 0;
+  EXPECT_TRUE(layer->setGridSize(columns, rows, false));
+  layer->layLevelBubbles(kLevelSetKeyword, layer->bubbleLayer.get());
+  layer->levelMode = mode;
+  layer->updateGoals();
+  layer->placeBubbles();
+  // The level start's waits on the bubble layer and on bare timer nodes of the layer.
+  layer->bubbleLayer->stopAllActions();
+  for (engine::Node* child : layer->getChildren())
+    if (std::string(child->getTypeName()) == "Node" && child->getChildren().empty()) child->stopAllActions();
+  for (std::size_t i = 0; i < layer->shooterBubbles.size(); ++i) {
+    Bubble* shooter = layer->shooterBubbles[i].get();
+    shooter->stopAllActions();
+    shooter->setVisible(true);
+    shooter->setScale(i == 0 ? layer->bubbleScale : 0.85f * layer->bubbleScale);
+  }
+  layer->setBoardTouchable(true);
+  return layer;
+}
+
 class PlayLayerFixture : public ContentFixture {
  protected:
   void SetUp() override {
@@ -65,40 +106,7 @@ class PlayLayerFixture : public ContentFixture {
 
   // The play layer on the running scene with the board of the keyword level text.
   LayerGameplay& build(const std::string& levelText, int mode = 0, int levelSet = kLevelSetKeyword) {
-    layer_ = engine::createAutoreleased<LayerGameplay>();
-    EXPECT_NE(layer_, nullptr) << "the sample level builds";
-    scene_->addChild(layer_.get());
-    if (!layer_->touchGate) {
-      // The sample assets may lack the board layout; the gate is all the tests need of it.
-      layer_->touchGate = engine::ui::Widget::create();
-      layer_->addChild(layer_->touchGate.get());
-    }
-    for (BubbleRow& row : layer_->grid)
-      for (engine::RefPtr<Bubble>& bubble : row)
-        if (bubble) bubble->removeFromParent();
-    LevelStore::parseKeywordLevel(1, levelText);
-    LevelStore::mode = mode;
-    LevelStore::levelSet = levelSet;
-    LevelStore::startLine = 0;
-    const int rows = static_cast<int>(LevelStore::bubbles.size());
-    const int columns = rows > 0 ? static_cast<int>(LevelStore::bubbles.front().size()) : 0;
-    EXPECT_TRUE(layer_->setGridSize(columns, rows, false));
-    layer_->layLevelBubbles(kLevelSetKeyword, layer_->bubbleLayer.get());
-    layer_->levelMode = mode;
-    layer_->updateGoals();
-    layer_->placeBubbles();
-    // The level start's waits are cut short: the shooter shows and the board is open.
-    // They wait on the bubble layer and on bare timer nodes of the layer.
-    layer_->bubbleLayer->stopAllActions();
-    for (engine::Node* child : layer_->getChildren())
-      if (std::string(child->getTypeName()) == "Node" && child->getChildren().empty()) child->stopAllActions();
-    for (std::size_t i = 0; i < layer_->shooterBubbles.size(); ++i) {
-      Bubble* shooter = layer_->shooterBubbles[i].get();
-      shooter->stopAllActions();
-      shooter->setVisible(true);
-      shooter->setScale(i == 0 ? layer_->bubbleScale : 0.85f * layer_->bubbleScale);
-    }
-    layer_->setBoardTouchable(true);
+    layer_ = addPlayLayer(*scene_, levelText, mode, levelSet);
     tick(1);
     engine::Audio::getInstance()->clearRecord();
     return *layer_;

@@ -6,6 +6,8 @@
 
 #include "game/board/board_marks.h"
 #include "game/bubbles/kinds/big_bomb_bubble.h"
+#include "game/bubbles/kinds/cone_blaster_bubble.h"
+#include "game/bubbles/kinds/empty_bubble.h"
 #include "game/bubbles/kinds/normal_bubble.h"
 #include "game/bubbles/kinds/rainbow_bubble.h"
 #include "tests/game/board/both_boards_fixture.h"
@@ -137,6 +139,59 @@ TEST_F(SharedGroupSearch, MostFrequentColourCountsTheBombAndRainbowColours) {
         cells.push_back(cell);
       }
       EXPECT_EQ(mostFrequentColour(board, cells), c.expected);
+    }
+}
+
+// A group member at (5, 3) with wave 14 draws in the unmarked cone blaster next
+// to it a tenth of that after it, plus a tenth (1.5 s): the play board's cone keeps
+// that mark, the editor's cone marks itself with the whole seconds. The editor's
+// cone-blaster tail next to the member forwards it to the cone blaster above the
+// tail (marked or not); the play board's tail forwards nothing.
+TEST_F(SharedGroupSearch, ConeBlastersNextToAMemberAreDrawnIn) {
+  constexpr PlateIdx kMember{5, 3};
+  constexpr PlateIdx kBeside{6, 2};
+  // (6, 3) is beside the member; (7, 2) is above that tail but not beside the member.
+  constexpr PlateIdx kTail{6, 3};
+  constexpr PlateIdx kAboveTail{7, 2};
+  struct Case {
+    const char* name;
+    PlateIdx blaster;
+    float blasterMark;
+    bool tail;
+    float tailMark;
+    // The blaster's mark afterwards on the play board and on the editor board.
+    float play;
+    float editor;
+  };
+  const Case cases[] = {
+      {"an unmarked cone blaster beside it", kBeside, kUnmarked, false, kUnmarked, 1.5f, 1},
+      {"a marked cone blaster beside it", kBeside, 4, false, kUnmarked, 4, 4},
+      {"a tail beside it, its cone blaster unmarked", kAboveTail, kUnmarked, true, kUnmarked, kUnmarked, 1},
+      {"a tail beside it, its cone blaster marked", kAboveTail, 4, true, kUnmarked, 4, 1},
+      {"a marked tail beside it", kAboveTail, kUnmarked, true, 0, kUnmarked, kUnmarked},
+  };
+  for (const Case& c : cases)
+    for (const Board board : kBothBoards) {
+      SCOPED_TRACE(testing::Message() << c.name << " on the " << boardName(board));
+      buildBoth({"111111", "222222", "111111", "222222", "111111", "222222"});
+      ConeBlasterBubble* blaster = put(board, c.blaster, ConeBlasterBubble::create());
+      blaster->markDelay = c.blasterMark;
+      if (c.tail) {
+        Bubble* tail = put(board, kTail, EmptyBubble::create());
+        tail->kind = static_cast<int>(BubbleTypes::ConeBlasterTail);
+        tail->markDelay = c.tailMark;
+      }
+      Bubble* member = at(board, kMember);
+      member->markDelay = 14;
+      member->markType = MarkGroup;
+      if (board == Board::Play)
+        play_.markConeBlastersAround(member);
+      else
+        board_->triggerAdjacentSpecial44(member);
+      const float expected = board == Board::Play ? c.play : c.editor;
+      EXPECT_FLOAT_EQ(blaster->markDelay, expected);
+      EXPECT_EQ(blaster->markType, expected != c.blasterMark ? MarkArea : MarkNone) << "the cone went off";
+      EXPECT_EQ(member->markDelay, 14) << "the member keeps its wave";
     }
 }
 

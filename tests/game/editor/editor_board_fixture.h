@@ -21,6 +21,11 @@
 
 namespace quillow::test {
 
+// A "B" line of one colour code, row counted from the bottom.
+inline std::string compactCell(int column, int row, int code) {
+  return "B " + std::to_string(column) + "/" + std::to_string(row) + "/" + std::to_string(code) + "/0/-1/0/-1\n";
+}
+
 class EditorBoardFixture : public AssetFixture {
  protected:
   // A level number no sample uses.
@@ -44,9 +49,7 @@ class EditorBoardFixture : public AssetFixture {
   }
 
   // "B" lines of one colour code each, row counted from the bottom.
-  static std::string cell(int column, int row, int code) {
-    return "B " + std::to_string(column) + "/" + std::to_string(row) + "/" + std::to_string(code) + "/0/-1/0/-1\n";
-  }
+  static std::string cell(int column, int row, int code) { return compactCell(column, row, code); }
   void writeLevel(int level, const std::string& text) {
     std::string bytes = text;
     for (std::size_t i = 0; i < bytes.size(); ++i)
