@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -135,6 +136,36 @@ DreamDashRoll DreamDashBoard::roll() {
   return result;
 }
 
+DreamDashMove DreamDashBoard::play(const std::vector<DreamDashTool>& lying) {
+  DreamDashMove move;
+  move.roll = roll();
+  if (!move.roll.rolled) return move;
+  int coins = 0;
+  for (std::size_t s = 0; s < move.roll.path.size(); ++s) {
+    move.stepCoins.push_back(drawStepCoins());
+    coins += move.stepCoins.back();
+  }
+  const int square = move.roll.path.back();
+  stepTo(square);
+  addCollected(coins);
+  const auto tool = std::find_if(lying.begin(), lying.end(), [square](const DreamDashTool& t) { return t.square == square; });
+  if (tool != lying.end()) move.tool = tool->item;
+  move.landing = payLanding(square, lying);
+  if (move.tool == kTimedGiftItem) {
+    setBoolSetting("getGiftTime", true);
+    move.landing = drawPrize(false);
+    if (move.landing.item == kGoldStarItem) addGoldStars(move.landing.amount);
+  }
+  const bool giftLeft = move.tool != kTimedGiftItem &&
+                        std::any_of(lying.begin(), lying.end(), [](const DreamDashTool& t) { return t.item == kTimedGiftItem; });
+  move.bar = checkBar(giftLeft);
+  if (move.bar == DreamDashBar::Third) {
+    move.third = drawThirdReward();
+    if (move.third.item == kGoldStarItem) addGoldStars(move.third.amount);
+  }
+  return move;
+}
+
 void DreamDashBoard::stepTo(int square) { setIntSetting("m_arrowIndex", square); }
 
 int DreamDashBoard::drawStepCoins() { return 11 + next() % 9; }
@@ -151,7 +182,10 @@ DreamDashPrize DreamDashBoard::payLanding(int square, const std::vector<DreamDas
   if (square == 0 || tool == tools.end()) return {-1, 0};
   DreamDashPrize pay{tool->item, toolAmount(tool->item)};
   switch (pay.item) {
-    case 21: GameDreamDash::addDice(1); break;
+    case 21:
+      if (GameDreamDash::getDiceCount() < std::numeric_limits<int>::max())
+        GameDreamDash::setDiceCount(GameDreamDash::getDiceCount() + 1);
+      break;
     case kGoldStarItem: addGoldStars(pay.amount); break;
     case 25:
     case 26: addCollected(pay.amount); break;

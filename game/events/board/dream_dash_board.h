@@ -27,6 +27,17 @@ struct DreamDashPrize {
 
 enum class DreamDashBar { Short, Third, Complete };
 
+// A whole move as decided at the roll; the screen's walk only shows it.
+struct DreamDashMove {
+  DreamDashRoll roll;
+  std::vector<int> stepCoins;  // the coins of each step of roll.path
+  int tool = -1;               // item lying on the landing square, -1 for none
+  // What the landing paid: the tool's pay, the wheel's prize or the timed gift's.
+  DreamDashPrize landing{-1, 0};
+  DreamDashBar bar = DreamDashBar::Short;
+  DreamDashPrize third{-1, 0};  // the third-of-bar reward when bar is Third
+};
+
 class DreamDashBoard {
  public:
   static constexpr int kBoards = 5;
@@ -52,18 +63,24 @@ class DreamDashBoard {
   // stored slot is unreadable), else read back.
   std::vector<DreamDashTool> dealOrRestore();
   // Spends a die and rolls two (the player's first roll is 2 and 4) and lays out
-  // the token's path; the walk stores each square as the token reaches it
-  // (stepTo). With no dice nothing happens.
+  // the token's path. With no dice nothing happens.
   DreamDashRoll roll();
   static void stepTo(int square);
+  // Rolls and decides the whole move at once, storing what the rules keep: the
+  // spent die, the landing square, the steps' coins in the bar, what payLanding
+  // credits, the timed gift's mark (and its gold stars), the bar's third or full
+  // bar and a third reward of gold stars. Other items and coins of the landing,
+  // the wheel, the gift and the third are left to the caller, which stores them
+  // in the same transaction. With no dice nothing happens.
+  DreamDashMove play(const std::vector<DreamDashTool>& lying);
   // Coins one step drops into the bar: 11..19.
   int drawStepCoins();
   static void addCollected(int coins);
   // Adds to the gold-star total of the board now played.
   static void addGoldStars(int stars);
   // What the landing square's tool pays. Dice, gold stars and bar coins are
-  // credited here; the screen flies and credits the rest (coins, items, the
-  // wheel's prize, the timed gift).
+  // credited here (a die without the dice notice); the caller credits the rest
+  // (coins, items, the wheel's prize, the timed gift).
   DreamDashPrize payLanding(int square, const std::vector<DreamDashTool>& tools);
   // The prize wheel's draw, or (wheel false) the gift popup's.
   DreamDashPrize drawPrize(bool wheel);

@@ -173,14 +173,15 @@ class GameAsiaJourney final : public engine::Layer {
   void collectAllNormalPointCoins();
   // The stored extra coins shown on the board's counter, after a pulse of it.
   void showExtraCoins();
-  // The roll's result once the die has been thrown: face i drawn, the walk or the sparks.
+  // The roll's result once the die has been thrown: face i shown, the walk or
+  // the sparks of the move stored at the press.
   void rollResult(int faceIndex);
-  void moveForward(int n);
+  // Stores the balloon's carry: the token's new tile and, in the extra-coins
+  // period, the coins it drops there. The chest that holds it calls this as it
+  // is stored; moveByBalloon then only shows it.
+  void storeBalloon();
   void moveByBalloon(const engine::Vec2& start);
   int getBalloonDistance() const { return balloonDistance(tiles_, getPlayerTile()); }
-  // The tile's coins stored with their coins-task progress at once, then
-  // shown at the token and flown to the counter.
-  void showTileCoins(engine::Node* at, int amount) { flyTileCoins(this, at, storeTileCoins(amount)); }
   // Stores coins won on the journey and counts them toward a coins task, in
   // one store transaction; the counters hold them back until they fly.
   static std::shared_ptr<HeldCoins> storeTileCoins(int amount);
@@ -222,6 +223,11 @@ class GameAsiaJourney final : public engine::Layer {
   void bindButtons(engine::Node* root);
   void placeToken();
   void scrollToToken();
+  // The press: spends the die and stores face i's whole move: the tiles walked
+  // and the landing's goods, or the final building's sparks.
+  void storeRoll(int faceIndex);
+  void storeLanding(int tile);
+  void moveForward();
   void stepOnce();
   void arrive();
   void land();
@@ -262,6 +268,24 @@ class GameAsiaJourney final : public engine::Layer {
   engine::RefPtr<engine::Timeline> ticketPanel_;
   engine::RefPtr<engine::Timeline> buildPanel_;
   std::vector<engine::RefPtr<engine::ui::Widget>> buttons_;
+  // The move stored at the press, which the throw, the walk and the landing show.
+  struct Roll {
+    int points = 0;
+    bool sparks = false;    // on the final tile: the points go to the final building
+    bool finishes = false;  // the sparks fill the final building
+    Walk walk;
+    std::shared_ptr<HeldCoins> coins;  // the landing tile's coins
+    int chestPrize = -1;
+  };
+  Roll roll_;
+  // What the board shows while a stored move plays out, -1 when it shows the store.
+  int shownTile_ = -1;
+  int shownFinal_ = -1;
+  // Extra coins stored with a chest and not counted on the board's counter yet.
+  int extraHeld_ = 0;
+  int walkTile_ = 0;
+  // The balloon's coins, stored with its carry until it lands.
+  std::shared_ptr<HeldCoins> balloonCoins_;
   int jumpsLeft_ = 0;
   int slidesLeft_ = 0;
   float slideSeconds_ = 0;

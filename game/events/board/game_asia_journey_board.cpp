@@ -276,7 +276,7 @@ engine::Timeline* GameAsiaJourney::tileTimeline(int t) const {
 engine::Node* GameAsiaJourney::diceCounter() const { return diceText_.get(); }
 
 void GameAsiaJourney::placeToken() {
-  const int t = getPlayerTile();
+  const int t = shownTile_ >= 0 ? shownTile_ : getPlayerTile();
   engine::Node* tile = tileNode(t);
   if (!token_) return;
   if (tile && tile->getParent() && token_->getParent())
@@ -297,13 +297,14 @@ void GameAsiaJourney::refresh() {
   placeToken();
   scrollToToken();
   refreshDicePanel();
-  const int token = getPlayerTile();
+  const int token = shownTile_ >= 0 ? shownTile_ : getPlayerTile();
   const bool extraCoins = getExtraCoinsSecondsLeft() > 0;
   for (int t = 0; t < kTiles; ++t) {
     const int type = tiles_[static_cast<std::size_t>(t)];
     engine::Timeline* timeline = tileTimeline(t);
     if (type == kTileFinal) {
-      const int progress = getBuildingProgress(kBuildings - 1);
+      const int stored = getBuildingProgress(kBuildings - 1);
+      const int progress = shownFinal_ >= 0 ? std::min(shownFinal_, stored) : stored;
       if (bonusText_) bonusText_->setString(std::to_string(progress) + "/100");
       if (bonusBar_) bonusBar_->setPercent(static_cast<float>(progress));
       if (bonusFull_) bonusFull_->setVisible(progress >= kFinalFull);
@@ -319,14 +320,14 @@ void GameAsiaJourney::refresh() {
       timeline->gotoFrameAndPause(frame);
     }
   }
-  const std::string extra = "+" + std::to_string(getExtraCoins() / 1000) + "K";
+  const std::string extra = "+" + std::to_string((getExtraCoins() - extraHeld_) / 1000) + "K";
   for (auto& text : extraCoinsTexts_)
     if (text) text->setString(extra);
 }
 
 void GameAsiaJourney::refreshDicePanel() {
   const int dice = getDice();
-  const int token = getPlayerTile();
+  const int token = shownTile_ >= 0 ? shownTile_ : getPlayerTile();
   if (diceText_) diceText_->setString(std::to_string(dice));
   setDieFacePicture(dieFace_.get(), token == kLastTile);
   const int tickets = getTickets();
@@ -384,6 +385,7 @@ void GameAsiaJourney::collectAllNormalPointCoins() {
 }
 
 void GameAsiaJourney::showExtraCoins() {
+  extraHeld_ = 0;
   auto count = [this] {
     const std::string extra = "+" + std::to_string(getExtraCoins() / 1000) + "K";
     for (auto& text : extraCoinsTexts_)

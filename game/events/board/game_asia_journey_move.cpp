@@ -2,6 +2,7 @@
 // slides, the landing by tile type, the final tile's sparks and the balloon.
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/actions/actions.h"
 #include "engine/core/director.h"
@@ -82,8 +83,11 @@ void GameAsiaJourney::rollButton() {
   isRunning = true;
   playSound("bd_mai_copy", false);
   setHomeTouch(false);
-  addDice(-1);
-  addTaskProgress(AsiaTaskDiceRolled, 1);
+  shownTile_ = getPlayerTile();
+  shownFinal_ = getBuildingProgress(kBuildings - 1);
+  // The spent die and the whole move are stored together at the press; the
+  // throw, the walk, the sparks and the landing only show them.
+  engine::KeyValueStore::getInstance()->transaction([this] { storeRoll(draw() % kFaces); });
   if (tip_) {
     tip_->stopAllActions();
     tip_->runAction(engine::ScaleTo::create(0.2f, 0));
@@ -97,24 +101,70 @@ void GameAsiaJourney::rollButton() {
     if (getFreeDiceSecondsLeft() > 0) dieTimeline_->play(40, 58, false);
     else dieTimeline_->play(0, 18, false);
   }
-  throwJourneyDie(this, die_.get(), [this] { rollResult(draw() % kFaces); });
+  throwJourneyDie(this, die_.get(), [this] { rollResult(getLastFaceIndex()); });
+}
+
+void GameAsiaJourney::storeRoll(int faceIndex) {
+  addDice(-1);
+  addTaskProgress(AsiaTaskDiceRolled, 1);
+  setLastFaceIndex(faceIndex);
+  roll_ = Roll{};
+  roll_.points = getFaceValue(faceIndex);
+  const int from = getPlayerTile();
+  ENGINE_LOG_INFO("asia journey: rolled face %d, %d points from tile %d", faceIndex, roll_.points, from);
+  addTaskProgress(AsiaTaskPointsRolled, roll_.points);
+  if (from == kLastTile) {
+    const int before = getBuildingProgress(kBuildings - 1);
+    roll_.sparks = true;
+    // The last spark finishes the journey when the progress before it is one short of full.
+    roll_.finishes = roll_.points >= 1 && before + roll_.points - 1 >= kFinalFull - 1;
+    setBuildingProgress(kBuildings - 1, std::min(before + roll_.points, kFinalFull));
+    return;
+  }
+  roll_.walk = planWalk(tiles_, from, roll_.points);
+  const int steps = roll_.walk.jumps + roll_.walk.slides;
+  const int to = std::min(from + steps, kLastTile);
+  setPlayerTile(to);
+  addTaskProgress(AsiaTaskTilesMoved, steps);
+  storeLanding(to);
+}
+
+void GameAsiaJourney::storeLanding(int tile) {
+  const int type = tileType(tile);
+  if (type == kTileNormal || type == kTileStart) {
+    if (getExtraCoinsSecondsLeft() > 0) roll_.coins = storeTileCoins(1000 + 1000 * (draw() % 2));
+  } else if (type == kTileCoin) {
+    roll_.coins = storeTileCoins(1000 + 1000 * (draw() % 2));
+  } else if (type == kTileChest) {
+    roll_.chestPrize = LayerAsiaJourneyChestOpen::storePrize(this);
+    if (LayerAsiaJourneyChestOpen::isExtraCoinsPrize(roll_.chestPrize))
+      extraHeld_ += LayerAsiaJourneyChestOpen::rewardItemCount[static_cast<std::size_t>(roll_.chestPrize)];
+  } else if (type >= kTileFirstBuilding && type != kTileFinal) {
+    startBuildingReward60m(type - kTileFirstBuilding);
+  }
+}
+
+void GameAsiaJourney::storeBalloon() {
+  const int from = getPlayerTile();
+  const int to = std::min(from + getBalloonDistance(), kLastTile);
+  ENGINE_LOG_INFO("asia journey: the balloon carries the token %d tiles, to tile %d", to - from, to);
+  if (shownTile_ < 0) shownTile_ = from;
+  setPlayerTile(to);
+  if (getExtraCoinsSecondsLeft() > 0) balloonCoins_ = storeTileCoins(1000 + 1000 * (draw() % 2));
 }
 
 void GameAsiaJourney::rollResult(int faceIndex) {
-  setLastFaceIndex(faceIndex);
   refresh();
-  const int points = getFaceValue(faceIndex);
-  ENGINE_LOG_INFO("asia journey: rolled face %d, %d points from tile %d", faceIndex, points, getPlayerTile());
-  if (getPlayerTile() == kLastTile) sendSparks(points);
-  else moveForward(points);
-  addTaskProgress(AsiaTaskPointsRolled, points);
+  ENGINE_LOG_INFO("asia journey: the die shows face %d", faceIndex);
+  if (roll_.sparks) sendSparks(roll_.points);
+  else moveForward();
 }
 
-void GameAsiaJourney::moveForward(int n) {
-  const Walk walk = planWalk(tiles_, getPlayerTile(), n);
-  jumpsLeft_ = walk.jumps;
-  slidesLeft_ = walk.slides;
-  slideSeconds_ = walk.slideSeconds;
+void GameAsiaJourney::moveForward() {
+  walkTile_ = shownTile_ >= 0 ? shownTile_ : getPlayerTile();
+  jumpsLeft_ = roll_.walk.jumps;
+  slidesLeft_ = roll_.walk.slides;
+  slideSeconds_ = roll_.walk.slideSeconds;
   stepOnce();
 }
 
@@ -130,11 +180,11 @@ void GameAsiaJourney::stepOnce() {
   } else {
     --slidesLeft_;
   }
-  const int next = std::min(getPlayerTile() + 1, kLastTile);
-  setPlayerTile(next);
+  const int next = std::min(walkTile_ + 1, kLastTile);
+  walkTile_ = next;
+  shownTile_ = next;
   engine::Node* tile = tileNode(next);
   auto done = engine::CallFunc::create([this, jump] {
-    addTaskProgress(AsiaTaskTilesMoved, 1);
     scrollToToken();
     if (jump && jumpsLeft_ == 0 && slidesLeft_ > 0) stepSound_ = playSound("bd_nei_task", true);
     stepOnce();
@@ -172,27 +222,29 @@ void GameAsiaJourney::arrive() {
 
 void GameAsiaJourney::land() {
   setHomeTouch(true);
-  const int tile = getPlayerTile();
+  const int tile = walkTile_;
   const int type = tileType(tile);
   float pause = kLandingPause;
   bool guided = false;
   ENGINE_LOG_INFO("asia journey: the token lands on tile %d (type %d)", tile, type);
+  // A balloon stored with the chest keeps the token shown here until it carries it.
+  if (getPlayerTile() == tile) shownTile_ = -1;
+  // Everything the landing gives was stored at the press: here it is only shown.
+  if (roll_.coins) flyTileCoins(this, token_.get(), std::exchange(roll_.coins, nullptr));
   if (type == kTileNormal || type == kTileStart) {
     pause = 0;
-    if (getExtraCoinsSecondsLeft() > 0) showTileCoins(token_.get(), 1000 + 1000 * (draw() % 2));
-  } else if (type == kTileCoin) {
-    showTileCoins(token_.get(), 1000 + 1000 * (draw() % 2));
   } else if (type == kTileChest) {
-    if (getParent())
-      if (LayerAsiaJourneyChestOpen* chest = LayerAsiaJourneyChestOpen::create()) getParent()->addChild(chest, 0, kChestName);
+    if (getParent() && roll_.chestPrize >= 0)
+      if (LayerAsiaJourneyChestOpen* chest = LayerAsiaJourneyChestOpen::create(roll_.chestPrize))
+        getParent()->addChild(chest, 0, kChestName);
+    roll_.chestPrize = -1;
   } else if (type == kTileFinal) {
     playSound("bd_enu_namespace", false);
     refresh();
     if (hint_) popNodeHint();
-  } else {
+  } else if (type != kTileCoin) {
     const int building = type - kTileFirstBuilding;
     refresh();
-    startBuildingReward60m(building);
     LayerAsiaJourneyMain::buildingIndex = building;
     if (getGuideBuilding() == 3) {
       guided = true;
@@ -271,8 +323,8 @@ void GameAsiaJourney::sendSparks(int n) {
 
 void GameAsiaJourney::sparkArrived(int i, int n) {
   playSound("bd_giv_dad", false);
-  const int before = getBuildingProgress(kBuildings - 1);
-  setBuildingProgress(kBuildings - 1, std::min(before + 1, kFinalFull));
+  // Each spark shows one of the points stored at the press.
+  shownFinal_ = std::min(shownFinal_ + 1, kFinalFull);
   if (bonusTarget_) {
     bonusTarget_->runAction(engine::Sequence::create(engine::ScaleTo::create(0.05f, 1.05f), engine::ScaleTo::create(0.05f, 1.0f)));
   }
@@ -285,7 +337,9 @@ void GameAsiaJourney::sparkArrived(int i, int n) {
       flash->runAction(engine::Sequence::create(engine::Spawn::create(engine::ScaleTo::create(0.5f, 2.0f), engine::FadeOut::create(0.5f)),
                                                 engine::RemoveSelf::create()));
     }
-    if (before < kFinalFull - 1) {
+    shownTile_ = -1;
+    shownFinal_ = -1;
+    if (!roll_.finishes) {
       if (getDice() <= 0) openDiceShop();
       isRunning = false;
     } else {
@@ -312,20 +366,19 @@ void GameAsiaJourney::finishJourney() {
 }
 
 void GameAsiaJourney::moveByBalloon(const engine::Vec2& start) {
-  const int d = getBalloonDistance();
-  const int from = getPlayerTile();
-  const int to = std::min(from + d, kLastTile);
-  ENGINE_LOG_INFO("asia journey: the balloon carries the token %d tiles, to tile %d", d, to);
+  // The carry was stored with the chest: the flight shows it.
+  const int to = getPlayerTile();
   playSound("bd_ano_praise", false);
   const float destinationHeight = convertToNodeSpace(worldOf(tileNode(to))).y;
-  auto place = [this, to] {
-    setPlayerTile(to);
+  auto place = [this] {
+    shownTile_ = -1;
     placeToken();
     scrollToToken();
   };
   engine::Node* balloon = ItemStore::createItemIcon(kBalloonItem, 1, 0, false);
   if (!balloon || !token_) {
     place();
+    if (balloonCoins_) flyTileCoins(this, token_.get(), std::exchange(balloonCoins_, nullptr));
     return;
   }
   const engine::Vec2 tokenAt = convertToNodeSpace(worldOf(token_.get()));
@@ -338,7 +391,7 @@ void GameAsiaJourney::moveByBalloon(const engine::Vec2& start) {
       engine::Spawn::create(engine::MoveTo::create(kBalloonFly, tokenAt), engine::ScaleTo::create(kBalloonFly, 1.0f)),
       engine::MoveTo::create(kBalloonRise, {tokenAt.x, destinationHeight}), engine::CallFunc::create([this, token] {
         token->runAction(engine::ScaleTo::create(kTokenShrink, 1.0f));
-        if (getExtraCoinsSecondsLeft() > 0) showTileCoins(token, 1000 + 1000 * (draw() % 2));
+        if (balloonCoins_) flyTileCoins(this, token, std::exchange(balloonCoins_, nullptr));
       }),
       engine::DelayTime::create(kTokenShrink), engine::ScaleTo::create(kTokenShrink, 0), engine::RemoveSelf::create()));
 }

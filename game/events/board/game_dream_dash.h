@@ -174,8 +174,10 @@ class GameDreamDash final : public engine::Layer {
   // The token bobs up and down on its square while it waits.
   void bobToken();
   void placeTools();
-  void walkStep(std::vector<int> path, std::size_t at);
-  void flyStepCoins(int square);
+  // Stores the goods of a move the rules left to the screen, in the roll's transaction.
+  void storeMoveGoods();
+  void walkStep(std::size_t at);
+  void flyStepCoins(int square, int coins);
   void landOn(int square);
   void endMove();
   // An item's icon flying from one point to another for the look; what it shows was credited already.
@@ -203,6 +205,16 @@ class GameDreamDash final : public engine::Layer {
   bool completeClaimed_ = false;
   // The complete prize, stored with the board's advance, until its claim flies it.
   std::shared_ptr<HeldCoins> completeCoins_;
+  // The move of the last roll, stored whole at the roll; the walk shows it.
+  DreamDashMove move_;
+  // The landing square's coins, stored at the roll, until the landing flies them.
+  std::shared_ptr<HeldCoins> landingCoins_;
+  // While a move is shown the bars show these, not the store, which already holds
+  // the move: raised as the step coins and the landing's goods arrive.
+  bool barsHeld_ = false;
+  int shownBoard_ = 0;
+  int shownCollected_ = 0;
+  int shownStars_ = 0;
   bool firstGiftClaimed_ = false;
   float soundTimer_ = 0;
 };

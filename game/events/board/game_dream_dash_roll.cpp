@@ -14,6 +14,7 @@
 #include "engine/actions/action_sequence.h"
 #include "engine/actions/action_transform.h"
 #include "engine/core/director.h"
+#include "engine/core/notification_center.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/system/key_value_store.h"
 #include "engine/system/log.h"
@@ -54,14 +55,30 @@ float diceShowSeconds(int sum) { return sum >= 4 && sum <= 12 ? static_cast<floa
 
 void GameDreamDash::rollDreamDashDice() {
   const bool firstRoll = !getBoolSetting("firstDashTool", false);
-  const DreamDashRoll roll = rules.roll();
+  // A gift placed this moment lies on the board for this roll already.
+  if (giftNode && !giftOnBoard) {
+    giftOnBoard = true;
+    giftNode->setVisible(true);
+  }
+  std::vector<DreamDashTool> lying;
+  for (const ToolSlot& slot : tools) lying.push_back(slot.tool);
+  if (giftOnBoard) lying.push_back({giftSquare, DreamDashBoard::kTimedGiftItem});
+  refreshBars();
+  // The whole move is stored here with the spent die; the walk, the flights and
+  // the popups that follow only show it.
+  engine::KeyValueStore::getInstance()->transaction([&] {
+    move_ = rules.play(lying);
+    if (move_.roll.rolled) storeMoveGoods();
+  });
+  const DreamDashRoll& roll = move_.roll;
   if (!roll.rolled) {
     refreshDiceState();
     return;
   }
+  barsHeld_ = true;
   moving_ = true;
   landed_ = false;
-  if (diceLabel) diceLabel->setString(std::to_string(getDiceCount()));
+  if (diceLabel) diceLabel->setString(std::to_string(getDiceCount() - (move_.landing.item == kDice ? 1 : 0)));
   const int faces[2] = {roll.die1, roll.die2};
   const float shown = diceShowSeconds(roll.die1 + roll.die2);
   for (std::size_t k = 0; k < dice.size(); ++k) {
@@ -76,11 +93,10 @@ void GameDreamDash::rollDreamDashDice() {
   }
   ENGINE_LOG_INFO("dream dash: rolled %d and %d, %zu squares to %d", roll.die1, roll.die2, roll.path.size(),
                   roll.path.empty() ? 0 : roll.path.back());
-  std::vector<int> path = roll.path;
   runAction(engine::Sequence::create(engine::DelayTime::create(kWalkDelay),
-                                     engine::CallFunc::create([this, path, firstRoll] {
+                                     engine::CallFunc::create([this, firstRoll] {
                                        if (token) token->stopAllActions();
-                                       walkStep(path, 0);
+                                       walkStep(0);
                                        if (firstRoll && timeline) {
                                          timeline->play(kHintFirst, kHintLast, false);
                                          if (engine::Node* hint = findNamedNode(root.get(), "Node_hint")) {
@@ -92,27 +108,43 @@ void GameDreamDash::rollDreamDashDice() {
                                      })));
 }
 
-void GameDreamDash::walkStep(std::vector<int> path, std::size_t at) {
+void GameDreamDash::storeMoveGoods() {
+  const DreamDashPrize& pay = move_.landing;
+  if (move_.tool == kWheel || move_.tool == DreamDashBoard::kTimedGiftItem) {
+    // Gold stars are the board's own and were counted by the rules.
+    if (pay.item != kGoldStars) ItemStore::addItem(pay.item, pay.amount);
+  } else if (pay.item == ItemStore::kCoins || pay.item == kBigCoins) {
+    landingCoins_ = std::make_shared<HeldCoins>(pay.amount);
+  } else if (pay.item >= 0 && pay.item != kDice && pay.item != kGoldStars && pay.item != 25 && pay.item != 26) {
+    ItemStore::addItem(pay.item, pay.amount);
+  }
+  if (move_.bar == DreamDashBar::Third && move_.third.item != kGoldStars) ItemStore::addItem(move_.third.item, move_.third.amount);
+  if (move_.bar == DreamDashBar::Complete) {
+    // The prize is stored with the board's advance; the claim only flies it.
+    completeTarget = DreamDashBoard::completePrize();
+    completeCoins_ = std::make_shared<HeldCoins>(completeTarget);
+    DreamDashBoard::advanceBoard();
+  }
+}
+
+void GameDreamDash::walkStep(std::size_t at) {
+  const std::vector<int>& path = move_.roll.path;
   if (at >= path.size()) {
     landOn(path.empty() ? DreamDashBoard::arrowIndex() : path.back());
     return;
   }
   const int square = path[at];
-  DreamDashBoard::stepTo(square);
   if (token) token->runAction(engine::JumpTo::create(kStepSeconds, squarePoint(square), kJumpHeight, 1));
   playSound("bd_mul_simplifying", false);
-  flyStepCoins(square);
+  flyStepCoins(square, at < move_.stepCoins.size() ? move_.stepCoins[at] : 0);
   runAction(engine::Sequence::create(engine::DelayTime::create(kStepSeconds),
-                                     engine::CallFunc::create([this, path = std::move(path), at]() mutable {
-                                       walkStep(std::move(path), at + 1);
-                                     })));
+                                     engine::CallFunc::create([this, at] { walkStep(at + 1); })));
 }
 
-void GameDreamDash::flyStepCoins(int square) {
-  const int coins = rules.drawStepCoins();
+void GameDreamDash::flyStepCoins(int square, int coins) {
   ++coinsInFlight_;
   const auto arrive = [this, coins] {
-    DreamDashBoard::addCollected(coins);
+    shownCollected_ += coins;
     refreshBars();
     if (--coinsInFlight_ == 0 && landed_) endMove();
   };
@@ -133,43 +165,44 @@ void GameDreamDash::flyStepCoins(int square) {
 
 void GameDreamDash::landOn(int square) {
   bobToken();
-  std::vector<DreamDashTool> lying;
-  for (const ToolSlot& slot : tools) lying.push_back(slot.tool);
-  if (giftOnBoard) lying.push_back({giftSquare, DreamDashBoard::kTimedGiftItem});
-  const DreamDashPrize pay = rules.payLanding(square, lying);
+  const DreamDashPrize pay = move_.landing;
   const auto slot = std::find_if(tools.begin(), tools.end(), [square](const ToolSlot& t) { return t.tool.square == square; });
-  const engine::Vec2 from =
-      board->convertToWorldSpace(slot != tools.end() || giftOnBoard ? toolPoint(square) : squarePoint(square));
+  const bool gift = move_.tool == DreamDashBoard::kTimedGiftItem;
+  const engine::Vec2 from = board->convertToWorldSpace(slot != tools.end() || gift ? toolPoint(square) : squarePoint(square));
   ENGINE_LOG_INFO("dream dash: square %d pays item %d x%d", square, pay.item, pay.amount);
-  if (slot != tools.end() && slot->tool.item == kWheel) {
+  if (move_.tool == kWheel) {
     openWheel(pay);
+  } else if (gift) {
+    giftOnBoard = false;
+    if (giftNode) giftNode->removeFromParent();
+    giftNode = nullptr;
+    openGiftPopup();
   } else {
     switch (pay.item) {
       case -1: break;
       case 25:
       case 26:
         flyLook(pay.item, pay.amount, from, coinBar ? coinBar->convertToWorldSpace(engine::Vec2()) : hudPoint());
+        shownCollected_ += pay.amount;
         refreshBars();
         break;
       case kGoldStars:
         flyLook(pay.item, pay.amount, from, goldStarLabel ? goldStarLabel->convertToWorldSpace(engine::Vec2()) : hudPoint());
+        shownStars_ += pay.amount;
         refreshBars();
         break;
       case kDice:
         playSound("bd_bea_restless", false);
         flyLook(pay.item, pay.amount, from, diceLabel ? diceLabel->convertToWorldSpace(engine::Vec2()) : hudPoint());
+        engine::NotificationCenter::getInstance()->postNotification(kNotificationDiceAdded);
         refreshDiceState();
         break;
-      case DreamDashBoard::kTimedGiftItem:
-        setBoolSetting("getGiftTime", true);
-        giftOnBoard = false;
-        if (giftNode) giftNode->removeFromParent();
-        giftNode = nullptr;
-        openGiftPopup();
-        break;
       case ItemStore::kCoins:
-      case kBigCoins: ItemCoins::addCoinsAndFly(this, from, coinCounterTarget(this), pay.amount); break;
-      default: ItemStore::addItemAndFly(pay.item, this, from, hudPoint(), pay.amount, kFlightScale); break;
+      case kBigCoins:
+        if (landingCoins_) landingCoins_->fly(this, from, coinCounterTarget(this));
+        landingCoins_.reset();
+        break;
+      default: ItemStore::showItemFlight(pay.item, this, from, hudPoint(), pay.amount, kFlightScale); break;
     }
   }
   landed_ = true;
@@ -186,8 +219,10 @@ void GameDreamDash::flyLook(int item, int amount, const engine::Vec2& from, cons
 }
 
 void GameDreamDash::endMove() {
-  const DreamDashBar bar = rules.checkBar(giftOnBoard);
+  const DreamDashBar bar = move_.bar;
   moving_ = false;
+  // After a full bar the store holds the next board already: the bars keep the finished one.
+  if (bar != DreamDashBar::Complete) barsHeld_ = false;
   refreshBars();
   refreshDiceState();
   if (!getBoolSetting("showGiftTime", false) && getGiftSecondsLeft() == kGiftSeconds) {
@@ -219,12 +254,14 @@ void GameDreamDash::placeTimedGift(bool restore) {
 }
 
 void GameDreamDash::openGiftPopup() {
-  const DreamDashPrize prize = rules.drawPrize(false);
+  const DreamDashPrize& prize = move_.landing;
   if (prize.item == kGoldStars) {
-    DreamDashBoard::addGoldStars(prize.amount);
+    shownStars_ += prize.amount;
     refreshBars();
   }
+  // The prize was stored at the roll with the gift's mark; the popup only shows it.
   if (LayerGiftReward* popup = LayerGiftReward::create()) {
+    popup->markGrantedByCaller();
     popup->addReward(prize.item, prize.amount);
     addChild(popup, 30);
   }
@@ -232,9 +269,11 @@ void GameDreamDash::openGiftPopup() {
 
 void GameDreamDash::openWheel(const DreamDashPrize& prize) {
   engine::Node* node = findNamedNode(root.get(), "Node_wheel");
-  if (prize.item == kGoldStars) refreshBars();
-  // The prize is stored as the wheel starts; its flight at the stop only shows it.
-  if (prize.item != kGoldStars) ItemStore::addItem(prize.item, prize.amount);
+  if (prize.item == kGoldStars) {
+    shownStars_ += prize.amount;
+    refreshBars();
+  }
+  // The prize was stored at the roll; its flight at the stop only shows it.
   if (!node) {
     if (prize.item != kGoldStars) ItemStore::showItemFlight(prize.item, this, hudPoint(), hudPoint(), prize.amount, kFlightScale);
     return;
@@ -255,7 +294,7 @@ void GameDreamDash::openThirdPopup() {
   thirdPopup = findNamedNode(root.get(), "Node_third");
   if (!thirdPopup) return;
   thirdClaimed_ = false;
-  thirdReward = rules.drawThirdReward();
+  thirdReward = move_.third;
   thirdPopup->setVisible(true);
   for (int k = 1; k <= 3; ++k) {
     engine::Node* holder = findNamedNode(thirdPopup.get(), "node_reward_" + std::to_string(k));
@@ -271,28 +310,19 @@ void GameDreamDash::claimThird() {
   thirdClaimed_ = true;
   engine::Node* holder = findNamedNode(thirdPopup.get(), "node_reward_1");
   const engine::Vec2 from = holder ? holder->convertToWorldSpace(engine::Vec2()) : hudPoint();
-  if (thirdReward.item == kGoldStars) {
-    DreamDashBoard::addGoldStars(thirdReward.amount);
-    refreshBars();
-  } else {
-    ItemStore::addItemAndFly(thirdReward.item, this, from, hudPoint(), thirdReward.amount, kFlightScale);
-  }
+  // The reward was stored at the roll; the claim only flies it.
+  if (thirdReward.item != kGoldStars) ItemStore::showItemFlight(thirdReward.item, this, from, hudPoint(), thirdReward.amount, kFlightScale);
   thirdPopup->runAction(engine::Sequence::create(engine::DelayTime::create(kThirdCloseDelay), engine::Hide::create(),
                                                  engine::CallFunc::create([this] { thirdPopup = nullptr; })));
 }
 
 void GameDreamDash::openCompletePopup() {
   completePopup = findNamedNode(root.get(), "Node_complete");
-  completeTarget = DreamDashBoard::completePrize();
   completeShown = 0;
   completeClaimed_ = false;
-  ENGINE_LOG_INFO("dream dash: board %d complete, prize %d", DreamDashBoard::board(), completeTarget);
-  // The prize is stored with the board's advance; the claim only flies it.
-  engine::KeyValueStore::getInstance()->transaction([this] {
-    completeCoins_ = std::make_shared<HeldCoins>(completeTarget);
-    DreamDashBoard::advanceBoard();
-  });
+  ENGINE_LOG_INFO("dream dash: board %d complete, prize %d", shownBoard_, completeTarget);
   if (!completePopup) {
+    barsHeld_ = false;
     completeCoins_.reset();
     return;
   }

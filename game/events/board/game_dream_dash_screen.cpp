@@ -223,13 +223,18 @@ void GameDreamDash::placeTools() {
 }
 
 void GameDreamDash::refreshBars() {
-  const std::size_t b = static_cast<std::size_t>(DreamDashBoard::board());
+  if (!barsHeld_) {
+    shownBoard_ = DreamDashBoard::board();
+    shownCollected_ = DreamDashBoard::collected();
+    shownStars_ = DreamDashBoard::goldStars();
+  }
+  const std::size_t b = static_cast<std::size_t>(shownBoard_);
   const float full = static_cast<float>(DreamDashBoard::kMoneyData[b] * 3);
-  if (coinBar) coinBar->setPercent(static_cast<float>(DreamDashBoard::collected()) * 100 / full);
+  if (coinBar) coinBar->setPercent(static_cast<float>(shownCollected_) * 100 / full);
   const int tickets = getTickets();
   if (ticketsBar) ticketsBar->setPercent(static_cast<float>(tickets) * 100 / kTicketsPerBar);
   if (ticketsLabel) ticketsLabel->setString(std::to_string(tickets) + "/" + std::to_string(kTicketsPerBar));
-  if (goldStarLabel) goldStarLabel->setString(goldStarText(DreamDashBoard::goldStars()));
+  if (goldStarLabel) goldStarLabel->setString(goldStarText(shownStars_));
   if (prizeLabel) prizeLabel->setString(std::to_string(DreamDashBoard::kMoneyTotalData[b]));
 }
 

@@ -12,6 +12,7 @@
 #include "engine/actions/action_transform.h"
 #include "engine/layout/timeline.h"
 #include "engine/skeleton/skeleton_animation.h"
+#include "engine/system/key_value_store.h"
 #include "engine/system/log.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widget.h"
@@ -268,8 +269,11 @@ void GameDreamDashTrack::refreshBoards() {
   const bool animate = getBoolSetting("showDiceLevelAni", false);
   setNodeText(findDreamNode(root.get(), kSlotPrize), std::to_string(kAllBoardsPrize));
   if (getBoolSetting("bCompleteAllBoards", false)) {
-    setBoolSetting("bCompleteAllBoards", false);
-    ItemStore::addItem(ItemStore::kCoins, kAllBoardsPrize);
+    // The prize and its cleared flag go together: a kill can neither lose it nor pay it twice.
+    engine::KeyValueStore::getInstance()->transaction([] {
+      setBoolSetting("bCompleteAllBoards", false);
+      ItemStore::addItem(ItemStore::kCoins, kAllBoardsPrize);
+    });
     runAction(engine::Sequence::create(engine::DelayTime::create(kCelebrationDelay),
                                        engine::CallFunc::create([this] { openCelebration(); })));
   }

@@ -1,8 +1,11 @@
 #include "game/events/board/layer_asia_journey_chest_open.h"
 
+#include <algorithm>
+
 #include "engine/actions/actions.h"
 #include "engine/core/director.h"
 #include "engine/core/scene.h"
+#include "engine/system/key_value_store.h"
 #include "engine/system/log.h"
 #include "engine/ui/text.h"
 #include "game/bubbles/bubble_nodes.h"
@@ -66,9 +69,29 @@ GameAsiaJourney* LayerAsiaJourneyChestOpen::board() const {
   return boardIn(SceneHome::instance);
 }
 
-bool LayerAsiaJourneyChestOpen::init() {
+int LayerAsiaJourneyChestOpen::storePrize(GameAsiaJourney* b) {
+  int prize = 0;
+  engine::KeyValueStore::getInstance()->transaction([&] {
+    GameAsiaJourney::addTaskProgress(AsiaTaskChestsOpened, 1);
+    prize = GameAsiaJourney::draw() % kPrizes;
+    if (prize == kBalloonPrize && b && b->getBalloonDistance() <= 9) prize = GameAsiaJourney::draw() % 5;
+    const auto at = static_cast<std::size_t>(prize);
+    if (prize == kBalloonPrize) {
+      if (b) b->storeBalloon();
+      else ENGINE_LOG_INFO("asia journey: a balloon without a board carries nothing");
+    } else if (isExtraCoinsPrize(prize)) {
+      GameAsiaJourney::setExtraCoins(GameAsiaJourney::getExtraCoins() + rewardItemCount[at]);
+    } else {
+      ItemStore::addItem(rewardItems[at], rewardItemCount[at]);
+    }
+  });
+  ENGINE_LOG_INFO("asia journey: the chest holds prize %d (item %d x %d)", prize, rewardItems[static_cast<std::size_t>(prize)],
+                  rewardItemCount[static_cast<std::size_t>(prize)]);
+  return prize;
+}
+
+bool LayerAsiaJourneyChestOpen::initWithPrize(int prize) {
   if (!engine::Layer::init()) return false;
-  GameAsiaJourney::addTaskProgress(AsiaTaskChestsOpened, 1);
   playSound("bd_shi_afraid", false);
   engine::Timeline* opened = nullptr;
   engine::Node* root = addPopupLayout(this, getNameById(kSlotLayout), &opened);
@@ -80,22 +103,13 @@ bool LayerAsiaJourneyChestOpen::init() {
   if (timeline_) timeline_->pause();
   holder_ = childBySlot(childBySlot(childBySlot(root, kSlotHolderOuter), kSlotHolderMiddle), kSlotHolder);
 
-  prize_ = GameAsiaJourney::draw() % kPrizes;
-  // The board of the running home scene, which the popup is about to be added to.
-  GameAsiaJourney* b = boardIn(engine::Director::getInstance()->getRunningScene());
-  if (prize_ == kBalloonPrize && b && b->getBalloonDistance() <= 9) prize_ = GameAsiaJourney::draw() % 5;
+  prize_ = std::clamp(prize, 0, kPrizes - 1);
   const auto at = static_cast<std::size_t>(prize_);
-  // The prize is stored as the chest opens; the payout that follows only shows it.
-  if (prize_ != kBalloonPrize) {
-    if (isExtraCoinsPrize(prize_)) GameAsiaJourney::setExtraCoins(GameAsiaJourney::getExtraCoins() + rewardItemCount[at]);
-    else ItemStore::addItem(rewardItems[at], rewardItemCount[at]);
-  }
   engine::Node* icon = ItemStore::createItemIcon(rewardItems[at], rewardItemCount[at], 0, false);
   if (icon && holder_) {
     icon->setScale(kIconScale);
     holder_->addChild(icon);
   }
-  ENGINE_LOG_INFO("asia journey: the chest holds prize %d (item %d x %d)", prize_, rewardItems[at], rewardItemCount[at]);
   engine::ui::Widget* button = bindButton(root, kSlotButton, 0);
   if (button) button->setEnabled(false);
 
@@ -141,7 +155,6 @@ void LayerAsiaJourneyChestOpen::payout() {
   engine::Vec2 to = coinCounterWorldPosition(SceneHome::instance ? static_cast<engine::Node*>(SceneHome::instance) : parent) + kCoinTargetShift;
   if (prize_ == kBalloonPrize) {
     if (b) b->moveByBalloon(from);
-    else ENGINE_LOG_INFO("asia journey: a balloon without a board carries nothing");
     return;
   }
   if (isExtraCoinsPrize(prize_)) {

@@ -1,7 +1,8 @@
-// The chest of a chest tile: it counts toward a chests task, draws one of
-// nine prizes and pays it (boosters and dice fly to their counters, extra
-// coins go to the board's counter, the balloon carries the token on), then
-// goes. Owned by the node it is added to.
+// The chest of a chest tile: one of nine prizes, drawn and stored with a
+// chests task's count when the token's landing is decided (storePrize); the
+// popup shows it (boosters and dice fly to their counters, extra coins go to
+// the board's counter, the balloon carries the token on), then goes. Owned by
+// the node it is added to.
 #pragma once
 
 #include <array>
@@ -13,9 +14,16 @@ class GameAsiaJourney;
 
 class LayerAsiaJourneyChestOpen final : public AsiaJourneyPopup {
  public:
-  static LayerAsiaJourneyChestOpen* create() { return engine::createAutoreleased<LayerAsiaJourneyChestOpen>(); }
+  // The popup of a prize already stored.
+  static LayerAsiaJourneyChestOpen* create(int prize) {
+    return engine::createAutoreleasedWith<LayerAsiaJourneyChestOpen>(&LayerAsiaJourneyChestOpen::initWithPrize, prize);
+  }
   const char* getTypeName() const override { return "LayerAsiaJourneyChestOpen"; }
-  bool init() override;
+  bool initWithPrize(int prize);
+  // Counts the chest toward a chests task, draws its prize (a balloon too near
+  // a building becomes another) and stores it in one store step: an item, the
+  // board's extra coins or, with a board, the balloon's carry. Returns the prize.
+  static int storePrize(GameAsiaJourney* board);
 
   static constexpr int kPrizes = 9;
   static constexpr int kBalloonPrize = 5;

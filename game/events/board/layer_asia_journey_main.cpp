@@ -202,7 +202,9 @@ void LayerAsiaJourneyMain::refresh() {
   const int dice = GameAsiaJourney::getDice();
   if (diceText_) diceText_->setString(std::to_string(dice));
   GameAsiaJourney::setDieFacePicture(face_.get(), true);
-  const int progress = GameAsiaJourney::getBuildingProgress(buildingIndex);
+  const int stored = GameAsiaJourney::getBuildingProgress(buildingIndex);
+  // While sparks fly the panel shows the points that have arrived.
+  const int progress = shownProgress_ >= 0 ? std::min(shownProgress_, stored) : stored;
   const float percent = static_cast<float>(progress) / kFull * 100.0f;
   if (buildingBar_) buildingBar_->setPercent(percent);
   if (progressText_) progressText_->setString(std::to_string(progress) + "/60");
@@ -260,8 +262,7 @@ void LayerAsiaJourneyMain::onButtonTouch(engine::Ref* sender, engine::ui::TouchE
   GameAsiaJourney::isRunning = true;
   playSound("bd_mai_copy", false);
   setHomeTouch(false);
-  GameAsiaJourney::addDice(-1);
-  GameAsiaJourney::addTaskProgress(AsiaTaskDiceRolled, 1);
+  storeRoll(GameAsiaJourney::draw() % GameAsiaJourney::kFaces);
   if (diceText_ && diceText_->getParent()) {
     addParticleEffect(diceText_->getParent(), "independent/cd_bee_poster.plist", {35, 36}, {0.5f, 0.5f}, 1.0f);
     addParticleEffect(diceText_->getParent(), "independent/cd_mul_heap.plist", {35, 36}, {0.5f, 0.5f}, 1.0f);
@@ -278,18 +279,35 @@ void LayerAsiaJourneyMain::onButtonTouch(engine::Ref* sender, engine::ui::TouchE
     dicePanel_->runAction(engine::Sequence::create(
         engine::Spawn::create(engine::ScaleTo::create(0.3f, 0.3f), engine::FadeTo::create(0.3f, 20)),
         engine::Spawn::create(engine::ScaleTo::create(0.3f, 1.0f), engine::FadeTo::create(0.3f, 255))));
-  throwJourneyDie(this, die_.get(), [this] { rollResult(GameAsiaJourney::draw() % GameAsiaJourney::kFaces); });
+  throwJourneyDie(this, die_.get(), [this] { rollResult(GameAsiaJourney::getLastFaceIndex()); });
+}
+
+void LayerAsiaJourneyMain::storeRoll(int faceIndex) {
+  const auto at = static_cast<std::size_t>(std::clamp(faceIndex, 0, GameAsiaJourney::kFaces - 1));
+  const int points = GameAsiaJourney::getFreeDiceSecondsLeft() > 0 ? GameAsiaJourney::superDiceSides[at] : GameAsiaJourney::diceSides[at];
+  const int before = GameAsiaJourney::getBuildingProgress(buildingIndex);
+  // The last spark completes the building when the progress before it is one short of full.
+  const bool completes = points >= 1 && before + points - 1 >= kFull - 1;
+  ENGINE_LOG_INFO("asia journey: building %d rolled face %d, %d points", buildingIndex, faceIndex, points);
+  // The spent die, the face, its points and a completion's coins and chest are
+  // stored together at the press; the throw and the sparks only show them.
+  engine::KeyValueStore::getInstance()->transaction([&] {
+    GameAsiaJourney::addDice(-1);
+    GameAsiaJourney::addTaskProgress(AsiaTaskDiceRolled, 1);
+    GameAsiaJourney::setLastFaceIndex(faceIndex);
+    GameAsiaJourney::setBuildingProgress(buildingIndex, before + points);
+    GameAsiaJourney::addTaskProgress(AsiaTaskPointsRolled, points);
+    goods_ = completes ? storeCompletion(buildingIndex) : Completion{};
+  });
+  rolledPoints_ = points;
+  completes_ = completes;
+  shownProgress_ = before;
 }
 
 void LayerAsiaJourneyMain::rollResult(int faceIndex) {
-  GameAsiaJourney::setLastFaceIndex(faceIndex);
   refresh();
-  // The super die is asked again here: a period that ended during the throw rolls the plain die.
-  const auto at = static_cast<std::size_t>(std::clamp(faceIndex, 0, GameAsiaJourney::kFaces - 1));
-  const int points = GameAsiaJourney::getFreeDiceSecondsLeft() > 0 ? GameAsiaJourney::superDiceSides[at] : GameAsiaJourney::diceSides[at];
-  ENGINE_LOG_INFO("asia journey: building %d rolled face %d, %d points", buildingIndex, faceIndex, points);
-  flyBuildSparks(points);
-  GameAsiaJourney::addTaskProgress(AsiaTaskPointsRolled, points);
+  ENGINE_LOG_INFO("asia journey: the die shows face %d", faceIndex);
+  flyBuildSparks(rolledPoints_);
 }
 
 void LayerAsiaJourneyMain::flyBuildSparks(int n) {
@@ -303,14 +321,9 @@ void LayerAsiaJourneyMain::flyBuildSparks(int n) {
 
 void LayerAsiaJourneyMain::sparkArrived(int i, int n) {
   playSound("bd_giv_dad", false);
-  const int before = GameAsiaJourney::getBuildingProgress(buildingIndex);
-  const bool completes = i == n - 1 && before >= kFull - 1;
-  // The completing spark stores the building's coins and chest with its progress.
-  Completion goods;
-  engine::KeyValueStore::getInstance()->transaction([&] {
-    GameAsiaJourney::setBuildingProgress(buildingIndex, before + 1);
-    if (completes) goods = storeCompletion(buildingIndex);
-  });
+  // Each spark shows one point of those stored at the press.
+  const bool completes = i == n - 1 && completes_;
+  ++shownProgress_;
   if (progressNode_) {
     progressNode_->setScale(1);
     progressNode_->runAction(engine::Sequence::create(engine::ScaleTo::create(0.05f, 1.05f), engine::ScaleTo::create(0.05f, 1.0f)));
@@ -327,11 +340,13 @@ void LayerAsiaJourneyMain::sparkArrived(int i, int n) {
                                                  engine::Hide::create()));
     }
     setHomeTouch(true);
+    shownProgress_ = -1;
     if (!completes) {
       if (GameAsiaJourney::getDice() <= 0) openDiceShop();
       GameAsiaJourney::isRunning = false;
     } else {
-      complete(goods);
+      complete(goods_);
+      goods_ = Completion{};
     }
   }
   refresh();

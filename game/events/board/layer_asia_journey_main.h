@@ -31,7 +31,8 @@ class LayerAsiaJourneyMain final : public engine::Layer {
   void refresh();
   void onDiceChanged(engine::Ref* sender);
   void onButtonTouch(engine::Ref* sender, engine::ui::TouchEventType type);
-  // The roll's result once the die has been thrown: face i drawn, its sparks sent.
+  // The roll's result once the die has been thrown: face i shown, the sparks of
+  // the points stored at the press sent.
   void rollResult(int faceIndex);
   void flyBuildSparks(int n);
 
@@ -64,6 +65,15 @@ class LayerAsiaJourneyMain final : public engine::Layer {
   };
   Completion storeCompletion(int building);
   void complete(const Completion& goods);
+  // The press: spends the die and stores face i's points with what they complete.
+  void storeRoll(int faceIndex);
+
+  // The roll stored at the press, shown by the throw and the sparks.
+  int rolledPoints_ = 0;
+  bool completes_ = false;
+  Completion goods_;
+  // The progress shown while sparks fly, -1 when the panel shows the store.
+  int shownProgress_ = -1;
 
   engine::RefPtr<engine::Node> root_;
   engine::RefPtr<engine::Timeline> timeline_;

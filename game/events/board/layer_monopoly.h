@@ -8,11 +8,16 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "engine/core/layer.h"
 #include "engine/core/ref.h"
 #include "engine/layout/timeline.h"
+
+class HeldCoins;
 
 namespace engine {
 class Node;
@@ -33,6 +38,9 @@ inline constexpr const char* kMonopolyFinishKey = "monopoly_finish_count";
 inline constexpr const char* kMonopolyCashKey = "monopoly_cash_count";
 inline constexpr const char* kMonopolyExtraCoinKey = "monopoly_extra_coin";
 inline constexpr const char* kMonopolyShowTimeKey = "monopoly_showtime";
+// Set when the token lands on the gift square and cleared when the gift's boxes
+// are collected: an owed gift opens again with the board.
+inline constexpr const char* kMonopolyGiftOwedKey = "monopoly_gift_owed";
 // The name the board screen goes under, on the map layer or the home scene.
 inline constexpr const char* kMonopolyScreenName = "layerMonopoly";
 
@@ -122,8 +130,14 @@ class LayerMonopoly final : public engine::Layer {
   void setRollStatus(int status);
   void setPanelStatus(int status);
 
-  // The roll (after the dice are drawn) and one step of the move; public for the popups and tests.
+  // The roll: spends a die, draws the dice and stores the whole move with it; the
+  // dice and the walk then only show it.
   void roll();
+  // Decides a move of n squares from the token's square and stores it in one
+  // store step: the square reached (after the aeroplane), each step's cash and
+  // what the square reached pays; then walks it. The roll's die is spent apart.
+  void play(int n);
+  // One step of the walk of the stored move; public for the popups and tests.
   void move();
   void buyBuilding();
   void openCompletionPopup();
@@ -164,9 +178,31 @@ class LayerMonopoly final : public engine::Layer {
 
  private:
   void buildCashBoard();
+  // The move decided at the roll, shown by the walk.
+  struct Walk {
+    int from = 0;
+    std::vector<int> squares;  // every square stepped on, the aeroplane's too
+    std::vector<int> cash;     // the cash of each of those steps
+    std::size_t planeAt = 0;   // steps walked before the aeroplane flies
+    bool plane = false;
+    int square = 0;            // the square reached, whose reward is stored
+    int random = -1;           // the random reward's draw 0..2
+  };
+  // Stores the move of n squares (no transaction of its own).
+  void decide(int n);
+  void showCounts();
   void paySquare(int square);
-  void openRandomReward();
+  void openRandomReward(int r);
   void throwDie(int index, int face, float delay);
   void landAndPay();
   bool closing_ = false;
+  Walk walk_;
+  std::size_t walked_ = 0;
+  bool planeFlown_ = false;
+  // Stored with the move and not shown yet: the counters show the store less these.
+  int cashHeld_ = 0;
+  int extraHeld_ = 0;
+  int diceHeld_ = 0;
+  // The coins of the square reached, stored at the roll until the landing flies them.
+  std::shared_ptr<HeldCoins> squareCoins_;
 };

@@ -122,14 +122,19 @@ void LayerMonopoly::buyBuilding() {
   const int k = getFinishCount();
   const int cost = nextBuildCost();
   if (k >= kBuildings || getCashCount() < cost) return;
-  // The cash and the new building are stored together, so that leaving at any
-  // point of the construction keeps both; every button waits for the items popup.
+  // The cash, the new building and the building's rewards are stored in one
+  // step, so that leaving at any point of the construction keeps them all and
+  // the items popup only shows them; every button waits for the popup.
   building = true;
   setCashBoardStatus(kStatusClose);
   if (sparkle) sparkle->removeFromParent();
   sparkle = nullptr;
-  addCash(-cost);
-  setIntSetting(kMonopolyFinishKey, k + 1);
+  const LayerMonopolyItems::Rewards rewards = LayerMonopolyItems::drawRewards();
+  engine::KeyValueStore::getInstance()->transaction([&] {
+    addCash(-cost);
+    setIntSetting(kMonopolyFinishKey, k + 1);
+    for (const ItemStore::Item& item : rewards) ItemStore::addItem(item.id, item.count);
+  });
   ENGINE_LOG_INFO("monopoly: building %d bought for %d cash", k + 1, cost);
   engine::Node* lot = lots[static_cast<std::size_t>(k)];
   engine::Node* house = buildings[static_cast<std::size_t>(k)];
@@ -158,9 +163,12 @@ void LayerMonopoly::buyBuilding() {
   engine::Node* parent = getParent();
   if (!parent) parent = this;
   engine::RefPtr<LayerMonopoly> self(this);
-  runAfterDelay(parent, engine::CallFunc::create([self, parent] {
+  runAfterDelay(parent, engine::CallFunc::create([self, parent, rewards] {
                   LayerMonopoly::isMonopoly = true;
-                  if (LayerMonopolyItems* items = LayerMonopolyItems::create()) parent->addChild(items, kClaimZ);
+                  if (LayerMonopolyItems* items = LayerMonopolyItems::create()) {
+                    items->showRewards(rewards);
+                    parent->addChild(items, kClaimZ);
+                  }
                   self->building = false;
                 }),
                 kConstructionDelay + kBuildingDelay + kItemsDelay);

@@ -14,6 +14,7 @@
 #include "game/core/game_flags.h"
 #include "game/core/name_table.h"
 #include "game/core/node_effects.h"
+#include "game/core/settings.h"
 #include "game/core/sound.h"
 #include "game/core/text_setters.h"
 #include "game/events/board/layer_monopoly.h"
@@ -142,10 +143,12 @@ void LayerMonopolyGiftChoice::collect() {
   playSound("bd_she_profile", false);
   if (collectButton) collectButton->setEnabled(false);
   const engine::Vec2 to = isTallScreen() ? kBarTallTarget : kBarTarget;
-  // Every opened box is stored at the press; the staggered flights only show them.
+  // Every opened box is stored at the press with the owed gift cleared; the
+  // staggered flights only show them.
   engine::KeyValueStore::getInstance()->transaction([this] {
     for (const Box& box : boxes)
       if (box.opened) ItemStore::addItem(box.item.id, box.item.count);
+    setBoolSetting(kMonopolyGiftOwedKey, false);
   });
   float delay = 0;
   for (Box& box : boxes) {

@@ -6,7 +6,6 @@
 #include "engine/actions/action_interval.h"
 #include "engine/actions/action_repeat.h"
 #include "engine/actions/action_transform.h"
-#include "engine/system/key_value_store.h"
 #include "engine/system/log.h"
 #include "engine/system/random.h"
 #include "engine/ui/text.h"
@@ -45,10 +44,14 @@ const engine::Vec2 kDiceTarget(575, 150);
 
 LayerMonopolyItems* LayerMonopolyItems::create() { return engine::createAutoreleased<LayerMonopolyItems>(); }
 
+LayerMonopolyItems::Rewards LayerMonopolyItems::drawRewards() {
+  const Rewards drawn{{{ItemStore::kCoins, kCoins}, {engine::Random::next() % 6, 1}, {kDice, 1}}};
+  ENGINE_LOG_INFO("monopoly: building reward %d coins, booster %d, one die", kCoins, drawn[1].id);
+  return drawn;
+}
+
 bool LayerMonopolyItems::init() {
   if (!engine::Layer::init()) return false;
-  rewards = {{{ItemStore::kCoins, kCoins}, {engine::Random::next() % 6, 1}, {kDice, 1}}};
-  ENGINE_LOG_INFO("monopoly: building reward %d coins, booster %d, one die", kCoins, rewards[1].id);
   playSound("bd_mex_disk", false);
   engine::Timeline* opened = nullptr;
   root = openMonopolyPopup(this, kSlotLayout, 200, kOpenLast, true, &opened);
@@ -61,12 +64,17 @@ bool LayerMonopolyItems::init() {
                                      [this](engine::Ref* s, engine::ui::TouchEventType t) { onCollect(s, t); });
   if (collectButton) setLocalizedText(findMonopolyText(collectButton, "Text"), kTextCollect);
   const std::string prefix = getNameById(kSlotRewardPrefix);
+  for (std::size_t i = 0; i < slots.size(); ++i) slots[i] = findNamedNode(root.get(), prefix + std::to_string(i + 1));
+  return true;
+}
+
+void LayerMonopolyItems::showRewards(const Rewards& granted) {
+  rewards = granted;
   for (std::size_t i = 0; i < rewards.size(); ++i) {
-    slots[i] = findNamedNode(root.get(), prefix + std::to_string(i + 1));
     if (!slots[i]) continue;
+    slots[i]->removeAllChildren();
     if (engine::Node* icon = ItemStore::createItemIcon(rewards[i].id, rewards[i].count, 0, false)) slots[i]->addChild(icon);
   }
-  return true;
 }
 
 void LayerMonopolyItems::onCollect(engine::Ref* sender, engine::ui::TouchEventType type) {
@@ -76,10 +84,7 @@ void LayerMonopolyItems::onCollect(engine::Ref* sender, engine::ui::TouchEventTy
   if (collectButton) collectButton->setEnabled(false);
   const bool onBoard = LayerMonopoly::isMonopoly;
   const engine::Vec2 bar = isTallScreen() ? kBarTallTarget : kBarTarget;
-  // Every reward is stored at the press; the staggered flights only show them.
-  engine::KeyValueStore::getInstance()->transaction([this] {
-    for (const ItemStore::Item& item : rewards) ItemStore::addItem(item.id, item.count);
-  });
+  // The rewards were stored with the purchase; the staggered flights only show them.
   for (std::size_t i = 0; i < rewards.size(); ++i) {
     const engine::Vec2 to = !onBoard ? coinCounterTarget(this) : (rewards[i].id == kDice ? kDiceTarget : bar);
     engine::Node* slot = slots[i];

@@ -1,7 +1,7 @@
 // The twelve-building board's reward for every building: 2000 coins, one
-// booster drawn as the popup is built and one die, which fly to their
-// counters on collect; closing hands back to the board. Owned by the node it
-// is added to (the board's parent).
+// booster and one die, drawn and stored with the purchase; the popup shows
+// them and flies them to their counters on collect; closing hands back to the
+// board. Owned by the node it is added to (the board's parent).
 #pragma once
 
 #include <array>
@@ -22,12 +22,17 @@ enum class TouchEventType;
 class LayerMonopolyItems final : public engine::Layer {
  public:
   static constexpr int kCoins = 2000;
+  using Rewards = std::array<ItemStore::Item, 3>;
+  // The building's rewards: the coins, a booster 0..5 drawn here, a die.
+  static Rewards drawRewards();
   static LayerMonopolyItems* create();
   const char* getTypeName() const override { return "LayerMonopolyItems"; }
   bool init() override;
+  // Shows rewards stored by the caller in the slots.
+  void showRewards(const Rewards& granted);
   void onCollect(engine::Ref* sender, engine::ui::TouchEventType type);
 
-  std::array<ItemStore::Item, 3> rewards{};
+  Rewards rewards{};
   std::array<engine::Node*, 3> slots{};
   engine::RefPtr<engine::Node> root;
   engine::RefPtr<engine::Timeline> timeline;

@@ -24,8 +24,10 @@
 #include "game/core/text_setters.h"
 #include "game/events/board/layer_monopoly.h"
 #include "game/events/board/layer_monopoly_extra.h"
+#include "game/events/board/layer_monopoly_gift_choice.h"
 #include "game/events/board/monopoly_nodes.h"
 #include "game/home/home_popup_chooser.h"
+#include "game/home/item_coins.h"
 #include "game/home/scene_home.h"
 #include "game/play/play_nodes.h"
 
@@ -165,6 +167,9 @@ bool LayerMonopoly::init() {
   if (rollTimeline) rollTimeline->gotoFrameAndPause(0);
   if (panelTimeline) panelTimeline->gotoFrameAndPause(0);
   if (getFinishCount() >= kBuildings) openCompletionPopup();
+  // A gift the token reached before the board went away is still owed.
+  if (getBoolSetting(kMonopolyGiftOwedKey, false))
+    if (LayerMonopolyGiftChoice* gift = LayerMonopolyGiftChoice::create()) addChild(gift, 1);
   tick(0);
   schedule(&LayerMonopoly::tick, 1.0f);
   ENGINE_LOG_INFO("monopoly: board opens on square %d with %d dice, %d cash, %d buildings", getUserPos(), getDiceCount(),
@@ -185,13 +190,7 @@ void LayerMonopoly::refreshTexts() {
     setLocalizedTextLines(findMonopolyText(root.get(), "Text_no_dice"), kTextNoDice, 3);
     setLocalizedText(findMonopolyText(findNamedNode(root.get(), "Button_get_dice"), "Text"), kTextGetDice);
   }
-  const int diceCount = getDiceCount();
-  if (diceLabel) {
-    diceLabel->setString(std::to_string(diceCount));
-    diceLabel->setScale(diceCount > 9 ? kManyDiceLabelScale : kDiceLabelScale);
-  }
-  if (bonusLabel) bonusLabel->setString("+" + std::to_string(getExtraCoin()));
-  if (cashLabel) cashLabel->setString(std::to_string(getCashCount()));
+  showCounts();
   const int finished = getFinishCount();
   for (int i = 0; i < kBuildings; ++i) {
     if (engine::Node* house = buildings[static_cast<std::size_t>(i)]) house->setVisible(i < finished);
@@ -203,6 +202,16 @@ void LayerMonopoly::refreshTexts() {
     token->setPosition(at->getPosition());
   }
   if (tokenTimeline) tokenTimeline->play(0, kTokenIdleLast, true);
+}
+
+void LayerMonopoly::showCounts() {
+  const int diceCount = getDiceCount() - diceHeld_;
+  if (diceLabel) {
+    diceLabel->setString(std::to_string(diceCount));
+    diceLabel->setScale(diceCount > 9 ? kManyDiceLabelScale : kDiceLabelScale);
+  }
+  if (bonusLabel) bonusLabel->setString("+" + std::to_string(getExtraCoin() - extraHeld_));
+  if (cashLabel) cashLabel->setString(std::to_string(getCashCount() - cashHeld_));
 }
 
 void LayerMonopoly::refreshButtons() {
@@ -237,13 +246,13 @@ void LayerMonopoly::afterReward() {
 void LayerMonopoly::addCash(int n) {
   const long long sum = static_cast<long long>(getCashCount()) + n;
   setIntSetting(kMonopolyCashKey, static_cast<int>(std::clamp<long long>(sum, 0, 0x7FFFFFFF)));
-  if (cashLabel) cashLabel->setString(std::to_string(getCashCount()));
+  showCounts();
 }
 
 void LayerMonopoly::addExtraCoin(int n) {
   const long long sum = static_cast<long long>(getExtraCoin()) + n;
   setIntSetting(kMonopolyExtraCoinKey, static_cast<int>(std::clamp<long long>(sum, 0, 0x7FFFFFFF)));
-  if (bonusLabel) bonusLabel->setString("+" + std::to_string(getExtraCoin()));
+  showCounts();
 }
 
 void LayerMonopoly::setCashBoardStatus(int status) {

@@ -1,6 +1,7 @@
 // The twelve-building board's roll: the two dice, the token's walk square by
 // square with the cash of every step, the aeroplane, the squares' rewards and
 // the random-reward popup.
+#include <algorithm>
 #include <string>
 
 #include "engine/actions/action_instant.h"
@@ -12,6 +13,7 @@
 #include "engine/actions/action_transform.h"
 #include "engine/layout/timeline.h"
 #include "engine/skeleton/skeleton_animation.h"
+#include "engine/system/key_value_store.h"
 #include "engine/system/log.h"
 #include "engine/system/random.h"
 #include "engine/ui/text.h"
@@ -82,8 +84,16 @@ const engine::Vec2 kBoosterTallTarget(55, 1380);
 void LayerMonopoly::roll() {
   if (getDiceCount() <= 0) return;
   rolling = true;
-  addDice(-1);
-  if (diceLabel) diceLabel->setString(std::to_string(getDiceCount()));
+  const int first = engine::Random::next() % 6;
+  const int second = engine::Random::next() % 6;
+  // The spent die and the whole move go into the store together; the dice and
+  // the walk only show them.
+  engine::KeyValueStore::getInstance()->transaction([&] {
+    addDice(-1);
+    decide(first + second + 2);
+  });
+  steps = first + second + 2;
+  showCounts();
   playSound("bd_adv_receive", false);
   setCashBoardStatus(kStatusClose);
   if (rollTimeline) rollTimeline->gotoFrameAndPause(kRollHeldFrame);
@@ -104,13 +114,63 @@ void LayerMonopoly::roll() {
           runAfter(this, kAttentionDelay, [this] { setRollStatus(kStatusIdle); });
         })));
   }
-  const int first = engine::Random::next() % 6;
-  const int second = engine::Random::next() % 6;
-  steps = first + second + 2;
-  ENGINE_LOG_INFO("monopoly: rolled %d and %d from square %d, %d dice left", first + 1, second + 1, getUserPos(),
-                  getDiceCount());
+  ENGINE_LOG_INFO("monopoly: rolled %d and %d from square %d, %d dice left", first + 1, second + 1, walk_.from,
+                  getDiceCount() - diceHeld_);
   throwDie(0, first + 1, 0);
   throwDie(1, second + 1, kSecondDieDelay);
+}
+
+void LayerMonopoly::play(int n) {
+  engine::KeyValueStore::getInstance()->transaction([&] { decide(n); });
+  steps = n;
+  move();
+}
+
+void LayerMonopoly::decide(int n) {
+  walk_ = Walk{};
+  walk_.from = getUserPos();
+  walked_ = 0;
+  planeFlown_ = false;
+  int square = walk_.from;
+  int cash = 0;
+  const auto walk = [&](int count) {
+    for (int s = 0; s < count; ++s) {
+      square = (square + 1) % kSquares;
+      walk_.squares.push_back(square);
+      walk_.cash.push_back(kStepCashBase + engine::Random::next() % kStepCashSpread);
+      cash += walk_.cash.back();
+    }
+  };
+  walk(n);
+  if (square == kPlaneSquare) {
+    walk_.plane = true;
+    walk_.planeAt = walk_.squares.size();
+    walk(kPlaneSteps);
+  }
+  walk_.square = square;
+  setIntSetting(kMonopolyPosKey, square);
+  const SquarePay pay = squarePay(square);
+  switch (pay.kind) {
+    case SquareReward::kStartCash: cash += pay.amount; break;
+    case SquareReward::kBooster: ItemStore::addItem(pay.amount, 1); break;
+    case SquareReward::kCoins: squareCoins_ = std::make_shared<HeldCoins>(pay.amount); break;
+    case SquareReward::kGiftChoice: setBoolSetting(kMonopolyGiftOwedKey, true); break;
+    case SquareReward::kRandomReward:
+      walk_.random = engine::Random::next() % 3;
+      if (walk_.random == 1) {
+        ++diceHeld_;
+        addDice(1);
+      } else if (walk_.random == 2) {
+        extraHeld_ += kRandomBonus;
+        addExtraCoin(kRandomBonus);
+      } else {
+        cash += kRandomCash;
+      }
+      break;
+    case SquareReward::kNothing: break;
+  }
+  cashHeld_ += cash;
+  addCash(cash);
 }
 
 void LayerMonopoly::throwDie(int index, int face, float delay) {
@@ -145,21 +205,36 @@ void LayerMonopoly::throwDie(int index, int face, float delay) {
 }
 
 void LayerMonopoly::move() {
-  const int pos = getUserPos();
-  if (steps >= 1) {
-    const int next = (pos + 1) % kSquares;
+  if (walk_.plane && !planeFlown_ && walked_ == walk_.planeAt && steps < 1) {
+    planeFlown_ = true;
+    ENGINE_LOG_INFO("monopoly: the aeroplane takes the token %d squares on", kPlaneSteps);
+    playSound("bd_acc_flag", false);
+    playLayoutEffectOnce(this, getNameById(kSlotPlane), engine::Vec2(360, isTallScreen() ? kPlaneTallY : kPlaneY), kPlaneFrames);
+    runAfter(this, kPlaneSoundDelay, [this] {
+      playSound("bd_rob_determinants", false);
+      runAfter(this, kPlaneMoveDelay, [this] {
+        steps = kPlaneSteps;
+        move();
+      });
+    });
+    return;
+  }
+  if (steps >= 1 && walked_ < walk_.squares.size()) {
+    const int pos = walked_ == 0 ? walk_.from : walk_.squares[walked_ - 1];
+    const int next = walk_.squares[walked_];
+    const int cash = walk_.cash[walked_];
+    ++walked_;
     --steps;
     engine::Node* from = squares[static_cast<std::size_t>(pos)];
     engine::Node* to = squares[static_cast<std::size_t>(next)];
     playSound("bd_mul_simplifying", false);
-    auto land = [this, next, to] {
+    auto land = [this, to, cash] {
       if (token && to && to->getParent()) {
         if (token->getParent() != to->getParent()) moveToParent(token.get(), to->getParent());
         token->setPosition(to->getPosition());
       }
-      setIntSetting(kMonopolyPosKey, next);
-      const int cash = kStepCashBase + engine::Random::next() % kStepCashSpread;
-      addCash(cash);
+      cashHeld_ -= cash;
+      showCounts();
       if (to && to->getParent())
         if (engine::Node* label = playLayoutEffectOnce(to->getParent(), getNameById(kSlotStepLabel),
                                                        to->getPosition() + engine::Vec2(0, kLabelRise), kLabelFrames))
@@ -177,27 +252,15 @@ void LayerMonopoly::move() {
                                               engine::CallFunc::create(land)));
     return;
   }
-  if (pos == kPlaneSquare) {
-    ENGINE_LOG_INFO("monopoly: the aeroplane takes the token %d squares on", kPlaneSteps);
-    playSound("bd_acc_flag", false);
-    playLayoutEffectOnce(this, getNameById(kSlotPlane), engine::Vec2(360, isTallScreen() ? kPlaneTallY : kPlaneY), kPlaneFrames);
-    runAfter(this, kPlaneSoundDelay, [this] {
-      playSound("bd_rob_determinants", false);
-      runAfter(this, kPlaneMoveDelay, [this] {
-        steps = kPlaneSteps;
-        move();
-      });
-    });
-    return;
-  }
+  steps = 0;
   landAndPay();
 }
 
 void LayerMonopoly::landAndPay() {
   if (rollButton) rollButton->setEnabled(true);
   if (tokenTimeline) tokenTimeline->play(0, kTokenIdleLast, true);
-  const int square = getUserPos();
-  // The random reward pays when its icon lands; until then the roll is not over.
+  const int square = walk_.square;
+  // The random reward shows when its icon lands; until then the roll is not over.
   const bool randomReward = squarePay(square).kind == SquareReward::kRandomReward;
   if (!randomReward) rolling = false;
   paySquare(square);
@@ -211,31 +274,36 @@ void LayerMonopoly::paySquare(int square) {
   engine::Node* at = squares[static_cast<std::size_t>(square)];
   const engine::Vec2 from = at ? monopolyWorldOf(at) : monopolyCentre(this);
   ENGINE_LOG_INFO("monopoly: landed on square %d", square);
+  // Everything here was stored at the roll: the landing only shows it.
   switch (pay.kind) {
     case SquareReward::kStartCash:
       if (at && at->getParent()) playLayoutEffectOnce(at->getParent(), getNameById(kSlotStart), at->getPosition(), kStartFrames);
-      addCash(pay.amount);
+      cashHeld_ -= pay.amount;
+      showCounts();
       break;
     case SquareReward::kBooster:
       playSound("bd_bea_restless", false);
-      ItemStore::addItemAndFly(pay.amount, this, from, isTallScreen() ? kBoosterTallTarget : kBoosterTarget, 1, 1);
+      ItemStore::showItemFlight(pay.amount, this, from, isTallScreen() ? kBoosterTallTarget : kBoosterTarget, 1, 1);
       break;
-    case SquareReward::kCoins: ItemCoins::addCoinsAndFly(this, from, coinCounterTarget(this), pay.amount); break;
+    case SquareReward::kCoins:
+      if (squareCoins_) squareCoins_->fly(this, from, coinCounterTarget(this));
+      squareCoins_.reset();
+      break;
     case SquareReward::kGiftChoice:
       if (LayerMonopolyGiftChoice* gift = LayerMonopolyGiftChoice::create()) addChild(gift, 1);
       break;
-    case SquareReward::kRandomReward: openRandomReward(); break;
+    case SquareReward::kRandomReward: openRandomReward(walk_.random); break;
     case SquareReward::kNothing: break;
   }
 }
 
-void LayerMonopoly::openRandomReward() {
+void LayerMonopoly::openRandomReward(int r) {
+  r = std::clamp(r, 0, 2);
   engine::Layer* popup = engine::Layer::create();
   addChild(popup, 5, kRandomRewardName);
   engine::Timeline* popupTimeline = nullptr;
   engine::Node* layout = openMonopolyPopup(popup, kSlotRandomReward, 200, kRandomOpenLast, true, &popupTimeline);
   playSound("bd_dot_handler", false);
-  const int r = engine::Random::next() % 3;
   static constexpr const char* kShown[] = {"8000", "+1", "+5000"};
   ENGINE_LOG_INFO("monopoly: random reward %d", r);
   setNodeText(findNamedNode(layout, "Text_reward"), kShown[r]);
@@ -245,18 +313,17 @@ void LayerMonopoly::openRandomReward() {
   engine::Node* icon = findNamedNode(layout, "Image" + std::to_string(r + 1));
   engine::ui::Text* counters[] = {cashLabel, diceLabel, bonusLabel};
   engine::Node* counter = counters[r];
+  // The reward was stored at the roll; its counter shows it as the icon lands.
   auto pay = [this, r] {
     rolling = false;
     playSound("bd_unm_outer", false);
+    if (r == 0) cashHeld_ -= kRandomCash;
+    else if (r == 1) diceHeld_ -= 1;
+    else extraHeld_ -= kRandomBonus;
+    showCounts();
     if (r == 0) {
-      addCash(kRandomCash);
       setCashBoardStatus(kStatusOpen);
       refreshButtons();
-    } else if (r == 1) {
-      addDice(1);
-      if (diceLabel) diceLabel->setString(std::to_string(getDiceCount()));
-    } else {
-      addExtraCoin(kRandomBonus);
     }
   };
   auto close = [this, popup, popupTimeline] {

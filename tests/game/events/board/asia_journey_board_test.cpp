@@ -35,6 +35,12 @@ class AsiaJourneyBoard : public quillow::test::AsiaJourneyFixture {
   }
   void seconds(float s) { tick(static_cast<int>(s * kTicksPerSecond)); }
   bool has(const std::string& name) const { return scene->getChildByName(name) != nullptr; }
+  // A chest tile's chest as the landing opens it: its prize stored, then shown.
+  LayerAsiaJourneyChestOpen* openChest(GameAsiaJourney* on) {
+    auto* chest = LayerAsiaJourneyChestOpen::create(LayerAsiaJourneyChestOpen::storePrize(on));
+    scene->addChild(chest, 0, "LayerAsiaJourneyChestOpen");
+    return chest;
+  }
   GameAsiaJourney* board = nullptr;
 };
 
@@ -164,6 +170,60 @@ TEST_F(AsiaJourneyBoard, LandingTable) {
   }
 }
 
+// The press stores the whole move with the spent die: the tile reached, its
+// coins, the chest's prize, the building's hour or the final building's points.
+// A board gone right after it loses nothing, and the walk stores nothing more.
+TEST_F(AsiaJourneyBoard, ARollIsStoredWholeAtThePress) {
+  struct Case {
+    const char* what;
+    int from;
+    std::vector<int> draws;  // the face first
+    int tile;
+    int dice;  // of 3 before the roll
+    int coins;
+    int finalProgress;  // of 50 before the roll
+    bool hourStarted;
+  };
+  const std::vector<Case> cases{
+      {"coin tile", 4, {0, 1}, 5, 2, 2000, 50, false},
+      {"chest tile with two dice", 5, {0, 2}, 6, 4, 0, 50, false},
+      {"building", 6, {0}, 7, 2, 0, 50, true},
+      {"final building", 375, {7}, 375, 2, 0, 70, false},
+  };
+  for (const Case& c : cases) {
+    for (const bool closeAtPress : {false, true}) {
+      SCOPED_TRACE(testing::Message() << c.what << (closeAtPress ? ", closed at the press" : ", played out"));
+      storeEntries({{1, 3}, {4, c.from}, {14, 50}});
+      GameAsiaJourney::isRunning = false;
+      const int now = getNowSecs();
+      open();
+      const int coins = ItemCoins::getCoins();
+      drawInTurn(c.draws);
+      const auto stored = [&] {
+        EXPECT_EQ(GameAsiaJourney::getPlayerTile(), c.tile);
+        EXPECT_EQ(GameAsiaJourney::getDice(), c.dice);
+        EXPECT_EQ(ItemCoins::getCoins() - coins, c.coins);
+        EXPECT_EQ(GameAsiaJourney::getBuildingProgress(7), c.finalProgress);
+        // The building's hour is stored with its end, read as running from the next second on.
+        EXPECT_EQ(entry(21) >= now + 3599, c.hourStarted);
+      };
+      const engine::Vec2 tokenAt = board->token()->getPosition();
+      tapCentre(board->button(1));
+      stored();
+      if (closeAtPress) {
+        board->removeFromParent();
+        board = nullptr;
+        GameAsiaJourney::isRunning = false;
+      } else {
+        EXPECT_EQ(board->token()->getPosition(), tokenAt) << "the token has not moved yet";
+      }
+      seconds(8);
+      stored();
+      for (engine::Node* child : std::vector<engine::Node*>(scene->getChildren())) child->removeFromParent();
+    }
+  }
+}
+
 TEST_F(AsiaJourneyBoard, SparksOnTheFinalTileRaiseItsProgressAndFinishTheJourney) {
   struct Case {
     int progress;
@@ -204,8 +264,7 @@ TEST_F(AsiaJourneyBoard, ChestPrizesPayOnceAndExtraCoinsOnlyToTheBoard) {
     storeEntries({{3, 6}, {17, 4}, {18, 5}});
     if (c.board) open();
     drawInTurn({c.draw});
-    auto* chest = LayerAsiaJourneyChestOpen::create();
-    scene->addChild(chest, 0, "LayerAsiaJourneyChestOpen");
+    auto* chest = openChest(c.board ? board : nullptr);
     EXPECT_EQ(chest->prize(), c.draw);
     EXPECT_EQ(GameAsiaJourney::getTaskCurrentCount(), 1) << "a chests task counts the chest";
     seconds(5);
@@ -222,8 +281,7 @@ TEST_F(AsiaJourneyBoard, ABalloonNearABuildingBecomesAnotherPrize) {
   open();
   ASSERT_LE(board->getBalloonDistance(), 9);
   drawInTurn({5, 3});
-  auto* chest = LayerAsiaJourneyChestOpen::create();
-  scene->addChild(chest, 0, "LayerAsiaJourneyChestOpen");
+  auto* chest = openChest(board);
   EXPECT_EQ(chest->prize(), 3);
 }
 
@@ -232,13 +290,14 @@ TEST_F(AsiaJourneyBoard, ABalloonWaitsForTheTapBeforeTheBuildingGuideStarts) {
   open();
   const int distance = board->getBalloonDistance();
   ASSERT_GT(distance, 9);
+  const engine::Vec2 tokenAt = board->token()->getPosition();
   drawInTurn({5});
-  auto* chest = LayerAsiaJourneyChestOpen::create();
-  scene->addChild(chest, 0, "LayerAsiaJourneyChestOpen");
+  auto* chest = openChest(board);
   ASSERT_EQ(chest->prize(), 5);
+  EXPECT_EQ(GameAsiaJourney::getPlayerTile(), 120 + distance) << "the carry is stored with the chest";
   seconds(4);
   EXPECT_TRUE(has("LayerAsiaJourneyChestOpen")) << "it waits for the tap";
-  EXPECT_EQ(GameAsiaJourney::getPlayerTile(), 120);
+  EXPECT_EQ(board->token()->getPosition(), tokenAt) << "the token waits for the balloon";
   ASSERT_NE(chest->chestButton(), nullptr);
   EXPECT_TRUE(chest->chestButton()->isEnabled());
   tapCentre(chest->chestButton());

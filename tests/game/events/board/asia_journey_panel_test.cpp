@@ -11,6 +11,7 @@
 #include "game/events/board/layer_asia_journey_main.h"
 #include "game/events/board/node_enter_countdown.h"
 #include "game/home/item_coins.h"
+#include "game/home/item_store.h"
 #include "game/shop/layer_reward_popup.h"
 #include "tests/game/events/board/asia_journey_fixture.h"
 
@@ -92,6 +93,58 @@ TEST_F(AsiaJourneyPanel, ProgressTable) {
   EXPECT_FALSE(GameAsiaJourney::isRunning);
 }
 
+// The press stores the spent die, the face's points and what they complete;
+// a panel gone right after it loses nothing, and the sparks store nothing more.
+TEST_F(AsiaJourneyPanel, ARollIsStoredWholeAtThePress) {
+  struct Case {
+    const char* what;
+    int progress;
+    int face;
+    int hourLeft;
+    int after;
+    int coins;
+    int dice;  // of 2 before the roll
+  };
+  const std::vector<Case> cases{
+      {"points only", 10, 7, 3599, 30, 0, 1},
+      {"completed within the hour", 59, 0, 3599, 60, 10000, 4},
+      {"completed after the hour", 59, 0, 0, 60, 10000, 1},
+  };
+  for (const Case& c : cases) {
+    for (const bool closeAtPress : {false, true}) {
+      SCOPED_TRACE(testing::Message() << c.what << (closeAtPress ? ", closed at the press" : ", played out"));
+      const int now = getNowSecs();
+      storeEntries({{1, 2}, {3, 6}, {7, c.progress}, {21, now + c.hourLeft}});
+      GameAsiaJourney::isRunning = false;
+      openBoard();
+      openPanel(0);
+      const int coins = ItemCoins::getCoins();
+      const GameItem first = LayerAsiaJourneyMain::rewardItems[0][0];
+      const int firstCount = ItemStore::getCount(first);
+      const int firstGain = c.dice == 4 ? LayerAsiaJourneyMain::rewardCounts[0][0] : 0;
+      drawInTurn({c.face});
+      const auto stored = [&] {
+        EXPECT_EQ(entry(7), c.after);
+        EXPECT_EQ(GameAsiaJourney::getLastFaceIndex(), c.face);
+        EXPECT_EQ(ItemCoins::getCoins() - coins, c.coins);
+        EXPECT_EQ(GameAsiaJourney::getDice(), c.dice);
+        EXPECT_EQ(ItemStore::getCount(first) - firstCount, firstGain);
+      };
+      roll();
+      stored();
+      if (closeAtPress) {
+        panel->removeFromParent();
+        GameAsiaJourney::isRunning = false;
+      } else {
+        EXPECT_EQ(panel->progressText()->getString(), std::to_string(c.progress) + "/60") << "no spark has arrived";
+      }
+      seconds(12);
+      stored();
+      for (engine::Node* child : std::vector<engine::Node*>(scene->getChildren())) child->removeFromParent();
+    }
+  }
+}
+
 TEST_F(AsiaJourneyPanel, CompletionTable) {
   struct Case {
     int building;
@@ -100,8 +153,8 @@ TEST_F(AsiaJourneyPanel, CompletionTable) {
     bool chest;
   };
   const std::vector<Case> cases{
-      {0, 3600, 10000, true}, {2, 3600, 10000, true}, {3, 3600, 11000, true}, {6, 3600, 11000, true},
-      {1, 1, 10000, false},  // the hour runs out before the completing spark
+      {0, 3599, 10000, true}, {2, 3599, 10000, true}, {3, 3599, 11000, true}, {6, 3599, 11000, true},
+      {1, 0, 10000, false},  // the hour ran out before the roll
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "building " << c.building);

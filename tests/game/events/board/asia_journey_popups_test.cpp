@@ -174,8 +174,8 @@ TEST_F(AsiaJourneyPopups, TheHelpShowsItsRulesAndCloses) {
   EXPECT_EQ(help->getParent(), nullptr);
 }
 
-// A tile chest stores its prize as it opens, without a board too; its payout
-// only shows it, and nothing more is stored when the popup goes.
+// A tile chest's prize is stored as it is decided, without a board too; the
+// popup and its payout only show it, and nothing more is stored when it goes.
 TEST_F(AsiaJourneyPopups, ATileChestStoresItsPrizeAsItOpens) {
   for (int prize = 0; prize < LayerAsiaJourneyChestOpen::kPrizes; ++prize) {
     if (prize == LayerAsiaJourneyChestOpen::kBalloonPrize) continue;
@@ -191,10 +191,13 @@ TEST_F(AsiaJourneyPopups, ATileChestStoresItsPrizeAsItOpens) {
     };
     const int before = held();
     drawInTurn({prize});
-    engine::RefPtr<LayerAsiaJourneyChestOpen> chest(LayerAsiaJourneyChestOpen::create());
+    const int stored = LayerAsiaJourneyChestOpen::storePrize(nullptr);
+    EXPECT_EQ(stored, prize);
+    EXPECT_EQ(held(), before + count) << "stored as the chest is decided";
+    engine::RefPtr<LayerAsiaJourneyChestOpen> chest(LayerAsiaJourneyChestOpen::create(stored));
     ASSERT_NE(chest, nullptr);
     scene->addChild(chest.get());
-    EXPECT_EQ(held(), before + count) << "stored as the chest opens";
+    EXPECT_EQ(held(), before + count) << "opening it stores nothing";
     seconds(8);
     EXPECT_EQ(chest->getParent(), nullptr) << "the payout shown, the popup gone";
     EXPECT_EQ(held(), before + count) << "the payout stores nothing more";

@@ -145,6 +145,52 @@ TEST_F(DreamDashRules, BarThirdsAndTheFullBarOnBoardZero) {
   EXPECT_EQ(getDoubleSetting("giftTime_endTime", -1), 0);
 }
 
+// A move is decided whole at the roll: the square, the steps' coins, the
+// landing's pay, the gift's mark with its prize, the bar and its third's draw.
+TEST_F(DreamDashRules, APlayDecidesAndStoresTheWholeMove) {
+  struct Case {
+    const char* what;
+    std::vector<DreamDashTool> lying;
+    int collectedBefore;
+    std::vector<int> draws;  // two dice, the steps' coins, then what the landing and the bar draw
+    int collected;
+    DreamDashPrize landing;
+    bool giftMark;
+    DreamDashBar bar;
+    int thirdItem;
+    bool giftCountdownKept;
+  };
+  const std::vector<Case> cases{
+      {"a bag", {{3, 25}}, 0, {0, 1, 0, 1, 2}, 11 + 12 + 13 + 200, {25, 200}, false, DreamDashBar::Short, -1, true},
+      {"the gift", {{3, 28}}, 0, {0, 1, 0, 0, 0, 12}, 33, {23, 1}, true, DreamDashBar::Short, -1, true},
+      {"a third, the gift left lying", {{5, 28}}, 790, {0, 1, 0, 0, 0, 3}, 823, {-1, 0}, false, DreamDashBar::Third, 3, true},
+      {"a third, no gift", {}, 790, {0, 1, 0, 0, 0, 3}, 823, {-1, 0}, false, DreamDashBar::Third, 3, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    setBoolSetting("firstDashTool", true);
+    setIntSetting("m_arrowIndex", 0);
+    setIntSetting("collect_money", c.collectedBefore);
+    setIntSetting("show_reward_times", 0);
+    setBoolSetting("getGiftTime", false);
+    setBoolSetting("showGiftTime", true);
+    GameDreamDash::setDiceCount(3);
+    DreamDashBoard board = boardWith(c.draws);
+    const DreamDashMove move = board.play(c.lying);
+    ASSERT_TRUE(move.roll.rolled);
+    EXPECT_EQ(move.roll.path, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(DreamDashBoard::arrowIndex(), 3);
+    EXPECT_EQ(GameDreamDash::getDiceCount(), 2);
+    EXPECT_EQ(DreamDashBoard::collected(), c.collected);
+    EXPECT_EQ(move.landing.item, c.landing.item);
+    EXPECT_EQ(move.landing.amount, c.landing.amount);
+    EXPECT_EQ(getBoolSetting("getGiftTime", false), c.giftMark);
+    EXPECT_EQ(move.bar, c.bar);
+    EXPECT_EQ(move.third.item, c.thirdItem);
+    EXPECT_EQ(getBoolSetting("showGiftTime", false), c.giftCountdownKept);
+  }
+}
+
 TEST_F(DreamDashRules, BoardCompleteCountsUpAndMovesToTheNextBoard) {
   setIntSetting("gold_star_0", 3000);
   const int target = DreamDashBoard::completePrize();

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "engine/core/notification_center.h"
 #include "engine/core/ref.h"
 #include "engine/core/scene.h"
+#include "engine/ui/loading_bar.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widget.h"
 #include "game/core/game_clock.h"
@@ -117,15 +119,20 @@ TEST_F(DreamDashScreen, FirstRollWalksSixSquaresOntoTheBagAndLocksTheButtons) {
   screen->onButton(GameDreamDash::TagBack);
   EXPECT_EQ(GameDreamDash::getDiceCount(), 2);
   EXPECT_EQ(screen->getParent(), scene);
-  EXPECT_EQ(DreamDashBoard::arrowIndex(), 0);
-  // The walk starts 1.5 s after the roll, a square every 0.2 s, each stored as it is reached.
-  tick(kSecond);
-  EXPECT_EQ(DreamDashBoard::arrowIndex(), 3);
-  tick(2 * kSecond);
+  // The move is stored whole at the roll: the landing square, six steps of 11
+  // coins and the bag's 200. The bar shows none of it before the walk.
+  EXPECT_EQ(DreamDashBoard::arrowIndex(), 6);
+  EXPECT_EQ(DreamDashBoard::collected(), 6 * 11 + 200);
+  EXPECT_EQ(screen->coinBar->getPercent(), 0);
+  // The walk starts 1.5 s after the roll, a square every 0.2 s; the bar shows the coins that arrived.
+  tick(kSecond + 15);
+  EXPECT_GT(screen->coinBar->getPercent(), 0);
+  EXPECT_LT(screen->coinBar->getPercent(), 6 * 11 * 100.0f / 2400);
+  tick(2 * kSecond - 15);
   EXPECT_FALSE(screen->isMoving());
   EXPECT_EQ(DreamDashBoard::arrowIndex(), 6);
-  // Six steps of 11 coins and the bag's 200.
   EXPECT_EQ(DreamDashBoard::collected(), 6 * 11 + 200);
+  EXPECT_FLOAT_EQ(screen->coinBar->getPercent(), (6 * 11 + 200) * 100.0f / 2400);
   EXPECT_EQ(screen->token->getPosition().x, GameDreamDash::squarePoint(6).x);
 }
 
@@ -188,17 +195,98 @@ TEST_F(DreamDashScreen, LandingPaysByItem) {
   }
 }
 
-TEST_F(DreamDashScreen, TheWheelSquarePaysItsDrawWhenTheWheelStops) {
+TEST_F(DreamDashScreen, TheWheelSquareShowsItsDrawStoredAtTheRoll) {
   const int booster0 = ItemStore::getCount(0);
   GameDreamDash* screen = openForThreeSteps(27);
   screen->onButton(GameDreamDash::TagRoll);
+  // The draw after the steps' coins picks prize list entry 0 (booster 0), one of it.
+  EXPECT_EQ(ItemStore::getCount(0) - booster0, 1);
   tick(4 * kSecond);
   ASSERT_NE(screen->wheel, nullptr);
   EXPECT_TRUE(screen->wheel->isVisible());
   tick(6 * kSecond);
-  // The draw after the steps' coins picks prize list entry 0 (booster 0), one of it.
   EXPECT_EQ(screen->wheel, nullptr);
   EXPECT_EQ(ItemStore::getCount(0) - booster0, 1);
+}
+
+// What a move leaves in the store, whether its walk plays out or the screen goes
+// away right after the roll.
+struct DreamDashGoods {
+  int dice, square, collected, stars, coins, booster0, booster1, rewardTimes, board;
+  bool giftTaken;
+  bool operator==(const DreamDashGoods&) const = default;
+};
+
+void PrintTo(const DreamDashGoods& g, std::ostream* os) {
+  *os << "dice " << g.dice << " square " << g.square << " collected " << g.collected << " stars " << g.stars
+      << " coins " << g.coins << " booster0 " << g.booster0 << " booster1 " << g.booster1 << " times "
+      << g.rewardTimes << " board " << g.board << " gift taken " << g.giftTaken;
+}
+
+TEST_F(DreamDashScreen, AMoveIsStoredWholeAtTheRoll) {
+  struct Case {
+    const char* name;
+    int item;  // on square 3, where the roll of 1 and 2 lands
+    int collectedBefore;
+    int rewardTimesBefore;
+    bool gift;  // the timed gift lies on square 3 instead of the item
+    DreamDashGoods after;  // coins and boosters as gains
+  };
+  const std::vector<Case> cases{
+      {"bag", 25, 0, 0, false, {2, 3, 233, 0, 0, 0, 0, 0, 0, false}},
+      {"coins", 14, 0, 0, false, {2, 3, 33, 0, 4000, 0, 0, 0, 0, false}},
+      {"die", 21, 0, 0, false, {3, 3, 33, 0, 0, 0, 0, 0, 0, false}},
+      {"gold stars", 22, 0, 0, false, {2, 3, 33, 1500, 0, 0, 0, 0, 0, false}},
+      {"wheel", 27, 0, 0, false, {2, 3, 33, 0, 0, 1, 0, 0, 0, false}},
+      {"timed gift", 1, 0, 0, true, {2, 3, 33, 0, 0, 1, 0, 0, 0, true}},
+      {"third of the bar", 1, 790, 0, false, {2, 3, 823, 0, 0, 1, 1, 1, 0, false}},
+      {"full bar", 1, 2390, 2, false, {2, 3, 0, 0, 12000, 0, 1, 0, 1, false}},
+  };
+  for (const Case& c : cases) {
+    for (const bool closeAtRoll : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (closeAtRoll ? ", closed at the roll" : ", played out"));
+      setIntSetting("dice_index", 1);
+      setIntSetting("dice_level_1", 0);
+      setIntSetting("m_arrowIndex", 0);
+      setIntSetting("collect_money", c.collectedBefore);
+      setIntSetting("show_reward_times", c.rewardTimesBefore);
+      setIntSetting("gold_star_0", 0);
+      setBoolSetting("getGiftTime", false);
+      setBoolSetting("showGiftTime", c.gift);
+      setIntSetting("timeGiftPos", 3);
+      setDoubleSetting("giftTime_endTime", c.gift ? getNowSecs() + 300.0 : 0);
+      GameDreamDash::setDiceCount(3);
+      const int coins = ItemCoins::getCoins();
+      const int booster0 = ItemStore::getCount(0);
+      const int booster1 = ItemStore::getCount(1);
+      const auto goods = [&] {
+        return DreamDashGoods{GameDreamDash::getDiceCount(),       DreamDashBoard::arrowIndex(),
+                              DreamDashBoard::collected(),         DreamDashBoard::goldStars(),
+                              ItemCoins::getCoins() - coins,       ItemStore::getCount(0) - booster0,
+                              ItemStore::getCount(1) - booster1,   getIntSetting("show_reward_times", -1),
+                              DreamDashBoard::board(),             getBoolSetting("getGiftTime", false)};
+      };
+      GameDreamDash* screen = openForThreeSteps(c.item);
+      // Closed at the roll the screen is destroyed; played out it is held to be looked at after it leaves.
+      const engine::RefPtr<GameDreamDash> held(closeAtRoll ? nullptr : screen);
+      if (c.gift) screen->tools[0].tool.square = 4;
+      tick(70);
+      screen->onButton(GameDreamDash::TagRoll);
+      if (closeAtRoll) {
+        screen->removeFromParent();
+        EXPECT_EQ(goods(), c.after);
+        tick(10 * kSecond);
+      } else {
+        tick(10 * kSecond);
+        // The popups' claims fly what is stored and add nothing.
+        screen->onButton(GameDreamDash::TagThirdClaim);
+        screen->onButton(GameDreamDash::TagCompleteClaim);
+        tick(4 * kSecond);
+        if (screen->getParent()) screen->removeFromParent();
+      }
+      EXPECT_EQ(goods(), c.after);
+    }
+  }
 }
 
 TEST_F(DreamDashScreen, TheThirdOfTheBarPaysOnceAndTheTimedGiftGoesWithIt) {

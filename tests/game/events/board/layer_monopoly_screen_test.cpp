@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <utility>
 
@@ -106,12 +107,17 @@ TEST_F(MonopolyScreen, TheWalk) {
     EXPECT_EQ(LayerMonopoly::getDiceCount(), 2) << c.what;
     EXPECT_EQ(screen->steps, c.first + c.second) << c.what;
     EXPECT_FALSE(screen->rollButton->isEnabled()) << "the roll waits for the landing, " << c.what;
-    // Every square passed pays once, 185 + a draw of 30; the landing squares here pay no cash.
+    // The whole move is stored with the roll; the counter shows it a step at a time.
+    EXPECT_EQ(LayerMonopoly::getUserPos(), c.to) << c.what;
+    const int stored = LayerMonopoly::getCashCount();
+    ASSERT_NE(screen->cashLabel, nullptr);
+    EXPECT_EQ(screen->cashLabel->getString(), "0") << c.what;
+    // Every square passed shows once, 185 + a draw of 30; the landing squares here pay no cash.
     int paid = 0;
-    int cashBefore = LayerMonopoly::getCashCount();
+    int cashBefore = 0;
     for (int frame = 0; frame < frames(9.0f); ++frame) {
       tick();
-      const int now = LayerMonopoly::getCashCount();
+      const int now = std::stoi(screen->cashLabel->getString());
       if (now == cashBefore) continue;
       ++paid;
       EXPECT_GE(now - cashBefore, 185) << c.what;
@@ -119,6 +125,8 @@ TEST_F(MonopolyScreen, TheWalk) {
       cashBefore = now;
     }
     EXPECT_EQ(paid, c.steps) << c.what;
+    EXPECT_EQ(cashBefore, stored) << c.what;
+    EXPECT_EQ(LayerMonopoly::getCashCount(), stored) << c.what << ": the walk stores nothing";
     EXPECT_EQ(LayerMonopoly::getUserPos(), c.to) << c.what;
     EXPECT_FALSE(screen->rolling) << c.what;
     EXPECT_TRUE(screen->rollButton->isEnabled()) << c.what;
@@ -133,6 +141,106 @@ TEST_F(MonopolyScreen, TheWalk) {
     scene->removeAllChildren();
     tick(2);
   }
+}
+
+// What a roll leaves in the store, whether its walk plays out or the board goes
+// away right after the press.
+struct MonopolyGoods {
+  int square, cash, dice, extra, coins, booster0, booster1, booster3;
+  bool giftOwed;
+  bool operator==(const MonopolyGoods&) const = default;
+};
+
+void PrintTo(const MonopolyGoods& g, std::ostream* os) {
+  *os << "square " << g.square << " cash " << g.cash << " dice " << g.dice << " extra " << g.extra << " coins "
+      << g.coins << " boosters " << g.booster0 << "/" << g.booster1 << "/" << g.booster3 << " gift owed " << g.giftOwed;
+}
+
+TEST_F(MonopolyScreen, ARollIsStoredWholeAtThePress) {
+  struct Case {
+    const char* what;
+    int from;  // a roll of 1 and 1 moves two squares
+    int to;
+    int steps;  // squares whose cash is stored
+  };
+  const Case cases[] = {
+      {"the start's cash", 22, 0, 2},  {"a booster", 23, 1, 2},  {"coins", 7, 9, 2},
+      {"the gift", 10, 12, 2},         {"the random reward", 1, 3, 2}, {"the aeroplane", 4, 18, 14},
+  };
+  const unsigned int seed = seedFor(1, 1);
+  ASSERT_NE(seed, 0u);
+  for (const Case& c : cases) {
+    MonopolyGoods playedOut{};
+    for (const bool closeAtPress : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (closeAtPress ? ", closed at the press" : ", played out"));
+      setIntSetting(kMonopolyPosKey, c.from);
+      setIntSetting(kMonopolyCashKey, 0);
+      setIntSetting(kMonopolyDiceKey, 3);
+      setIntSetting(kMonopolyExtraCoinKey, 0);
+      setBoolSetting(kMonopolyGiftOwedKey, false);
+      const int coins = ItemCoins::getCoins();
+      const int boosters[] = {ItemStore::getCount(0), ItemStore::getCount(1), ItemStore::getCount(3)};
+      const auto goods = [&] {
+        return MonopolyGoods{LayerMonopoly::getUserPos(),         LayerMonopoly::getCashCount(),
+                             LayerMonopoly::getDiceCount(),       LayerMonopoly::getExtraCoin(),
+                             ItemCoins::getCoins() - coins,       ItemStore::getCount(0) - boosters[0],
+                             ItemStore::getCount(1) - boosters[1], ItemStore::getCount(3) - boosters[2],
+                             getBoolSetting(kMonopolyGiftOwedKey, false)};
+      };
+      LayerMonopoly* screen = open();
+      ASSERT_NE(screen->rollButton, nullptr);
+      engine::Random::seed(seed);
+      tapCentre(screen->rollButton);
+      const MonopolyGoods atPress = goods();
+      EXPECT_EQ(atPress.square, c.to);
+      const int squareCash = c.to == 0 ? 3000 : 0;
+      const int randomCash = atPress.cash - squareCash >= LayerMonopoly::kRandomCash ? LayerMonopoly::kRandomCash : 0;
+      EXPECT_GE(atPress.cash - squareCash - randomCash, 185 * c.steps);
+      EXPECT_LE(atPress.cash - squareCash - randomCash, 214 * c.steps);
+      if (c.to == 3) {
+        EXPECT_EQ((randomCash > 0) + (atPress.dice == 3) + (atPress.extra == LayerMonopoly::kRandomBonus), 1)
+            << "one of the three random rewards";
+      } else {
+        EXPECT_EQ(atPress.dice, 2);
+      }
+      EXPECT_EQ(atPress.coins, c.to == 9 ? 1000 : 0);
+      EXPECT_EQ(atPress.booster3, c.to == 1 ? 1 : 0);
+      EXPECT_EQ(atPress.giftOwed, c.to == 12);
+      if (closeAtPress) {
+        screen->removeFromParent();
+        EXPECT_EQ(goods(), playedOut) << "the same move as played out";
+      }
+      tick(frames(10.0f));
+      EXPECT_EQ(goods(), atPress) << "the walk and the landing store nothing more";
+      if (!closeAtPress) playedOut = atPress;
+      scene->removeAllChildren();
+      tick(2);
+    }
+  }
+}
+
+TEST_F(MonopolyScreen, AnOwedGiftOpensWithTheBoardUntilItIsCollected) {
+  setBoolSetting(kMonopolyGiftOwedKey, true);
+  LayerMonopoly* screen = open();
+  const auto gift = [&]() -> LayerMonopolyGiftChoice* {
+    for (engine::Node* child : screen->getChildren())
+      if (auto* g = dynamic_cast<LayerMonopolyGiftChoice*>(child)) return g;
+    return nullptr;
+  };
+  ASSERT_NE(gift(), nullptr);
+  scene->removeAllChildren();
+  tick(2);
+  screen = open();
+  LayerMonopolyGiftChoice* choice = gift();
+  ASSERT_NE(choice, nullptr) << "a board closed with the gift open owes it still";
+  tick(frames(1.5f));
+  for (int i = 0; i < 3; ++i) choice->openBox(i);
+  choice->collect();
+  EXPECT_FALSE(getBoolSetting(kMonopolyGiftOwedKey, true)) << "cleared with the boxes' goods";
+  scene->removeAllChildren();
+  tick(2);
+  screen = open();
+  EXPECT_EQ(gift(), nullptr);
 }
 
 TEST_F(MonopolyScreen, ARollWithoutDiceDoesNothing) {
@@ -163,11 +271,12 @@ TEST_F(MonopolyScreen, SquaresPayOnLanding) {
   for (const Case& c : cases) {
     setIntSetting(kMonopolyPosKey, c.square);
     setIntSetting(kMonopolyCashKey, 0);
+    setBoolSetting(kMonopolyGiftOwedKey, false);
     LayerMonopoly* screen = open();
     const int coins = ItemCoins::getCoins();
     const int boosters = c.booster >= 0 ? ItemStore::getCount(c.booster) : 0;
-    screen->steps = 0;
-    screen->move();
+    screen->play(0);
+    EXPECT_EQ(getBoolSetting(kMonopolyGiftOwedKey, false), c.gift) << c.square;
     tick(frames(3.0f));
     EXPECT_EQ(LayerMonopoly::getCashCount(), c.cash) << c.square;
     EXPECT_EQ(ItemCoins::getCoins() - coins, c.coins) << c.square;
@@ -194,16 +303,24 @@ TEST_F(MonopolyScreen, RandomRewardPaysItsDraw) {
     setIntSetting(kMonopolyExtraCoinKey, 0);
     LayerMonopoly* screen = open();
     engine::Random::seed(seed);
-    screen->steps = 0;
-    screen->move();
+    screen->play(0);
     EXPECT_NE(screen->getChildByName("ui_monopoly_rand_reward"), nullptr);
+    // Stored with the move; the counters show it when the icon lands.
+    const auto stored = [&] {
+      EXPECT_EQ(LayerMonopoly::getCashCount(), r == 0 ? 8000 : 0) << seed;
+      EXPECT_EQ(LayerMonopoly::getDiceCount(), r == 1 ? 3 : 2) << seed;
+      EXPECT_EQ(LayerMonopoly::getExtraCoin(), r == 2 ? 5000 : 0) << seed;
+    };
+    stored();
     tick(frames(1.7f));
-    EXPECT_EQ(LayerMonopoly::getCashCount() + LayerMonopoly::getExtraCoin() + LayerMonopoly::getDiceCount(), 2)
-        << "nothing paid before the icon lands";
+    EXPECT_EQ(screen->cashLabel->getString(), "0") << seed;
+    EXPECT_EQ(screen->diceLabel->getString(), "2") << seed;
+    EXPECT_EQ(screen->bonusLabel->getString(), "+0") << seed;
     tick(frames(0.3f));
-    EXPECT_EQ(LayerMonopoly::getCashCount(), r == 0 ? 8000 : 0) << seed;
-    EXPECT_EQ(LayerMonopoly::getDiceCount(), r == 1 ? 3 : 2) << seed;
-    EXPECT_EQ(LayerMonopoly::getExtraCoin(), r == 2 ? 5000 : 0) << seed;
+    stored();
+    EXPECT_EQ(screen->cashLabel->getString(), r == 0 ? "8000" : "0") << seed;
+    EXPECT_EQ(screen->diceLabel->getString(), r == 1 ? "3" : "2") << seed;
+    EXPECT_EQ(screen->bonusLabel->getString(), r == 2 ? "+5000" : "+0") << seed;
     tick(frames(1.0f));
     EXPECT_EQ(screen->getChildByName("ui_monopoly_rand_reward"), nullptr);
     ++seen[r];
@@ -249,9 +366,19 @@ TEST_F(MonopolyScreen, BuyingABuilding) {
   EXPECT_FALSE(screen->buildings[0]->isVisible());
   const int coins = ItemCoins::getCoins();
   const int dice = LayerMonopoly::getDiceCount();
+  int boosters = 0;
+  for (GameItem b = 0; b <= 5; ++b) boosters += ItemStore::getCount(b);
+  const auto rewardsStored = [&] {
+    int now = 0;
+    for (GameItem b = 0; b <= 5; ++b) now += ItemStore::getCount(b);
+    EXPECT_EQ(ItemCoins::getCoins() - coins, 2000);
+    EXPECT_EQ(now - boosters, 1);
+    EXPECT_EQ(LayerMonopoly::getDiceCount() - dice, 1);
+  };
   tapCentre(screen->buyButton);
   EXPECT_EQ(LayerMonopoly::getCashCount(), 500);
   EXPECT_EQ(LayerMonopoly::getFinishCount(), 1) << "stored with the cash, in the press";
+  rewardsStored();
   tapCentre(screen->buyButton);
   EXPECT_EQ(LayerMonopoly::getCashCount(), 500) << "a second press buys nothing";
   tick(frames(0.25f + 1.8333f) + 1);
@@ -266,14 +393,13 @@ TEST_F(MonopolyScreen, BuyingABuilding) {
   const GameItem booster = items->rewards[1].id;
   EXPECT_GE(booster, 0);
   EXPECT_LE(booster, 5);
-  const int boosters = ItemStore::getCount(booster);
+  EXPECT_EQ(items->rewards[0].id, ItemStore::kCoins);
   ASSERT_NE(items->collectButton, nullptr);
   tapCentre(items->collectButton);
   tapCentre(items->collectButton);
   tick(frames(2.0f));
-  EXPECT_EQ(ItemCoins::getCoins() - coins, 2000);
-  EXPECT_EQ(ItemStore::getCount(booster) - boosters, 1);
-  EXPECT_EQ(LayerMonopoly::getDiceCount() - dice, 1);
+  // The popup and its collect only show what the purchase stored.
+  rewardsStored();
   tick(frames(0.5f));
   EXPECT_EQ(onScene("LayerMonopolyItems"), nullptr);
   EXPECT_FALSE(LayerMonopoly::isMonopoly);
@@ -285,6 +411,8 @@ TEST_F(MonopolyScreen, BuyingABuilding) {
 TEST_F(MonopolyScreen, LeavingDuringTheBuildKeepsTheBuildingAndItsGifts) {
   setIntSetting(kMonopolyCashKey, 8000);
   setIntSetting(kMonopolyFinishKey, 1);
+  const int coinsBefore = ItemCoins::getCoins();
+  const int diceBefore = LayerMonopoly::getDiceCount();
   LayerMonopoly* screen = open();
   ASSERT_NE(screen->buyButton, nullptr);
   tapCentre(screen->buyButton);
@@ -297,6 +425,15 @@ TEST_F(MonopolyScreen, LeavingDuringTheBuildKeepsTheBuildingAndItsGifts) {
   EXPECT_EQ(LayerMonopoly::getCashCount(), 0);
   EXPECT_EQ(LayerMonopoly::getFinishCount(), 2);
   EXPECT_NE(onScene("LayerMonopolyItems"), nullptr) << "the gifts of the building still come";
+  // They were stored with the purchase: the popup gone uncollected loses nothing.
+  const int coins = ItemCoins::getCoins();
+  const int dice = LayerMonopoly::getDiceCount();
+  EXPECT_EQ(coins - coinsBefore, 2000);
+  EXPECT_EQ(dice - diceBefore, 1);
+  onScene("LayerMonopolyItems")->removeFromParent();
+  tick(frames(3.0f));
+  EXPECT_EQ(ItemCoins::getCoins(), coins);
+  EXPECT_EQ(LayerMonopoly::getDiceCount(), dice);
   LayerMonopoly* again = open();
   EXPECT_TRUE(again->buildings[1]->isVisible());
   EXPECT_FALSE(again->lots[1]->isVisible());
