@@ -12,11 +12,14 @@
 
 #include <array>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "engine/core/ref.h"
 #include "engine/layout/timeline.h"
 #include "game/events/timed/monkey_run_level_cost.h"
 #include "game/events/timed/ticket_race_screen.h"
+#include "game/home/item_store.h"
 
 inline constexpr char kMonkeyRunEndKey[] = "monkey_run_endtime";
 inline constexpr const char* kMonkeyRunTicketsKey = "monkey_run_ticket";
@@ -85,7 +88,9 @@ class LayerMonkeyRun final : public TicketRaceScreen {
   std::array<engine::RefPtr<engine::Timeline>, kMilestones> milestoneTimelines{};
 
  private:
-  void runFinish(int level);
+  // The finish of a won level whose store step is done: the runner's run and,
+  // at an even level, the milestone's stored rewards shown.
+  void runFinish(int level, const std::vector<std::pair<GameItem, int>>& rewards);
   // The runner's move in 0.5 s to the x of node, then the step.
   void moveRunner(engine::Node* to, std::function<void()> then);
   void enablePlay();
