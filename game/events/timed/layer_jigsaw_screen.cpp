@@ -359,11 +359,11 @@ void LayerJigsaw::startRoll() {
     holder_->runAction(engine::Sequence::create(engine::JumpTo::create(1.0f, engine::Vec2::ZERO, 300, 1),
                                                 engine::JumpTo::create(0.4f, engine::Vec2::ZERO, 70, 1)));
   engine::Node* wobble = wobble_ ? wobble_ : this;
-  wobble->runAction(engine::Sequence::create(
-      engine::DelayTime::create(kTurnSeconds), engine::RotateBy::create(0.13333334f, engine::Vec3(0, -10, 0)),
-      engine::RotateBy::create(0.18333334f, engine::Vec3(0, 20, 0)),
-      engine::RotateBy::create(0.13333334f, engine::Vec3(0, -10, 0)),
-      engine::CallFunc::create([this] { rewardStep(); })));
+  wobble->runAction(engine::Sequence::create(engine::DelayTime::create(kTurnSeconds),
+                                             engine::RotateBy::create(0.13333334f, engine::Vec3(0, -10, 0)),
+                                             engine::RotateBy::create(0.18333334f, engine::Vec3(0, 20, 0)),
+                                             engine::RotateBy::create(0.13333334f, engine::Vec3(0, -10, 0)),
+                                             engine::CallFunc::create([this] { rewardStep(); })));
 }
 
 void LayerJigsaw::rewardStep() {

@@ -197,12 +197,13 @@ void LayerMagicPair::refresh() {
   if (!node) node = this;
   engine::Timeline* stageTimeline = stageTimelines[static_cast<std::size_t>(stage - 1)].get();
   ENGINE_LOG_INFO("magic pair: stage %d won, finishing", stage);
-  node->runAction(engine::Sequence::create(
-      engine::DelayTime::create(kThird), engine::CallFunc::create([stageTimeline] {
-        if (stageTimeline) stageTimeline->play(0, kDoneFrame, false);
-        playSound(kStageSound, false);
-      }),
-      engine::DelayTime::create(kTwoThirds), engine::CallFunc::create([this, stage, chest] { finishStage(stage, chest); })));
+  node->runAction(
+      engine::Sequence::create(engine::DelayTime::create(kThird), engine::CallFunc::create([stageTimeline] {
+                                 if (stageTimeline) stageTimeline->play(0, kDoneFrame, false);
+                                 playSound(kStageSound, false);
+                               }),
+                               engine::DelayTime::create(kTwoThirds),
+                               engine::CallFunc::create([this, stage, chest] { finishStage(stage, chest); })));
 }
 
 void LayerMagicPair::finishStage(int stage, const std::vector<std::pair<GameItem, int>>& contents) {
@@ -220,18 +221,18 @@ void LayerMagicPair::finishStage(int stage, const std::vector<std::pair<GameItem
   const int chest = stage / 2;
   moveBar(kBarSeconds, static_cast<float>(chestPercent[static_cast<std::size_t>(chest - 1)]),
           [this, stage, chest, contents, enablePlay] {
-    runAfter(this, kChestDelay, [this, stage, chest, contents, enablePlay] {
-      openChest(chest, contents);
-      runAfter(this, kAfterChest, [this, stage, enablePlay] {
-        if (stage == MonkeyRunLevelCost::kStages) {
-          addNamedPopup<LayerMagicPairRestart>(getParent(), "LayerMagicPairRestart");
-          enablePlay();
-          return;
-        }
-        moveBar(kBarSeconds, static_cast<float>(MonkeyRunLevelCost::barPercentOf(stage + 1)), enablePlay);
-      });
-    });
-  });
+            runAfter(this, kChestDelay, [this, stage, chest, contents, enablePlay] {
+              openChest(chest, contents);
+              runAfter(this, kAfterChest, [this, stage, enablePlay] {
+                if (stage == MonkeyRunLevelCost::kStages) {
+                  addNamedPopup<LayerMagicPairRestart>(getParent(), "LayerMagicPairRestart");
+                  enablePlay();
+                  return;
+                }
+                moveBar(kBarSeconds, static_cast<float>(MonkeyRunLevelCost::barPercentOf(stage + 1)), enablePlay);
+              });
+            });
+          });
 }
 
 void LayerMagicPair::openChest(int chest, const std::vector<std::pair<GameItem, int>>& contents) {

@@ -156,7 +156,8 @@ bool ShellClimb::treat() {
   }
   // The treat and its price in one store step.
   engine::KeyValueStore::getInstance()->transaction([price] {
-    setIntSetting(LayerShellEvent::kTreatsKey, std::min(LayerShellEvent::getTreats(), LayerShellEvent::kMostTreats) + 1);
+    setIntSetting(LayerShellEvent::kTreatsKey,
+                  std::min(LayerShellEvent::getTreats(), LayerShellEvent::kMostTreats) + 1);
     if (price > 0) ItemCoins::addCoins(-price);
   });
   ENGINE_LOG_INFO("shell tower: treat bought for %d coins", price);
