@@ -1,11 +1,13 @@
 #include "game/shop/layer_double_reward.h"
 
+#include "engine/system/key_value_store.h"
 #include "engine/ui/text.h"
 #include "game/bubbles/bubble_nodes.h"
 #include "game/core/button_press.h"
 #include "game/core/csv_text.h"
 #include "game/core/game_flags.h"
 #include "game/core/name_table.h"
+#include "game/core/settings.h"
 #include "game/core/text_setters.h"
 #include "game/home/coin_counter_target.h"
 #include "game/home/item_coins.h"
@@ -47,10 +49,13 @@ LayerDoubleReward::~LayerDoubleReward() = default;
 
 bool LayerDoubleReward::init() {
   if (!engine::Layer::init()) return false;
-  // The payout is made when the video is delivered: the coins are stored now,
-  // held back from the counters until a press flies them. A payout that goes
-  // unpressed releases them to the counters at once.
-  coins_ = std::make_unique<HeldCoins>(kCoins);
+  // The payout is made when the video is delivered: the coins are stored now
+  // with the count of paid videos, held back from the counters until a press
+  // flies them. A payout that goes unpressed releases them to the counters at once.
+  engine::KeyValueStore::getInstance()->transaction([this] {
+    coins_ = std::make_unique<HeldCoins>(kCoins);
+    setIntSetting(kPaidKey, getIntSetting(kPaidKey, 0) + 1);
+  });
   root_ = openShopPopup(this, kSlotLayout, kOpenSound, timeline_);
   engine::Node* panel = popupPanel(root_.get());
   auto handler = [this](engine::Ref* sender, engine::ui::TouchEventType type) { onButtonTouch(sender, type); };

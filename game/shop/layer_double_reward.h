@@ -30,6 +30,8 @@ class LayerDoubleReward final : public engine::Layer {
   engine::Node* getRoot() const { return root_.get(); }
 
   static constexpr int kCoins = 6000;
+  // How many watched videos the payout has paid: the mark stored with the coins.
+  static constexpr const char* kPaidKey = "watchx2_paid";
 
  private:
   engine::RefPtr<engine::Node> root_;

@@ -256,7 +256,7 @@ INSTANTIATE_TEST_SUITE_P(MoneySessions, CrashWalk,
                                            Session{"villa_last_piece", false}, Session{"home_level_pass", false},
                                            Session{"monthly_pass", false}, Session{"shell_tower", false},
                                            Session{"magic_pair", false}, Session{"home_wonder_deals", false},
-                                           Session{"merge-orders", false}),
+                                           Session{"merge-orders", false}, Session{"home_double_reward", false}),
                          [](const ::testing::TestParamInfo<Session>& info) {
                            // A test name holds no dash; session names may.
                            std::string name = info.param.name;

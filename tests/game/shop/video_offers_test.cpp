@@ -24,6 +24,7 @@
 #include "platform/java_bridge_stand_in.h"
 #include "tests/game/shop/shop_test_support.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/store_commits.h"
 
 namespace {
 
@@ -134,10 +135,15 @@ TEST_F(VideoOffers, APayoutThatGoesWithoutAPressKeepsTheCoinsOnce) {
   for (bool replaceScene : {false, true}) {
     SCOPED_TRACE(replaceScene ? "scene replaced" : "payout removed");
     const int coins = ItemCoins::getCoins();
+    const int paid = getIntSetting(LayerDoubleReward::kPaidKey, 0);
+    testing_support::StoreCommits recorder;
     LayerDoubleReward::onVideoWatched(scene);
     engine::Node* payout = scene->getChildByName("LayerWatchVideoX2Complete");
     ASSERT_NE(payout, nullptr) << "a payout without an open offer";
     EXPECT_EQ(ItemCoins::getCoins(), coins + 6000);
+    EXPECT_EQ(getIntSetting(LayerDoubleReward::kPaidKey, 0), paid + 1);
+    ASSERT_EQ(recorder.with(kCoinsKey).size(), 1u);
+    EXPECT_EQ(recorder.with(kCoinsKey).front().count(LayerDoubleReward::kPaidKey), 1u) << "the coins with their mark";
     if (replaceScene) {
       scene = SceneBase::createScene();
       runScene(scene);
@@ -147,6 +153,7 @@ TEST_F(VideoOffers, APayoutThatGoesWithoutAPressKeepsTheCoinsOnce) {
     tick(2);
     EXPECT_EQ(ItemCoins::getCoins(), coins + 6000);
     EXPECT_EQ(ItemCoins::getShownCoins(), coins + 6000) << "released to the counters";
+    EXPECT_EQ(getIntSetting(LayerDoubleReward::kPaidKey, 0), paid + 1);
   }
 }
 
