@@ -7,7 +7,8 @@
 //
 // Play spends the race level's tickets and closes the popup: no race game is
 // played here. A won race level is reported with setLevelFinished(true); the
-// next refresh of the popup then runs the finish with its milestone reward.
+// next refresh of the popup then stores the finish with its milestone reward
+// and shows them.
 #pragma once
 
 #include <array>
