@@ -139,9 +139,8 @@ void ItemVillaCollectBar::refresh(bool animate) {
       progressBar_->setPercent(percent);
     }
   }
-  // Only a villa still building completes, and only once: the stage moves on first.
-  if (animate && stage == 0 && !finished && built >= target) {
-    setIntSetting(villaKey(kStageKey, villa_).c_str(), stage + 1);
+  // The completion and its gift were stored at the purchase; the bar shows them once.
+  if (animate && giftToShow && giftToShow->villa == villa_) {
     engine::Node* step = progressLabel_ ? static_cast<engine::Node*>(progressLabel_.get()) : this;
     // The label belongs to the holder's layout, which may outlive the bar: the step holds the bar.
     const engine::RefPtr<ItemVillaCollectBar> self(this);
@@ -151,6 +150,26 @@ void ItemVillaCollectBar::refresh(bool animate) {
   const int buyable = canBuildCount();
   setFittedText(badgeLabel_.get(), std::to_string(buyable));
   if (badge_) badge_->setVisible(buyable > 0);
+}
+
+bool ItemVillaCollectBar::storeCompletion(int villa) {
+  const int stage = stageOf(villa);
+  const int target = targetOf(villa, stage);
+  // Only a villa still building completes, and only once: the stage moves on with the gift.
+  if (stage != 0 || target <= 0 || builtPieces(villa) < target) return false;
+  setIntSetting(villaKey(kStageKey, villa).c_str(), stage + 1);
+  Gift gift;
+  gift.villa = villa;
+  // The draws in this order: coins, the booster, its count, the timed booster.
+  gift.coins = kGiftCoinsBase + (engine::Random::next() % kGiftCoinsSteps) * kGiftCoinsStep;
+  gift.booster = engine::Random::next() % kGiftBoosters;
+  gift.boosterCount = engine::Random::next() % kGiftBoosterMost + 1;
+  gift.timer = kGiftFirstTimer + engine::Random::next() % kGiftTimers;
+  ItemStore::addItem(ItemStore::kCoins, gift.coins);
+  ItemStore::addItem(gift.booster, gift.boosterCount);
+  ItemStore::addItem(gift.timer, kGiftTimerMinutes);
+  giftToShow = gift;
+  return true;
 }
 
 void ItemVillaCollectBar::complete(int built) {
@@ -168,17 +187,17 @@ void ItemVillaCollectBar::complete(int built) {
 }
 
 void ItemVillaCollectBar::openGift() {
+  if (!giftToShow) return;
+  const Gift stored = *giftToShow;
+  giftToShow.reset();
   LayerChestReward* gift = LayerChestReward::create();
   if (!gift) return;
+  // The purchase stored the gift; the popup only shows it.
+  gift->markGrantedByCaller();
   if (engine::Node* parent = getParent()) parent->addChild(gift);
-  // The draws in this order: coins, the booster, its count, the timed booster.
-  const int coins = kGiftCoinsBase + (engine::Random::next() % kGiftCoinsSteps) * kGiftCoinsStep;
-  const GameItem booster = engine::Random::next() % kGiftBoosters;
-  const int boosterCount = engine::Random::next() % kGiftBoosterMost + 1;
-  const GameItem timer = kGiftFirstTimer + engine::Random::next() % kGiftTimers;
-  gift->addReward(ItemStore::kCoins, coins, kDefaultFlyPoint);
-  gift->addReward(booster, boosterCount, kDefaultFlyPoint);
-  gift->addReward(timer, kGiftTimerMinutes, kDefaultFlyPoint);
+  gift->addReward(ItemStore::kCoins, stored.coins, kDefaultFlyPoint);
+  gift->addReward(stored.booster, stored.boosterCount, kDefaultFlyPoint);
+  gift->addReward(stored.timer, kGiftTimerMinutes, kDefaultFlyPoint);
 }
 
 int ItemVillaCollectBar::canBuildCount() const {

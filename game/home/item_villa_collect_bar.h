@@ -6,6 +6,8 @@
 // the same parent.
 #pragma once
 
+#include <optional>
+
 #include "engine/core/geometry.h"
 #include "engine/core/node.h"
 #include "engine/core/ref.h"
@@ -13,6 +15,7 @@
 #include "engine/ui/loading_bar.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widget.h"
+#include "game/home/item_store.h"
 
 class ItemVillaCollectBar final : public engine::Node {
  public:
@@ -23,8 +26,24 @@ class ItemVillaCollectBar final : public engine::Node {
   // Holds the holder's layout at its first frame, wires the button, titles the
   // bar with the villa's number (villa + 2) and draws it.
   void bindNode(engine::Node* holder, int villa, engine::Node* parent);
-  // Redraws the bar. Animated, it fills over 0.3 s and, when the villa's last
-  // piece is built at stage 0, moves the villa to stage 1 and gives its gift.
+  // The villa's completion gift: coins, a small booster and a timed booster.
+  struct Gift {
+    int villa = 0;
+    int coins = 0;
+    GameItem booster = 0;
+    int boosterCount = 0;
+    GameItem timer = 0;
+  };
+  // Run where a piece is bought, inside its store transaction: when that piece
+  // completes the villa at stage 0, the villa moves to stage 1 and its gift is
+  // drawn and stored with it. The gift is kept for the bar to show; false when
+  // the villa does not complete.
+  static bool storeCompletion(int villa);
+  // A stored gift not yet shown, for the villa it completed.
+  static inline std::optional<Gift> giftToShow;
+
+  // Redraws the bar. Animated, it fills over 0.3 s and, when its villa's
+  // completion is stored and not yet shown, shows it and its gift.
   void refresh(bool animate);
   // After a purchase in the villa: an animated refresh 1.3 s later. The point is not used.
   void flyToBar(const engine::Vec2& point);

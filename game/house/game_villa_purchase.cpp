@@ -15,6 +15,7 @@
 #include "engine/layout/layout_reader.h"
 #include "engine/particles/particle_system.h"
 #include "engine/sprites/sprite.h"
+#include "engine/system/key_value_store.h"
 #include "engine/system/log.h"
 #include "game/bubbles/bubble_nodes.h"
 #include "game/core/game_flags.h"
@@ -100,7 +101,14 @@ engine::FiniteTimeAction* popSteps(bool small) {
 
 void GameVillaScreen::purchase() {
   closePricePanel();
-  const GameVilla::BuyResult result = GameVilla::buyPiece();
+  // The piece, its stars and, when it completes the villa, the bar's stage and
+  // gift in one store step; the flights and the bar only show them.
+  GameVilla::BuyResult result = GameVilla::BuyResult::AllBought;
+  engine::KeyValueStore::getInstance()->transaction([&result] {
+    result = GameVilla::buyPiece();
+    if (result == GameVilla::BuyResult::Bought || result == GameVilla::BuyResult::BoughtAndCompleted)
+      ItemVillaCollectBar::storeCompletion(GameVilla::m_petIndex);
+  });
   if (result == GameVilla::BuyResult::AllBought) return;
   if (result == GameVilla::BuyResult::NotEnoughStars) {
     showNotEnoughStars();

@@ -14,6 +14,7 @@
 #include "engine/layout/timeline.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/sprites/sprite.h"
+#include "engine/system/key_value_store.h"
 #include "engine/system/log.h"
 #include "engine/ui/text.h"
 #include "game/bubbles/bubble_nodes.h"
@@ -312,8 +313,14 @@ void LayerBuild::buildSelected() {
   if (selectedItem_ < 0 || !awaitingConfirm_) return;
   awaitingConfirm_ = false;
   const int style = selectedStyle_ + 1;
-  // Stored at once (the entry's writer saves).
-  setItemEntry(area_, selectedItem_, style);
+  // Stored at once (the entry's writer saves); the area's last item stores
+  // the area's reward (and the move to the next area) in the same step.
+  bool completes = false;
+  engine::KeyValueStore::getInstance()->transaction([&] {
+    setItemEntry(area_, selectedItem_, style);
+    completes = isAreaComplete(area_);
+    if (completes) areaMovedOn_ = LayerBuildReward::storeAreaReward();
+  });
   float seconds = 0;
   if (engine::SkeletonAnimation* skeleton = getItemSkeleton(selectedItem_)) {
     const std::string animation = "ani_" + std::to_string(style);
@@ -324,7 +331,7 @@ void LayerBuild::buildSelected() {
   ENGINE_LOG_INFO("build screen: item %d of area %d built in style %d, its animation takes %.2f s", selectedItem_,
                   area_, style, static_cast<double>(seconds));
   playBar(styleTimeline_.get(), kSlideOutFrom, kHidden);
-  if (isAreaComplete(area_)) {
+  if (completes) {
     playAreaComplete(seconds);
   } else {
     engine::Node* carrier = engine::Node::create();
@@ -349,8 +356,7 @@ void LayerBuild::playAreaComplete(float delay) {
   if (!dim || !complete) {
     ENGINE_LOG_WARN("build screen: area %d complete without its animation", area_);
     if (!complete) {
-      if (LayerBuildReward* reward = LayerBuildReward::create())
-        if (getParent()) getParent()->addChild(reward, 0, kBuildRewardName);
+      openReward();
       return;
     }
   }
@@ -369,9 +375,15 @@ void LayerBuild::playAreaComplete(float delay) {
         if (dimLayer) dimLayer->setVisible(true);
       }),
       engine::Show::create(), engine::DelayTime::create(kRewardDelay), engine::CallFunc::create([this, dimLayer]() {
-        if (LayerBuildReward* reward = LayerBuildReward::create())
-          if (getParent()) getParent()->addChild(reward, 0, kBuildRewardName);
+        openReward();
         if (dimLayer) dimLayer->removeFromParent();
       }),
       engine::RemoveSelf::create()));
+}
+
+void LayerBuild::openReward() {
+  LayerBuildReward* reward = LayerBuildReward::create();
+  if (!reward || !getParent()) return;
+  reward->setMovedToNextArea(areaMovedOn_);
+  getParent()->addChild(reward, 0, kBuildRewardName);
 }

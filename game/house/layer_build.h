@@ -96,6 +96,8 @@ class LayerBuild final : public engine::Layer {
   void addPreview(const std::string& atlas);
   void addSmoke();
   void playAreaComplete(float delay);
+  // The area reward popup beside the screen; it only shows what the confirm stored.
+  void openReward();
 
   engine::RefPtr<engine::Node> root_;
   engine::RefPtr<engine::Timeline> timeline_;
@@ -104,6 +106,8 @@ class LayerBuild final : public engine::Layer {
   int selectedItem_ = -1;
   // A purchase allows one confirm: a second press while the panel slides out does nothing.
   bool awaitingConfirm_ = false;
+  // The confirmed last item moved the first area on to the second, with its reward.
+  bool areaMovedOn_ = false;
   engine::RefPtr<engine::Timeline> topTimeline_;
   engine::RefPtr<engine::Timeline> buttonTimeline_;
   engine::RefPtr<engine::Timeline> styleTimeline_;

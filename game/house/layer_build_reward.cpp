@@ -61,6 +61,16 @@ engine::Node* rewardIcon(int i) {
 
 }  // namespace
 
+bool LayerBuildReward::storeAreaReward() {
+  for (int i = 0; i < kRewards; ++i)
+    ItemStore::addItem(rewardItems[static_cast<std::size_t>(i)], rewardCounts[static_cast<std::size_t>(i)]);
+  // The area moves on together with its reward, so a reward is never paid without the switch.
+  const bool moved = LayerBuild::getCurrentArea() == 0 && LayerBuild::isAreaComplete(0);
+  if (moved) LayerBuild::setCurrentArea(1);
+  ENGINE_LOG_INFO("build reward: eight rewards credited%s", moved ? ", the second area begins" : "");
+  return moved;
+}
+
 LayerBuildReward* LayerBuildReward::create() { return engine::createAutoreleased<LayerBuildReward>(); }
 
 LayerBuildReward::~LayerBuildReward() {
@@ -103,14 +113,7 @@ bool LayerBuildReward::init() {
     cells_[index] = cells ? cells->getChildByName(cellName + std::to_string(i)) : nullptr;
     if (cells_[index])
       if (engine::Node* icon = rewardIcon(i)) cells_[index]->addChild(icon);
-    ItemStore::addItem(rewardItems[index], rewardCounts[index]);
   }
-  // The area moves on together with its reward, so a reward is never paid without the switch.
-  if (LayerBuild::getCurrentArea() == 0 && LayerBuild::isAreaComplete(0)) {
-    LayerBuild::setCurrentArea(1);
-    movedToNextArea_ = true;
-  }
-  ENGINE_LOG_INFO("build reward: eight rewards credited%s", movedToNextArea_ ? ", the second area begins" : "");
   setSlotText(cells, kSlotText, kTextReward);
   return true;
 }

@@ -1,6 +1,6 @@
-// The area reward popup: it credits the area's eight rewards and moves a
-// finished first area on to the second as it opens; the claim sends the icons
-// down and gives the home map back. The home scene owns it.
+// The area reward popup: it shows the area's eight rewards, stored with the
+// area's last item (and a finished first area moved on to the second); the
+// claim sends the icons down and gives the home map back. The home scene owns it.
 #pragma once
 
 #include <array>
@@ -17,6 +17,11 @@ class LayerBuildReward final : public engine::Layer {
   static constexpr std::array<GameItem, kRewards> rewardItems{14, 0, 1, 2, 6, 7, 8, 9};
   static constexpr std::array<int, kRewards> rewardCounts{5000, 1, 1, 1, 1, 30, 30, 30};
 
+  // Run where the area's last item is confirmed, inside its store
+  // transaction: the eight rewards are stored and a finished first area moves
+  // on to the second. True when the area moved on.
+  static bool storeAreaReward();
+
   static LayerBuildReward* create();
   ~LayerBuildReward() override;
   const char* getTypeName() const override { return "LayerBuildReward"; }
@@ -24,8 +29,10 @@ class LayerBuildReward final : public engine::Layer {
   void onTouch(engine::Ref* sender, engine::ui::TouchEventType type);
 
   engine::ui::Widget* getClaimButton() const { return claimButton_.get(); }
-  // The first area was finished and the game moved on to the second as the popup opened.
+  // The first area was finished and the game moved on to the second with the reward:
+  // the claim rebuilds the home for it.
   bool movedToNextArea() const { return movedToNextArea_; }
+  void setMovedToNextArea(bool moved) { movedToNextArea_ = moved; }
 
  private:
   void claim();

@@ -161,10 +161,13 @@ void NodeMergeItemInfo::onTouch(engine::Ref* sender, engine::ui::TouchEventType 
         if (scene && !scene->getChildByName(kStoreName)) scene->addChild(LayerMergeStore::create(), 0, kStoreName);
         return;
       }
-      ItemCoins::addCoins(-price);
-      item->removeMergeBubble();
-      // The item is owned now: the owned list and its observers hear of it.
-      if (board_) board_->saveMergeBoard();
+      // The price and the freed item are stored together: the item is owned
+      // now, and the owned list and its observers hear of it.
+      engine::KeyValueStore::getInstance()->transaction([&] {
+        ItemCoins::addCoins(-price);
+        item->removeMergeBubble();
+        if (board_) board_->saveMergeBoard();
+      });
       refresh();
       return;
     }

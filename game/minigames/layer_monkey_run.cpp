@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/actions/action_instant.h"
 #include "engine/actions/action_interval.h"
@@ -210,14 +211,21 @@ void LayerMonkeyRun::refresh() {
     return;
   }
   if (playButton) playButton->setEnabled(false);
+  // The finish and, at an even level, its milestone's rewards are stored now
+  // in one step; the runner and the milestone popup only show them.
+  std::vector<std::pair<GameItem, int>> rewards;
+  engine::KeyValueStore::getInstance()->transaction([&rewards, level] {
+    finishLevel();
+    if (level % 2 == 0) rewards = storeRaceMilestone(level / 2);
+  });
   tick(0);
   ENGINE_LOG_INFO("monkey run: race level %d won, finishing", level);
   if (levelTimelines[current]) levelTimelines[current]->play(0, kReachedFrame, false);
   engine::Node* node = levelNodes[current] ? levelNodes[current] : this;
-  runAfter(node, kTwoThirds, [this, level] { runFinish(level); });
+  runAfter(node, kTwoThirds, [this, level, rewards] { runFinish(level, rewards); });
 }
 
-void LayerMonkeyRun::runFinish(int level) {
+void LayerMonkeyRun::runFinish(int level, const std::vector<std::pair<GameItem, int>>& rewards) {
   const auto current = static_cast<std::size_t>(level - 1);
   engine::Node* node = levelNodes[current] ? levelNodes[current] : this;
   if (engine::ParticleSystem* particles = engine::ParticleSystem::create(kFinishParticles)) {
@@ -229,19 +237,15 @@ void LayerMonkeyRun::runFinish(int level) {
   playSound("bd_inv_if", false);
   if (level % 2 == 1) {
     // An odd level pays nothing: the race moves on at once.
-    finishLevel();
     moveRunner(levelNodes[std::min<std::size_t>(current + 1, levelNodes.size() - 1)], [this] { enablePlay(); });
     return;
   }
-  // An even level is finished in the step that opens its milestone, so a popup
-  // closed on the way shows the finish again and loses no reward.
   const int milestone = level / 2;
-  moveRunner(milestoneNodes[static_cast<std::size_t>(milestone - 1)], [this, level, milestone] {
-    runAfter(this, kMilestoneDelay, [this, level, milestone] {
-      finishLevel();
+  moveRunner(milestoneNodes[static_cast<std::size_t>(milestone - 1)], [this, level, milestone, rewards] {
+    runAfter(this, kMilestoneDelay, [this, level, milestone, rewards] {
       if (engine::Timeline* reached = milestoneTimelines[static_cast<std::size_t>(milestone - 1)].get())
         reached->play(0, kReachedFrame, false);
-      openRaceMilestone(getParent(), milestone, "monkey run: milestone");
+      showRaceMilestone(getParent(), milestone, rewards, "monkey run: milestone");
       runAfter(this, kAfterMilestone, [this, level] {
         if (level == MonkeyRunLevelCost::kStages) {
           addNamedPopup<LayerMiniGameRestart>(getParent(), "LayerMiniGameRestart");

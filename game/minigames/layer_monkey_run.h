@@ -7,16 +7,20 @@
 //
 // Play spends the race level's tickets and closes the popup: no race game is
 // played here. A won race level is reported with setLevelFinished(true); the
-// next refresh of the popup then runs the finish with its milestone reward.
+// next refresh of the popup then stores the finish with its milestone reward
+// and shows them.
 #pragma once
 
 #include <array>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "engine/core/ref.h"
 #include "engine/layout/timeline.h"
 #include "game/events/timed/monkey_run_level_cost.h"
 #include "game/events/timed/ticket_race_screen.h"
+#include "game/home/item_store.h"
 
 inline constexpr char kMonkeyRunEndKey[] = "monkey_run_endtime";
 inline constexpr const char* kMonkeyRunTicketsKey = "monkey_run_ticket";
@@ -85,7 +89,9 @@ class LayerMonkeyRun final : public TicketRaceScreen {
   std::array<engine::RefPtr<engine::Timeline>, kMilestones> milestoneTimelines{};
 
  private:
-  void runFinish(int level);
+  // The finish of a won level whose store step is done: the runner's run and,
+  // at an even level, the milestone's stored rewards shown.
+  void runFinish(int level, const std::vector<std::pair<GameItem, int>>& rewards);
   // The runner's move in 0.5 s to the x of node, then the step.
   void moveRunner(engine::Node* to, std::function<void()> then);
   void enablePlay();

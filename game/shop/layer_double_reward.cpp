@@ -1,12 +1,13 @@
 #include "game/shop/layer_double_reward.h"
 
-#include "engine/system/log.h"
+#include "engine/system/key_value_store.h"
 #include "engine/ui/text.h"
 #include "game/bubbles/bubble_nodes.h"
 #include "game/core/button_press.h"
 #include "game/core/csv_text.h"
 #include "game/core/game_flags.h"
 #include "game/core/name_table.h"
+#include "game/core/settings.h"
 #include "game/core/text_setters.h"
 #include "game/home/coin_counter_target.h"
 #include "game/home/item_coins.h"
@@ -44,10 +45,17 @@ void LayerDoubleReward::onVideoWatched(engine::Node* homeScene) {
 
 LayerDoubleReward* LayerDoubleReward::create() { return engine::createAutoreleased<LayerDoubleReward>(); }
 
-LayerDoubleReward::~LayerDoubleReward() { payUnpressed(); }
+LayerDoubleReward::~LayerDoubleReward() = default;
 
 bool LayerDoubleReward::init() {
   if (!engine::Layer::init()) return false;
+  // The payout is made when the video is delivered: the coins are stored now
+  // with the count of paid videos, held back from the counters until a press
+  // flies them. A payout that goes unpressed releases them to the counters at once.
+  engine::KeyValueStore::getInstance()->transaction([this] {
+    coins_ = std::make_unique<HeldCoins>(kCoins);
+    setIntSetting(kPaidKey, getIntSetting(kPaidKey, 0) + 1);
+  });
   root_ = openShopPopup(this, kSlotLayout, kOpenSound, timeline_);
   engine::Node* panel = popupPanel(root_.get());
   auto handler = [this](engine::Ref* sender, engine::ui::TouchEventType type) { onButtonTouch(sender, type); };
@@ -57,28 +65,13 @@ bool LayerDoubleReward::init() {
     setCsvRowText(collect->getChildByName(kTextChild), kCsvFile, kRowCollect);
   bindPopupButton(panel, kSlotClose, kTagPay, handler);
   setCsvRowText(childBySlot(panel, kSlotText), kCsvFile, kRowText);
-  paid_ = false;
   return true;
 }
 
-void LayerDoubleReward::onExit() {
-  // Leaving without a press (the scene replaced) still pays the watched video.
-  payUnpressed();
-  engine::Layer::onExit();
-}
-
-void LayerDoubleReward::payUnpressed() {
-  if (paid_) return;
-  paid_ = true;
-  ENGINE_LOG_INFO("double reward: the payout went unpressed; %d coins paid at once", kCoins);
-  ItemCoins::addCoins(kCoins);
-}
-
 void LayerDoubleReward::onButtonTouch(engine::Ref* sender, engine::ui::TouchEventType type) {
-  if (!showButtonPress(sender, type) || paid_) return;
-  paid_ = true;
+  if (!showButtonPress(sender, type) || !coins_) return;
   closeShopPopup(this, timeline_.get(), kCloseFirstFrame, kCloseLastFrame, false);
-  // Stored at the press; the flight only shows the coins.
-  ItemCoins::addCoinsAndFly(getParent(), isTallScreen() ? kFlightStartTall : kFlightStart, coinCounterTarget(getParent()),
-                            kCoins);
+  // The coins were stored when the payout was made; the flight only shows them.
+  coins_->fly(getParent(), isTallScreen() ? kFlightStartTall : kFlightStart, coinCounterTarget(getParent()));
+  coins_.reset();
 }

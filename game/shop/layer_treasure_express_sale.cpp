@@ -11,6 +11,7 @@
 #include "engine/actions/action_transform.h"
 #include "engine/core/notification_center.h"
 #include "engine/layout/layout_reader.h"
+#include "engine/system/key_value_store.h"
 #include "engine/system/log.h"
 #include "engine/system/random.h"
 #include "game/bubbles/bubble_nodes.h"
@@ -413,17 +414,18 @@ void LayerTreasureExpressSale::onTouch(engine::Ref* sender, engine::ui::TouchEve
       break;
     case kTagRestart:
       if (hasPendingPurchase()) break;
-      if (getFreeRestarts() < 1) {
-        if (ItemCoins::getCoins() < kRestartCoins) {
-          engine::NotificationCenter::getInstance()->postNotification(kNotificationShowCoinsStore);
-          break;
-        }
-        ItemCoins::addCoins(-kRestartCoins);
+      if (getFreeRestarts() < 1 && ItemCoins::getCoins() < kRestartCoins) {
+        engine::NotificationCenter::getInstance()->postNotification(kNotificationShowCoinsStore);
+        break;
       }
       playSound("bd_eig_pet", false);
-      setEntry(kRevealedEntry, 0);
-      setEntry(kFreeRestartsEntry, getFreeRestarts() - 1);
-      saveConfigs();
+      // The price (when no free restart is left) and the reset board in one store step.
+      engine::KeyValueStore::getInstance()->transaction([] {
+        if (getFreeRestarts() < 1) ItemCoins::addCoins(-kRestartCoins);
+        setEntry(kRevealedEntry, 0);
+        setEntry(kFreeRestartsEntry, getFreeRestarts() - 1);
+        saveConfigs();
+      });
       refresh();
       break;
     case kTagHelp:

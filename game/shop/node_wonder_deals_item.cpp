@@ -11,6 +11,7 @@
 #include "engine/actions/action_spawn.h"
 #include "engine/actions/action_transform.h"
 #include "engine/layout/layout_reader.h"
+#include "engine/system/key_value_store.h"
 #include "engine/system/log.h"
 #include "game/bubbles/bubble_nodes.h"
 #include "game/core/button_press.h"
@@ -171,43 +172,46 @@ void NodeWonderDealsItem::onTouch(engine::Ref* sender, engine::ui::TouchEventTyp
 void NodeWonderDealsItem::takeFreeDeal(int n) {
   if (buyButton_) buyButton_->setEnabled(false);
   auto* popup = dynamic_cast<LayerWonderDeals*>(getParent());
-  // The ladder's stored place moves with the grant, so a popup closed before the
-  // move cannot give the same deal again.
-  LayerWonderDeals::takeCurrentDeal();
-  const bool tall = isTallScreen();
-  const engine::Vec2 corner(kCornerX, tall ? kTallCornerY : kCornerY);
-  const int start = firstPlace(n);
-  for (int k = 0; k < n; ++k) {
-    const int item = LayerWonderDeals::getDealValue(deal, 2 + 2 * k);
-    const int amount = LayerWonderDeals::getDealValue(deal, 3 + 2 * k);
-    ItemStore::addItem(item, amount);
-    engine::Node* icon = ItemStore::createRewardIcon(item, amount, kIconLift, true, true);
-    if (!icon) continue;
-    icon->setScale(kStartScale);
-    engine::Node* from = slot(start + k + kLookPlaces);
-    const engine::Vec2 world = from ? from->convertToWorldSpace(engine::Vec2(0, 0)) : engine::Vec2(0, 0);
-    icon->setPosition(convertToNodeSpace(world));
-    addChild(icon);
-    const engine::Vec2 target(LayerQuestReward::getItemSlotPosition(n, k).x, tall ? kTallTargetY : kTargetY);
-    engine::BezierConfig path{ItemStore::randomBezierControl(target, corner), ItemStore::randomBezierControl(target, corner),
-                              corner};
-    std::vector<engine::FiniteTimeAction*> steps{
-        engine::CallFunc::create([popup] {
-          if (popup) popup->showOverlay(true);
-        }),
-        engine::Spawn::create(engine::JumpTo::create(kJumpSeconds, target, kJumpHeight, 1),
-                              engine::ScaleTo::create(kJumpSeconds, kJumpScale)),
-        engine::DelayTime::create(kRestSeconds),
-        engine::CallFunc::create([] { playSound("bd_bea_restless", false); }),
-        engine::Spawn::create(engine::BezierTo::create(kCornerSeconds, path), engine::ScaleTo::create(kCornerSeconds, kCornerScale)),
-    };
-    if (k == 0)
-      steps.push_back(engine::CallFunc::create([popup] {
-        if (!popup) return;
-        popup->showOverlay(false);
-        popup->advanceDeals();
-      }));
-    steps.push_back(engine::RemoveSelf::create());
-    icon->runAction(engine::Sequence::create(steps));
-  }
+  // The ladder's stored place moves with the grant in one store step, so a
+  // popup closed before the move cannot give the same deal again.
+  engine::KeyValueStore::getInstance()->transaction([&] {
+    LayerWonderDeals::takeCurrentDeal();
+    const bool tall = isTallScreen();
+    const engine::Vec2 corner(kCornerX, tall ? kTallCornerY : kCornerY);
+    const int start = firstPlace(n);
+    for (int k = 0; k < n; ++k) {
+      const int item = LayerWonderDeals::getDealValue(deal, 2 + 2 * k);
+      const int amount = LayerWonderDeals::getDealValue(deal, 3 + 2 * k);
+      ItemStore::addItem(item, amount);
+      engine::Node* icon = ItemStore::createRewardIcon(item, amount, kIconLift, true, true);
+      if (!icon) continue;
+      icon->setScale(kStartScale);
+      engine::Node* from = slot(start + k + kLookPlaces);
+      const engine::Vec2 world = from ? from->convertToWorldSpace(engine::Vec2(0, 0)) : engine::Vec2(0, 0);
+      icon->setPosition(convertToNodeSpace(world));
+      addChild(icon);
+      const engine::Vec2 target(LayerQuestReward::getItemSlotPosition(n, k).x, tall ? kTallTargetY : kTargetY);
+      engine::BezierConfig path{ItemStore::randomBezierControl(target, corner),
+                                ItemStore::randomBezierControl(target, corner), corner};
+      std::vector<engine::FiniteTimeAction*> steps{
+          engine::CallFunc::create([popup] {
+            if (popup) popup->showOverlay(true);
+          }),
+          engine::Spawn::create(engine::JumpTo::create(kJumpSeconds, target, kJumpHeight, 1),
+                                engine::ScaleTo::create(kJumpSeconds, kJumpScale)),
+          engine::DelayTime::create(kRestSeconds),
+          engine::CallFunc::create([] { playSound("bd_bea_restless", false); }),
+          engine::Spawn::create(engine::BezierTo::create(kCornerSeconds, path),
+                                engine::ScaleTo::create(kCornerSeconds, kCornerScale)),
+      };
+      if (k == 0)
+        steps.push_back(engine::CallFunc::create([popup] {
+          if (!popup) return;
+          popup->showOverlay(false);
+          popup->advanceDeals();
+        }));
+      steps.push_back(engine::RemoveSelf::create());
+      icon->runAction(engine::Sequence::create(steps));
+    }
+  });
 }

@@ -8,10 +8,13 @@
 #include "engine/core/node.h"
 #include "engine/core/notification_center.h"
 #include "engine/layout/timeline.h"
+#include "engine/system/key_value_store.h"
 #include "engine/system/log.h"
 #include "engine/system/random.h"
 #include "game/core/sound.h"
+#include "game/events/timed/layer_jigsaw_convert.h"
 #include "game/events/timed/timed_event_state.h"
+#include "game/home/item_coins.h"
 
 namespace {
 
@@ -129,6 +132,31 @@ int LayerJigsaw::roll() {
   setLastFace(face);
   ENGINE_LOG_INFO("jigsaw: rolled face %d, %d dice left", face, getDice());
   return face;
+}
+
+LayerJigsaw::RollPay LayerJigsaw::rollAndPay(std::unique_ptr<HeldCoins>& coins) {
+  RollPay pay;
+  engine::KeyValueStore::getInstance()->transaction([&] {
+    pay.face = roll();
+    if (pay.face < 0) return;
+    if (takeConvertStep(pay.face)) {
+      pay.convert = true;
+      coins = std::make_unique<HeldCoins>(LayerJigsawConvert::kCoins);
+      return;
+    }
+    rolledReward = rewardOf(pay.face);
+    if (rolledReward.item == kPieceItem) {
+      pay.piece = openPieceFrom(draw());
+      if (pay.piece >= 0)
+        for (const JigsawReward& r : milestoneRewards(getOpenPieceCount()))
+          if (r.count != 0) ItemStore::addItem(r.item, r.count);
+    } else if (rolledReward.item == ItemStore::kCoins) {
+      coins = std::make_unique<HeldCoins>(rolledReward.count);
+    } else {
+      ItemStore::addItem(rolledReward.item, rolledReward.count);
+    }
+  });
+  return pay;
 }
 
 JigsawReward LayerJigsaw::rewardOf(int face) {

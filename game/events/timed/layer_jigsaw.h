@@ -11,6 +11,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/core/keyboard.h"
@@ -32,6 +33,7 @@ enum class TouchEventType;
 }  // namespace ui
 }  // namespace engine
 
+class HeldCoins;
 class NodeCountDown;
 
 inline constexpr char kJigsawEndKey[] = "jigsaw_endtime";
@@ -102,6 +104,18 @@ class LayerJigsaw final : public engine::Layer {
 
   // A roll: one die taken and a face drawn and stored; -1 (nothing changes) at no dice.
   static int roll();
+  // What a roll paid, stored with its spent die.
+  struct RollPay {
+    int face = -1;         // -1: refused, nothing changed
+    bool convert = false;  // the convert step was taken
+    int piece = -1;        // the piece a piece face opened, -1 for none
+  };
+  // A roll and its pay in one store step: the die taken and the face drawn
+  // (`roll`), with what the face pays: the convert mark and its 2,000 coins,
+  // the face's item or coins, or a piece opened with the chest it reaches.
+  // The coins come back held from the counters until a popup flies them; the
+  // face's reward is kept in `rolledReward` for the reward popup to show.
+  static RollPay rollAndPay(std::unique_ptr<HeldCoins>& coins);
   // What the face pays: its item and count, coins once every piece is open.
   static JigsawReward rewardOf(int face);
   // The end of a roll: true when it opens the convert popup (marked shown), false
@@ -127,6 +141,8 @@ class LayerJigsaw final : public engine::Layer {
   static inline int endTime = -1;
   // The face of the roll in progress; -1 after the screen opens.
   static inline int rewardIndex = -1;
+  // What the roll in progress paid, as the reward popup shows it.
+  static inline JigsawReward rolledReward{0, 0};
   // The stored entries, loaded by the first access that finds the list empty.
   static inline std::vector<int> configs;
 
@@ -143,7 +159,8 @@ class LayerJigsaw final : public engine::Layer {
   void refresh();
   void onShowDice3d(engine::Ref*);
   void onShowDice2d(engine::Ref*);
-  // Opens a closed piece, animates it in, then pays the chest its count reaches.
+  // Shows the piece the roll opened coming in, then the chest it reached; both
+  // were stored at the roll, so nothing is stored here.
   void openRandomPiece();
   // A/Q, S/W, D/E turn the die holder about x, y, z by one degree; any key re-applies the angles.
   void onKeyReleased(engine::KeyCode key, engine::Event* event);
@@ -178,7 +195,7 @@ class LayerJigsaw final : public engine::Layer {
   void bindPanel(engine::Node* panel);
   void bindTopNode(engine::Node* top);
   void startRoll();
-  void rewardStep(int face);
+  void rewardStep();
   void popTip(engine::Node* tip);
   void showPieceMilestone();
   // A popup of the screen's own, beside it on its parent, with the flat die showing.
@@ -202,6 +219,11 @@ class LayerJigsaw final : public engine::Layer {
   engine::ui::Text* diceText_ = nullptr;
   std::array<engine::ui::Widget*, ButtonCount> buttons_{};
   NodeCountDown* countdown_ = nullptr;
+  // The roll in progress: what it stored, and its coins held until a popup flies them.
+  RollPay rollPay_;
+  std::unique_ptr<HeldCoins> rollCoins_;
+  // A piece the roll opened, kept hidden until the claim shows it coming in.
+  int hiddenPiece_ = -1;
   bool busy_ = false;
   bool closing_ = false;
 };

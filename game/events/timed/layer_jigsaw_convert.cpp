@@ -41,7 +41,6 @@ LayerJigsawConvert::~LayerJigsawConvert() {
 
 bool LayerJigsawConvert::init() {
   if (!engine::Layer::init()) return false;
-  coins_ = std::make_unique<HeldCoins>(kCoins);
   engine::Node* root = openPopup(this, kSlotLayout, timeline_);
   engine::Node* panel = childBySlot(root, kSlotPanel);
   if (engine::ui::Text* title = textOf(panel, kSlotTitle)) setFittedText(title, CsvText::getString(kCsvFile, kTitleRow));
@@ -53,6 +52,8 @@ bool LayerJigsawConvert::init() {
       setFittedText(text, CsvText::getString(kCsvFile, kClaimRow));
   return true;
 }
+
+void LayerJigsawConvert::holdCoins(std::unique_ptr<HeldCoins> coins) { coins_ = std::move(coins); }
 
 void LayerJigsawConvert::onTouch(engine::Ref* sender, engine::ui::TouchEventType type) {
   if (!showButtonPress(sender, type) || closing_) return;

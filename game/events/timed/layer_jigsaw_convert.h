@@ -1,7 +1,7 @@
 // Shown once a run, when a piece is rolled with the picture already complete:
-// the piece turns into 2,000 coins, stored as the popup is made (its opener
-// makes it in the store step that marks the conversion), flown to the coin
-// counter at the claim. Owned by the node it is added to.
+// the piece turns into 2,000 coins, stored by the roll with the conversion's
+// mark and handed to the popup held, flown to the coin counter at the claim.
+// Owned by the node it is added to.
 #pragma once
 
 #include <memory>
@@ -21,6 +21,8 @@ class LayerJigsawConvert final : public engine::Layer {
   ~LayerJigsawConvert() override;
 
   void onTouch(engine::Ref* sender, engine::ui::TouchEventType type);
+  // The stored coins the claim flies; a popup that goes unclaimed releases them.
+  void holdCoins(std::unique_ptr<HeldCoins> coins);
 
   static constexpr int kCoins = 2000;
 

@@ -61,9 +61,8 @@ bool LayerJigsawReward::init() {
   if (claim_)
     if (auto* text = dynamic_cast<engine::ui::Text*>(claim_->getChildByName("Text")))
       setFittedText(text, CsvText::getString(kCsvFile, kClaimRow));
-  // A piece face with the picture complete pays as the coin face does.
-  const int face = LayerJigsaw::rewardIndex < 0 ? 0 : LayerJigsaw::rewardIndex;
-  reward_ = LayerJigsaw::rewardOf(face);
+  // A piece face with the picture complete paid as the coin face does, and its die shows so.
+  reward_ = LayerJigsaw::rolledReward;
   if (reward_.item == ItemStore::kCoins) LayerJigsaw::rewardIndex = 1;
   if (engine::Node* holder = childBySlot(panel, kSlotIconHolder)) {
     icon_ = ItemStore::createRewardIcon(reward_.item, reward_.count, 0, true, true);
@@ -71,6 +70,8 @@ bool LayerJigsawReward::init() {
   }
   return true;
 }
+
+void LayerJigsawReward::holdCoins(std::unique_ptr<HeldCoins> coins) { coins_ = std::move(coins); }
 
 void LayerJigsawReward::onTouch(engine::Ref* sender, engine::ui::TouchEventType type) {
   if (!showButtonPress(sender, type) || closing_) return;
@@ -82,16 +83,19 @@ void LayerJigsawReward::onTouch(engine::Ref* sender, engine::ui::TouchEventType 
 
 void LayerJigsawReward::claim() {
   engine::Node* parent = getParent();
+  // The roll stored the reward; the claim only shows it.
   if (reward_.item == LayerJigsaw::kPieceItem) {
-    // The piece opens on the jigsaw screen beside this popup; without one nothing opens.
+    // The piece comes in on the jigsaw screen beside this popup; without one it is only stored.
     auto* screen = parent ? dynamic_cast<LayerJigsaw*>(parent->getChildByName(getNameById(kSlotScreen))) : nullptr;
     if (screen) screen->openRandomPiece();
-    else ENGINE_LOG_INFO("jigsaw: no screen to open a piece on");
+    else ENGINE_LOG_INFO("jigsaw: no screen to show the piece on");
   } else if (parent) {
     playSound("bd_bea_restless", false);
     const engine::Vec2 from = icon_ ? icon_->convertToWorldSpaceAR(engine::Vec2::ZERO) : engine::Vec2(360, 640);
-    ItemStore::addItemAndFly(reward_.item, parent, from, coinCounterTarget(parent), reward_.count, kFlightScale);
+    ItemStore::showItemFlight(reward_.item, parent, from, coinCounterTarget(parent), reward_.count, kFlightScale);
   }
+  // Coins held since the roll reach the counters as the claim flies them.
+  coins_.reset();
   if (timeline_) timeline_->play(80, 100, false);
   playSound("bd_bla_object", false);
   runAction(engine::Sequence::create(engine::DelayTime::create(kPostDelay), engine::CallFunc::create([this] {

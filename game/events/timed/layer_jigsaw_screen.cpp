@@ -16,7 +16,6 @@
 #include "engine/layout/layout_reader.h"
 #include "engine/sprites/sprite.h"
 #include "engine/sprites/sprite_3d.h"
-#include "engine/system/key_value_store.h"
 #include "engine/system/log.h"
 #include "engine/ui/loading_bar.h"
 #include "engine/ui/text.h"
@@ -34,6 +33,7 @@
 #include "game/events/timed/layer_jigsaw_reward.h"
 #include "game/events/timed/node_count_down.h"
 #include "game/guide/layer_guide.h"
+#include "game/home/item_coins.h"
 #include "game/home/scene_home.h"
 #include "game/play/popup_layout.h"
 #include "game/shop/layer_reward_popup.h"
@@ -250,7 +250,7 @@ void LayerJigsaw::onSecondTick(float) {
 
 void LayerJigsaw::refresh() {
   for (int i = 0; i < kPieces; ++i)
-    if (engine::Node* node = piece(i)) node->setVisible(isPieceOpen(i));
+    if (engine::Node* node = piece(i)) node->setVisible(isPieceOpen(i) && i != hiddenPiece_);
   const int dice = getDice();
   if (diceText_) setFittedText(diceText_, std::to_string(dice));
   if (dice >= 1) {
@@ -260,7 +260,8 @@ void LayerJigsaw::refresh() {
     if (diceTimeline_) diceTimeline_->gotoFrameAndPause(370);
     if (ticketTimeline_) ticketTimeline_->gotoFrameAndPause(20);
   }
-  const int open = getOpenPieceCount();
+  // A piece the roll opened counts once the claim shows it.
+  const int open = getOpenPieceCount() - (hiddenPiece_ >= 0 ? 1 : 0);
   constexpr std::array<int, 3> kChestAt{5, 11, kPieces};
   for (std::size_t c = 0; c < kChestAt.size(); ++c)
     if (chestTimelines_[c]) chestTimelines_[c]->gotoFrameAndPause(open >= kChestAt[c] ? 240 : 105);
@@ -332,8 +333,15 @@ void LayerJigsaw::popTip(engine::Node* tip) {
 }
 
 void LayerJigsaw::startRoll() {
-  const int face = roll();
+  // The die, the face and what it pays are stored now; the die's turn and the
+  // popups after it only show them.
+  std::unique_ptr<HeldCoins> coins;
+  const RollPay pay = rollAndPay(coins);
+  const int face = pay.face;
   if (face < 0) return;
+  rollPay_ = pay;
+  rollCoins_ = std::move(coins);
+  hiddenPiece_ = pay.piece;
   refresh();
   if (getDice() == 0) {
     if (diceTimeline_) diceTimeline_->play(350, 370, false);
@@ -351,42 +359,33 @@ void LayerJigsaw::startRoll() {
     holder_->runAction(engine::Sequence::create(engine::JumpTo::create(1.0f, engine::Vec2::ZERO, 300, 1),
                                                 engine::JumpTo::create(0.4f, engine::Vec2::ZERO, 70, 1)));
   engine::Node* wobble = wobble_ ? wobble_ : this;
-  wobble->runAction(engine::Sequence::create(
-      engine::DelayTime::create(kTurnSeconds), engine::RotateBy::create(0.13333334f, engine::Vec3(0, -10, 0)),
-      engine::RotateBy::create(0.18333334f, engine::Vec3(0, 20, 0)),
-      engine::RotateBy::create(0.13333334f, engine::Vec3(0, -10, 0)),
-      engine::CallFunc::create([this, face] { rewardStep(face); })));
+  wobble->runAction(engine::Sequence::create(engine::DelayTime::create(kTurnSeconds),
+                                             engine::RotateBy::create(0.13333334f, engine::Vec3(0, -10, 0)),
+                                             engine::RotateBy::create(0.18333334f, engine::Vec3(0, 20, 0)),
+                                             engine::RotateBy::create(0.13333334f, engine::Vec3(0, -10, 0)),
+                                             engine::CallFunc::create([this] { rewardStep(); })));
 }
 
-void LayerJigsaw::rewardStep(int face) {
+void LayerJigsaw::rewardStep() {
   busy_ = false;
   if (buttons_[Roll]) buttons_[Roll]->setEnabled(true);
-  // The conversion's mark and its coins (stored by the popup as it is made) in one store step.
-  LayerJigsawConvert* convert = nullptr;
-  engine::KeyValueStore::getInstance()->transaction([&] {
-    if (takeConvertStep(face)) convert = LayerJigsawConvert::create();
-  });
-  if (convert) {
-    ENGINE_LOG_INFO("jigsaw: face %d with the picture complete: the convert popup", face);
+  if (rollPay_.convert) {
+    ENGINE_LOG_INFO("jigsaw: face %d with the picture complete: the convert popup", rollPay_.face);
+    LayerJigsawConvert* convert = LayerJigsawConvert::create();
+    if (convert) convert->holdCoins(std::move(rollCoins_));
     addBeside(convert, "LayerJigsawConvert");
     return;
   }
-  const JigsawReward reward = rewardOf(face);
-  ENGINE_LOG_INFO("jigsaw: face %d pays item %d x%d", face, reward.item, reward.count);
-  addBeside(LayerJigsawReward::create(), "LayerJigsawReward");
+  ENGINE_LOG_INFO("jigsaw: face %d pays item %d x%d", rollPay_.face, rolledReward.item, rolledReward.count);
+  LayerJigsawReward* popup = LayerJigsawReward::create();
+  if (popup) popup->holdCoins(std::move(rollCoins_));
+  addBeside(popup, "LayerJigsawReward");
 }
 
 void LayerJigsaw::openRandomPiece() {
-  // The piece and the chest it completes are stored together at the claim;
-  // the piece's animation and the chest's popup only show them.
-  int i = -1;
-  engine::KeyValueStore::getInstance()->transaction([&i] {
-    i = openPieceFrom(draw());
-    if (i < 0) return;
-    for (const JigsawReward& r : milestoneRewards(getOpenPieceCount()))
-      if (r.count != 0) ItemStore::addItem(r.item, r.count);
-  });
+  const int i = hiddenPiece_;
   if (i < 0) return;
+  hiddenPiece_ = -1;
   engine::Node* node = piece(i);
   if (!node) {
     showPieceMilestone();

@@ -9,6 +9,7 @@
 #include "engine/core/notification_center.h"
 #include "engine/layout/timeline.h"
 #include "engine/skeleton/skeleton_animation.h"
+#include "engine/system/key_value_store.h"
 #include "engine/system/log.h"
 #include "engine/ui/loading_bar.h"
 #include "engine/ui/text.h"
@@ -266,20 +267,22 @@ void LayerLevelPass::claim() {
   const int collect = getCollectIndex();
   const int vcollect = getVipCollectIndex();
   int added = 0;
-  for (int i = 0; i < step; ++i) {
-    const auto index = static_cast<std::size_t>(i);
-    if (vip && i >= vcollect && vipRewards[index] != ItemStore::kNoItem) {
-      popup->addReward(vipRewards[index], 1);
+  // The goods and the claim marks in one store step; the popup only shows them.
+  engine::KeyValueStore::getInstance()->transaction([&] {
+    const auto give = [&](GameItem item) {
+      ItemStore::addItem(item, 1);
+      popup->addReward(item, 1);
       ++added;
+    };
+    for (int i = 0; i < step; ++i) {
+      const auto index = static_cast<std::size_t>(i);
+      if (vip && i >= vcollect && vipRewards[index] != ItemStore::kNoItem) give(vipRewards[index]);
+      if (i >= collect && noramlRewards[index] != ItemStore::kNoItem) give(noramlRewards[index]);
     }
-    if (i >= collect && noramlRewards[index] != ItemStore::kNoItem) {
-      popup->addReward(noramlRewards[index], 1);
-      ++added;
-    }
-  }
-  // Every reached step is claimed, the empty free ones too.
-  if (vip && vcollect < step) setVipCollectIndex(step);
-  if (collect < step) setCollectIndex(step);
+    // Every reached step is claimed, the empty free ones too.
+    if (vip && vcollect < step) setVipCollectIndex(step);
+    if (collect < step) setCollectIndex(step);
+  });
   ENGINE_LOG_INFO("level pass: %d rewards claimed up to step %d", added, step);
   if (added > 0) {
     parent->addChild(popup.get(), kPopupZ);

@@ -11,6 +11,7 @@
 #include "engine/core/notification_center.h"
 #include "engine/layout/timeline.h"
 #include "engine/skeleton/skeleton_animation.h"
+#include "engine/system/key_value_store.h"
 #include "engine/system/log.h"
 #include "engine/system/random.h"
 #include "engine/ui/loading_bar.h"
@@ -182,57 +183,62 @@ void LayerMagicPair::refresh() {
   setBar(static_cast<float>(MonkeyRunLevelCost::barPercentOf(stage)));
   for (std::size_t k = 0; k < chestTimelines.size(); ++k)
     if (chestTimelines[k]) chestTimelines[k]->gotoFrameAndPause(chestOpen(static_cast<int>(k), stage) ? kDoneFrame : 0);
-  if (!isStageFinished()) return;
+  if (!isStageFinished() || stage < 1) return;
   if (playButton) playButton->setEnabled(false);
+  // The won stage moves on now and, at an even stage, its chest is stored with
+  // it in one step; the bar and the chest popup only show them.
+  std::vector<std::pair<GameItem, int>> chest;
+  engine::KeyValueStore::getInstance()->transaction([&chest, stage] {
+    setStageFinished(false);
+    if (stage < MonkeyRunLevelCost::kStages) setIntSetting(kMagicPairStageKey, stage + 1);
+    if (stage % 2 == 0) chest = storeRaceMilestone(stage / 2);
+  });
   engine::Node* node = stageNodes[static_cast<std::size_t>(stage - 1)];
   if (!node) node = this;
   engine::Timeline* stageTimeline = stageTimelines[static_cast<std::size_t>(stage - 1)].get();
   ENGINE_LOG_INFO("magic pair: stage %d won, finishing", stage);
-  node->runAction(engine::Sequence::create(
-      engine::DelayTime::create(kThird), engine::CallFunc::create([stageTimeline] {
-        if (stageTimeline) stageTimeline->play(0, kDoneFrame, false);
-        playSound(kStageSound, false);
-      }),
-      engine::DelayTime::create(kTwoThirds), engine::CallFunc::create([this, stage] { finishStage(stage); })));
+  node->runAction(
+      engine::Sequence::create(engine::DelayTime::create(kThird), engine::CallFunc::create([stageTimeline] {
+                                 if (stageTimeline) stageTimeline->play(0, kDoneFrame, false);
+                                 playSound(kStageSound, false);
+                               }),
+                               engine::DelayTime::create(kTwoThirds),
+                               engine::CallFunc::create([this, stage, chest] { finishStage(stage, chest); })));
 }
 
-void LayerMagicPair::finishStage(int stage) {
+void LayerMagicPair::finishStage(int stage, const std::vector<std::pair<GameItem, int>>& contents) {
   stage = std::clamp(stage, 1, MonkeyRunLevelCost::kStages);
   auto enablePlay = [this] {
     if (playButton) playButton->setEnabled(true);
   };
   if (stage % 2 == 1) {
-    // An odd stage: the stage advances at once and the bar moves on.
-    setStageFinished(false);
-    setIntSetting(kMagicPairStageKey, stage + 1);
+    // An odd stage: the bar moves on.
     setBar(static_cast<float>(MonkeyRunLevelCost::barPercentOf(stage)));
     moveBar(kBarSeconds, static_cast<float>(MonkeyRunLevelCost::barPercentOf(stage + 1)), enablePlay);
     return;
   }
-  // An even stage: the stage advances in the step that grants the chest, so a
-  // screen closed before then replays the whole sequence and loses no chest.
+  // An even stage: the bar runs to the chest, which opens with what was stored.
   const int chest = stage / 2;
-  moveBar(kBarSeconds, static_cast<float>(chestPercent[static_cast<std::size_t>(chest - 1)]), [this, stage, chest, enablePlay] {
-    runAfter(this, kChestDelay, [this, stage, chest, enablePlay] {
-      setStageFinished(false);
-      if (stage < MonkeyRunLevelCost::kStages) setIntSetting(kMagicPairStageKey, stage + 1);
-      openChest(chest);
-      runAfter(this, kAfterChest, [this, stage, enablePlay] {
-        if (stage == MonkeyRunLevelCost::kStages) {
-          addNamedPopup<LayerMagicPairRestart>(getParent(), "LayerMagicPairRestart");
-          enablePlay();
-          return;
-        }
-        moveBar(kBarSeconds, static_cast<float>(MonkeyRunLevelCost::barPercentOf(stage + 1)), enablePlay);
-      });
-    });
-  });
+  moveBar(kBarSeconds, static_cast<float>(chestPercent[static_cast<std::size_t>(chest - 1)]),
+          [this, stage, chest, contents, enablePlay] {
+            runAfter(this, kChestDelay, [this, stage, chest, contents, enablePlay] {
+              openChest(chest, contents);
+              runAfter(this, kAfterChest, [this, stage, enablePlay] {
+                if (stage == MonkeyRunLevelCost::kStages) {
+                  addNamedPopup<LayerMagicPairRestart>(getParent(), "LayerMagicPairRestart");
+                  enablePlay();
+                  return;
+                }
+                moveBar(kBarSeconds, static_cast<float>(MonkeyRunLevelCost::barPercentOf(stage + 1)), enablePlay);
+              });
+            });
+          });
 }
 
-void LayerMagicPair::openChest(int chest) {
+void LayerMagicPair::openChest(int chest, const std::vector<std::pair<GameItem, int>>& contents) {
   if (engine::Timeline* chestTimeline = chestTimelines[static_cast<std::size_t>(chest - 1)].get())
     chestTimeline->play(0, kDoneFrame, false);
-  openRaceMilestone(getParent(), chest, "magic pair: chest");
+  showRaceMilestone(getParent(), chest, contents, "magic pair: chest");
 }
 
 void LayerMagicPair::onButton(engine::Ref* sender, engine::ui::TouchEventType type) {

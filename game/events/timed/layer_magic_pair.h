@@ -69,8 +69,9 @@ class LayerMagicPair final : public TicketRaceScreen {
   void tick(float dt);
   // Stage path, bar and chests of the current stage; a won stage starts its finish sequence.
   void refresh();
-  // The step that closes a won stage: the next stage stored, the bar moved, the chest opened.
-  void finishStage(int stage);
+  // The show of a won stage, whose next stage and chest were stored as the
+  // refresh found it won: the bar moved, the stored chest opened.
+  void finishStage(int stage, const std::vector<std::pair<GameItem, int>>& contents);
   // Close (tag 0), play (1), help (2), shop (3).
   void onButton(engine::Ref* sender, engine::ui::TouchEventType type) override;
 
@@ -86,5 +87,5 @@ class LayerMagicPair final : public TicketRaceScreen {
  private:
   void setBar(float percent);
   void moveBar(float seconds, float percent, std::function<void()> then);
-  void openChest(int chest);
+  void openChest(int chest, const std::vector<std::pair<GameItem, int>>& contents);
 };

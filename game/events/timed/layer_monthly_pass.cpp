@@ -208,10 +208,17 @@ bool LayerMonthlyPass::claimStep(engine::Node* parent, int step, bool vip) {
     parent->addChild(popup, kFreePopupZ);
   const auto i = static_cast<std::size_t>(step);
   const GameItem item = vip ? vipRewards[i] : noramlRewards[i];
-  if (item != ItemStore::kNoItem) popup->addReward(item, vip ? vipCounts[i] : normalCounts[i]);
-  loadClaims();
-  (vip ? collectedVip : collected)[i] = true;
-  saveClaims();
+  const int count = vip ? vipCounts[i] : normalCounts[i];
+  // The goods and the claim mark in one store step; the popup only shows them.
+  engine::KeyValueStore::getInstance()->transaction([&] {
+    if (item != ItemStore::kNoItem) {
+      ItemStore::addItem(item, count);
+      popup->addReward(item, count);
+    }
+    loadClaims();
+    (vip ? collectedVip : collected)[i] = true;
+    saveClaims();
+  });
   engine::NotificationCenter::getInstance()->postNotification(kNotificationUpdateMonthlyIcon);
   ENGINE_LOG_INFO("monthly pass: step %d of the %s track claimed", step + 1, vip ? "VIP" : "free");
   popup->show();

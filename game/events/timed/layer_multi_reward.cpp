@@ -134,25 +134,10 @@ void LayerMultiReward::show() {
 }
 
 void LayerMultiReward::arrived() {
-  if (--flying_ > 0 || granted_) return;
-  grant();
+  if (--flying_ > 0 || landed_) return;
+  landed_ = true;
   if (getParent() == nullptr) return;
   closePopup(this, timeline_.get());
   // The level pass under the popup shows its new claims.
   if (auto* pass = dynamic_cast<LayerLevelPass*>(getParent()->getChildByName(getNameById(kSlotLevelPass)))) pass->refresh();
-}
-
-void LayerMultiReward::grant() {
-  if (granted_) return;
-  granted_ = true;
-  for (GameItem id = 0; id < kItemIds; ++id) {
-    const int c = counts_[static_cast<std::size_t>(id)];
-    if (c > 0) ItemStore::addItem(id, c);
-  }
-}
-
-void LayerMultiReward::onExit() {
-  // Gone before the last copy landed (the scene replaced): the items are granted as it goes.
-  grant();
-  engine::Layer::onExit();
 }

@@ -1,8 +1,8 @@
-// The popup that shows several won items at once, flies a copy of each to the
-// top of the screen and grants them all when the last copy lands. The items
-// are granted exactly once: at that landing or, when the popup leaves its
-// scene before it, as it goes. The caller adds the popup to a scene, fills it
-// with addReward and calls show(); the scene owns it and the flying copies.
+// The popup that shows several won items at once and flies a copy of each to
+// the top of the screen; it closes when the last copy lands. It stores
+// nothing: its caller stores the items with their claim marks before it shows
+// them. The caller adds the popup to a scene, fills it with addReward and
+// calls show(); the scene owns it and the flying copies.
 #pragma once
 
 #include <array>
@@ -22,13 +22,12 @@ class LayerMultiReward final : public engine::Layer {
   static LayerMultiReward* create();
   const char* getTypeName() const override { return "LayerMultiReward"; }
   bool init() override;
-  void onExit() override;
 
   static constexpr int kItemIds = 44;
   static constexpr float kSpacing = 120;
   static constexpr float kIconDrop = 65;
 
-  // Adds n to the item's count; an id outside 0..43 is logged and ignored.
+  // Adds n to the item's shown count; an id outside 0..43 is logged and ignored.
   void addReward(GameItem id, int n);
   int count(GameItem id) const;
   // Lays out an icon for every item with a count above 0 and flies them off.
@@ -39,11 +38,11 @@ class LayerMultiReward final : public engine::Layer {
 
   const std::vector<engine::RefPtr<engine::Node>>& icons() const { return icons_; }
   const std::vector<engine::RefPtr<engine::Node>>& copies() const { return copies_; }
-  bool granted() const { return granted_; }
+  // Every copy has landed.
+  bool landed() const { return landed_; }
 
  private:
   void arrived();
-  void grant();
 
   std::array<int, kItemIds> counts_{};
   std::vector<engine::RefPtr<engine::Node>> icons_;
@@ -53,5 +52,5 @@ class LayerMultiReward final : public engine::Layer {
   engine::RefPtr<engine::Timeline> timeline_;
   int flying_ = 0;
   bool shown_ = false;
-  bool granted_ = false;
+  bool landed_ = false;
 };

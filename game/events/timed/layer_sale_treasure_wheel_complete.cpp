@@ -7,7 +7,6 @@
 #include "engine/actions/action_sequence.h"
 #include "engine/core/notification_center.h"
 #include "engine/layout/timeline.h"
-#include "engine/system/log.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widget.h"
 #include "game/core/button_press.h"
@@ -15,8 +14,6 @@
 #include "game/core/sound.h"
 #include "game/core/text_setters.h"
 #include "game/events/timed/layer_treasure_wheel.h"
-#include "game/home/item_coins.h"
-#include "game/home/item_store.h"
 #include "game/play/play_nodes.h"
 #include "game/play/popup_layout.h"
 #include "game/shop/shop_popup.h"
@@ -25,7 +22,6 @@ namespace {
 
 constexpr int kSlotLayout = 2978;
 constexpr int kTextButton = 3;
-constexpr GameItem kWheelItem = 1;
 constexpr int kCloseFirstFrame = 80;
 constexpr int kCloseLastFrame = 100;
 constexpr float kRemoveDelay = 0.33333334f;
@@ -41,13 +37,9 @@ bool LayerSaleTreasureWheelComplete::init() {
   engine::Node* panel =
       LayerTreasureWheel::openWheelPopup(this, kSlotLayout, timeline_, {{"Text_message", 6}, {"Text_won", 7}},
                                          [this](engine::Ref* s, engine::ui::TouchEventType t) { onButtonTouch(s, t); });
-  // The spin is paid as the result shows, and the bought spin is spent with it.
-  const int coins = LayerTreasureWheel::getCoinReward();
-  const int items = LayerTreasureWheel::getBoosterReward();
-  ItemStore::addItem(kWheelItem, items);
-  ItemCoins::addCoins(coins);
-  LayerTreasureWheel::setBought(false);
-  ENGINE_LOG_INFO("treasure wheel: %d coins and %d of item 1 paid", coins, items);
+  // The spin's start stored what it paid; the result only shows it.
+  const int coins = LayerTreasureWheel::wonCoins;
+  const int items = LayerTreasureWheel::wonItems;
   if (!panel) return true;
   showTitleByLanguage(panel, true);
   if (auto* text = dynamic_cast<engine::ui::Text*>(findNamedNode(panel, "Text_coins")))

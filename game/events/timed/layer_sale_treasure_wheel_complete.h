@@ -1,6 +1,5 @@
-// The treasure wheel's result: it shows and grants the spin's coins and items
-// at once and spends the bought spin; its button posts "treasure_wheel_claimed"
-// as it goes.
+// The treasure wheel's result: it shows the coins and items the spin paid as
+// it started; its button posts "treasure_wheel_claimed" as it goes.
 // Owned by the scene it is added to.
 #pragma once
 

@@ -144,6 +144,8 @@ void LayerShellEvent::onDialogButton(engine::Ref* sender, engine::ui::TouchEvent
       break;
     case kCollect: {
       button->setEnabled(false);
+      // The prizes are stored at the press; the icons' flights and the close only show them.
+      climb_.collect();
       const engine::Vec2 target{kCollectTarget.x, isTallScreen() ? kCollectTargetTallY : kCollectTarget.y};
       int listed = 0;
       for (int kind = 0; kind < ShellClimb::kKinds; ++kind) {
@@ -158,7 +160,6 @@ void LayerShellEvent::onDialogButton(engine::Ref* sender, engine::ui::TouchEvent
       runAction(delayedCall(kIconStagger * static_cast<float>(listed) + kCollectTail, [this] {
         if (rewardTimeline_) rewardTimeline_->play(80, 100, false);
         runAction(delayedCall(kCloseSeconds, [this] {
-          climb_.collect();
           if (engine::Node* open = getChildByName(kRewardDialogName)) open->removeFromParent();
           rewardPanel_ = nullptr;
           refresh();

@@ -34,6 +34,8 @@
 #include "game/events/timed/node_count_down.h"
 #include "game/events/timed/timed_event_state.h"
 #include "game/home/home_popup_chooser.h"
+#include "game/home/item_coins.h"
+#include "game/home/item_store.h"
 #include "game/play/play_nodes.h"
 #include "game/play/popup_layout.h"
 
@@ -58,6 +60,8 @@ constexpr float kRemoveDelay = 0.33333334f;
 constexpr float kPulseSeconds = 0.5f;
 constexpr float kPulseScale = 1.1f;
 constexpr int kPulseTag = 71;
+// The right wheel pays this item.
+constexpr GameItem kWheelItem = 1;
 constexpr float kFullTurns = 4320;
 constexpr float kSegmentDegrees = 45;
 constexpr float kLeftDelay = 0.5f;
@@ -175,6 +179,18 @@ int LayerTreasureWheel::getBoosterReward() {
   if (isSegmentMarked(rewardIndexRight)) return kMarkedReward;
   if (rewardIndexRight < 0 || rewardIndexRight >= kSegments) return kFallbackBoosters;
   return rewardBoosterCount[static_cast<std::size_t>(rewardIndexRight)];
+}
+
+void LayerTreasureWheel::paySpin() {
+  engine::KeyValueStore::getInstance()->transaction([] {
+    wonCoins = getCoinReward();
+    wonItems = getBoosterReward();
+    ItemStore::addItem(kWheelItem, wonItems);
+    ItemCoins::addCoins(wonCoins);
+    setBought(false);
+    if (!isSegmentMarked(rewardIndexRight)) markSegment(rewardIndexRight);
+  });
+  ENGINE_LOG_INFO("treasure wheel: %d coins and %d of item 1 paid", wonCoins, wonItems);
 }
 
 int LayerTreasureWheel::chooseRightSegment(int boughtTimes, const std::function<int()>& draw) {
@@ -352,6 +368,8 @@ void LayerTreasureWheel::spinWheels() {
   const int left = engine::Random::next() % kSegments;
   rewardIndexLeft = left;
   ENGINE_LOG_INFO("treasure wheel: spin %d stops on %d (coins) and %d (items)", getBoughtTimes(), left, right);
+  // Both stops are drawn: the spin pays now, the wheels and the result only show it.
+  paySpin();
   engine::RefPtr<LayerTreasureWheel> self(this);
   engine::Node* wheel = findNamedNode(panel, "Node_wheel_left");
   engine::Node* turning = wheel ? wheel : this;
@@ -409,7 +427,6 @@ void LayerTreasureWheel::onRewardClaimed() {
               burst->setPosition(count->getPosition());
               count->getParent()->addChild(burst, 100);
             }
-          LayerTreasureWheel::markSegment(r);
           if (auto* label = dynamic_cast<engine::ui::Text*>(count)) {
             label->setString(std::to_string(countMarkedSegments()));
             label->runAction(engine::Sequence::create(engine::ScaleTo::create(0.2f, 3), engine::ScaleTo::create(0.4f, 1)));

@@ -73,6 +73,14 @@ class LayerTreasureWheel final : public engine::Layer {
   static inline int endTime = -1;
   static inline int rewardIndexLeft = 0;
   static inline int rewardIndexRight = 0;
+  // What the spin in progress paid, as its result popup shows it.
+  static inline int wonCoins = 0;
+  static inline int wonItems = 0;
+
+  // A spin's pay in one store step, at its start: the coins and items of the
+  // stops in `rewardIndexLeft` / `rewardIndexRight`, the bought spin spent and
+  // a newly won right segment marked. The wheels and popups only show it.
+  static void paySpin();
 
   void refresh();
   void spinWheels();

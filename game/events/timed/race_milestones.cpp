@@ -23,14 +23,23 @@ std::vector<std::pair<GameItem, int>> raceMilestoneRewards(int milestone) {
   }
 }
 
-void openRaceMilestone(engine::Node* parent, int milestone, const std::string& what) {
-  const std::vector<std::pair<GameItem, int>> contents = raceMilestoneRewards(milestone);
+std::vector<std::pair<GameItem, int>> storeRaceMilestone(int milestone) {
+  std::vector<std::pair<GameItem, int>> contents = raceMilestoneRewards(milestone);
+  for (const auto& [item, count] : contents)
+    if (count != 0) ItemStore::addItem(item, count);
+  return contents;
+}
+
+void showRaceMilestone(engine::Node* parent, int milestone, const std::vector<std::pair<GameItem, int>>& contents,
+                       const std::string& what) {
   if (milestone < kLastMilestone) {
     if (LayerQuickReward* popup = LayerQuickReward::create()) {
+      popup->markGrantedByCaller();
       for (const auto& [item, count] : contents) popup->addReward(item, count);
       if (parent) parent->addChild(popup);
     }
   } else if (LayerChestReward* popup = LayerChestReward::create()) {
+    popup->markGrantedByCaller();
     const engine::Vec2 toCounter(LayerChestReward::kDefaultTarget, LayerChestReward::kDefaultTarget);
     for (const auto& [item, count] : contents) popup->addReward(item, count, toCounter);
     if (parent) parent->addChild(popup);

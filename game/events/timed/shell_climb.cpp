@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/notification_center.h"
+#include "engine/system/key_value_store.h"
 #include "engine/system/log.h"
 #include "engine/system/random.h"
 #include "game/core/game_clock.h"
@@ -95,11 +96,14 @@ bool ShellClimb::start() {
     askForCoinShop("a climb", cost);
     return false;
   }
-  setIntSetting(LayerShellEvent::kTicketsKey, 0);
-  setIntSetting(LayerShellEvent::kFloorKey, 0);
-  setIntSetting(LayerShellEvent::kGhostFloorKey, -1);
-  setIntSetting(LayerShellEvent::kTreatsKey, 0);
-  if (cost > 0) ItemCoins::addCoins(-cost);
+  // The climb and its price in one store step.
+  engine::KeyValueStore::getInstance()->transaction([cost] {
+    setIntSetting(LayerShellEvent::kTicketsKey, 0);
+    setIntSetting(LayerShellEvent::kFloorKey, 0);
+    setIntSetting(LayerShellEvent::kGhostFloorKey, -1);
+    setIntSetting(LayerShellEvent::kTreatsKey, 0);
+    if (cost > 0) ItemCoins::addCoins(-cost);
+  });
   ENGINE_LOG_INFO("shell tower: climb started for %d coins", cost);
   return true;
 }
@@ -150,16 +154,22 @@ bool ShellClimb::treat() {
     askForCoinShop("a treat", price);
     return false;
   }
-  setIntSetting(LayerShellEvent::kTreatsKey, std::min(LayerShellEvent::getTreats(), LayerShellEvent::kMostTreats) + 1);
-  if (price > 0) ItemCoins::addCoins(-price);
+  // The treat and its price in one store step.
+  engine::KeyValueStore::getInstance()->transaction([price] {
+    setIntSetting(LayerShellEvent::kTreatsKey,
+                  std::min(LayerShellEvent::getTreats(), LayerShellEvent::kMostTreats) + 1);
+    if (price > 0) ItemCoins::addCoins(-price);
+  });
   ENGINE_LOG_INFO("shell tower: treat bought for %d coins", price);
   return true;
 }
 
 void ShellClimb::giveUp() {
   counts_.fill(0);
-  LayerShellEvent::endClimb();
-  saveRewards();
+  engine::KeyValueStore::getInstance()->transaction([this] {
+    LayerShellEvent::endClimb();
+    saveRewards();
+  });
   ENGINE_LOG_INFO("shell tower: climb given up on floor %d", LayerShellEvent::getFloor());
 }
 
@@ -181,20 +191,23 @@ std::string ShellClimb::label(int kind) const {
 
 void ShellClimb::collect() {
   showPrizeList();
-  for (int k = 0; k < kKinds; ++k) {
-    if (counts_[static_cast<std::size_t>(k)] * kUnits[static_cast<std::size_t>(k)] <= 0) continue;
-    const int a = amount(k);
-    const KindInfo& info = kKindInfo[static_cast<std::size_t>(k)];
-    switch (info.pay) {
-      case Pay::Coins: ItemCoins::addCoins(a); break;
-      case Pay::Lives: LayerLives::addUnlimitedLivesTime(a * 60); break;
-      case Pay::Item: ItemStore::addItemFromReward(info.item, a); break;
-      case Pay::Unlimited: ItemStore::addUnlimitedTime(info.item, a * 60); break;
+  // Every prize with the cleared counts and the ended climb in one store step.
+  engine::KeyValueStore::getInstance()->transaction([this] {
+    for (int k = 0; k < kKinds; ++k) {
+      if (counts_[static_cast<std::size_t>(k)] * kUnits[static_cast<std::size_t>(k)] <= 0) continue;
+      const int a = amount(k);
+      const KindInfo& info = kKindInfo[static_cast<std::size_t>(k)];
+      switch (info.pay) {
+        case Pay::Coins: ItemCoins::addCoins(a); break;
+        case Pay::Lives: LayerLives::addUnlimitedLivesTime(a * 60); break;
+        case Pay::Item: ItemStore::addItemFromReward(info.item, a); break;
+        case Pay::Unlimited: ItemStore::addUnlimitedTime(info.item, a * 60); break;
+      }
     }
-  }
-  counts_.fill(0);
-  LayerShellEvent::endClimb();
-  saveRewards();
+    counts_.fill(0);
+    LayerShellEvent::endClimb();
+    saveRewards();
+  });
   ENGINE_LOG_INFO("shell tower: prizes collected");
 }
 

@@ -68,7 +68,7 @@ class ShellClimb final {
   int amount(int kind) const;
   // The text of a kind's icon: "x3", "30min" or the coins alone.
   std::string label(int kind) const;
-  // Pays every kind with an amount above 0 and ends the climb.
+  // Pays every kind with an amount above 0 and ends the climb, in one store step.
   void collect();
 
   // Kinds with a count above 0: the icons a prize list shows.

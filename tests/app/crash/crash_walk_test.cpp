@@ -252,7 +252,17 @@ INSTANTIATE_TEST_SUITE_P(MoneySessions, CrashWalk,
                                            Session{"dream_dash", true}, Session{"monopoly", false},
                                            Session{"home_wonder_deals_bought", false},
                                            Session{"home_jigsaw_rewards", false}, Session{"home_jigsaw_chest", false},
-                                           Session{"home_lives", false}),
-                         [](const ::testing::TestParamInfo<Session>& info) { return std::string(info.param.name); });
+                                           Session{"home_lives", false}, Session{"home_jigsaw_screen", false},
+                                           Session{"home_treasure_wheel", false}, Session{"home_build_complete", false},
+                                           Session{"villa_last_piece", false}, Session{"home_level_pass", false},
+                                           Session{"monthly_pass", false}, Session{"shell_tower", false},
+                                           Session{"magic_pair", false}, Session{"home_wonder_deals", false},
+                                           Session{"merge-orders", false}, Session{"home_double_reward", false}),
+                         [](const ::testing::TestParamInfo<Session>& info) {
+                           // A test name holds no dash; session names may.
+                           std::string name = info.param.name;
+                           std::replace(name.begin(), name.end(), '-', '_');
+                           return name;
+                         });
 
 }  // namespace

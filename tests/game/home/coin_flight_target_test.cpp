@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -107,6 +108,7 @@ TEST_F(CoinFlightTarget, EveryPopupsCoinsEndOnTheHomeCounter) {
       {"jigsaw convert",
        [](CoinFlightTarget&, engine::Scene* home) {
          LayerJigsawConvert* convert = LayerJigsawConvert::create();
+         convert->holdCoins(std::make_unique<HeldCoins>(LayerJigsawConvert::kCoins));  // as the roll hands them over
          home->addChild(convert, 1);
          pressWith(convert, static_cast<engine::Node*>(convert->claimButton()), &LayerJigsawConvert::onTouch);
        }},

@@ -35,10 +35,12 @@ class VillaBar : public quillow::test::EngineFixture {
   void SetUp() override {
     EngineFixture::SetUp();
     ItemVillaCollectBar::bShowVillaGift = false;
+    ItemVillaCollectBar::giftToShow.reset();
     scene_ = runScene();
   }
   void TearDown() override {
     ItemVillaCollectBar::bShowVillaGift = false;
+    ItemVillaCollectBar::giftToShow.reset();
     EngineFixture::TearDown();
   }
 
@@ -102,9 +104,10 @@ TEST_F(VillaBar, TheTitleNamesTheVilla) {
   EXPECT_EQ(button()->getChildByName<engine::ui::Text>("Text")->getString(), getStringById(292) + "2");
 }
 
-// A purchase of the last piece: 1.3 s later the animated refresh moves the villa
-// to stage 1; 0.5 s on the bar shows built/built at 100 %; the gift follows,
-// 2.4 s later for villas 0..3 (with the villa-view flag), 1 s later for villa 4.
+// A purchase of the last piece stores the villa's stage 1 and its gift at
+// once; 1.3 s later the animated refresh shows it, 0.5 s on the bar shows
+// built/built at 100 %; the gift follows, 2.4 s later for villas 0..3 (with the
+// villa-view flag), 1 s later for villa 4.
 TEST_F(VillaBar, TheLastPieceCompletesTheVillaOnce) {
   const struct {
     int villa;
@@ -115,15 +118,21 @@ TEST_F(VillaBar, TheLastPieceCompletesTheVillaOnce) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.villa);
     ItemVillaCollectBar::bShowVillaGift = false;
+    setIntSetting(builtKey(c.villa).c_str(), c.pieces - 1);
+    EXPECT_FALSE(ItemVillaCollectBar::storeCompletion(c.villa)) << "a piece short";
     setIntSetting(builtKey(c.villa).c_str(), c.pieces);
     ItemVillaCollectBar* bar = bind(c.villa);
     const int giftsBefore = gifts();
     EXPECT_EQ(stage(c.villa), 0) << "a plain refresh completes nothing";
+    const int coins = ItemStore::getCount(ItemStore::kCoins);
+    ASSERT_TRUE(ItemVillaCollectBar::storeCompletion(c.villa));
+    EXPECT_EQ(stage(c.villa), 1) << "stored with the purchase";
+    ASSERT_TRUE(ItemVillaCollectBar::giftToShow.has_value());
+    const int giftCoins = ItemVillaCollectBar::giftToShow->coins;
+    EXPECT_EQ(ItemStore::getCount(ItemStore::kCoins), coins + giftCoins) << "the gift with the stage";
+    EXPECT_FALSE(ItemVillaCollectBar::storeCompletion(c.villa)) << "once";
     bar->flyToBar(engine::Vec2(10, 10));
-    seconds(1.25);
-    EXPECT_EQ(stage(c.villa), 0);
-    seconds(0.1);
-    EXPECT_EQ(stage(c.villa), 1) << "stored before the gift";
+    seconds(1.35);
     seconds(0.5);
     EXPECT_EQ(progress(), std::to_string(c.pieces) + "/" + std::to_string(c.pieces));
     EXPECT_FLOAT_EQ(percent(), 100);
@@ -136,23 +145,48 @@ TEST_F(VillaBar, TheLastPieceCompletesTheVillaOnce) {
     seconds(5.0);
     EXPECT_EQ(stage(c.villa), 1) << "a finished villa never completes again";
     EXPECT_EQ(gifts(), giftsBefore) << "the first gift went, no second came";
+    EXPECT_EQ(ItemStore::getCount(ItemStore::kCoins), coins + giftCoins) << "the popup only showed the gift";
   }
 }
 
-// The gift's three draws in order: coins 5000 + (r mod 4) x 1000, booster
-// r mod 2 with r mod 2 + 1, timer 7 + r mod 4 for 30 minutes.
+// The bar gone before it shows the completion (the home scene left, the
+// process killed): the stage and the gift stay stored, once.
+TEST_F(VillaBar, TheGiftIsKeptWhenTheBarGoesBeforeShowingIt) {
+  for (double goneAfter : {0.0, 1.4, 2.0}) {
+    SCOPED_TRACE(goneAfter);
+    setIntSetting(stageKey(1).c_str(), 0);
+    setIntSetting(builtKey(1).c_str(), 29);
+    ItemVillaCollectBar* bar = bind(1);
+    const int coins = ItemStore::getCount(ItemStore::kCoins);
+    ASSERT_TRUE(ItemVillaCollectBar::storeCompletion(1));
+    const ItemVillaCollectBar::Gift gift = *ItemVillaCollectBar::giftToShow;
+    bar->flyToBar(engine::Vec2());
+    seconds(goneAfter);
+    bar->removeFromParent();
+    holder_->removeFromParent();
+    seconds(8.0);
+    EXPECT_EQ(gifts(), 0);
+    EXPECT_EQ(stage(1), 1);
+    EXPECT_EQ(ItemStore::getCount(ItemStore::kCoins), coins + gift.coins);
+  }
+}
+
+// The gift's three draws in order, at the purchase: coins 5000 + (r mod 4) x
+// 1000, booster r mod 2 with r mod 2 + 1, timer 7 + r mod 4 for 30 minutes.
 TEST_F(VillaBar, TheGiftDrawsItsThreeRewards) {
   setIntSetting(builtKey(1).c_str(), 29);
   ItemVillaCollectBar* bar = bind(1);
-  bar->flyToBar(engine::Vec2());
-  seconds(1.3 + 0.5 + 2.3);
   engine::Random::seed(11);
   const int coins = 5000 + (engine::Random::next() % 4) * 1000;
   const int booster = engine::Random::next() % 2;
   const int boosterCount = engine::Random::next() % 2 + 1;
   const int timer = 7 + engine::Random::next() % 4;
   engine::Random::seed(11);
-  seconds(0.2);
+  const int boostersBefore = ItemStore::getCount(booster);
+  ASSERT_TRUE(ItemVillaCollectBar::storeCompletion(1));
+  EXPECT_EQ(ItemStore::getCount(booster), boostersBefore + boosterCount);
+  bar->flyToBar(engine::Vec2());
+  seconds(1.3 + 0.5 + 2.5);
   const LayerChestReward* gift = nullptr;
   for (const engine::Node* child : scene_->getChildren())
     if (auto* g = dynamic_cast<const LayerChestReward*>(child)) gift = g;
@@ -181,6 +215,7 @@ TEST_F(VillaBar, FinishedStatesShowFullAndCompleteNothing) {
     GameVilla::setStarCount(100);
     ItemVillaCollectBar* bar = bind(c.villa);
     const int giftsBefore = gifts();
+    EXPECT_FALSE(ItemVillaCollectBar::storeCompletion(c.villa));
     bar->refresh(true);
     seconds(4.0);
     EXPECT_EQ(progress(), std::to_string(c.built) + "/" + std::to_string(c.built));
@@ -231,6 +266,7 @@ TEST_F(VillaBar, OnTheHomeSceneTheGiftFliesToTheCoinCounter) {
   ASSERT_NE(bar, nullptr);
   auto* entry = dynamic_cast<ItemVillaEntry*>(home->getChildByName(getNameById(579)));
   ASSERT_NE(entry, nullptr);
+  ASSERT_TRUE(ItemVillaCollectBar::storeCompletion(2));
   bar->flyToBar(engine::Vec2());
   seconds(1.3 + 0.5 + 2.4 + 0.1);
   EXPECT_EQ(stage(2), 1);

@@ -14,6 +14,7 @@
 #include "game/core/localized_text.h"
 #include "game/core/name_table.h"
 #include "game/core/settings.h"
+#include "game/home/item_coins.h"
 #include "game/home/item_villa_collect_bar.h"
 #include "game/home/layer_daily_reward.h"
 #include "game/home/scene_home.h"
@@ -135,6 +136,27 @@ TEST_F(VillaScreen, PurchaseSpendsThePriceOrShowsTheNotice) {
     }
     TearDown();
   }
+}
+
+TEST_F(VillaScreen, TheLastPieceStoresTheStageAndTheGiftAtThePress) {
+  // The home scene replaced right after the press, before the bar shows the
+  // completion: the piece, the villa's stage and its gift are stored, once.
+  storeVilla(1, GameVilla::kPieceCounts[1] - 1, 6);
+  GameVillaScreen* screen = openHome();
+  ASSERT_NE(screen, nullptr);
+  ItemVillaCollectBar::giftToShow.reset();
+  const int coins = ItemCoins::getCoins();
+  press(screen, screen->priceButton());
+  EXPECT_EQ(GameVilla::getPiecesBought(1), GameVilla::kPieceCounts[1]);
+  EXPECT_EQ(getIntSetting("villaCollectTimes_1", 0), 1);
+  ASSERT_TRUE(ItemVillaCollectBar::giftToShow.has_value());
+  const int gift = ItemVillaCollectBar::giftToShow->coins;
+  EXPECT_EQ(ItemCoins::getCoins(), coins + gift);
+  runScene();
+  tick(frames(8.0f));
+  EXPECT_EQ(ItemCoins::getCoins(), coins + gift);
+  EXPECT_EQ(getIntSetting("villaCollectTimes_1", 0), 1);
+  ItemVillaCollectBar::giftToShow.reset();
 }
 
 TEST_F(VillaScreen, TheBeaconOpensThePanelAndBuysFromItInSomeVillas) {

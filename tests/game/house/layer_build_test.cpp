@@ -266,6 +266,7 @@ TEST_F(HouseScreens, LastItemPlaysTheAreaCompleteAndOpensTheReward) {
   SceneHome* scene = home(3, 0, built);
   const int coins = ItemCoins::getCoins();
   buyAndConfirm(scene, 1);
+  EXPECT_EQ(ItemCoins::getCoins(), coins + 5000) << "stored at the confirm";
   LayerBuild* build = screen(scene);
   release(build, confirmButton(build));
   std::size_t children = build->getChildrenCount();
@@ -296,45 +297,62 @@ TEST_F(HouseScreens, TallScreenRaisesTheTopBarAndTheAreaAnimation) {
   setTallScreen(0);
 }
 
-TEST_F(HouseScreens, RewardCreditsAtOpeningAndMovesTheFirstAreaOn) {
+TEST_F(HouseScreens, TheLastConfirmStoresTheRewardAndTheAreaSwitchThePopupOnlyShows) {
   struct Case {
     const char* name;
     int area;
     bool moves;
   };
   const std::vector<Case> cases{{"area 0", 0, true}, {"area 1", 1, false}};
-  for (const Case& c : cases) {
-    SceneHome* scene =
-        home(0, c.area, house_test::firstItems(19), c.area == 1 ? house_test::firstItems(15) : std::map<int, int>{});
-    const int coins = ItemCoins::getCoins();
-    const int booster = ItemStore::getCount(6);
-    auto* reward = LayerBuildReward::create();
-    scene->addChild(reward, 0, "LayerBuildReward");
-    EXPECT_EQ(ItemCoins::getCoins(), coins + 5000) << c.name << ": credited without a claim";
-    EXPECT_EQ(ItemStore::getCount(6), booster + 1) << c.name;
-    EXPECT_GT(ItemStore::getUnlimitedSecondsLeft(9), 29 * 60) << c.name;
-    EXPECT_EQ(reward->movedToNextArea(), c.moves) << c.name;
-    LayerBuild::configs.clear();
-    EXPECT_EQ(LayerBuild::getCurrentArea(), 1) << c.name << ": stored as the popup opened";
-
-    EXPECT_FALSE(reward->getClaimButton()->isEnabled()) << c.name;
-    tick(frames(3.0f) + 1);
-    ASSERT_TRUE(reward->getClaimButton()->isEnabled()) << c.name;
-    release(reward, reward->getClaimButton());
-    const std::size_t flying = scene->getChildrenCount();
-    release(reward, reward->getClaimButton());
-    EXPECT_EQ(scene->getChildrenCount(), flying) << c.name << ": a second claim sends no icons";
-    tick(frames(1.0f));
-    EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), scene) << c.name;
-    tick(frames(3.0f));
-    engine::Scene* now = engine::Director::getInstance()->getRunningScene();
-    EXPECT_EQ(now != scene, c.moves) << c.name << ": the home is rebuilt only when the area moved on";
-    EXPECT_EQ(ItemCoins::getCoins(), coins + 5000) << c.name << ": the claim credits nothing more";
-    if (c.moves) {
+  for (bool claim : {true, false}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (claim ? ", claimed" : ", home gone after the confirm"));
+      std::map<int, int> area0 = house_test::firstItems(19);
+      std::map<int, int> area1;
+      if (c.area == 0) area0.erase(16);
+      else area1 = house_test::firstItems(14);
+      SceneHome* scene = home(100, c.area, area0, area1);
+      const int coins = ItemCoins::getCoins();
+      const int booster = ItemStore::getCount(6);
+      buyAndConfirm(scene, 0);
+      const auto expectStored = [&](const char* when) {
+        EXPECT_EQ(ItemCoins::getCoins(), coins + 5000) << when;
+        EXPECT_EQ(ItemStore::getCount(6), booster + 1) << when;
+        EXPECT_GT(ItemStore::getUnlimitedSecondsLeft(9), 29 * 60) << when;
+        LayerBuild::configs.clear();
+        EXPECT_EQ(LayerBuild::getCurrentArea(), 1) << when;
+        EXPECT_TRUE(LayerBuild::isAreaComplete(c.area)) << when;
+      };
+      expectStored("at the confirm");
+      if (!claim) {
+        runScene();
+        tick(frames(12.0f));
+        expectStored("after the home went");
+        continue;
+      }
+      tick(frames(kBuildSeconds + 4.3f) + 2);
+      auto* reward = popup<LayerBuildReward>(scene, "LayerBuildReward");
+      ASSERT_NE(reward, nullptr);
+      EXPECT_EQ(reward->movedToNextArea(), c.moves);
+      EXPECT_FALSE(reward->getClaimButton()->isEnabled());
+      tick(frames(3.0f) + 1);
+      ASSERT_TRUE(reward->getClaimButton()->isEnabled());
+      release(reward, reward->getClaimButton());
+      const std::size_t flying = scene->getChildrenCount();
+      release(reward, reward->getClaimButton());
+      EXPECT_EQ(scene->getChildrenCount(), flying) << "a second claim sends no icons";
       tick(frames(1.0f));
-      LayerBuild* next = screen(engine::Director::getInstance()->getRunningScene());
-      ASSERT_NE(next, nullptr);
-      EXPECT_EQ(next->getArea(), 1);
+      EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), scene);
+      tick(frames(3.0f));
+      engine::Scene* now = engine::Director::getInstance()->getRunningScene();
+      EXPECT_EQ(now != scene, c.moves) << "the home is rebuilt only when the area moved on";
+      expectStored("after the claim");
+      if (c.moves) {
+        tick(frames(1.0f));
+        LayerBuild* next = screen(engine::Director::getInstance()->getRunningScene());
+        ASSERT_NE(next, nullptr);
+        EXPECT_EQ(next->getArea(), 1);
+      }
     }
   }
 }

@@ -13,6 +13,7 @@
 #include "game/merge/node_merge_order_row.h"
 #include "tests/game/merge/merge_fixture.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/store_commits.h"
 
 namespace {
 
@@ -297,9 +298,13 @@ TEST_F(MergeOrders, HandIns) {
   panel = openPanel(merge);
   ASSERT_TRUE(LayerMergeOrder::datas[2].isReady());
   const int boosters = ItemStore::getCount(5);
+  testing_support::StoreCommits recorder;
   panel->press(LayerMergeOrder::kTagFirstOrder + 2);
   EXPECT_EQ(store()->getStringForKey("merge_storage"), "0*0*0*0*0*0");
   EXPECT_EQ(ItemStore::getCount(5), boosters + 2);
+  // The handed-in items and the booster land in one commit.
+  ASSERT_EQ(recorder.with("booster_count5").size(), 1u);
+  EXPECT_EQ(recorder.with("booster_count5").front().count("merge_storage"), 1u);
   EXPECT_EQ(panel->getRow(2)->getCountText(true)->getString(), "0");
   EXPECT_EQ(panel->getRow(2)->getCountText(true)->getTextColor(), engine::Color4B(255, 0, 0, 255));
   EXPECT_EQ(panel->getRow(2)->getClaimLabel()->getString(), getStringById(443));

@@ -10,6 +10,7 @@
 #include "game/merge/layer_merge_infomation.h"
 #include "game/merge/node_merge_tip.h"
 #include "tests/game/merge/merge_fixture.h"
+#include "tests/support/store_commits.h"
 
 namespace {
 
@@ -72,7 +73,14 @@ TEST_F(MergeInfoBar, BuyingABubbleItemNeedsItsPrice) {
     item->setMergeBubble(true, true, 60);
     merge->getBoard()->saveMergeBoard();
     NodeMergeItemInfo* info = select(merge, 3, 0);
+    testing_support::StoreCommits recorder;
     press(info, info->getBuyButton());
+    // The price and the freed item land in one commit.
+    const auto paid = recorder.with("goldCount");
+    ASSERT_EQ(paid.size(), c.bought ? 1u : 0u);
+    if (c.bought) {
+      EXPECT_EQ(paid.front().count("merge_plate"), 1u);
+    }
     EXPECT_EQ(ItemCoins::getCoins(), c.bought ? 0 : c.coins);
     EXPECT_EQ(item->hasBubble(), !c.bought);
     EXPECT_EQ(item->getFamily(), 5) << "the item stays";

@@ -269,11 +269,12 @@ TEST_F(MonkeyRun, FinishOfLevelTwoPaysTheFirstMilestone) {
   race(2, 0, true);
   const int coins = ItemCoins::getCoins();
   LayerMonkeyRun* popup = open();
+  EXPECT_FALSE(LayerMonkeyRun::isLevelFinished()) << "finished with its milestone as the popup finds it won";
+  EXPECT_EQ(LayerMonkeyRun::getLevel(), 3);
+  EXPECT_EQ(ItemCoins::getCoins() - coins, 3000) << "the milestone stored with the finish";
   tick(frames(0.67f + 0.5f) + 2);
   EXPECT_FLOAT_EQ(popup->runner->getPositionX(), popup->milestoneNodes[0]->getPositionX());
-  EXPECT_TRUE(LayerMonkeyRun::isLevelFinished()) << "finished with its milestone";
   tick(frames(0.5f) + 1);
-  EXPECT_EQ(LayerMonkeyRun::getLevel(), 3);
   LayerQuickReward* reward = find<LayerQuickReward>();
   ASSERT_NE(reward, nullptr);
   EXPECT_EQ(reward->getItem(0), ItemStore::kCoins);
@@ -284,20 +285,27 @@ TEST_F(MonkeyRun, FinishOfLevelTwoPaysTheFirstMilestone) {
   EXPECT_FLOAT_EQ(popup->runner->getPositionX(), popup->levelNodes[2]->getPositionX());
   EXPECT_TRUE(popup->playButton->isEnabled());
   tick(frames(3.0f));
-  EXPECT_EQ(ItemCoins::getCoins() - coins, 3000) << "the popup pays as its rewards land";
+  EXPECT_EQ(ItemCoins::getCoins() - coins, 3000) << "the popup only shows its rewards";
 }
 
-TEST_F(MonkeyRun, ClosedBeforeTheMilestoneKeepsTheFinishPending) {
+TEST_F(MonkeyRun, ClosedBeforeTheMilestoneKeepsTheFinishAndItsRewardOnce) {
   scene = runScene();
   runEndsIn(3600);
   race(4, 0, true);
+  const int coins = ItemCoins::getCoins();
   LayerMonkeyRun* popup = open();
   tick(frames(0.67f + 0.3f));
   popup->removeFromParent();
   tick(frames(2.0f));
-  EXPECT_TRUE(LayerMonkeyRun::isLevelFinished()) << "no reward was shown, so the finish stays to do";
-  EXPECT_EQ(LayerMonkeyRun::getLevel(), 4);
+  EXPECT_FALSE(LayerMonkeyRun::isLevelFinished());
+  EXPECT_EQ(LayerMonkeyRun::getLevel(), 5);
+  EXPECT_EQ(ItemCoins::getCoins() - coins, 5000) << "the second milestone's coins, stored with the finish";
   EXPECT_EQ(find<LayerQuickReward>(), nullptr);
+  // Opened again, the popup shows level 5 and pays nothing more.
+  open();
+  tick(frames(8.0f));
+  EXPECT_EQ(LayerMonkeyRun::getLevel(), 5);
+  EXPECT_EQ(ItemCoins::getCoins() - coins, 5000);
 }
 
 TEST_F(MonkeyRun, TheEndOfTheRaceOpensTheChestAndTheRestart) {

@@ -36,6 +36,7 @@
 #include "platform/java_bridge_stand_in.h"
 #include "tests/support/java_messages.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/store_commits.h"
 
 namespace {
 
@@ -325,7 +326,15 @@ TEST_F(TreasureExpress, RestartIsFreeOnceThenCostsCoins) {
     ASSERT_NE(sale, nullptr);
     EXPECT_TRUE(sale->restartButton()->isEnabled());
     EXPECT_EQ(sale->coinPrice()->isVisible(), c.freeRestarts < 1);
+    testing_support::StoreCommits recorder;
     press(sale, sale->restartButton());
+    if (c.restarts) {
+      // The price and the reset board land in one commit.
+      const auto commits = recorder.with(kTreasureExpressConfigKey);
+      ASSERT_EQ(commits.size(), 1u);
+      EXPECT_EQ(commits.front().count(kCoinsKey), c.coinsAfter != c.coins ? 1u : 0u);
+      EXPECT_EQ(recorder.with(kCoinsKey).size(), c.coinsAfter != c.coins ? 1u : 0u);
+    }
     EXPECT_EQ(ItemCoins::getCoins(), c.coinsAfter);
     EXPECT_EQ(storeOpened, c.restarts ? 0 : 1);
     EXPECT_EQ(Sale::getRevealedCount(), c.restarts ? 0 : 4);

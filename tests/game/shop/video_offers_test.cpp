@@ -24,6 +24,7 @@
 #include "platform/java_bridge_stand_in.h"
 #include "tests/game/shop/shop_test_support.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/store_commits.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ TEST_F(VideoOffers, TheOfferLoopsItsMiddleFramesAfterTheIntro) {
   EXPECT_EQ(offer->getTimeline()->getEndFrame(), 305);
 }
 
-TEST_F(VideoOffers, AWatchedVideoReplacesTheOfferByThePayoutWhichPaysByEitherButton) {
+TEST_F(VideoOffers, AWatchedVideoStoresTheCoinsAndEitherButtonOnlyFliesThem) {
   ItemCoins::endPos = engine::Vec2(100, 1200);
   for (const char* button : {"Button_confirm", "Button_close"}) {
     SCOPED_TRACE(button);
@@ -117,23 +118,43 @@ TEST_F(VideoOffers, AWatchedVideoReplacesTheOfferByThePayoutWhichPaysByEitherBut
     ASSERT_NE(payout, nullptr);
     EXPECT_EQ(payout->getLocalZOrder(), 1);
     EXPECT_EQ(textOf(findNode(findNode(payout->getRoot(), "Holder_title"), "Text")), "Coins doubled!");
+    EXPECT_EQ(ItemCoins::getCoins(), coins + 6000) << "stored at the delivery";
     tick(kTicksPerSecond);
-    EXPECT_EQ(ItemCoins::getCoins(), coins) << "nothing before a press";
+    EXPECT_EQ(ItemCoins::getShownCoins(), coins) << "the counters wait for the flight";
     ASSERT_TRUE(shop_test::press(payout, payout->getRoot(), button));
     ASSERT_TRUE(shop_test::press(payout, payout->getRoot(), button));
     tick(4 * kTicksPerSecond);
     EXPECT_EQ(scene->getChildByName("LayerWatchVideoX2Complete"), nullptr);
-    EXPECT_EQ(ItemCoins::getCoins(), coins + 6000) << "6,000 coins as they land, once";
+    EXPECT_EQ(ItemCoins::getCoins(), coins + 6000) << "the flight adds nothing";
+    EXPECT_EQ(ItemCoins::getShownCoins(), coins + 6000);
   }
 }
 
-TEST_F(VideoOffers, APayoutThatGoesWithoutAPressPaysOnce) {
-  const int coins = ItemCoins::getCoins();
-  LayerDoubleReward::onVideoWatched(scene);
-  EXPECT_NE(scene->getChildByName("LayerWatchVideoX2Complete"), nullptr) << "a payout without an open offer";
-  runScene();
-  tick(2);
-  EXPECT_EQ(ItemCoins::getCoins(), coins + 6000);
+TEST_F(VideoOffers, APayoutThatGoesWithoutAPressKeepsTheCoinsOnce) {
+  // Closed right after the delivery, or its scene replaced: the coins stay, once.
+  for (bool replaceScene : {false, true}) {
+    SCOPED_TRACE(replaceScene ? "scene replaced" : "payout removed");
+    const int coins = ItemCoins::getCoins();
+    const int paid = getIntSetting(LayerDoubleReward::kPaidKey, 0);
+    testing_support::StoreCommits recorder;
+    LayerDoubleReward::onVideoWatched(scene);
+    engine::Node* payout = scene->getChildByName("LayerWatchVideoX2Complete");
+    ASSERT_NE(payout, nullptr) << "a payout without an open offer";
+    EXPECT_EQ(ItemCoins::getCoins(), coins + 6000);
+    EXPECT_EQ(getIntSetting(LayerDoubleReward::kPaidKey, 0), paid + 1);
+    ASSERT_EQ(recorder.with(kCoinsKey).size(), 1u);
+    EXPECT_EQ(recorder.with(kCoinsKey).front().count(LayerDoubleReward::kPaidKey), 1u) << "the coins with their mark";
+    if (replaceScene) {
+      scene = SceneBase::createScene();
+      runScene(scene);
+    } else {
+      payout->removeFromParent();
+    }
+    tick(2);
+    EXPECT_EQ(ItemCoins::getCoins(), coins + 6000);
+    EXPECT_EQ(ItemCoins::getShownCoins(), coins + 6000) << "released to the counters";
+    EXPECT_EQ(getIntSetting(LayerDoubleReward::kPaidKey, 0), paid + 1);
+  }
 }
 
 class ExtraMoves : public VideoOffers {

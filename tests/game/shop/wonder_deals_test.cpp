@@ -34,6 +34,7 @@
 #include "platform/java_bridge_stand_in.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/java_messages.h"
+#include "tests/support/store_commits.h"
 
 namespace {
 
@@ -220,9 +221,12 @@ TEST_F(WonderDeals, AFreeDealMovesTheStoredLadderAtOnceAndTheRowsAfterTheMove) {
   EXPECT_FALSE(deals->overlay()->isVisible());
   const int coins = ItemCoins::getCoins();
 
+  testing_support::StoreCommits recorder;
   take(deals->row(0));
   EXPECT_EQ(ItemCoins::getCoins(), coins + 2000) << "deal 5 pays at once";
   EXPECT_EQ(stored(), "6*0*0") << "stored with the grant";
+  ASSERT_EQ(recorder.with(kCoinsKey).size(), 1u);
+  EXPECT_EQ(recorder.with(kCoinsKey).front().count(kWonderDealsConfigKey), 1u) << "in one commit";
   EXPECT_FALSE(deals->row(0)->buyButton()->isEnabled());
   seconds(0.1f);
   EXPECT_TRUE(deals->overlay()->isVisible()) << "while the items fly";

@@ -36,6 +36,7 @@ class JigsawFixture : public EngineFixture {
     LayerJigsaw::configs.clear();
     LayerJigsaw::endTime = -1;
     LayerJigsaw::rewardIndex = -1;
+    LayerJigsaw::rolledReward = {0, 0};
   }
 };
 

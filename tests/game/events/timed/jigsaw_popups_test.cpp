@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -55,11 +56,12 @@ TEST_F(JigsawPopups, PacksAreAskedForAndTheShopStaysOpenUntilClosed) {
   EXPECT_EQ(scene->getChildByName("LayerJigsawDiceShop"), nullptr);
 }
 
-TEST_F(JigsawPopups, TheConvertPopupStoresItsCoinsOnceAsItIsMadeAndFliesThemAtTheClaim) {
+TEST_F(JigsawPopups, TheConvertPopupFliesTheCoinsItHoldsAtTheClaimAndStoresNothing) {
   const int coins = ItemCoins::getCoins();
   LayerJigsawConvert* popup = LayerJigsawConvert::create();
+  EXPECT_EQ(ItemCoins::getCoins(), coins) << "the roll stores the coins, not the popup";
+  popup->holdCoins(std::make_unique<HeldCoins>(LayerJigsawConvert::kCoins));
   scene->addChild(popup, 0, "LayerJigsawConvert");
-  EXPECT_EQ(ItemCoins::getCoins(), coins + LayerJigsawConvert::kCoins) << "stored with the popup";
   EXPECT_EQ(ItemCoins::getShownCoins(), coins) << "shown when they fly";
   tick(kTicksPerSecond / 2);
   std::vector<std::string> posts;

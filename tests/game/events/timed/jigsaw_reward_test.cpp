@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "engine/core/scene.h"
 #include "game/core/settings.h"
 #include "game/events/timed/layer_jigsaw.h"
+#include "game/home/item_coins.h"
 #include "game/home/item_store.h"
 #include "tests/game/events/timed/jigsaw_fixture.h"
 
@@ -19,6 +21,7 @@ class JigsawRewardTest : public quillow::test::JigsawFixture {
     for (int i = 0; i < 16; ++i) config += i < openPieces ? "*1" : "*0";
     storeConfig(config + "*0*3");
     LayerJigsaw::rewardIndex = face;
+    LayerJigsaw::rolledReward = LayerJigsaw::rewardOf(face);
     LayerJigsawReward* popup = LayerJigsawReward::create();
     scene->addChild(popup, 0, "LayerJigsawReward");
     tick(kTicksPerSecond / 2);
@@ -26,7 +29,7 @@ class JigsawRewardTest : public quillow::test::JigsawFixture {
   }
 };
 
-TEST_F(JigsawRewardTest, AClaimedItemIsStoredAtTheClaimOnceAndFlies) {
+TEST_F(JigsawRewardTest, TheClaimOnlyFliesWhatTheRollStored) {
   struct Case {
     int face;
     int openPieces;
@@ -44,15 +47,29 @@ TEST_F(JigsawRewardTest, AClaimedItemIsStoredAtTheClaimOnceAndFlies) {
     ASSERT_NE(popup->claimButton(), nullptr);
     tapCentre(popup->claimButton());
     tapCentre(popup->claimButton());
-    EXPECT_EQ(ItemStore::getCount(c.item), before + c.count) << "stored at the claim, once";
     tick(2 * kTicksPerSecond);
-    EXPECT_EQ(ItemStore::getCount(c.item), before + c.count);
+    EXPECT_EQ(ItemStore::getCount(c.item), before) << "the claim and its flight store nothing";
     EXPECT_EQ(scene->getChildByName("LayerJigsawReward"), nullptr);
     EXPECT_EQ(scene->getChildByName("LayerJigsawDiceShop"), nullptr) << "a die is left";
   }
 }
 
-TEST_F(JigsawRewardTest, APieceWithoutTheScreenOpensNothingAndTheLastDieLeadsToTheShop) {
+TEST_F(JigsawRewardTest, HeldCoinsReachTheCountersAtTheClaimOrWhenThePopupGoes) {
+  for (bool claimed : {true, false}) {
+    SCOPED_TRACE(claimed ? "claimed" : "removed");
+    LayerJigsawReward* popup = open(1, 1);
+    const int coins = ItemCoins::getCoins();
+    popup->holdCoins(std::make_unique<HeldCoins>(2000));
+    EXPECT_EQ(ItemCoins::getShownCoins(), coins);
+    if (claimed) tapCentre(popup->claimButton());
+    else popup->removeFromParent();
+    EXPECT_EQ(ItemCoins::getShownCoins(), coins + 2000);
+    tick(2 * kTicksPerSecond);
+    EXPECT_EQ(ItemCoins::getCoins(), coins + 2000) << "once";
+  }
+}
+
+TEST_F(JigsawRewardTest, APieceWithoutTheScreenOpensNothingMoreAndTheLastDieLeadsToTheShop) {
   LayerJigsawReward* popup = open(5, 0);
   EXPECT_EQ(popup->reward().item, LayerJigsaw::kPieceItem);
   tapCentre(popup->claimButton());

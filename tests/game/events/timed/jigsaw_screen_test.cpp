@@ -254,7 +254,7 @@ TEST_F(JigsawScreen, KeysTurnTheHolderOneDegreeWithinAFullTurn) {
   }
 }
 
-TEST_F(JigsawScreen, APieceComesInAndPaysTheChestItsCountReaches) {
+TEST_F(JigsawScreen, APieceStoredAtTheRollComesInAtTheClaimWithTheChestItReached) {
   struct Case {
     int openBefore;
     const char* popup;  // null: no chest
@@ -268,19 +268,26 @@ TEST_F(JigsawScreen, APieceComesInAndPaysTheChestItsCountReaches) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.openBefore);
-    drawAlways(0);  // the search starts at piece 0, which is open: the first closed one opens
-    LayerJigsaw* screen = open(0, 1, 0, c.openBefore);
+    drawAlways(4);  // face 4 (a piece); the search starts at piece 4: the first closed one from there opens
+    LayerJigsaw* screen = open(0, 2, 0, c.openBefore);
     std::vector<int> before;
     for (const JigsawReward& r : c.rewards) before.push_back(ItemStore::getCount(r.item));
     const auto expectChestStored = [&](const char* when) {
       for (std::size_t i = 0; i < c.rewards.size(); ++i)
         EXPECT_EQ(ItemStore::getCount(c.rewards[i].item), before[i] + c.rewards[i].count) << when << ", reward " << i;
     };
-    screen->openRandomPiece();
-    expectChestStored("at the claim");
+    tapCentre(screen->button(LayerJigsaw::Roll));
+    expectChestStored("at the roll");
     EXPECT_TRUE(LayerJigsaw::isPieceOpen(c.openBefore));
     EXPECT_EQ(LayerJigsaw::getOpenPieceCount(), c.openBefore + 1);
     engine::Node* piece = screen->piece(c.openBefore);
+    EXPECT_FALSE(piece->isVisible()) << "hidden until the claim";
+    EXPECT_FALSE(screen->indicator(c.openBefore)->isVisible());
+    tick(kRollTicks + 2);
+    auto* reward = dynamic_cast<LayerJigsawReward*>(scene->getChildByName("LayerJigsawReward"));
+    ASSERT_NE(reward, nullptr);
+    EXPECT_EQ(reward->reward().item, LayerJigsaw::kPieceItem);
+    tapCentre(reward->claimButton());
     EXPECT_TRUE(piece->isVisible());
     EXPECT_FLOAT_EQ(piece->getScale(), 0);
     EXPECT_TRUE(screen->isBusy()) << "the chest waits for the piece: nothing closes meanwhile";
@@ -291,6 +298,7 @@ TEST_F(JigsawScreen, APieceComesInAndPaysTheChestItsCountReaches) {
     EXPECT_FLOAT_EQ(piece->getScale(), 1.05f);
     EXPECT_FLOAT_EQ(piece->getRotation(), 0);
     EXPECT_TRUE(screen->indicator(c.openBefore)->isVisible());
+    EXPECT_EQ(LayerJigsaw::getOpenPieceCount(), c.openBefore + 1) << "the claim opens nothing more";
     LayerRewardPopup* chest = child<LayerRewardPopup>();
     if (!c.popup) {
       EXPECT_EQ(chest, nullptr);
@@ -305,25 +313,71 @@ TEST_F(JigsawScreen, APieceComesInAndPaysTheChestItsCountReaches) {
       // The show runs out and its flights land: they only show what is stored.
       tick(6 * kTicksPerSecond);
       EXPECT_EQ(child<LayerRewardPopup>(), nullptr);
-      expectChestStored("after the popup's flights");
     }
+    expectChestStored("after the claim and the popup's flights");
     screen->removeFromParent();
   }
 }
 
-TEST_F(JigsawScreen, TheScreenGoneDuringThePiecesAnimationKeepsTheChest) {
-  drawAlways(0);
-  LayerJigsaw* screen = open(0, 1, 0, 4);
-  const int before2 = ItemStore::getCount(2);
-  const int before1 = ItemStore::getCount(1);
-  screen->openRandomPiece();
-  tick(kTicksPerSecond / 4);
-  screen->removeFromParent();
-  tick(6 * kTicksPerSecond);
-  EXPECT_EQ(child<LayerRewardPopup>(), nullptr) << "no screen, no popup";
-  EXPECT_EQ(LayerJigsaw::getOpenPieceCount(), 5);
-  EXPECT_EQ(ItemStore::getCount(2), before2 + 2);
-  EXPECT_EQ(ItemStore::getCount(1), before1 + 1);
+TEST_F(JigsawScreen, EveryFacePaysAtTheRollWhateverGoesBeforeTheClaim) {
+  // The roll stores the spent die and the face's goods in one step; the
+  // screen (and with it any popup) gone right after the press pays nothing
+  // more, and neither does a claim after the whole roll.
+  struct Case {
+    int face;
+    int openBefore;
+    int convertShown;
+    GameItem item;  // what is stored; -1: none
+    int count;
+    int openAfter;
+  };
+  const Case cases[] = {
+      {0, 0, 0, 6, 1, 0},                                   // an item face
+      {1, 0, 0, ItemStore::kCoins, 2000, 0},               // the coin face
+      {5, 4, 0, 2, 2, 5},                                   // a piece face reaching the first chest
+      {4, 16, 0, ItemStore::kCoins, LayerJigsawConvert::kCoins, 16},  // the conversion
+      {4, 16, 1, ItemStore::kCoins, 2000, 16},              // a piece face after it
+  };
+  for (bool claim : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(claim ? "claimed, face " : "screen gone, face ") + std::to_string(c.face) + " convert " +
+                   std::to_string(c.convertShown));
+      drawAlways(c.face);
+      LayerJigsaw* screen = open(0, 2, 0, c.openBefore, c.convertShown);
+      const int before = c.item < 0 ? 0 : ItemStore::getCount(c.item);
+      tapCentre(screen->button(LayerJigsaw::Roll));
+      const auto expectStored = [&] {
+        EXPECT_EQ(LayerJigsaw::getDice(), 1);
+        EXPECT_EQ(LayerJigsaw::getLastFace(), c.face);
+        EXPECT_EQ(LayerJigsaw::getOpenPieceCount(), c.openAfter);
+        EXPECT_TRUE(LayerJigsaw::isConvertShown() || c.openBefore < LayerJigsaw::kPieces);
+        if (c.item >= 0) {
+          EXPECT_EQ(ItemStore::getCount(c.item), before + c.count);
+        }
+        LayerJigsaw::configs.clear();  // read back from the store, as after a restart
+        EXPECT_EQ(LayerJigsaw::getDice(), 1);
+        EXPECT_EQ(LayerJigsaw::getOpenPieceCount(), c.openAfter);
+      };
+      expectStored();
+      if (claim) {
+        tick(kRollTicks + 2);
+        engine::Node* popup = scene->getChildByName(c.openBefore == LayerJigsaw::kPieces && !c.convertShown
+                                                        ? "LayerJigsawConvert"
+                                                        : "LayerJigsawReward");
+        ASSERT_NE(popup, nullptr);
+        auto* reward = dynamic_cast<LayerJigsawReward*>(popup);
+        auto* convert = dynamic_cast<LayerJigsawConvert*>(popup);
+        tapCentre(reward ? reward->claimButton() : convert->claimButton());
+      } else {
+        screen->removeFromParent();
+      }
+      tick(8 * kTicksPerSecond);
+      expectStored();
+      EXPECT_EQ(ItemCoins::getShownCoins(), ItemCoins::getCoins()) << "nothing held back at the end";
+      for (engine::Node* node : std::vector<engine::Node*>(scene->getChildren().begin(), scene->getChildren().end()))
+        node->removeFromParent();
+    }
+  }
 }
 
 TEST_F(JigsawScreen, APieceFaceOpensAPieceThroughItsRewardPopup) {
@@ -334,8 +388,8 @@ TEST_F(JigsawScreen, APieceFaceOpensAPieceThroughItsRewardPopup) {
   auto* reward = dynamic_cast<LayerJigsawReward*>(scene->getChildByName("LayerJigsawReward"));
   ASSERT_NE(reward, nullptr);
   EXPECT_EQ(reward->reward().item, LayerJigsaw::kPieceItem);
+  EXPECT_TRUE(LayerJigsaw::isPieceOpen(5)) << "opened at the roll";
   tapCentre(reward->claimButton());
-  EXPECT_TRUE(LayerJigsaw::isPieceOpen(5));
   EXPECT_EQ(LayerJigsaw::getOpenPieceCount(), 1);
   tick(kTicksPerSecond);
   EXPECT_TRUE(screen->piece(5)->isVisible());
@@ -347,11 +401,11 @@ TEST_F(JigsawScreen, WithThePictureCompleteAPieceFaceConvertsOnceThenPaysCoins) 
   LayerJigsaw* screen = open(0, 2, 0, LayerJigsaw::kPieces);
   const int coins = ItemCoins::getCoins();
   tapCentre(screen->button(LayerJigsaw::Roll));
+  EXPECT_TRUE(LayerJigsaw::isConvertShown());
+  EXPECT_EQ(ItemCoins::getCoins(), coins + LayerJigsawConvert::kCoins) << "stored with the mark at the roll";
   tick(kRollTicks + 2);
   EXPECT_EQ(popups("LayerJigsawConvert"), 1);
   EXPECT_EQ(popups("LayerJigsawReward"), 0);
-  EXPECT_TRUE(LayerJigsaw::isConvertShown());
-  EXPECT_EQ(ItemCoins::getCoins(), coins + LayerJigsawConvert::kCoins) << "stored with the mark";
   scene->getChildByName("LayerJigsawConvert")->removeFromParent();
   EXPECT_EQ(ItemCoins::getCoins(), coins + LayerJigsawConvert::kCoins) << "kept when the popup goes unclaimed";
 

@@ -1,5 +1,5 @@
-// The multi-reward popup: where its icons sit, and that its items are granted
-// exactly once, at the last landing or as the popup goes before it.
+// The multi-reward popup: where its icons sit, and that it only shows what its
+// caller stored, whether it runs to the last landing or goes before it.
 #include "game/events/timed/layer_multi_reward.h"
 
 #include <gtest/gtest.h>
@@ -71,33 +71,29 @@ TEST_F(MultiReward, IconsSitBelowTheirSlotsInIdOrder) {
   for (const auto& copy : popup->copies()) EXPECT_FALSE(copy->isVisible());
 }
 
-TEST_F(MultiReward, GrantsOnlyWhenTheLastCopyLands) {
-  const int before3 = ItemStore::getCount(3);
-  const int before4 = ItemStore::getCount(4);
-  engine::RefPtr<LayerMultiReward> popup(open({{3, 2}, {4, 1}, {3, 1}}));
-  EXPECT_EQ(popup->count(3), 3);
-  // The second copy waits 0.1 s more than the first: after the first lands nothing is granted.
-  seconds(2.0f);
-  EXPECT_FALSE(popup->granted());
-  EXPECT_EQ(ItemStore::getCount(3), before3);
-  seconds(0.2f);
-  EXPECT_TRUE(popup->granted());
-  EXPECT_EQ(ItemStore::getCount(3), before3 + 3);
-  EXPECT_EQ(ItemStore::getCount(4), before4 + 1);
-  seconds(1.0f);
-  EXPECT_EQ(popup->getParent(), nullptr);
-  EXPECT_EQ(ItemStore::getCount(3), before3 + 3);
-}
-
-TEST_F(MultiReward, RemovedBeforeTheLandingGrantsOnceAsItGoes) {
-  const int before = ItemStore::getCount(2);
-  engine::RefPtr<LayerMultiReward> popup(open({{2, 5}}));
-  seconds(0.5f);
-  popup->removeFromParent();
-  EXPECT_EQ(ItemStore::getCount(2), before + 5);
-  // The copy still flying on the scene lands later and grants nothing more.
-  seconds(3.0f);
-  EXPECT_EQ(ItemStore::getCount(2), before + 5);
+TEST_F(MultiReward, StoresNothingAndClosesAfterTheLastCopyLands) {
+  for (bool removedEarly : {false, true}) {
+    SCOPED_TRACE(removedEarly ? "removed before the landing" : "to the last landing");
+    const int before3 = ItemStore::getCount(3);
+    const int before4 = ItemStore::getCount(4);
+    engine::RefPtr<LayerMultiReward> popup(open({{3, 2}, {4, 1}, {3, 1}}));
+    EXPECT_EQ(popup->count(3), 3);
+    if (removedEarly) {
+      seconds(0.5f);
+      popup->removeFromParent();
+    } else {
+      // The second copy waits 0.1 s more than the first: after the first lands the popup stays.
+      seconds(2.0f);
+      EXPECT_FALSE(popup->landed());
+      EXPECT_NE(popup->getParent(), nullptr);
+      seconds(0.2f);
+      EXPECT_TRUE(popup->landed());
+    }
+    seconds(3.0f);
+    EXPECT_EQ(popup->getParent(), nullptr);
+    EXPECT_EQ(ItemStore::getCount(3), before3);
+    EXPECT_EQ(ItemStore::getCount(4), before4);
+  }
 }
 
 TEST_F(MultiReward, IdsOutsideTheItemsAreIgnored) {

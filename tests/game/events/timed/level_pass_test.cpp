@@ -166,26 +166,35 @@ TEST_F(LevelPass, IconShowsProgressBadgeAndOverText) {
   }
 }
 
-TEST_F(LevelPass, ClaimPaysTheReachedStepsOnceTheyLand) {
-  LevelStore::setCurrentLevel(45);
-  const int before3 = ItemStore::getCount(3);
-  const int before4 = ItemStore::getCount(4);
-  LayerLevelPass* pass = openPass();
-  EXPECT_TRUE(button(pass, "Button_claim")->isEnabled());
-  press(pass, "Button_claim");
-  LayerMultiReward* popup = multiReward();
-  ASSERT_NE(popup, nullptr);
-  EXPECT_EQ(popup->count(3), 1);
-  EXPECT_EQ(popup->count(4), 1);
-  EXPECT_EQ(LayerLevelPass::getCollectIndex(), 4);
-  EXPECT_FALSE(button(pass, "Button_claim")->isEnabled());
-  EXPECT_EQ(ItemStore::getCount(3), before3);
-  seconds(3);
-  EXPECT_EQ(ItemStore::getCount(3), before3 + 1);
-  EXPECT_EQ(ItemStore::getCount(4), before4 + 1);
-  // Nothing left to claim: a second press adds no popup.
-  press(pass, "Button_claim");
-  EXPECT_EQ(multiReward(), nullptr);
+TEST_F(LevelPass, ClaimStoresTheReachedStepsWithTheirMarksAtThePress) {
+  // The popup shown to its end, or gone at once: the goods and the marks are
+  // stored at the press, and the popup adds nothing.
+  for (bool removed : {false, true}) {
+    SCOPED_TRACE(removed ? "popup removed at once" : "popup shown");
+    LevelStore::setCurrentLevel(45);
+    LayerLevelPass::setCollectIndex(0);
+    const int before3 = ItemStore::getCount(3);
+    const int before4 = ItemStore::getCount(4);
+    LayerLevelPass* pass = openPass();
+    EXPECT_TRUE(button(pass, "Button_claim")->isEnabled());
+    press(pass, "Button_claim");
+    LayerMultiReward* popup = multiReward();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->count(3), 1);
+    EXPECT_EQ(popup->count(4), 1);
+    EXPECT_EQ(LayerLevelPass::getCollectIndex(), 4);
+    EXPECT_FALSE(button(pass, "Button_claim")->isEnabled());
+    EXPECT_EQ(ItemStore::getCount(3), before3 + 1) << "stored with the mark";
+    EXPECT_EQ(ItemStore::getCount(4), before4 + 1);
+    if (removed) popup->removeFromParent();
+    seconds(3);
+    EXPECT_EQ(ItemStore::getCount(3), before3 + 1);
+    EXPECT_EQ(ItemStore::getCount(4), before4 + 1);
+    // Nothing left to claim: a second press adds no popup.
+    press(pass, "Button_claim");
+    EXPECT_EQ(multiReward(), nullptr);
+    pass->removeFromParent();
+  }
 }
 
 TEST_F(LevelPass, LateVipBuyerClaimsEveryReachedVipStepAtOnce) {

@@ -82,6 +82,9 @@ TEST_F(MagicPairScreen, FinishSequence) {
     LayerMagicPair* screen = open(c.stage, true);
     ASSERT_NE(screen->playButton, nullptr);
     EXPECT_FALSE(screen->playButton->isEnabled()) << "play waits for the sequence";
+    EXPECT_EQ(LayerMagicPair::getStage(), c.nextStage) << "stored as the screen finds the stage won";
+    EXPECT_FALSE(LayerMagicPair::isStageFinished());
+    EXPECT_EQ(ItemCoins::getCoins() - coinsBefore, c.coins) << "the chest with the stage";
     tick(frames(1.0f) + 1);
     EXPECT_FALSE(LayerMagicPair::isStageFinished() && c.stage % 2 == 1) << c.stage;
     tick(frames(0.5f) + 1);
@@ -94,7 +97,7 @@ TEST_F(MagicPairScreen, FinishSequence) {
       tick(frames(0.5f) + 1);
       EXPECT_EQ(LayerMagicPair::getStage(), c.nextStage);
       EXPECT_FALSE(LayerMagicPair::isStageFinished());
-      EXPECT_EQ(ItemCoins::getCoins() - coinsBefore, c.coins) << "the chest's popup stores its items as it opens";
+      EXPECT_EQ(ItemCoins::getCoins() - coinsBefore, c.coins) << "the chest's popup only shows its items";
       tick(frames(5.35f + 0.5f) + 2);
       EXPECT_EQ(ItemCoins::getCoins() - coinsBefore, c.coins) << c.stage;
       EXPECT_FLOAT_EQ(bar(screen), c.barAtEnd) << c.stage;
@@ -122,22 +125,25 @@ TEST_F(MagicPairScreen, ChestContents) {
   EXPECT_TRUE(LayerMagicPair::chestContents(0).empty());
 }
 
-TEST_F(MagicPairScreen, ClosedBeforeTheChestReplaysTheWholeSequence) {
-  const int coinsBefore = ItemCoins::getCoins();
-  LayerMagicPair* screen = open(2, true);
-  tick(frames(1.0f) + frames(0.5f));  // the bar runs to the chest
-  screen->removeFromParent();
-  tick(frames(2.0f));
-  EXPECT_TRUE(LayerMagicPair::isStageFinished()) << "the chest was not granted, so the stage is still to finish";
-  EXPECT_EQ(LayerMagicPair::getStage(), 2);
-  EXPECT_EQ(ItemCoins::getCoins(), coinsBefore);
-  setIntSetting(kMagicPairStageKey, 2);
-  scene->addChild(LayerMagicPair::create(), 0, getNameById(LayerMagicPair::kScreenSlot));
-  tick(frames(2.5f) + 2);
-  EXPECT_EQ(LayerMagicPair::getStage(), 3);
-  EXPECT_FALSE(LayerMagicPair::isStageFinished());
-  tick(frames(6.0f));
-  EXPECT_EQ(ItemCoins::getCoins() - coinsBefore, 3000) << "the chest comes once, on the replay";
+TEST_F(MagicPairScreen, ClosedBeforeTheChestKeepsTheStageAndTheChestOnce) {
+  for (float goneAfter : {0.0f, 1.5f}) {
+    SCOPED_TRACE(goneAfter);
+    setIntSetting(kMagicPairStageKey, 2);
+    const int coinsBefore = ItemCoins::getCoins();
+    LayerMagicPair* screen = open(2, true);
+    tick(frames(goneAfter));  // at 1.5 s the bar runs to the chest
+    screen->removeFromParent();
+    tick(frames(2.0f));
+    EXPECT_FALSE(LayerMagicPair::isStageFinished());
+    EXPECT_EQ(LayerMagicPair::getStage(), 3);
+    EXPECT_EQ(ItemCoins::getCoins() - coinsBefore, 3000) << "stored when the screen found the stage won";
+    // A screen opened again shows the next stage and pays nothing more.
+    scene->addChild(LayerMagicPair::create(), 0, getNameById(LayerMagicPair::kScreenSlot));
+    tick(frames(8.0f));
+    EXPECT_EQ(LayerMagicPair::getStage(), 3);
+    EXPECT_EQ(ItemCoins::getCoins() - coinsBefore, 3000) << "the chest comes once";
+    if (engine::Node* again = scene->getChildByName(getNameById(LayerMagicPair::kScreenSlot))) again->removeFromParent();
+  }
 }
 
 TEST_F(MagicPairScreen, PlayPaysOrOpensTheShop) {

@@ -222,8 +222,9 @@ TEST_F(MonthlyPassState, ClaimsThroughTheMultiRewardPopup) {
   EXPECT_EQ(popup->count(ItemStore::kCoins), 1000);
   EXPECT_EQ(getStringSetting("monthly_collected", ""), flags("1", 30));
   EXPECT_EQ(iconUpdates, 1);
+  EXPECT_EQ(ItemStore::getCount(ItemStore::kCoins), coins + 1000) << "stored with the flag";
   tick(5 * kTicksPerSecond);
-  EXPECT_EQ(ItemStore::getCount(ItemStore::kCoins), coins + 1000);
+  EXPECT_EQ(ItemStore::getCount(ItemStore::kCoins), coins + 1000) << "the popup adds nothing";
 
   // Without VIP a VIP claim records nothing.
   EXPECT_FALSE(LayerMonthlyPass::claimStep(scene, 0, true));
@@ -242,6 +243,8 @@ TEST_F(MonthlyPassState, ClaimsThroughTheMultiRewardPopup) {
   EXPECT_EQ(getStringSetting("monthly_collected_vip", ""), flags("1", 30));
   EXPECT_TRUE(LayerMonthlyPass::isClaimed(0, true));
   EXPECT_FALSE(LayerMonthlyPass::isClaimed(1, true));
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(ItemStore::getCount(33 + i), perks[i] + 5) << 33 + i << ", at the claim";
+  popup->removeFromParent();  // gone before its copies land
   tick(5 * kTicksPerSecond);
   for (int i = 0; i < 4; ++i) EXPECT_EQ(ItemStore::getCount(33 + i), perks[i] + 5) << 33 + i;
   EXPECT_EQ(LayerMonthlyPass::getClaimableCount(), 2);

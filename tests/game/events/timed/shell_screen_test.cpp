@@ -272,29 +272,43 @@ TEST_F(ShellScreen, StoppingOnFloorZeroClosesTheScreenWithoutCollecting) {
   EXPECT_EQ(ItemCoins::getCoins(), coins);
 }
 
-TEST_F(ShellScreen, TheTopShowsTheBonusAtItsFirstShowingAndCollectingPaysIt) {
-  setClimb(29, -1);
-  setStringSetting(kRewardsKey, "0*0*0*0*0*0*0*0*0*0*0*0*0");
-  LayerShellEvent* tower = open();
-  EXPECT_TRUE(tower->topPanel()->isVisible());
-  EXPECT_FALSE(tower->shellRow()->isVisible());
-  EXPECT_TRUE(tower->actionButton()->isVisible());
-  ASSERT_TRUE(tower->barIcon(0)->isVisible());
-  EXPECT_EQ(barLabel(tower, 0), "101500");
-  const int coins = ItemCoins::getCoins();
-  tapCentre(tower->actionButton());
-  engine::Node* collect = dialogButton(tower, LayerShellEvent::kRewardDialogName, "Button_collect");
-  ASSERT_NE(collect, nullptr);
-  engine::Node* listed = collect->getParent()->getChildByTag(100);
-  ASSERT_NE(listed, nullptr);
-  EXPECT_EQ(textNamed(listed->getChildByTag(100), "Text_amount")->getString(), "101500");
-  tapCentre(collect);
-  tapCentre(collect);
-  tick(frames(2.0));
-  EXPECT_EQ(ItemCoins::getCoins(), coins + 101500);
-  EXPECT_EQ(LayerShellEvent::getFloor(), -1);
-  EXPECT_EQ(tower->getChildByName(LayerShellEvent::kRewardDialogName), nullptr);
-  EXPECT_TRUE(tower->startPanel()->isVisible());
+TEST_F(ShellScreen, TheTopShowsTheBonusAtItsFirstShowingAndCollectingPaysItAtThePress) {
+  // The screen left to close, or gone right after the press: the prize, the
+  // cleared list and the ended climb are stored at the press, once.
+  for (bool removed : {false, true}) {
+    SCOPED_TRACE(removed ? "screen gone after the press" : "screen closes the dialog");
+    setClimb(29, -1);
+    setStringSetting(kRewardsKey, "0*0*0*0*0*0*0*0*0*0*0*0*0");
+    engine::RefPtr<LayerShellEvent> tower(open());
+    EXPECT_TRUE(tower->topPanel()->isVisible());
+    EXPECT_FALSE(tower->shellRow()->isVisible());
+    EXPECT_TRUE(tower->actionButton()->isVisible());
+    ASSERT_TRUE(tower->barIcon(0)->isVisible());
+    EXPECT_EQ(barLabel(tower.get(), 0), "101500");
+    const int coins = ItemCoins::getCoins();
+    tapCentre(tower->actionButton());
+    engine::Node* collect = dialogButton(tower.get(), LayerShellEvent::kRewardDialogName, "Button_collect");
+    ASSERT_NE(collect, nullptr);
+    engine::Node* listed = collect->getParent()->getChildByTag(100);
+    ASSERT_NE(listed, nullptr);
+    EXPECT_EQ(textNamed(listed->getChildByTag(100), "Text_amount")->getString(), "101500");
+    tapCentre(collect);
+    tapCentre(collect);
+    const auto expectCollected = [&](const char* when) {
+      EXPECT_EQ(ItemCoins::getCoins(), coins + 101500) << when;
+      EXPECT_EQ(LayerShellEvent::getFloor(), -1) << when;
+      EXPECT_EQ(getStringSetting(kRewardsKey, ""), "0*0*0*0*0*0*0*0*0*0*0*0*0") << when;
+    };
+    expectCollected("at the press");
+    if (removed) tower->removeFromParent();
+    tick(frames(2.0));
+    expectCollected("after the flights");
+    if (!removed) {
+      EXPECT_EQ(tower->getChildByName(LayerShellEvent::kRewardDialogName), nullptr);
+      EXPECT_TRUE(tower->startPanel()->isVisible());
+      tower->removeFromParent();
+    }
+  }
 }
 
 TEST_F(ShellScreen, AllThirteenKindsSitInTwoTighterRows) {

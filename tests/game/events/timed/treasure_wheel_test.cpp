@@ -167,35 +167,54 @@ TEST_F(TreasureWheel, SpinWithoutABoughtSpinAsksTheStore) {
   EXPECT_FALSE(wheel->isSpinning());
 }
 
-TEST_F(TreasureWheel, BoughtSpinPaysOnceAndMarksTheNewSegment) {
-  LayerTreasureWheel::setBought(true);
-  EXPECT_EQ(LayerTreasureWheel::getBoughtTimes(), 1);
-  const int coins = ItemCoins::getCoins();
-  const int items = ItemStore::getCount(1);
-  LayerTreasureWheel* wheel = openWheel();
-  press(wheel, "Button_spin");
-  ASSERT_TRUE(wheel->isSpinning());
-  const int right = LayerTreasureWheel::rewardIndexRight;
-  EXPECT_NE(right, 0);
-  seconds(4.0f);
-  EXPECT_EQ(scene->getChildByName("LayerSaleTreasureWheelComplete"), nullptr);
-  seconds(1.5f);
-  auto* result = dynamic_cast<LayerSaleTreasureWheelComplete*>(scene->getChildByName("LayerSaleTreasureWheelComplete"));
-  ASSERT_NE(result, nullptr);
-  const int won = LayerTreasureWheel::rewardBoosterCount[static_cast<std::size_t>(right)];
-  EXPECT_EQ(ItemCoins::getCoins(), coins + LayerTreasureWheel::getCoinReward());
-  EXPECT_EQ(ItemStore::getCount(1), items + won);
-  EXPECT_FALSE(LayerTreasureWheel::isBought());
-  EXPECT_FALSE(LayerTreasureWheel::isSegmentMarked(right));
-  result->close();
-  result->close();
-  seconds(5.0f);
-  EXPECT_TRUE(LayerTreasureWheel::isSegmentMarked(right));
-  EXPECT_EQ(ItemStore::getCount(1), items + won);
-  EXPECT_FALSE(wheel->isSpinning());
-  // The same segment pays 100 from now on.
-  LayerTreasureWheel::rewardIndexRight = right;
-  EXPECT_EQ(LayerTreasureWheel::getBoosterReward(), 100);
+TEST_F(TreasureWheel, ABoughtSpinPaysAndMarksAtItsStartAndTheRestOnlyShows) {
+  // The wheel shown to its end, or gone right after the press: the same goods
+  // and marks are stored, once.
+  for (bool watched : {true, false}) {
+    SCOPED_TRACE(watched ? "watched" : "wheel gone at once");
+    LayerTreasureWheel::resetEvent();
+    LayerTreasureWheel::setBought(true);
+    EXPECT_EQ(LayerTreasureWheel::getBoughtTimes(), 1);
+    const int coins = ItemCoins::getCoins();
+    const int items = ItemStore::getCount(1);
+    LayerTreasureWheel* wheel = openWheel();
+    press(wheel, "Button_spin");
+    ASSERT_TRUE(wheel->isSpinning());
+    const int right = LayerTreasureWheel::rewardIndexRight;
+    EXPECT_NE(right, 0);
+    const int won = LayerTreasureWheel::rewardBoosterCount[static_cast<std::size_t>(right)];
+    const int wonCoins = LayerTreasureWheel::rewardCoinsCount[static_cast<std::size_t>(LayerTreasureWheel::rewardIndexLeft)];
+    const auto expectPaid = [&](const char* when) {
+      EXPECT_EQ(ItemCoins::getCoins(), coins + wonCoins) << when;
+      EXPECT_EQ(ItemStore::getCount(1), items + won) << when;
+      EXPECT_FALSE(LayerTreasureWheel::isBought()) << when;
+      EXPECT_TRUE(LayerTreasureWheel::isSegmentMarked(right)) << when;
+      EXPECT_EQ(LayerTreasureWheel::getBoughtTimes(), 1) << when;
+    };
+    expectPaid("at the press");
+    if (watched) {
+      seconds(4.0f);
+      EXPECT_EQ(scene->getChildByName("LayerSaleTreasureWheelComplete"), nullptr);
+      seconds(1.5f);
+      auto* result =
+          dynamic_cast<LayerSaleTreasureWheelComplete*>(scene->getChildByName("LayerSaleTreasureWheelComplete"));
+      ASSERT_NE(result, nullptr);
+      EXPECT_EQ(shop_test::textOf(findNamedNode(result, "Text_items")), "x" + std::to_string(won))
+          << "the result shows the segment's count, not the 100 its new mark pays from now on";
+      result->close();
+      result->close();
+    } else {
+      wheel->removeFromParent();
+    }
+    seconds(5.0f);
+    expectPaid("after the wheels and the result");
+    if (watched) {
+      EXPECT_FALSE(wheel->isSpinning());
+    }
+    // The same segment pays 100 from now on.
+    LayerTreasureWheel::rewardIndexRight = right;
+    EXPECT_EQ(LayerTreasureWheel::getBoosterReward(), 100);
+  }
 }
 
 TEST_F(TreasureWheel, DeliveredSpinShowsTheSpinGroupAndClosesTheOffers) {
