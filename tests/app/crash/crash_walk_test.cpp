@@ -251,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(MoneySessions, CrashWalk,
                                            Session{"asia_journey_building", false},
                                            Session{"home_wonder_deals_bought", false},
                                            Session{"home_jigsaw_rewards", false}, Session{"home_jigsaw_chest", false},
-                                           Session{"home_lives", false}),
+                                           Session{"home_lives", false}, Session{"magic_pair", false}),
                          [](const ::testing::TestParamInfo<Session>& info) { return std::string(info.param.name); });
 
 }  // namespace
