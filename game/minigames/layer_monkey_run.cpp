@@ -238,10 +238,14 @@ void LayerMonkeyRun::runFinish(int level) {
   const int milestone = level / 2;
   moveRunner(milestoneNodes[static_cast<std::size_t>(milestone - 1)], [this, level, milestone] {
     runAfter(this, kMilestoneDelay, [this, level, milestone] {
-      finishLevel();
+      // The level's end and its milestone's rewards are stored in one commit:
+      // a kill between them would lose the rewards.
+      engine::KeyValueStore::getInstance()->transaction([this, milestone] {
+        finishLevel();
+        openRaceMilestone(getParent(), milestone, "monkey run: milestone");
+      });
       if (engine::Timeline* reached = milestoneTimelines[static_cast<std::size_t>(milestone - 1)].get())
         reached->play(0, kReachedFrame, false);
-      openRaceMilestone(getParent(), milestone, "monkey run: milestone");
       runAfter(this, kAfterMilestone, [this, level] {
         if (level == MonkeyRunLevelCost::kStages) {
           addNamedPopup<LayerMiniGameRestart>(getParent(), "LayerMiniGameRestart");

@@ -11,6 +11,7 @@
 #include "engine/core/notification_center.h"
 #include "engine/layout/timeline.h"
 #include "engine/skeleton/skeleton_animation.h"
+#include "engine/system/key_value_store.h"
 #include "engine/system/log.h"
 #include "engine/system/random.h"
 #include "engine/ui/loading_bar.h"
@@ -214,9 +215,13 @@ void LayerMagicPair::finishStage(int stage) {
   const int chest = stage / 2;
   moveBar(kBarSeconds, static_cast<float>(chestPercent[static_cast<std::size_t>(chest - 1)]), [this, stage, chest, enablePlay] {
     runAfter(this, kChestDelay, [this, stage, chest, enablePlay] {
-      setStageFinished(false);
-      if (stage < MonkeyRunLevelCost::kStages) setIntSetting(kMagicPairStageKey, stage + 1);
-      openChest(chest);
+      // The stage's end and its chest are stored in one commit: a kill between
+      // them would lose the chest.
+      engine::KeyValueStore::getInstance()->transaction([this, stage, chest] {
+        setStageFinished(false);
+        if (stage < MonkeyRunLevelCost::kStages) setIntSetting(kMagicPairStageKey, stage + 1);
+        openChest(chest);
+      });
       runAfter(this, kAfterChest, [this, stage, enablePlay] {
         if (stage == MonkeyRunLevelCost::kStages) {
           addNamedPopup<LayerMagicPairRestart>(getParent(), "LayerMagicPairRestart");

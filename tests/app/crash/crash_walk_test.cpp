@@ -251,7 +251,14 @@ INSTANTIATE_TEST_SUITE_P(MoneySessions, CrashWalk,
                                            Session{"asia_journey_building", false},
                                            Session{"home_wonder_deals_bought", false},
                                            Session{"home_jigsaw_rewards", false}, Session{"home_jigsaw_chest", false},
-                                           Session{"home_lives", false}, Session{"magic_pair", false}),
-                         [](const ::testing::TestParamInfo<Session>& info) { return std::string(info.param.name); });
+                                           Session{"home_lives", false}, Session{"magic_pair", false},
+                                           Session{"magic_pair_restart", false},
+                                           Session{"monkey-run-milestone", false}),
+                         [](const ::testing::TestParamInfo<Session>& info) {
+                           // A test name takes no '-': monkey-run-milestone runs as monkey_run_milestone.
+                           std::string name = info.param.name;
+                           std::replace(name.begin(), name.end(), '-', '_');
+                           return name;
+                         });
 
 }  // namespace
