@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/actions/actions.h"
+#include "engine/system/key_value_store.h"
 #include "engine/system/log.h"
 #include "game/bubbles/bubble_nodes.h"
 #include "game/core/button_press.h"
@@ -195,22 +196,26 @@ void LayerMergeOrder::press(int tag) {
     NodeMergeTipFlat::showFlatTip(getStringById(kFullBoardText));
     return;
   }
-  // Both items or neither: counts read from a list the storage changed behind
-  // (or an order asking the same item twice) must not cost the player an item.
-  const TakenFrom fromA = handIn(order.familyA, order.levelA);
-  const TakenFrom fromB = fromA == TakenFrom::Nowhere ? TakenFrom::Nowhere : handIn(order.familyB, order.levelB);
-  if (fromB == TakenFrom::Nowhere) {
-    giveBack(order.familyA, order.levelA, fromA);
-    ENGINE_LOG_WARN("merge orders: order %d counted items that are not on hand; nothing taken, nothing granted", k);
-    if (board) board->saveMergeBoard();
+  // The items handed in and the reward are stored in one commit: a kill
+  // between them would lose the items unpaid.
+  engine::KeyValueStore::getInstance()->transaction([this, k, &order, board] {
+    // Both items or neither: counts read from a list the storage changed behind
+    // (or an order asking the same item twice) must not cost the player an item.
+    const TakenFrom fromA = handIn(order.familyA, order.levelA);
+    const TakenFrom fromB = fromA == TakenFrom::Nowhere ? TakenFrom::Nowhere : handIn(order.familyB, order.levelB);
+    if (fromB == TakenFrom::Nowhere) {
+      giveBack(order.familyA, order.levelA, fromA);
+      ENGINE_LOG_WARN("merge orders: order %d counted items that are not on hand; nothing taken, nothing granted", k);
+      if (board) board->saveMergeBoard();
+      ItemOrderIcon::refreshRequiredItems();
+      refresh();
+      return;
+    }
+    // The owned list as the board and the storage now are, and every order recounted.
+    if (board && (fromA == TakenFrom::Storage || fromB == TakenFrom::Storage)) board->saveMergeBoard();
     ItemOrderIcon::refreshRequiredItems();
-    refresh();
-    return;
-  }
-  // The owned list as the board and the storage now are, and every order recounted.
-  if (board && (fromA == TakenFrom::Storage || fromB == TakenFrom::Storage)) board->saveMergeBoard();
-  ItemOrderIcon::refreshRequiredItems();
-  NodeMergeOrderRow* row = rows_[static_cast<std::size_t>(k)];
-  row->refresh();
-  row->claimMergeOrderReward();
+    NodeMergeOrderRow* row = rows_[static_cast<std::size_t>(k)];
+    row->refresh();
+    row->claimMergeOrderReward();
+  });
 }
