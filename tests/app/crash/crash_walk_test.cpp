@@ -253,7 +253,7 @@ INSTANTIATE_TEST_SUITE_P(MoneySessions, CrashWalk,
                                            Session{"home_jigsaw_rewards", false}, Session{"home_jigsaw_chest", false},
                                            Session{"home_lives", false}, Session{"magic_pair", false},
                                            Session{"magic_pair_restart", false},
-                                           Session{"monkey-run-milestone", false},
+                                           Session{"monkey-run-milestone", false}, Session{"monkey-run-finish", false},
                                            Session{"merge-orders", false}),
                          [](const ::testing::TestParamInfo<Session>& info) {
                            // A test name takes no '-': monkey-run-milestone runs as monkey_run_milestone.
