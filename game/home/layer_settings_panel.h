@@ -50,7 +50,9 @@ class LayerSettingsPanel final : public engine::Layer {
   static constexpr const char* kLanguagesName = "LayerLanguages";
   static constexpr const char* kInboxName = "LayerInbox";
   static constexpr const char* kQuitName = "LayerQuitLevel";
-  static constexpr const char* kGiveUpName = "LayerConfirmQuitLevel";
+  // The give-up question opened from here takes this name (spelt so), not the
+  // one the continue offer gives it.
+  static constexpr const char* kGiveUpName = "LayerConfireQuitLevel";
 
  private:
   void close();

@@ -257,7 +257,9 @@ INSTANTIATE_TEST_SUITE_P(MoneySessions, CrashWalk,
                                            Session{"villa_last_piece", false}, Session{"home_level_pass", false},
                                            Session{"monthly_pass", false}, Session{"shell_tower", false},
                                            Session{"magic_pair", false}, Session{"home_wonder_deals", false},
-                                           Session{"merge-orders", false}, Session{"home_double_reward", false}),
+                                           Session{"merge-orders", false}, Session{"home_double_reward", false},
+                                           Session{"magic_pair_restart", false}, Session{"monkey-run-milestone", false},
+                                           Session{"monkey-run-finish", false}),
                          [](const ::testing::TestParamInfo<Session>& info) {
                            // A test name holds no dash; session names may.
                            std::string name = info.param.name;
