@@ -41,6 +41,8 @@ constexpr const char* kNextTargetKey = "quest_next_finish_count";
 constexpr const char* kEndTimeKey = "quest_end_time";
 constexpr const char* kRewardItemKey = "quest_reward_item";
 constexpr const char* kRewardCountKey = "quest_reward_item_count";
+// The bubbles won in levels and not counted into the quest yet.
+constexpr const char* kPendingKey = "quest_pending_count";
 
 constexpr int kKinds = 4;
 constexpr int kFirstKind = 1;
@@ -244,6 +246,12 @@ void ItemLevelQuest::startNextQuest() {
   ENGINE_LOG_INFO("level quest: kind %d, target %d, reward %d x %d", getType(), target, reward.item, reward.count);
 }
 
+void ItemLevelQuest::storePendingCount() {
+  if (getIntSetting(kPendingKey, 0) != pendingCount) setIntSetting(kPendingKey, pendingCount);
+}
+
+void ItemLevelQuest::loadPendingCount() { pendingCount = getIntSetting(kPendingKey, 0); }
+
 bool ItemLevelQuest::addCollected(BubbleColors colour, int n) {
   if (colour == BubbleColors::None || colour != getTargetColor() || !shouldAutoShow()) return false;
   pendingCount += n;
@@ -370,12 +378,16 @@ void ItemLevelQuest::countPendingIntoQuest() {
   }
   const int next = getNextTarget(false);
   if (pendingCount > 0 && target + next < current + pendingCount) {
-    // This quest and the next one too are finished: this one is done at once.
-    pendingCount = current + pendingCount - target;
-    setCurrentCount(target);
-    refresh();
-    addRewardToPopup();
-    startNextQuest();
+    // This quest and the next one too are finished: this one is done at once,
+    // its reward stored with the next quest and the bubbles it took.
+    engine::KeyValueStore::getInstance()->transaction([&] {
+      pendingCount = current + pendingCount - target;
+      setCurrentCount(target);
+      refresh();
+      if (!addRewardToPopup()) ItemStore::addItem(getRewardItem(), getRewardCount());
+      startNextQuest();
+      storePendingCount();
+    });
     refresh();
     scheduleStep(kSkipStepSeconds);
     return;
@@ -383,8 +395,12 @@ void ItemLevelQuest::countPendingIntoQuest() {
   if (!done) {
     const int step = target < 100 ? 1 : target / 100;
     const int m = current + step > target ? 1 : step;
-    setCurrentCount(current + m);
-    pendingCount -= m;
+    // The bubbles move from the stored pending count into the quest in one step.
+    engine::KeyValueStore::getInstance()->transaction([&] {
+      setCurrentCount(current + m);
+      pendingCount -= m;
+      storePendingCount();
+    });
     showProgress(current + m, target);
     scheduleStep(kStepSeconds);
     return;

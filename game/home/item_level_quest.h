@@ -76,6 +76,12 @@ class ItemLevelQuest final : public engine::Node {
   // Quest bubbles collected in levels and not yet counted into the quest; it may
   // fall below 0 by counting, and the rest is carried into the next level.
   static int pendingCount;
+  // The won level's bubbles are the quest's from the win: pendingCount is
+  // stored ("quest_pending_count") with the win, and every counting step stores
+  // what it moves from there into the quest together with it.
+  static void storePendingCount();
+  // Start-up: pendingCount as the last win or counting step stored it.
+  static void loadPendingCount();
   // Set while a finished quest's reward is about to be handed out; the home
   // scene's play button and popups wait for it, the reward popup clears it.
   static bool rewardPending;

@@ -26,6 +26,7 @@
 #include "game/level/level_store.h"
 #include "game/play/layer_quest_reward.h"
 #include "tests/support/content_fixture.h"
+#include "tests/support/store_commits.h"
 
 namespace {
 
@@ -298,6 +299,56 @@ TEST_F(LevelQuest, BubblesEnoughForTwoQuestsFinishTheFirstAtOnceAndGoOn) {
   EXPECT_FALSE(popup()->isVisible());
   tick(3);
   EXPECT_LT(ItemLevelQuest::pendingCount, 400) << "counting goes on";
+}
+
+// The won level's bubbles are stored with the win; each counting step moves
+// them into the quest in one commit with what it changes, so a panel gone (or
+// an app killed) between steps neither loses bubbles nor counts them twice.
+TEST_F(LevelQuest, EachCountingStepStoresTheBubblesItMovesWithTheQuestInOneCommit) {
+  struct Case {
+    const char* what;
+    int current, target, next, pending;
+    bool onAParent;  // a panel without a parent has no reward popup
+    int currentAfter, targetAfter, pendingAfter;
+    int coinsPaid;
+  };
+  const Case cases[] = {
+      {"a plain step", 40, 50, 100, 30, true, 41, 50, 29, 0},
+      {"a done quest", 50, 50, 100, 30, true, 0, 100, 30, 2000},
+      {"enough for two quests", 0, 100, 150, 500, true, 0, 150, 400, 2000},
+      {"enough for two quests, no popup to show it", 0, 100, 150, 500, false, 0, 150, 400, 2000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    seedQuest(1, c.current, c.target, c.next);
+    ItemLevelQuest::pendingCount = c.pending;
+    ItemLevelQuest::storePendingCount();
+    const int coins = ItemCoins::getCoins();
+    engine::RefPtr<ItemLevelQuest> quest(ItemLevelQuest::create());
+    if (c.onAParent) {
+      engine::Node* holder = engine::LayoutReader::createNode(getNameById(971));
+      scene_->addChild(holder);
+      quest->bindNode(holder, scene_);
+    }
+    testing_support::StoreCommits commits;
+    quest->countPendingIntoQuest();
+    EXPECT_EQ(ItemLevelQuest::getCurrentCount(), c.currentAfter);
+    EXPECT_EQ(ItemLevelQuest::getTarget(), c.targetAfter);
+    EXPECT_EQ(ItemLevelQuest::pendingCount, c.pendingAfter);
+    EXPECT_EQ(getIntSetting("quest_pending_count", -1), c.pendingAfter) << "what is left is stored";
+    EXPECT_EQ(ItemCoins::getCoins(), coins + c.coinsPaid) << "a finished quest's reward is stored at once";
+    ASSERT_EQ(commits.commits().size(), 1u) << "one step, one commit";
+    EXPECT_EQ(commits.commits()[0].count("quest_current_count"), 1u);
+    if (c.coinsPaid > 0) EXPECT_EQ(commits.commits()[0].count(kCoinsKey), 1u) << "the reward with the next quest";
+    // A relaunch counts on from what is stored.
+    ItemLevelQuest::pendingCount = 0;
+    ItemLevelQuest::loadPendingCount();
+    EXPECT_EQ(ItemLevelQuest::pendingCount, c.pendingAfter);
+    if (LayerQuestReward* reward = popup()) reward->removeFromParent();
+    quest->stopAllActions();
+    if (quest->getParent()) quest->removeFromParent();
+    scene_->removeAllChildren();
+  }
 }
 
 TEST_F(LevelQuest, ALastStepPastTheTargetLeavesANegativeRestAndTheTipClosesLater) {
