@@ -86,8 +86,9 @@ bool isGoods(const std::string& key) {
          endsWith("_ticket");
 }
 
-// A bought product waiting for its grant.
-bool isPendingUnit(const std::string& key) { return key.rfind("item_bought", 0) == 0; }
+// A bought product waiting for its grant, or won quest bubbles waiting to be
+// counted into the quest (a finished quest pays as they are counted).
+bool isPendingUnit(const std::string& key) { return key.rfind("item_bought", 0) == 0 || key == "quest_pending_count"; }
 
 double number(const Store& s, const std::string& key) {
   auto it = s.find(key);
@@ -251,7 +252,8 @@ INSTANTIATE_TEST_SUITE_P(MoneySessions, CrashWalk,
                                            Session{"asia_journey_building", false},
                                            Session{"home_wonder_deals_bought", false},
                                            Session{"home_jigsaw_rewards", false}, Session{"home_jigsaw_chest", false},
-                                           Session{"home_lives", false}),
+                                           Session{"home_lives", false}, Session{"home_quest", false},
+                                           Session{"home_road", false}, Session{"level_win_shell", false}),
                          [](const ::testing::TestParamInfo<Session>& info) { return std::string(info.param.name); });
 
 }  // namespace

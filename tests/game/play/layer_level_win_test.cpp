@@ -28,6 +28,7 @@
 #include "game/events/timed/layer_tournament.h"
 #include "game/events/timed/layer_wish_wheel.h"
 #include "game/home/item_coins.h"
+#include "game/home/item_level_quest.h"
 #include "game/home/item_star_chest.h"
 #include "game/home/item_star_meter.h"
 #include "game/home/item_store.h"
@@ -114,6 +115,7 @@ class LevelWinPopup : public AssetFixture {
     LayerGameplay::bottomLeftBubble = 0;
     ItemStarChest::starsInFlight = 0;
     ItemStarChest::starsNeeded = ItemStarChest::kDefaultGoal;
+    ItemLevelQuest::pendingCount = 0;
     ItemStarMeter::score = 0;
     ItemStarMeter::starsCount = 0;
     LevelStore::starScores = {1000, 2000, 3000};
@@ -123,6 +125,7 @@ class LevelWinPopup : public AssetFixture {
     scene->addChild(parent.get());
   }
   void TearDown() override {
+    ItemLevelQuest::pendingCount = 0;
     parent = nullptr;
     scene = nullptr;
     engine::Director::getInstance()->reset();
@@ -327,10 +330,12 @@ TEST_F(LevelWinPopup, TheWinIsStoredWholeAtOnceAndTheAnimationsOnlyShowIt) {
       {"an early level goes straight on", 3, 2500, false, 0, 120, 0, 1},
       {"doubled, coins on the way", 7, 2500, true, 40, 320, 2, 1},  // last: the doubling stays on once set
   };
+  int questBubbles = 10;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     stopAllEvents();
     kEventRows[Shell].runFor(3600);
+    ItemLevelQuest::pendingCount = ++questBubbles;  // the level's quest bubbles
     if (c.doubled) ItemStore::addUnlimitedTime(18, 3600);
     setIntSetting("star_chest_star", 0);
     LayerLevelHud::coinsCount = 20 + c.onTheWay;
@@ -352,12 +357,13 @@ TEST_F(LevelWinPopup, TheWinIsStoredWholeAtOnceAndTheAnimationsOnlyShowIt) {
       EXPECT_EQ(LevelStore::getCurrentLevel(), c.level + 1) << when << ": a relaunch starts the next level";
       EXPECT_EQ(ItemStarChest::getStars(), c.chestStars) << when;
       EXPECT_EQ(getIntSetting("shell_ticket", 0), c.shellTickets) << when;
+      EXPECT_EQ(getIntSetting("quest_pending_count", 0), questBubbles) << when << ": the quest's from the win";
     };
     check("at the win");
     EXPECT_EQ(ItemStarChest::starsInFlight, c.chestStars) << "the home scene's flight shows them";
     const auto win = commits.with("levelId");
     ASSERT_EQ(win.size(), 1u);
-    for (const char* key : {"goldCount", "last_win_coins", "last_win_time", "level_play_times"})
+    for (const char* key : {"goldCount", "last_win_coins", "last_win_time", "level_play_times", "quest_pending_count"})
       EXPECT_EQ(win[0].count(key), 1u) << key << " goes with the won level";
     EXPECT_EQ(win[0].count("star_chest_star"), c.chestStars > 0 ? 1u : 0u);
     EXPECT_EQ(win[0].count("shell_ticket"), c.shellTickets > 0 ? 1u : 0u);
