@@ -19,7 +19,6 @@
 #include "game/core/native_entry_points.h"
 #include "game/core/settings.h"
 #include "game/home/item_coins.h"
-#include "game/home/item_level_quest.h"
 #include "game/home/scene_home.h"
 #include "game/level/level_store.h"
 #include "game/play/layer_level_win.h"
@@ -166,7 +165,6 @@ bool GameApp::onLaunch() {
   setIntSetting(kStartTimesKey, startsBefore < std::numeric_limits<int>::max() ? startsBefore + 1 : startsBefore);
   if (!getBoolSetting(kHasRunKey, false)) handleFirstStart(deviceLanguage, tallAnswer);
   LayerLevelWin::lastWinTime = getIntSetting(kLastWinTimeKey, 0);
-  ItemLevelQuest::loadPendingCount();
 
   const std::int32_t sinceFirst = secondsSinceFirstStart();
   const int level = LevelStore::getCurrentLevel();

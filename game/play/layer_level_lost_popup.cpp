@@ -88,9 +88,7 @@ bool LayerLevelLostPopup::init() {
   refresh();
   sendLoseEvent();
   ItemStarMeter::starsCount = 0;
-  // A lost level drops the quest bubbles not counted in yet, the stored ones too.
   ItemLevelQuest::pendingCount = 0;
-  ItemLevelQuest::storePendingCount();
   return true;
 }
 

@@ -331,8 +331,9 @@ void LayerLevelWin::reportWinAnalytics() {
   }
   // The win decides everything it pays: its coins (and their doubled share)
   // with the receipt, the house stars, the star chest's stars, the event rows'
-  // shares and the won level are stored together. The coin step, the doubling,
-  // the star drops, the rows and the home scene's star flight only show them.
+  // shares, the quest's bubbles and rewards and the won level are stored
+  // together. The coin step, the doubling, the star drops, the rows and the
+  // home scene's star flight and quest counting only show them.
   engine::KeyValueStore::getInstance()->transaction([&] {
     setIntSetting("level_play_times", 0);
     GameVilla::setStarCount(starCount_ + GameVilla::getStarCount());
@@ -343,7 +344,7 @@ void LayerLevelWin::reportWinAnalytics() {
     if (level + 1 > kPlaySceneLevels) ItemStarChest::storeWonStars(starCount_);
     // A win with no star has no star step, so no event row.
     if (starCount_ > 0) grantEventWinRewards(starCount_);
-    ItemLevelQuest::storePendingCount();
+    ItemLevelQuest::countWonBubbles();
     // Last: the rows' events read the level that was won.
     wonLevel_ = level;
     LevelStore::setCurrentLevel(level + 1);

@@ -86,9 +86,8 @@ bool isGoods(const std::string& key) {
          endsWith("_ticket");
 }
 
-// A bought product waiting for its grant, or won quest bubbles waiting to be
-// counted into the quest (a finished quest pays as they are counted).
-bool isPendingUnit(const std::string& key) { return key.rfind("item_bought", 0) == 0 || key == "quest_pending_count"; }
+// A bought product waiting for its grant.
+bool isPendingUnit(const std::string& key) { return key.rfind("item_bought", 0) == 0; }
 
 double number(const Store& s, const std::string& key) {
   auto it = s.find(key);

@@ -335,7 +335,12 @@ TEST_F(LevelWinPopup, TheWinIsStoredWholeAtOnceAndTheAnimationsOnlyShowIt) {
     SCOPED_TRACE(c.what);
     stopAllEvents();
     kEventRows[Shell].runFor(3600);
-    ItemLevelQuest::pendingCount = ++questBubbles;  // the level's quest bubbles
+    // A quest at 0/50 and the level's quest bubbles.
+    setIntSetting("quest_type", 1);
+    setIntSetting("quest_finish_count", 50);
+    setIntSetting("quest_current_count", 0);
+    setIntSetting("quest_end_time", getNowSecs() + 86400);
+    ItemLevelQuest::pendingCount = ++questBubbles;
     if (c.doubled) ItemStore::addUnlimitedTime(18, 3600);
     setIntSetting("star_chest_star", 0);
     LayerLevelHud::coinsCount = 20 + c.onTheWay;
@@ -357,13 +362,13 @@ TEST_F(LevelWinPopup, TheWinIsStoredWholeAtOnceAndTheAnimationsOnlyShowIt) {
       EXPECT_EQ(LevelStore::getCurrentLevel(), c.level + 1) << when << ": a relaunch starts the next level";
       EXPECT_EQ(ItemStarChest::getStars(), c.chestStars) << when;
       EXPECT_EQ(getIntSetting("shell_ticket", 0), c.shellTickets) << when;
-      EXPECT_EQ(getIntSetting("quest_pending_count", 0), questBubbles) << when << ": the quest's from the win";
+      EXPECT_EQ(ItemLevelQuest::getCurrentCount(), questBubbles) << when << ": counted into the quest at the win";
     };
     check("at the win");
     EXPECT_EQ(ItemStarChest::starsInFlight, c.chestStars) << "the home scene's flight shows them";
     const auto win = commits.with("levelId");
     ASSERT_EQ(win.size(), 1u);
-    for (const char* key : {"goldCount", "last_win_coins", "last_win_time", "level_play_times", "quest_pending_count"})
+    for (const char* key : {"goldCount", "last_win_coins", "last_win_time", "level_play_times", "quest_current_count"})
       EXPECT_EQ(win[0].count(key), 1u) << key << " goes with the won level";
     EXPECT_EQ(win[0].count("star_chest_star"), c.chestStars > 0 ? 1u : 0u);
     EXPECT_EQ(win[0].count("shell_ticket"), c.shellTickets > 0 ? 1u : 0u);

@@ -298,12 +298,10 @@ TEST_F(LossRoad, LoseAnalyticsBelowLevel500AndOnlyWithABubbleTotal) {
     LayerGameplay::instance->goalsLeft = c.goalsLeft;
     ItemStarMeter::starsCount = 2;
     ItemLevelQuest::pendingCount = 3;
-    ItemLevelQuest::storePendingCount();  // left over from a win
     open<LayerLevelLostPopup>("LayerLose")->removeFromParent();
     EXPECT_EQ(events(), c.expected) << c.level;
     EXPECT_EQ(ItemStarMeter::starsCount, 0);
     EXPECT_EQ(ItemLevelQuest::pendingCount, 0);
-    EXPECT_EQ(getIntSetting("quest_pending_count", -1), 0) << "a relaunch does not bring them back";
   }
 }
 
