@@ -267,8 +267,6 @@ ItemLevelQuest::ShownQuest ItemLevelQuest::storedQuest() {
   return {getType(), getCurrentCount(), getTarget(), getEndTime(), getRewardItem(), getRewardCount()};
 }
 
-bool ItemLevelQuest::hasCountingToShow() { return counting_ != nullptr; }
-
 void ItemLevelQuest::countWonBubbles() {
   // A counting no panel has shown yet was stored whole; this win's replaces it.
   counting_.reset();

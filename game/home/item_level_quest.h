@@ -1,10 +1,11 @@
 // The daily level quest: collect bubbles of one colour in levels before a
 // deadline of about a day and win an item. ItemLevelQuest keeps the quest in
-// static form (its keys in the player store, the bubbles collected in levels
-// and not yet counted in) and is the quest panel of the home scene, which
-// flies the collected bubbles in, counts them into the quest step by step,
-// hands the reward to the quest reward popup and starts the next quest. The
-// panel is owned by the parent it is added to.
+// static form (its keys in the player store, the bubbles collected in the
+// level and not yet counted in), counts a won level's bubbles into the quest
+// with the win (rewards and next quests stored then), and is the quest panel
+// of the home scene, which flies the bubbles in and shows the win's counting
+// step by step, the stored rewards in the quest reward popup. The panel is
+// owned by the parent it is added to.
 #pragma once
 
 #include <array>
@@ -85,8 +86,6 @@ class ItemLevelQuest final : public engine::Node {
   // home scene replays the steps and only shows them. A negative rest stays
   // pending, carried into the next level.
   static void countWonBubbles();
-  // The win's counting is waiting for the panel to show it.
-  static bool hasCountingToShow();
   // Set while a finished quest's reward is about to be handed out; the home
   // scene's play button and popups wait for it, the reward popup clears it.
   static bool rewardPending;
