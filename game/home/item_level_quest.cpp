@@ -133,7 +133,10 @@ struct ItemLevelQuest::Counting {
   // The coin rewards, stored with the win and held back from the counters until the reward popup flies them.
   std::unique_ptr<HeldCoins> coins;
 };
-std::unique_ptr<ItemLevelQuest::Counting> ItemLevelQuest::counting_;
+std::unique_ptr<ItemLevelQuest::Counting>& ItemLevelQuest::winCounting() {
+  static auto* counting = new std::unique_ptr<Counting>();
+  return *counting;
+}
 
 const engine::Vec2 ItemLevelQuest::kBubbleStart(120, 43);
 const engine::Vec2 ItemLevelQuest::kBubbleEnd(0, 20);
@@ -160,7 +163,7 @@ ItemLevelQuest* ItemLevelQuest::bound_ = nullptr;
 ItemLevelQuest::~ItemLevelQuest() {
   if (bound_ == this) bound_ = nullptr;
   // A panel gone halfway leaves nothing unpaid: the steps were stored at the win.
-  if (replaying_) counting_.reset();
+  if (replaying_) winCounting().reset();
   if (button_) button_->addTouchEventListener(nullptr);
 }
 
@@ -269,13 +272,11 @@ ItemLevelQuest::ShownQuest ItemLevelQuest::storedQuest() {
 
 void ItemLevelQuest::countWonBubbles() {
   // A counting no panel has shown yet was stored whole; this win's replaces it.
-  counting_.reset();
+  winCounting().reset();
   // Nothing collected: nothing to count; a negative rest stays carried.
   if (pendingCount <= 0) return;
-  if (getTarget() == 0) startNextQuest();
   auto counting = std::make_unique<Counting>();
   counting->gain = pendingCount;
-  counting->first = storedQuest();
   const auto pay = [&counting](GameItem item, int count) {
     if (item != ItemStore::kCoins) {
       ItemStore::addItem(item, count);
@@ -286,6 +287,8 @@ void ItemLevelQuest::countWonBubbles() {
     }
   };
   engine::KeyValueStore::getInstance()->transaction([&] {
+    if (getTarget() == 0) startNextQuest();
+    counting->first = storedQuest();
     // The count is kept here and stored once; a finished quest's next one starts from 0.
     int current = getCurrentCount();
     const auto finish = [&](CountStep::Kind kind, int reached) {
@@ -320,8 +323,9 @@ void ItemLevelQuest::countWonBubbles() {
     }
     if (current != getCurrentCount()) setCurrentCount(current);
   });
-  ENGINE_LOG_INFO("level quest: %d bubbles counted in with the win in %zu steps", counting->gain, counting->steps.size());
-  counting_ = std::move(counting);
+  ENGINE_LOG_INFO("level quest: %d bubbles counted in with the win in %zu steps", counting->gain,
+                  counting->steps.size());
+  winCounting() = std::move(counting);
 }
 
 bool ItemLevelQuest::addCollected(BubbleColors colour, int n) {
@@ -360,11 +364,12 @@ void ItemLevelQuest::bindNode(engine::Node* holder, engine::Node* parent) {
   tipOpen_ = false;
 
   // The last win's counting, stored with the win, is shown from the quest it started on.
-  const int gain = counting_ ? counting_->gain : 0;
-  if (counting_) {
+  Counting* counting = winCounting().get();
+  const int gain = counting ? counting->gain : 0;
+  if (counting) {
     replaying_ = true;
-    counting_->shown = 0;
-    shown_ = counting_->first;
+    counting->shown = 0;
+    shown_ = counting->first;
   }
   if (gainLabel_) {
     gainLabel_->setString(std::to_string(gain));
@@ -375,8 +380,8 @@ void ItemLevelQuest::bindNode(engine::Node* holder, engine::Node* parent) {
   schedule(&ItemLevelQuest::onSecondTick, 1.0f);
 
   rewardPending = false;
-  if (!counting_) return;
-  const bool finishes = std::any_of(counting_->steps.begin(), counting_->steps.end(),
+  if (!counting) return;
+  const bool finishes = std::any_of(counting->steps.begin(), counting->steps.end(),
                                     [](const CountStep& s) { return s.kind != CountStep::Kind::Count; });
   rewardPending = finishes && shouldAutoShow();
   ENGINE_LOG_INFO("level quest: %d bubbles to show counted in from %d/%d%s", gain, shown_->current, shown_->target,
@@ -388,7 +393,7 @@ void ItemLevelQuest::bindNode(engine::Node* holder, engine::Node* parent) {
 void ItemLevelQuest::showGain() {
   engine::ui::Text* label = gainLabel_.get();
   if (!label) return;
-  label->setString("+" + std::to_string(counting_ ? counting_->gain : 0));
+  label->setString("+" + std::to_string(winCounting() ? winCounting()->gain : 0));
   label->runAction(engine::Sequence::create(
       {engine::DelayTime::create(kGainDelay), engine::Show::create(),
        engine::Spawn::create(engine::EaseCubicOut::create(engine::MoveBy::create(kGainSeconds, engine::Vec2(0, kGainRise))),
@@ -400,7 +405,8 @@ void ItemLevelQuest::showGain() {
 void ItemLevelQuest::flyBubble(int i) {
   if (!holder_) return;
   const float delay = static_cast<float>(kFlyingBubbles - i) * kBubbleStagger;
-  engine::Sprite* bubble = engine::Sprite::createWithSpriteFrameName(shown_ ? iconPathOfKind(shown_->kind) : getTargetIconPath());
+  engine::Sprite* bubble =
+      engine::Sprite::createWithSpriteFrameName(shown_ ? iconPathOfKind(shown_->kind) : getTargetIconPath());
   if (!bubble) {
     // Without its picture the bubble still lands on time, so the counting starts and the reward is paid.
     runAfterDelay(this, engine::CallFunc::create([this, i] { bubbleArrived(i); }), delay + kBubbleFlightSeconds);
@@ -448,12 +454,13 @@ void ItemLevelQuest::closeTipLater() {
 
 void ItemLevelQuest::countPendingIntoQuest() {
   // Everything was stored at the win; the steps only show it.
-  if (!counting_ || !shown_ || counting_->shown >= counting_->steps.size()) {
+  Counting* counting = winCounting().get();
+  if (!counting || !shown_ || counting->shown >= counting->steps.size()) {
     endCounting();
     closeTipLater();
     return;
   }
-  const CountStep step = counting_->steps[counting_->shown++];
+  const CountStep step = counting->steps[counting->shown++];
   const auto nextQuest = [this, &step] {
     shown_ = step.next;
     if (rewardHolder_) rewardHolder_->removeChildByName(kRewardIconName);
@@ -477,7 +484,7 @@ void ItemLevelQuest::countPendingIntoQuest() {
       if (LayerQuestReward* popup = addRewardToPopup(step.item, step.count)) popup->show();
       refresh();
       nextQuest();
-      if (counting_->shown < counting_->steps.size()) {
+      if (counting->shown < counting->steps.size()) {
         scheduleStep(kStepSeconds);
       } else {
         endCounting();
@@ -490,7 +497,7 @@ void ItemLevelQuest::countPendingIntoQuest() {
 void ItemLevelQuest::endCounting() {
   if (!replaying_) return;
   replaying_ = false;
-  counting_.reset();
+  winCounting().reset();
   shown_.reset();
   refresh();
 }
@@ -509,7 +516,8 @@ LayerQuestReward* ItemLevelQuest::addRewardToPopup(GameItem item, int count) {
   const engine::Vec2 at = from ? from->convertToWorldSpace(engine::Vec2(0, 0)) : engine::Vec2(0, 0);
   ENGINE_LOG_INFO("level quest: reward %d x %d into the reward popup", item, count);
   popup->addStoredRewardItem(item, count, at);
-  if (item == ItemStore::kCoins && counting_ && counting_->coins) popup->holdStoredCoins(std::move(counting_->coins));
+  Counting* counting = winCounting().get();
+  if (item == ItemStore::kCoins && counting && counting->coins) popup->holdStoredCoins(std::move(counting->coins));
   return popup;
 }
 

@@ -175,6 +175,7 @@ class ItemLevelQuest final : public engine::Node {
 
   // The panel last bound and still alive, whose reward icon a new quest removes.
   static ItemLevelQuest* bound_;
-  // The last win's counting, until a panel has shown it.
-  static std::unique_ptr<Counting> counting_;
+  // The last win's counting, until a panel has shown it. Never destroyed at
+  // exit: coins it still holds back need no scene then.
+  static std::unique_ptr<Counting>& winCounting();
 };

@@ -301,7 +301,7 @@ TEST_F(LevelQuest, TheWinsCountingIsOneCommitAndShowingItStoresNothing) {
     int current, target, next, pending;
     bool panelGoesEarly;
     int currentAfter, targetAfter, pendingAfter;  // -1: drawn, not checked
-    int coinsPaid;  // at least, when later quests' rewards are drawn
+    int coinsPaid;                                // at least, when later quests' rewards are drawn
   };
   const Case cases[] = {
       {"a few bubbles", 40, 50, 100, 5, false, 45, 50, 0, 0},
