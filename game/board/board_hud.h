@@ -22,6 +22,11 @@ class BoardHud {
   virtual void changeCoins(int delta) = 0;
   // The level's coins += delta, not shown yet.
   virtual void countCoins(int delta) = 0;
+  // The level's coins += delta now, as a coin sets off; the HUD shows them when
+  // landCoins says they arrived. A win paid before they land still counts them.
+  virtual void countCoinsOnTheWay(int delta) = 0;
+  // Coins counted on their way have arrived: the HUD shows them.
+  virtual void landCoins(int delta) = 0;
   // The goal counter += delta; nothing without a HUD.
   virtual void changeGoalCount(int delta) = 0;
   // The star meter's score += points.

@@ -442,13 +442,15 @@ void flyCoinToHud(BoardAccess& board, BoardHud& hud, engine::Vec2 at) {
   layer->addChild(coin, kCoinZ);
   const float flight = static_cast<float>(board.draw() % 20 + 40) / 60.0f;
   const engine::Vec2 icon = hud.coinIconWorldPosition();
+  // The coin counts as it sets off, so a win paid before it lands includes it; the landing shows it.
+  hud.countCoinsOnTheWay(kCoinsPerCoin);
   coin->runAction(engine::Sequence::create(
       engine::EaseSineIn::create(engine::Spawn::create(engine::ScaleTo::create(kCoinGrow, 1.0f),
                                                        engine::MoveBy::create(kCoinRise, {0, kCoinRiseBy}))),
       engine::CallFunc::create([layer, coin, icon, flight] { startCoinTrail(layer, coin->getPosition(), icon, flight); }),
       engine::EaseCubicIn::create(engine::MoveTo::create(flight, icon)), engine::CallFunc::create([layer, &hud, icon] {
         playSound("bd_bee_two_phase", false);
-        hud.changeCoins(kCoinsPerCoin);
+        hud.landCoins(kCoinsPerCoin);
         playLayoutEffectOnce(layer, "begin/sql_map.csb", icon, kCoinArrivalFrames);
       }),
       engine::RemoveSelf::create()));

@@ -141,7 +141,12 @@ float launchLevelEndBubbles(const LevelEndStage& stage, int shotsLeft, int level
     bubble->setPosition(cannon);
     bubble->refresh();
     stage.layer->addChild(bubble);
-    if (stage.hud != nullptr) stage.hud->countCoins(kLevelEndCoinsPerLaunch);
+    if (stage.hud != nullptr) {
+      // The bonus is decided here: the launch's coins and the coin its pop sends
+      // to the HUD count now, so a win paid before that coin lands includes it.
+      stage.hud->countCoins(kLevelEndCoinsPerLaunch);
+      stage.hud->countCoinsOnTheWay(kLevelEndCoinsPerArrival);
+    }
 
     // Without target points the bubble pops at the cannon: no flight, the same points and coins.
     engine::FiniteTimeAction* flight = nullptr;
@@ -183,13 +188,11 @@ void popLevelEndBubble(const LevelEndStage& stage, const engine::Vec2& at) {
   }
 
   BoardHud* hud = stage.hud;
-  // A board without a HUD counts the coins unseen.
-  const bool shown = hud != nullptr && hud->hasHud();
   const engine::Vec2 icon = hud != nullptr ? hud->coinIconWorldPosition() : engine::Vec2{};
-  const auto arrive = [layer, hud, shown, icon] {
+  // The coin was counted at its bubble's launch; its landing only shows it.
+  const auto arrive = [layer, hud, icon] {
     playSound("bd_bee_two_phase", false);
-    if (shown) hud->changeCoins(kLevelEndCoinsPerArrival);
-    else if (hud != nullptr) hud->countCoins(kLevelEndCoinsPerArrival);
+    if (hud != nullptr) hud->landCoins(kLevelEndCoinsPerArrival);
     playLayoutEffectOnce(layer, kCoinArrivalEffect, icon, kCoinArrivalEndFrame);
   };
   engine::Node* coin = createSlotLayout(kSlotCoin);

@@ -2,6 +2,7 @@
 // scene: the bubbles' fly-in, the counting in, the reward and the tip.
 #include "game/home/item_level_quest.h"
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -28,6 +29,7 @@
 #include "game/core/settings.h"
 #include "game/core/sound.h"
 #include "game/core/text_setters.h"
+#include "game/home/item_coins.h"
 #include "game/home/item_store.h"
 #include "game/level/level_store.h"
 #include "game/play/layer_quest_reward.h"
@@ -108,10 +110,33 @@ engine::ui::Text* textOf(engine::Node* node) { return node ? node->getChildByNam
 
 bool validKind(int kind) { return kind >= 0 && kind < kKinds; }
 
+// The bubble picture of a colour kind; empty outside 0..3.
+std::string iconPathOfKind(int kind) {
+  static constexpr BubbleColors kColours[] = {BubbleColors::Blue, BubbleColors::Red, BubbleColors::Yellow,
+                                              BubbleColors::Green};
+  if (!validKind(kind)) return {};
+  const char* path = Bubble::getBubbleSpritePath(kColours[kind]);
+  return path ? path : "";
+}
+
 }  // namespace
 
 int ItemLevelQuest::pendingCount = 0;
 bool ItemLevelQuest::rewardPending = false;
+
+// The win's counting on its way to the panel that shows it.
+struct ItemLevelQuest::Counting {
+  int gain = 0;
+  ShownQuest first;
+  std::vector<CountStep> steps;
+  std::size_t shown = 0;
+  // The coin rewards, stored with the win and held back from the counters until the reward popup flies them.
+  std::unique_ptr<HeldCoins> coins;
+};
+std::unique_ptr<ItemLevelQuest::Counting>& ItemLevelQuest::winCounting() {
+  static auto* counting = new std::unique_ptr<Counting>();
+  return *counting;
+}
 
 const engine::Vec2 ItemLevelQuest::kBubbleStart(120, 43);
 const engine::Vec2 ItemLevelQuest::kBubbleEnd(0, 20);
@@ -137,6 +162,8 @@ ItemLevelQuest* ItemLevelQuest::bound_ = nullptr;
 
 ItemLevelQuest::~ItemLevelQuest() {
   if (bound_ == this) bound_ = nullptr;
+  // A panel gone halfway leaves nothing unpaid: the steps were stored at the win.
+  if (replaying_) winCounting().reset();
   if (button_) button_->addTouchEventListener(nullptr);
 }
 
@@ -156,12 +183,7 @@ BubbleColors ItemLevelQuest::getTargetColor() {
   }
 }
 
-std::string ItemLevelQuest::getTargetIconPath() {
-  const BubbleColors colour = getTargetColor();
-  if (colour == BubbleColors::None) return {};
-  const char* path = Bubble::getBubbleSpritePath(colour);
-  return path ? path : "";
-}
+std::string ItemLevelQuest::getTargetIconPath() { return iconPathOfKind(getType()); }
 
 int ItemLevelQuest::getCurrentCount() { return getIntSetting(kCurrentKey, 0); }
 void ItemLevelQuest::setCurrentCount(int count) { setIntSetting(kCurrentKey, count); }
@@ -244,6 +266,68 @@ void ItemLevelQuest::startNextQuest() {
   ENGINE_LOG_INFO("level quest: kind %d, target %d, reward %d x %d", getType(), target, reward.item, reward.count);
 }
 
+ItemLevelQuest::ShownQuest ItemLevelQuest::storedQuest() {
+  return {getType(), getCurrentCount(), getTarget(), getEndTime(), getRewardItem(), getRewardCount()};
+}
+
+void ItemLevelQuest::countWonBubbles() {
+  // A counting no panel has shown yet was stored whole; this win's replaces it.
+  winCounting().reset();
+  // Nothing collected: nothing to count; a negative rest stays carried.
+  if (pendingCount <= 0) return;
+  auto counting = std::make_unique<Counting>();
+  counting->gain = pendingCount;
+  const auto pay = [&counting](GameItem item, int count) {
+    if (item != ItemStore::kCoins) {
+      ItemStore::addItem(item, count);
+    } else if (counting->coins) {
+      counting->coins->add(count);
+    } else {
+      counting->coins = std::make_unique<HeldCoins>(count);
+    }
+  };
+  engine::KeyValueStore::getInstance()->transaction([&] {
+    if (getTarget() == 0) startNextQuest();
+    counting->first = storedQuest();
+    // The count is kept here and stored once; a finished quest's next one starts from 0.
+    int current = getCurrentCount();
+    const auto finish = [&](CountStep::Kind kind, int reached) {
+      const GameItem item = getRewardItem();
+      const int count = getRewardCount();
+      pay(item, count);
+      startNextQuest();
+      current = 0;
+      counting->steps.push_back({kind, reached, item, count, storedQuest()});
+    };
+    for (;;) {
+      const int target = getTarget();
+      const bool done = target > 0 && current >= target;
+      if (pendingCount <= 0 && !done) break;
+      const int next = getNextTarget(false);
+      if (pendingCount > 0 && target + next < current + pendingCount) {
+        // This quest and the next one too are finished: this one is done at once.
+        pendingCount = current + pendingCount - target;
+        finish(CountStep::Kind::Skip, target);
+        continue;
+      }
+      if (!done) {
+        const int step = target < 100 ? 1 : target / 100;
+        const int m = current + step > target ? 1 : step;
+        current += m;
+        pendingCount -= m;
+        counting->steps.push_back({CountStep::Kind::Count, current, 0, 0, {}});
+        continue;
+      }
+      finish(CountStep::Kind::Done, current);
+      if (pendingCount < 1) break;
+    }
+    if (current != getCurrentCount()) setCurrentCount(current);
+  });
+  ENGINE_LOG_INFO("level quest: %d bubbles counted in with the win in %zu steps", counting->gain,
+                  counting->steps.size());
+  winCounting() = std::move(counting);
+}
+
 bool ItemLevelQuest::addCollected(BubbleColors colour, int n) {
   if (colour == BubbleColors::None || colour != getTargetColor() || !shouldAutoShow()) return false;
   pendingCount += n;
@@ -279,8 +363,16 @@ void ItemLevelQuest::bindNode(engine::Node* holder, engine::Node* parent) {
   pictures_[3] = childBySlot(tipPictures, kSlotPictureB);
   tipOpen_ = false;
 
+  // The last win's counting, stored with the win, is shown from the quest it started on.
+  Counting* counting = winCounting().get();
+  const int gain = counting ? counting->gain : 0;
+  if (counting) {
+    replaying_ = true;
+    counting->shown = 0;
+    shown_ = counting->first;
+  }
   if (gainLabel_) {
-    gainLabel_->setString(std::to_string(pendingCount));
+    gainLabel_->setString(std::to_string(gain));
     gainLabel_->setVisible(false);
   }
   if (getTarget() == 0) startNextQuest();
@@ -288,9 +380,11 @@ void ItemLevelQuest::bindNode(engine::Node* holder, engine::Node* parent) {
   schedule(&ItemLevelQuest::onSecondTick, 1.0f);
 
   rewardPending = false;
-  if (pendingCount <= 0) return;
-  rewardPending = getCurrentCount() + pendingCount >= getTarget() && shouldAutoShow();
-  ENGINE_LOG_INFO("level quest: %d bubbles to count in at %d/%d%s", pendingCount, getCurrentCount(), getTarget(),
+  if (!counting) return;
+  const bool finishes = std::any_of(counting->steps.begin(), counting->steps.end(),
+                                    [](const CountStep& s) { return s.kind != CountStep::Kind::Count; });
+  rewardPending = finishes && shouldAutoShow();
+  ENGINE_LOG_INFO("level quest: %d bubbles to show counted in from %d/%d%s", gain, shown_->current, shown_->target,
                   rewardPending ? ", the reward is due" : "");
   showGain();
   for (int i = 0; i < kFlyingBubbles; ++i) flyBubble(i);
@@ -299,7 +393,7 @@ void ItemLevelQuest::bindNode(engine::Node* holder, engine::Node* parent) {
 void ItemLevelQuest::showGain() {
   engine::ui::Text* label = gainLabel_.get();
   if (!label) return;
-  label->setString("+" + std::to_string(pendingCount));
+  label->setString("+" + std::to_string(winCounting() ? winCounting()->gain : 0));
   label->runAction(engine::Sequence::create(
       {engine::DelayTime::create(kGainDelay), engine::Show::create(),
        engine::Spawn::create(engine::EaseCubicOut::create(engine::MoveBy::create(kGainSeconds, engine::Vec2(0, kGainRise))),
@@ -311,7 +405,8 @@ void ItemLevelQuest::showGain() {
 void ItemLevelQuest::flyBubble(int i) {
   if (!holder_) return;
   const float delay = static_cast<float>(kFlyingBubbles - i) * kBubbleStagger;
-  engine::Sprite* bubble = engine::Sprite::createWithSpriteFrameName(getTargetIconPath());
+  engine::Sprite* bubble =
+      engine::Sprite::createWithSpriteFrameName(shown_ ? iconPathOfKind(shown_->kind) : getTargetIconPath());
   if (!bubble) {
     // Without its picture the bubble still lands on time, so the counting starts and the reward is paid.
     runAfterDelay(this, engine::CallFunc::create([this, i] { bubbleArrived(i); }), delay + kBubbleFlightSeconds);
@@ -358,51 +453,56 @@ void ItemLevelQuest::closeTipLater() {
 }
 
 void ItemLevelQuest::countPendingIntoQuest() {
-  const int current = getCurrentCount();
-  const int target = getTarget();
-  const bool done = target > 0 && current >= target;
-  // Nothing left (or a negative rest, carried into the next level): the tip closes a while later.
-  // A step with nothing pending would count in a bubble that was never collected; a
-  // quest that has reached its target still pays.
-  if (pendingCount <= 0 && !done) {
+  // Everything was stored at the win; the steps only show it.
+  Counting* counting = winCounting().get();
+  if (!counting || !shown_ || counting->shown >= counting->steps.size()) {
+    endCounting();
     closeTipLater();
     return;
   }
-  const int next = getNextTarget(false);
-  if (pendingCount > 0 && target + next < current + pendingCount) {
-    // This quest and the next one too are finished: this one is done at once.
-    pendingCount = current + pendingCount - target;
-    setCurrentCount(target);
+  const CountStep step = counting->steps[counting->shown++];
+  const auto nextQuest = [this, &step] {
+    shown_ = step.next;
+    if (rewardHolder_) rewardHolder_->removeChildByName(kRewardIconName);
     refresh();
-    addRewardToPopup();
-    startNextQuest();
-    refresh();
-    scheduleStep(kSkipStepSeconds);
-    return;
+  };
+  switch (step.kind) {
+    case CountStep::Kind::Count:
+      shown_->current = step.current;
+      showProgress(step.current, shown_->target);
+      scheduleStep(kStepSeconds);
+      return;
+    case CountStep::Kind::Skip:
+      // This quest and the next one too are finished: this one is done at once.
+      shown_->current = step.current;
+      refresh();
+      addRewardToPopup(step.item, step.count);
+      nextQuest();
+      scheduleStep(kSkipStepSeconds);
+      return;
+    case CountStep::Kind::Done:
+      if (LayerQuestReward* popup = addRewardToPopup(step.item, step.count)) popup->show();
+      refresh();
+      nextQuest();
+      if (counting->shown < counting->steps.size()) {
+        scheduleStep(kStepSeconds);
+      } else {
+        endCounting();
+        closeTipLater();
+      }
+      return;
   }
-  if (!done) {
-    const int step = target < 100 ? 1 : target / 100;
-    const int m = current + step > target ? 1 : step;
-    setCurrentCount(current + m);
-    pendingCount -= m;
-    showProgress(current + m, target);
-    scheduleStep(kStepSeconds);
-    return;
-  }
-  // The quest is done: its reward is stored (and put into the popup) in the
-  // store step that replaces it by the next quest.
-  engine::KeyValueStore::getInstance()->transaction([&] {
-    if (LayerQuestReward* popup = addRewardToPopup()) popup->show();
-    else ItemStore::addItem(getRewardItem(), getRewardCount());
-    refresh();
-    startNextQuest();
-  });
-  refresh();
-  if (pendingCount >= 1) scheduleStep(kStepSeconds);
-  else closeTipLater();
 }
 
-LayerQuestReward* ItemLevelQuest::addRewardToPopup() {
+void ItemLevelQuest::endCounting() {
+  if (!replaying_) return;
+  replaying_ = false;
+  winCounting().reset();
+  shown_.reset();
+  refresh();
+}
+
+LayerQuestReward* ItemLevelQuest::addRewardToPopup(GameItem item, int count) {
   engine::Node* parent = getParent();
   if (!parent) return nullptr;
   const std::string name = getNameById(kSlotRewardPopup);
@@ -414,25 +514,28 @@ LayerQuestReward* ItemLevelQuest::addRewardToPopup() {
   }
   engine::Node* from = rewardHolder_ ? rewardHolder_.get() : holder_.get();
   const engine::Vec2 at = from ? from->convertToWorldSpace(engine::Vec2(0, 0)) : engine::Vec2(0, 0);
-  ENGINE_LOG_INFO("level quest: reward %d x %d into the reward popup", getRewardItem(), getRewardCount());
-  popup->addRewardItem(getRewardItem(), getRewardCount(), at);
+  ENGINE_LOG_INFO("level quest: reward %d x %d into the reward popup", item, count);
+  popup->addStoredRewardItem(item, count, at);
+  Counting* counting = winCounting().get();
+  if (item == ItemStore::kCoins && counting && counting->coins) popup->holdStoredCoins(std::move(counting->coins));
   return popup;
 }
 
 void ItemLevelQuest::refresh() {
-  if (getTarget() == 0) return;
-  long long left = static_cast<long long>(getEndTime()) - getNowSecs();
-  if (left < 0 || left > kDueAhead) {
+  // While the win's counting shows, the panel shows the quest of that step.
+  ShownQuest quest = shown_ ? *shown_ : storedQuest();
+  if (quest.target == 0) return;
+  long long left = static_cast<long long>(quest.endTime) - getNowSecs();
+  if (!shown_ && (left < 0 || left > kDueAhead)) {
     startNextQuest();
-    left = static_cast<long long>(getEndTime()) - getNowSecs();
+    quest = storedQuest();
+    left = static_cast<long long>(quest.endTime) - getNowSecs();
   }
-  const int kind = getType();
+  const int kind = quest.kind;
   if (titleLabel_ && validKind(kind)) setLocalizedTextLines(titleLabel_.get(), kTitleTextBase + kind, kTitleLines);
-  const int current = getCurrentCount();
-  const int target = getTarget();
-  showProgress(current, target);
+  showProgress(quest.current, quest.target);
   if (countdownLabel_) countdownLabel_->setString(formatCountdown(static_cast<int>(left)));
-  const std::string picture = getTargetIconPath();
+  const std::string picture = iconPathOfKind(kind);
   for (const engine::RefPtr<engine::Node>& node : pictures_) {
     auto* sprite = dynamic_cast<engine::Sprite*>(node.get());
     if (!sprite || picture.empty()) continue;
@@ -440,7 +543,7 @@ void ItemLevelQuest::refresh() {
     sprite->setScale(kPictureScale);
   }
   if (rewardHolder_ && !rewardHolder_->getChildByName(kRewardIconName)) {
-    if (engine::Node* icon = ItemStore::createItemIcon(getRewardItem(), getRewardCount(), kRewardIconYOffset, true)) {
+    if (engine::Node* icon = ItemStore::createItemIcon(quest.item, quest.count, kRewardIconYOffset, true)) {
       icon->setScale(kRewardIconScale);
       rewardHolder_->addChild(icon, 0, kRewardIconName);
     }

@@ -1,15 +1,19 @@
 // The daily level quest: collect bubbles of one colour in levels before a
 // deadline of about a day and win an item. ItemLevelQuest keeps the quest in
-// static form (its keys in the player store, the bubbles collected in levels
-// and not yet counted in) and is the quest panel of the home scene, which
-// flies the collected bubbles in, counts them into the quest step by step,
-// hands the reward to the quest reward popup and starts the next quest. The
-// panel is owned by the parent it is added to.
+// static form (its keys in the player store, the bubbles collected in the
+// level and not yet counted in), counts a won level's bubbles into the quest
+// with the win (rewards and next quests stored then), and is the quest panel
+// of the home scene, which flies the bubbles in and shows the win's counting
+// step by step, the stored rewards in the quest reward popup. The panel is
+// owned by the parent it is added to.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/geometry.h"
 #include "engine/core/node.h"
@@ -76,6 +80,12 @@ class ItemLevelQuest final : public engine::Node {
   // Quest bubbles collected in levels and not yet counted into the quest; it may
   // fall below 0 by counting, and the rest is carried into the next level.
   static int pendingCount;
+  // At the win, in its store transaction: the pending bubbles are counted
+  // into the quest step by step as the panel will show them, every finished
+  // quest's reward stored and the next quest started. The panel of the next
+  // home scene replays the steps and only shows them. A negative rest stays
+  // pending, carried into the next level.
+  static void countWonBubbles();
   // Set while a finished quest's reward is about to be handed out; the home
   // scene's play button and popups wait for it, the reward popup clears it.
   static bool rewardPending;
@@ -87,7 +97,7 @@ class ItemLevelQuest final : public engine::Node {
   void onTouch(engine::Ref* sender, engine::ui::TouchEventType type);
   void showBubbleTip();
   void hideBubbleTip();
-  // One counting step; schedules the next until the pending bubbles are in.
+  // Shows one counting step of the win; schedules the next until all are shown.
   void countPendingIntoQuest();
 
   bool isTipOpen() const { return tipOpen_; }
@@ -112,13 +122,38 @@ class ItemLevelQuest final : public engine::Node {
   static const engine::Vec2 kBubbleStart;
   static const engine::Vec2 kBubbleEnd;
 
+  // A quest as the panel shows it.
+  struct ShownQuest {
+    int kind = -1;
+    int current = 0;
+    int target = 0;
+    int endTime = 0;
+    GameItem item = 0;
+    int count = 0;
+  };
+  // One counting step of a win as the panel shows it: a count reached, or a
+  // finished quest (its reward into the popup, shown at once, or held back
+  // when the bubbles finish the next quest too) and the quest after it.
+  struct CountStep {
+    enum class Kind { Count, Skip, Done };
+    Kind kind = Kind::Count;
+    int current = 0;
+    GameItem item = 0;
+    int count = 0;
+    ShownQuest next;
+  };
+
  private:
+  struct Counting;
+  static ShownQuest storedQuest();
   void flyBubble(int i);
   void bubbleArrived(int i);
   void showGain();
   void showProgress(int current, int target);
-  // The reward popup on the panel's parent, created when missing, with this quest's reward added.
-  LayerQuestReward* addRewardToPopup();
+  // The reward popup on the panel's parent, created when missing, showing a reward stored at the win.
+  LayerQuestReward* addRewardToPopup(GameItem item, int count);
+  // The counting shown; the panel shows the stored quest again.
+  void endCounting();
   void scheduleStep(float seconds);
   void closeTipLater();
 
@@ -134,7 +169,13 @@ class ItemLevelQuest final : public engine::Node {
   engine::RefPtr<engine::ui::Text> progressLabel_;
   std::array<engine::RefPtr<engine::Node>, 4> pictures_;
   bool tipOpen_ = false;
+  // The quest shown while the win's counting is replayed; the stored one otherwise.
+  std::optional<ShownQuest> shown_;
+  bool replaying_ = false;
 
   // The panel last bound and still alive, whose reward icon a new quest removes.
   static ItemLevelQuest* bound_;
+  // The last win's counting, until a panel has shown it. Never destroyed at
+  // exit: coins it still holds back need no scene then.
+  static std::unique_ptr<Counting>& winCounting();
 };

@@ -6,6 +6,7 @@
 #include "engine/core/notification_center.h"
 #include "engine/layout/layout_reader.h"
 #include "engine/layout/timeline.h"
+#include "engine/system/key_value_store.h"
 #include "engine/ui/text.h"
 #include "game/core/game_clock.h"
 #include "game/core/name_table.h"
@@ -129,8 +130,11 @@ void ItemPreLevelBooster::onTouch(engine::Ref* sender, engine::ui::TouchEventTyp
       engine::NotificationCenter::getInstance()->postNotification(kNotificationShowCoinsStore);
     } else {
       *selected = true;
-      ItemCoins::addCoins(-price);
-      ItemStore::addItem(item, 1);
+      // The price and the bought booster are stored together.
+      engine::KeyValueStore::getInstance()->transaction([&] {
+        ItemCoins::addCoins(-price);
+        ItemStore::addItem(item, 1);
+      });
     }
   }
   refresh();

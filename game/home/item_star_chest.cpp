@@ -46,7 +46,7 @@ void ItemStarChest::addStar() {
       at->addChild(sparkle, kSparkleZ);
     }
   }
-  addStars(1);
+  if (starsInFlight > 0) --starsInFlight;
   refresh();
   if (engine::ui::Widget* bumped = button()) {
     bumped->stopAllActions();
@@ -59,6 +59,15 @@ void ItemStarChest::addStar() {
 void ItemStarChest::addStars(int n) {
   const long long sum = static_cast<long long>(getStars()) + n;
   setIntSetting(kStarsKey, static_cast<int>(std::clamp<long long>(sum, 0, starsNeeded)));
+}
+
+void ItemStarChest::storeWonStars(int stars) {
+  starsInFlight = 0;
+  if (stars <= 0) return;
+  const int before = getStars();
+  addStars(stars);
+  // What the goal let in is what the flight shows arriving.
+  starsInFlight = std::max(0, getStars() - before);
 }
 
 int ItemStarChest::getStars() { return std::max(0, getIntSetting(kStarsKey, 0)); }

@@ -4,6 +4,8 @@
 // by its parent.
 #pragma once
 
+#include <algorithm>
+
 #include "game/home/item_chest_icon.h"
 
 class ItemStarChest final : public ItemChestIcon {
@@ -13,10 +15,15 @@ class ItemStarChest final : public ItemChestIcon {
   const char* getTypeName() const override { return "ItemStarChest"; }
   bool init() override;
 
-  // One star with a sparkle on the holder and a bump of the button.
+  // One star of the home scene's flight lands: a sparkle on the holder, the
+  // count shows one more of the stars stored with the win, and the button bumps.
   void addStar();
   // "star_chest_star" += n, kept within 0 .. starsNeeded.
   static void addStars(int n);
+  // The won stars stored at the win; the count shows them as the flight lands them.
+  static void storeWonStars(int stars);
+  // Stars stored with the win that the star flight has not landed yet.
+  static inline int starsInFlight = 0;
   // The stored stars, never below 0.
   static int getStars();
   // The goal for a perk percentage: the quotient rounded to single precision,
@@ -35,7 +42,7 @@ class ItemStarChest final : public ItemChestIcon {
 
  protected:
   std::string iconName() const override { return kIconName; }
-  int count() const override { return getStars(); }
+  int count() const override { return std::max(0, getStars() - starsInFlight); }
   int goal() const override { return starsNeeded; }
   void applyPerk(int percent) override { starsNeeded = goalForPerk(percent); }
   ItemChestIcon* twin() const override;

@@ -103,6 +103,11 @@ void SceneHome::layoutRightColumn() {
 
 void SceneHome::playStarFlight() {
   const int stars = ItemStarMeter::getStars();
+  // Stars left in flight by a scene that went before they landed show at once.
+  if (stars <= 0 && ItemStarChest::starsInFlight != 0) {
+    ItemStarChest::starsInFlight = 0;
+    if (starChest_) starChest_->refresh();
+  }
   for (int k = 0; k < ItemStarMeter::kStars; ++k) {
     engine::Node* star = chestBar_ ? chestBar_->getChildByName(getNameById(kSlotStarStem) + std::to_string(k + 1)) : nullptr;
     if (!star) continue;
@@ -167,6 +172,7 @@ void SceneHome::starArrived(int k) {
 
 void SceneHome::endStarFlight() {
   ItemStarMeter::starsCount = 0;
+  ItemStarChest::starsInFlight = 0;
   if (playTimeline_) playTimeline_->play(kPlayBumpFrom, kPlayBumpTo, false);
   engine::Node* button = playButton_.get();
   engine::Node* runner = levelLabel_ ? static_cast<engine::Node*>(levelLabel_.get()) : this;

@@ -59,8 +59,16 @@ void LayerJackpotTickets::drawFill(double filled) {
 
 void LayerJackpotTickets::refresh() {
   setLocalizedText(titleLabel.get(), kTitleText);
-  if (freeDropBadge) freeDropBadge->setVisible(SceneJackpotDrop::getFreeDrops() > 0);
+  if (freeDropBadge) freeDropBadge->setVisible(shownFreeDrops() > 0);
   drawFill(0);
+}
+
+int LayerJackpotTickets::shownFreeDrops() const { return std::max(0, SceneJackpotDrop::getFreeDrops() - dropsHeld_); }
+
+void LayerJackpotTickets::showConversion() {
+  dropsHeld_ = 0;
+  // The full bar the row saw stays; the redraw shows the new free drop.
+  update(0);
 }
 
 void LayerJackpotTickets::update(float dt) {
@@ -70,7 +78,7 @@ void LayerJackpotTickets::update(float dt) {
     unscheduleUpdate();
     fill = 1;
   }
-  const int freeDrops = SceneJackpotDrop::getFreeDrops();
+  const int freeDrops = shownFreeDrops();
   setFittedText(freeDropCountLabel.get(), std::to_string(freeDrops));
   if (freeDropBadge) freeDropBadge->setVisible(freeDrops > 0);
   drawFill(fill);

@@ -34,6 +34,14 @@ class LayerJackpotTickets final : public engine::Layer {
   // conversion that takes the tickets back to 0 leaves it at 5/5, never below 0.
   int fillBase();
 
+  // The win stored five tickets as a free drop after this row was made: the row
+  // keeps showing the free drops before it until showConversion.
+  void holdConversion() { dropsHeld_ = 1; }
+  bool holdsConversion() const { return dropsHeld_ > 0; }
+  void showConversion();
+  // The free drops the row shows: the stored ones but a held one.
+  int shownFreeDrops() const;
+
   engine::RefPtr<engine::ui::Text> countLabel;
   engine::RefPtr<engine::Node> layout;
   engine::RefPtr<engine::Node> freeDropBadge;
@@ -50,4 +58,5 @@ class LayerJackpotTickets final : public engine::Layer {
  private:
   void drawFill(double filled);
   bool sawFullBar_ = false;
+  int dropsHeld_ = 0;
 };

@@ -138,6 +138,7 @@ engine::Vec2 anchorInWorld(const engine::Node* node) {
 }  // namespace
 
 int LayerLevelHud::coinsCount = 0;
+int LayerLevelHud::coinsOnTheWay = 0;
 std::array<bool, LayerLevelHud::kEventCounters> LayerLevelHud::runningEvents{};
 LayerLevelHud* LayerLevelHud::current_ = nullptr;
 
@@ -195,6 +196,7 @@ bool LayerLevelHud::init() {
   bindWidgets();
   dressGoal();
   coinsCount = 0;
+  coinsOnTheWay = 0;
   changeCoins(0);
   if (settingsButton) {
     settingsButton->setTag(kTagSettings);
@@ -287,7 +289,19 @@ void LayerLevelHud::changeCoins(int delta) {
   if (current_) current_->refreshCoinsLabel();
 }
 
-void LayerLevelHud::refreshCoinsLabel() { setNodeText(coinsLabel.get(), CsvText::formatThousands(coinsCount)); }
+void LayerLevelHud::countCoinsOnTheWay(int delta) {
+  coinsCount = std::max(0, coinsCount + delta);
+  coinsOnTheWay = std::max(0, coinsOnTheWay + delta);
+}
+
+void LayerLevelHud::landCoins(int delta) {
+  coinsOnTheWay = std::max(0, coinsOnTheWay - delta);
+  if (current_) current_->refreshCoinsLabel();
+}
+
+void LayerLevelHud::refreshCoinsLabel() {
+  setNodeText(coinsLabel.get(), CsvText::formatThousands(std::max(0, coinsCount - coinsOnTheWay)));
+}
 
 engine::Vec2 LayerLevelHud::getTargetIconWorldPosition() const {
   if (goalIcon) return anchorInWorld(goalIcon.get());

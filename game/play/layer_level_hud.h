@@ -50,6 +50,9 @@ class LayerLevelHud final : public engine::Layer {
   void changeTargetCount(int delta);
   // Coins earned in the level += delta, not below 0, shown with thousands separators.
   static void changeCoins(int delta);
+  // Coins earned += delta at once, shown only when landCoins says they arrived.
+  static void countCoinsOnTheWay(int delta);
+  static void landCoins(int delta);
   engine::Vec2 getTargetIconWorldPosition() const;
   engine::Vec2 getCoinsIconWorldPosition() const;
   // The board the HUD serves, handed on to its booster buttons; the cancel button takes its armed ball back.
@@ -68,6 +71,8 @@ class LayerLevelHud final : public engine::Layer {
 
   // Coins earned in the current level.
   static int coinsCount;
+  // Of those, the coins still flying to the HUD: the label does not show them yet.
+  static int coinsOnTheWay;
   // Which collection events run, in counter order (magic pair, mini game, merge,
   // wish wheel, treasure express); their counters show only while they run.
   static std::array<bool, kEventCounters> runningEvents;

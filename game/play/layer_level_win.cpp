@@ -45,6 +45,8 @@
 #include "game/home/coin_counter_target.h"
 #include "game/home/item_coins.h"
 #include "game/home/item_level_chest.h"
+#include "game/home/item_level_quest.h"
+#include "game/home/item_star_chest.h"
 #include "game/home/item_star_meter.h"
 #include "game/home/item_store.h"
 #include "game/home/scene_home.h"
@@ -310,7 +312,9 @@ void LayerLevelWin::reportWinAnalytics() {
   if (bonusMarker) bonusMarker->setVisible(bonus > 0);
   const int level = LevelStore::getCurrentLevel();
   reward_ = levelReward(level, bonus);
-  total_ = LayerLevelHud::coinsCount + reward_;
+  // Every coin of the level is counted by now, those still flying to the HUD too.
+  collected_ = LayerLevelHud::coinsCount;
+  total_ = collected_ + reward_;
   doubled_ = ItemStore::getUnlimitedSecondsLeft(kDoubleCoinsItem) >= 1;
 
   if (level <= kWinEventLevels - 1) {
@@ -325,13 +329,25 @@ void LayerLevelWin::reportWinAnalytics() {
     const int group = getIntSetting("a_test_bubble", 0);
     if (group == 1 || group == 2) logEvent("a_test_bubble", (std::to_string(level) + "@" + std::to_string(group) + "r").c_str());
   }
-  // The win decides its coins (and their doubled share): they are stored with
-  // the win's own marks, and the coin step and the doubling only show them.
+  // The win decides everything it pays: its coins (and their doubled share)
+  // with the receipt, the house stars, the star chest's stars, the event rows'
+  // shares, the quest's bubbles and rewards and the won level are stored
+  // together. The coin step, the doubling, the star drops, the rows and the
+  // home scene's star flight and quest counting only show them.
   engine::KeyValueStore::getInstance()->transaction([&] {
     setIntSetting("level_play_times", 0);
     GameVilla::setStarCount(starCount_ + GameVilla::getStarCount());
     coinsHeld_ = std::make_unique<HeldCoins>(total_);
     if (doubled_) doublingHeld_ = std::make_unique<HeldCoins>(total_);
+    setIntSetting(kLastWinCoinsKey, doubled_ ? 2 * total_ : total_);
+    // Only a win that leads home shows its stars flying into the star chest.
+    if (level + 1 > kPlaySceneLevels) ItemStarChest::storeWonStars(starCount_);
+    // A win with no star has no star step, so no event row.
+    if (starCount_ > 0) grantEventWinRewards(starCount_);
+    ItemLevelQuest::countWonBubbles();
+    // Last: the rows' events read the level that was won.
+    wonLevel_ = level;
+    LevelStore::setCurrentLevel(level + 1);
   });
   playSound("bd_adu_vector", false);
 
@@ -348,22 +364,9 @@ void LayerLevelWin::payCoins() {
   if (coinsPaid_) return;
   coinsPaid_ = true;
   if (starPanelTimeline) starPanelTimeline->gotoFrameAndPlay(0, kCoinStepEndFrame, false);
-  // The coins were stored at the win. Bonus coins that landed on the HUD since
-  // are stored now, with the win's receipt: what the win paid in all.
-  const int collected = LayerLevelHud::coinsCount;
-  const int late = collected + reward_ - total_;
-  engine::KeyValueStore::getInstance()->transaction([&] {
-    if (late != 0) {
-      if (coinsHeld_) coinsHeld_->add(late);
-      else ItemCoins::addCoins(late);
-      if (doublingHeld_) doublingHeld_->add(late);
-      else if (doubled_) ItemCoins::addCoins(late);
-      total_ += late;
-    }
-    setIntSetting(kLastWinCoinsKey, doubled_ ? 2 * total_ : total_);
-  });
+  // The coins and the receipt were stored at the win.
   const int total = total_;
-  setLabel(collectedLabel.get(), collected);
+  setLabel(collectedLabel.get(), collected_);
   setLabel(rewardLabel.get(), reward_);
   setLabel(totalLabel.get(), total);
   // The counters show the coins now. The doubled share stays held until its
@@ -394,7 +397,7 @@ void LayerLevelWin::payCoins() {
 }
 
 void LayerLevelWin::dropStar(int index) {
-  if (index == 0) grantEventWinRewards(starCount_);
+  if (index == 0) showEventRows();
   engine::Node* star = stars[static_cast<std::size_t>(index)].get();
   if (star == nullptr) return;
   star->setPositionY(star->getPositionY() + kStarDrop);
@@ -429,39 +432,59 @@ void LayerLevelWin::landStar(int index) {
 void LayerLevelWin::grantEventWinRewards(int starsWon) {
   if (rowsGranted_) return;
   rowsGranted_ = true;
+  engine::KeyValueStore::getInstance()->transaction([&] {
+    for (const EventRow& row : kEventRows) {
+      const std::string name = getNameById(row.nameSlot);
+      // Every event counts as running from one second left.
+      if (row.secondsLeft() < 1 || (row.hasRoom != nullptr && !row.hasRoom())) {
+        heldRows_.push_back({nullptr, name, false});
+        continue;
+      }
+      if (row.beforeRow != nullptr) row.beforeRow(starsWon);
+      engine::Layer* rowLayer = row.create();
+      const bool jackpot = row.nameSlot == kSlotJackpotRow;
+      // Five jackpot tickets make one free drop, stored with the ticket; the row
+      // was made first, so it shows the full bar, then the drop after its flight.
+      if (jackpot && SceneJackpotDrop::getTickets() >= kJackpotTicketsForDrop) {
+        SceneJackpotDrop::addJackpotFreeDrops(1);
+        SceneJackpotDrop::addJackpotTickets(-SceneJackpotDrop::getTickets());
+        if (auto* tickets = dynamic_cast<LayerJackpotTickets*>(rowLayer)) tickets->holdConversion();
+      }
+      heldRows_.push_back({rowLayer, name, jackpot});
+    }
+    if (LayerMagicalSale::getSecondsLeft() >= 1)
+      LayerMagicalSale::setPendingProgress(starsWon + LayerMagicalSale::getPendingProgress());
+  });
+}
+
+void LayerLevelWin::showEventRows() {
+  if (rowsShown_) return;
+  rowsShown_ = true;
   int shown = 0;
-  for (const EventRow& row : kEventRows) {
-    const std::string name = getNameById(row.nameSlot);
-    if (engine::Node* old = getChildByName(name)) old->removeFromParent();
-    // Every event counts as running from one second left.
-    if (row.secondsLeft() < 1 || (row.hasRoom != nullptr && !row.hasRoom())) continue;
-    if (row.beforeRow != nullptr) row.beforeRow(starsWon);
-    engine::Layer* rowLayer = row.create();
-    if (rowLayer == nullptr) continue;
-    rowLayer->setPosition(kRowX, rowY(shown));
-    addChild(rowLayer, kEventRowZ, name);
+  for (const HeldRow& row : heldRows_) {
+    // Every row's name is cleared, whether or not its event runs.
+    if (engine::Node* old = getChildByName(row.name)) old->removeFromParent();
+    if (!row.layer) continue;
+    row.layer->setPosition(kRowX, rowY(shown));
+    addChild(row.layer.get(), kEventRowZ, row.name);
     flyWinEventItem(shown);
-    if (row.nameSlot == kSlotJackpotRow) convertJackpotTickets(rowLayer, shown);
+    if (row.jackpot) showJackpotConversion(row.layer.get(), shown);
     ++shown;
   }
-  if (LayerMagicalSale::getSecondsLeft() >= 1)
-    LayerMagicalSale::setPendingProgress(starsWon + LayerMagicalSale::getPendingProgress());
+  heldRows_.clear();
 }
 
 float LayerLevelWin::rowY(int row) {
   return kFirstRowY + (isTallScreen() ? kTallRowLift : 0) - kRowPitch * static_cast<float>(row);
 }
 
-void LayerLevelWin::convertJackpotTickets(engine::Layer* jackpotRow, int row) {
-  // After the row's flight has landed: five tickets make one free drop, the row
-  // redraws while the tickets still show five, then the tickets start again from 0.
+void LayerLevelWin::showJackpotConversion(engine::Layer* jackpotRow, int row) {
+  auto* tickets = dynamic_cast<LayerJackpotTickets*>(jackpotRow);
+  if (tickets == nullptr || !tickets->holdsConversion()) return;
+  // After the row's flight has landed the row shows the free drop.
   const float after = static_cast<float>(row + 1) * kRowFlightStep + kRowFlightStart + kJackpotConversionAfterFlight;
-  jackpotRow->runAction(engine::Sequence::create(engine::DelayTime::create(after), engine::CallFunc::create([jackpotRow] {
-    if (SceneJackpotDrop::getTickets() < kJackpotTicketsForDrop) return;
-    SceneJackpotDrop::addJackpotFreeDrops(1);
-    jackpotRow->update(0);
-    SceneJackpotDrop::addJackpotTickets(-SceneJackpotDrop::getTickets());
-  })));
+  jackpotRow->runAction(engine::Sequence::create(engine::DelayTime::create(after),
+                                                 engine::CallFunc::create([tickets] { tickets->showConversion(); })));
 }
 
 void LayerLevelWin::flyWinEventItem(int row) {
@@ -498,19 +521,23 @@ void LayerLevelWin::onButtonTouch(engine::Ref* sender, engine::ui::TouchEventTyp
 
 void LayerLevelWin::goOn() {
   leaving_ = true;
-  // A release before the sequence has paid pays at once: the coins, the doubled
-  // share still owed, and the event rows of a win with stars.
+  // A release before the sequence has shown the win shows it at once: the
+  // coins, the doubled share, and the event rows of a win with stars.
   stopAllActions();
   payCoins();
   if (doublingHeld_) {
     if (doublingPulse_) doublingPulse_->stopAllActions();
     doublingHeld_.reset();
   }
-  if (starCount_ > 0) grantEventWinRewards(starCount_);
+  if (starCount_ > 0) showEventRows();
 
   playSound("bd_she_profile", false);
-  const int next = LevelStore::getCurrentLevel() + 1;
-  LevelStore::setCurrentLevel(next);
+  // The won level was stored with the win; a popup that was never reported goes on from the current level.
+  if (wonLevel_ == 0) {
+    wonLevel_ = LevelStore::getCurrentLevel();
+    LevelStore::setCurrentLevel(wonLevel_ + 1);
+  }
+  const int next = wonLevel_ + 1;
   if (next >= kInterstitialEveryPressFrom || pressCount % 2 == 0) sendMessageToJava(kInterstitialMessage);
   ++pressCount;
   SceneHome::fromType = EnterFromWonLevel;

@@ -6,6 +6,8 @@
 
 #include <array>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/geometry.h"
 #include "engine/core/layer.h"
@@ -34,10 +36,16 @@ class LayerLevelWin final : public engine::Layer {
 
   // Builds the popup, counts the win toward the chest and the passes and stores the time of this win.
   bool init() override;
-  // The coin reward, the win's analytics, the house stars, then the timed coin and star steps.
+  // The coin reward, the win's analytics, then the timed coin and star steps.
+  // The win is stored here in one transaction: its coins and receipt, the house
+  // stars, the star chest's stars, the event rows' shares and the won level
+  // (the next level is current from now on, so a relaunch does not replay it).
   void reportWinAnalytics();
-  // Each running event's row and share of the win, for the level's stars.
+  // Each running event's share of the win, for the level's stars, stored now,
+  // once; the rows that show them are made and held until showEventRows.
   void grantEventWinRewards(int stars);
+  // The held event rows placed on the popup, each with its flying effect.
+  void showEventRows();
   // The flying effect toward event row r.
   void flyWinEventItem(int row);
   // Game-clock seconds since the win before this one; 0 before any.
@@ -70,10 +78,23 @@ class LayerLevelWin final : public engine::Layer {
   void goOn();
   // The y of event row r: one under the other from the top, higher on a tall screen.
   static float rowY(int row);
-  // The jackpot row's delayed turn of five tickets into a free drop.
-  static void convertJackpotTickets(engine::Layer* jackpotRow, int row);
+  // The jackpot row shows its turn of five tickets into a free drop (stored with
+  // the win) a while after its flight.
+  static void showJackpotConversion(engine::Layer* jackpotRow, int row);
+
+  struct HeldRow {
+    engine::RefPtr<engine::Layer> layer;
+    std::string name;
+    bool jackpot = false;
+  };
+  // The rows made with the win's shares, not placed yet.
+  std::vector<HeldRow> heldRows_;
+  bool rowsShown_ = false;
+  // The level this popup won; 0 until the win is stored.
+  int wonLevel_ = 0;
 
   int starCount_ = 0;
+  int collected_ = 0;
   int reward_ = 0;
   int total_ = 0;
   bool doubled_ = false;

@@ -93,6 +93,15 @@ void LayerQuestReward::addRewardItem(GameItem item, int count, const engine::Vec
   } else {
     ItemStore::addItem(item, count);
   }
+  addStoredRewardItem(item, count, from);
+}
+
+void LayerQuestReward::holdStoredCoins(std::unique_ptr<HeldCoins> coins) {
+  // One batch of held coins flies at Collect; a second one shows at once.
+  if (!coins_) coins_ = std::move(coins);
+}
+
+void LayerQuestReward::addStoredRewardItem(GameItem item, int count, const engine::Vec2& from) {
   engine::Node* icon = ItemStore::createRewardIcon(item, count, kIconStyle, true, false);
   if (!icon) return;
   icon->setPosition(from);

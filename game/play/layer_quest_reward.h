@@ -1,6 +1,6 @@
 // The quest reward popup: the items won from the level quest in a row. Each
-// reward is stored as it is added (the quest stores its next quest in the same
-// store step), so a finished quest's reward is never lost; Collect flies them
+// reward is stored as it is added, or was stored by the caller (the quest
+// stores its rewards with the win), so a finished quest's reward is never lost; Collect flies them
 // to the counters (the coins summed into one flight) and closes, letting the
 // home scene's popup chooser run again. Collect acts once. The popup's opener
 // owns it.
@@ -30,6 +30,10 @@ class LayerQuestReward final : public engine::Layer {
 
   // Stores one reward and places its icon at from, in the order of adding.
   void addRewardItem(GameItem item, int count, const engine::Vec2& from);
+  // Places the icon of a reward its caller stored: the popup shows and flies it only.
+  void addStoredRewardItem(GameItem item, int count, const engine::Vec2& from);
+  // Takes over coins its caller stored and held back from the counters; Collect flies them.
+  void holdStoredCoins(std::unique_ptr<HeldCoins> coins);
   // Shows the popup and moves the icons into their row.
   void show();
   void onButtonTouch(engine::Ref* sender, engine::ui::TouchEventType type);

@@ -18,6 +18,10 @@ void LevelHudLink::changeCoins(int delta) { LayerLevelHud::changeCoins(delta); }
 
 void LevelHudLink::countCoins(int delta) { LayerLevelHud::coinsCount += delta; }
 
+void LevelHudLink::countCoinsOnTheWay(int delta) { LayerLevelHud::countCoinsOnTheWay(delta); }
+
+void LevelHudLink::landCoins(int delta) { LayerLevelHud::landCoins(delta); }
+
 void LevelHudLink::changeGoalCount(int delta) {
   if (hud_ != nullptr) hud_->changeTargetCount(delta);
 }

@@ -19,6 +19,8 @@ class LevelHudLink final : public BoardHud {
   engine::Vec2 goalIconWorldPosition() const override;
   void changeCoins(int delta) override;
   void countCoins(int delta) override;
+  void countCoinsOnTheWay(int delta) override;
+  void landCoins(int delta) override;
   void changeGoalCount(int delta) override;
   void addStarScore(int points) override;
   bool hasShotsCounter() const override;

@@ -31,6 +31,7 @@ class PlayLevelFixture : public AssetFixture {
     setTallScreen(0);
     LayerGameplay::rands.clear();
     LayerLevelHud::coinsCount = 0;
+    LayerLevelHud::coinsOnTheWay = 0;
     ItemStarMeter::score = 0;
     ItemStarMeter::starsCount = 0;
     scene = runScene();

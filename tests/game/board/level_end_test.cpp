@@ -99,9 +99,13 @@ TEST_F(LevelEnd, ThreeShotsLaunchLastMadeFirstAndTheCheckFollowsAfterTheWait) {
 TEST_F(LevelEnd, EachShotScores500AndPays20Coins) {
   for (const int shots : {1, 4}) {
     const auto bonus = win(5, shots);
-    EXPECT_EQ(LayerLevelHud::coinsCount, 10 * shots) << "10 coins as each bubble is made";
+    // The bonus is decided as the bubbles are made: 10 coins each and the 10 of
+    // the coin its pop sends, counted at once so a win paid early has them all.
+    EXPECT_EQ(LayerLevelHud::coinsCount, 20 * shots);
+    EXPECT_EQ(LayerLevelHud::coinsOnTheWay, 10 * shots) << "the coins to come are not shown yet";
     tick(300);
-    EXPECT_EQ(LayerLevelHud::coinsCount, 20 * shots) << "and 10 when its coin arrives";
+    EXPECT_EQ(LayerLevelHud::coinsCount, 20 * shots) << "their landing adds nothing";
+    EXPECT_EQ(LayerLevelHud::coinsOnTheWay, 0) << "and shows them";
     EXPECT_EQ(ItemStarMeter::score, 500 * shots);
     EXPECT_EQ(layer->shotsCounter->shotsLeft, 0);
     for (const auto& bubble : bonus) EXPECT_EQ(bubble->getParent(), nullptr) << "the bonus bubbles go";

@@ -54,16 +54,17 @@ TEST_F(PopRewards, AnEggGivesCoinsOrABall) {
   }
 }
 
-TEST_F(PopRewards, CoinsCountOnArrivalNotAtThePop) {
+TEST_F(PopRewards, CoinsCountAtThePopAndShowOnArrival) {
   build(boardText({"1 1 1"}));
   setDraws({50, 0, 19});  // coins; timeline speed; flight (19 + 40) / 60 s
   layer_->openEgg(at(1, 0).getPosition());
-  EXPECT_EQ(LayerLevelHud::coinsCount, 0);
+  EXPECT_EQ(LayerLevelHud::coinsCount, 10) << "counted as the coin sets off";
+  EXPECT_EQ(LayerLevelHud::coinsOnTheWay, 10);
   // The rise takes 5/12 s (25 frames), the flight 59 frames.
-  const int frames = tickUntil([] { return LayerLevelHud::coinsCount == 10; }, 100);
+  const int frames = tickUntil([] { return LayerLevelHud::coinsOnTheWay == 0; }, 100);
   EXPECT_TRUE(LayerGameplay::rands.empty());
   EXPECT_NEAR(frames, 84, 1);
-  EXPECT_EQ(LayerLevelHud::coinsCount, 10);
+  EXPECT_EQ(LayerLevelHud::coinsCount, 10) << "the landing only shows it";
   EXPECT_EQ(played("bd_bee_two_phase"), 1);
   EXPECT_EQ(nodesNamed(layer_.get(), "egg coins"), 0);
 }

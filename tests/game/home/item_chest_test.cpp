@@ -129,8 +129,16 @@ TEST_F(Chests, TheStarChestCountsStarsAgainstItsGoal) {
   EXPECT_EQ(label(chest), "15/16");
   EXPECT_NEAR(bar(chest), 15.0f / 16.0f * 100.0f, 0.01f) << "the bar counts against the goal, as the label";
   EXPECT_TRUE(part(chest, 943)->isVisible()) << "the star chest shows its picture while it fills";
+  // The win stores its star; the home scene's flight lands it.
+  ItemStarChest::storeWonStars(1);
+  chest->refresh();
+  EXPECT_EQ(ItemStarChest::getStars(), 16);
+  EXPECT_EQ(label(chest), "15/16") << "stored, not landed yet";
   chest->addStar();
   EXPECT_EQ(label(chest), "16/16");
+  EXPECT_EQ(ItemStarChest::getStars(), 16) << "the landing stores nothing";
+  chest->addStar();
+  EXPECT_EQ(label(chest), "16/16") << "a landing beyond the stored stars shows nothing more";
   EXPECT_FALSE(part(chest, 943)->isVisible());
   EXPECT_FLOAT_EQ(chest->button()->getScale(), 1.0f);
   tick(3);
@@ -141,6 +149,11 @@ TEST_F(Chests, TheStarChestCountsStarsAgainstItsGoal) {
   setIntSetting("star_chest_star", 19);
   ItemStarChest::addStars(5);
   EXPECT_EQ(ItemStarChest::getStars(), 20);
+  setIntSetting("star_chest_star", 19);
+  ItemStarChest::storeWonStars(3);
+  EXPECT_EQ(ItemStarChest::getStars(), 20);
+  EXPECT_EQ(ItemStarChest::starsInFlight, 1) << "the flight shows what the goal let in";
+  ItemStarChest::starsInFlight = 0;
   setIntSetting("star_chest_star", -4);
   EXPECT_EQ(ItemStarChest::getStars(), 0) << "a stored count below 0 reads 0";
   setIntSetting("level_chest_level", -4);

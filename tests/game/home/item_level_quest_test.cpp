@@ -26,6 +26,8 @@
 #include "game/level/level_store.h"
 #include "game/play/layer_quest_reward.h"
 #include "tests/support/content_fixture.h"
+#include "tests/support/store_commits.h"
+#include "engine/system/key_value_store.h"
 
 namespace {
 
@@ -48,6 +50,7 @@ class LevelQuest : public quillow::test::ContentFixture {
   void SetUp() override {
     ContentFixture::SetUp();
     ItemLevelQuest::pendingCount = 0;
+    ItemLevelQuest::countWonBubbles();  // no counting left from another test
     ItemLevelQuest::rewardPending = false;
     LevelStore::setCurrentLevel(20);
     loadLanguageTable();
@@ -58,6 +61,7 @@ class LevelQuest : public quillow::test::ContentFixture {
   void TearDown() override {
     engine::NotificationCenter::getInstance()->removeAllObservers(this);
     ItemLevelQuest::pendingCount = 0;
+    ItemLevelQuest::countWonBubbles();
     ItemLevelQuest::rewardPending = false;
     ContentFixture::TearDown();
   }
@@ -252,64 +256,106 @@ TEST_F(LevelQuest, CollectedBubblesCountOnlyInTheQuestColourFromLevelTwenty) {
 
 // --- Counting in ---------------------------------------------------------------
 
-TEST_F(LevelQuest, PendingBubblesCountInOneByOneThroughTheRewardIntoTheNextQuest) {
+// A win counts its bubbles into the quest at once, as the panel will show them
+// step by step: 30 bubbles at 40/50 (next target 100) finish the quest, pay
+// its reward and count 20 into the next one.
+TEST_F(LevelQuest, TheWinCountsTheBubblesInAndThePanelShowsTheStepsOneByOne) {
   seedQuest(1, 40, 50, 100);
-  ItemLevelQuest* quest = bind();
   ItemLevelQuest::pendingCount = 30;
-  quest->countPendingIntoQuest();
-  EXPECT_EQ(ItemLevelQuest::getCurrentCount(), 41);
-  EXPECT_EQ(ItemLevelQuest::pendingCount, 29);
-  EXPECT_EQ(quest->progressLabel()->getString(), "41/50");
-  EXPECT_FLOAT_EQ(quest->progressBar()->getPercent(), 82);
-
-  std::vector<int> counts{41};
-  for (int i = 0; i < 200; ++i) {
-    tick();
-    if (ItemLevelQuest::getCurrentCount() != counts.back()) counts.push_back(ItemLevelQuest::getCurrentCount());
-    if (ItemLevelQuest::getTarget() == 50) {
-      EXPECT_FLOAT_EQ(quest->progressBar()->getPercent(), ItemLevelQuest::getCurrentCount() * 2.0f);
-    }
-  }
-  // Nine more steps of 1 to 50, the next quest from 0, then twenty steps of 1
-  // and no more: nothing pending counts nothing in.
-  std::vector<int> expected;
-  for (int c = 41; c <= 50; ++c) expected.push_back(c);
-  for (int c = 0; c <= 20; ++c) expected.push_back(c);
-  EXPECT_EQ(counts, expected);
+  const int coins = ItemCoins::getCoins();
+  ItemLevelQuest::countWonBubbles();
+  EXPECT_EQ(ItemLevelQuest::getCurrentCount(), 20);
   EXPECT_EQ(ItemLevelQuest::getTarget(), 100);
   EXPECT_EQ(ItemLevelQuest::pendingCount, 0);
-  EXPECT_EQ(quest->progressLabel()->getString(), "20/100");
+  EXPECT_EQ(ItemCoins::getCoins(), coins + 2000) << "the reward is stored with the win";
+  EXPECT_EQ(ItemCoins::getShownCoins(), coins) << "and held back until the popup flies it";
+
+  ItemLevelQuest* quest = bind();
+  EXPECT_EQ(quest->progressLabel()->getString(), "40/50") << "the panel starts from the quest the win counted into";
+  quest->countPendingIntoQuest();
+  EXPECT_EQ(quest->progressLabel()->getString(), "41/50");
+  EXPECT_FLOAT_EQ(quest->progressBar()->getPercent(), 82);
+  std::vector<std::string> labels{"41/50"};
+  for (int i = 0; i < 200; ++i) {
+    tick();
+    if (quest->progressLabel()->getString() != labels.back()) labels.push_back(quest->progressLabel()->getString());
+  }
+  // Nine more steps of 1 to 50, the next quest from 0, then twenty steps of 1.
+  std::vector<std::string> expected;
+  for (int c = 41; c <= 50; ++c) expected.push_back(std::to_string(c) + "/50");
+  for (int c = 0; c <= 20; ++c) expected.push_back(std::to_string(c) + "/100");
+  EXPECT_EQ(labels, expected);
   ASSERT_NE(popup(), nullptr);
   EXPECT_TRUE(popup()->isVisible());
   EXPECT_EQ(popup()->getLocalZOrder(), 1);
   ASSERT_EQ(popup()->icons().size(), 1u);
+  EXPECT_EQ(ItemLevelQuest::getCurrentCount(), 20) << "showing stores nothing";
+  EXPECT_EQ(ItemCoins::getCoins(), coins + 2000);
 }
 
-TEST_F(LevelQuest, BubblesEnoughForTwoQuestsFinishTheFirstAtOnceAndGoOn) {
-  seedQuest(3, 0, 100, 150);
-  ItemLevelQuest* quest = bind();
-  ItemLevelQuest::pendingCount = 500;
-  quest->countPendingIntoQuest();
-  EXPECT_EQ(ItemLevelQuest::pendingCount, 400);
-  EXPECT_EQ(ItemLevelQuest::getTarget(), 150);
-  EXPECT_EQ(ItemLevelQuest::getCurrentCount(), 0);
-  ASSERT_NE(popup(), nullptr);
-  EXPECT_EQ(popup()->icons().size(), 1u) << "the finished quest's reward waits in the popup";
-  EXPECT_FALSE(popup()->isVisible());
-  tick(3);
-  EXPECT_LT(ItemLevelQuest::pendingCount, 400) << "counting goes on";
+// Everything a win's counting pays lands in one commit; a panel gone before
+// or during its show, or one that shows it all, adds nothing.
+TEST_F(LevelQuest, TheWinsCountingIsOneCommitAndShowingItStoresNothing) {
+  struct Case {
+    const char* what;
+    int current, target, next, pending;
+    bool panelGoesEarly;
+    int currentAfter, targetAfter, pendingAfter;  // -1: drawn, not checked
+    int coinsPaid;                                // at least, when later quests' rewards are drawn
+  };
+  const Case cases[] = {
+      {"a few bubbles", 40, 50, 100, 5, false, 45, 50, 0, 0},
+      {"a finished quest", 45, 50, 100, 10, false, 5, 100, 0, 2000},
+      {"enough for two quests and more", 0, 100, 150, 300, false, -1, -1, 0, 2000},
+      {"the panel goes halfway", 45, 50, 100, 10, true, 5, 100, 0, 2000},
+      {"a last step past the target", 0, 300, 350, 1, false, 3, 300, -2, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    seedQuest(1, c.current, c.target, c.next);
+    ItemLevelQuest::pendingCount = c.pending;
+    const int coins = ItemCoins::getCoins();
+    {
+      testing_support::StoreCommits commits;
+      engine::KeyValueStore::getInstance()->transaction([] { ItemLevelQuest::countWonBubbles(); });
+      EXPECT_LE(commits.commits().size(), 1u) << "one commit";
+    }
+    if (c.currentAfter >= 0) EXPECT_EQ(ItemLevelQuest::getCurrentCount(), c.currentAfter);
+    if (c.targetAfter >= 0) EXPECT_EQ(ItemLevelQuest::getTarget(), c.targetAfter);
+    EXPECT_GE(ItemCoins::getCoins(), coins + c.coinsPaid) << "the rewards are stored at the win";
+    const int current = ItemLevelQuest::getCurrentCount(), target = ItemLevelQuest::getTarget();
+    const int coinsAtWin = ItemCoins::getCoins();
+    const auto check = [&](const char* when) {
+      EXPECT_EQ(ItemLevelQuest::getCurrentCount(), current) << when;
+      EXPECT_EQ(ItemLevelQuest::getTarget(), target) << when;
+      EXPECT_EQ(ItemCoins::getCoins(), coinsAtWin) << when;
+    };
+    EXPECT_EQ(ItemLevelQuest::pendingCount, c.pendingAfter) << "a negative rest is carried";
+    {
+      engine::RefPtr<ItemLevelQuest> quest(bind());
+      tick(c.panelGoesEarly ? frames(1.4f) : frames(6.0f));
+      if (LayerQuestReward* reward = popup()) reward->removeFromParent();
+      quest->removeFromParent();
+    }
+    tick(frames(1.0f));
+    check("after the show");
+    EXPECT_EQ(ItemCoins::getShownCoins(), ItemCoins::getCoins()) << "nothing held back once the popup is gone";
+    scene_->removeAllChildren();
+  }
 }
 
 TEST_F(LevelQuest, ALastStepPastTheTargetLeavesANegativeRestAndTheTipClosesLater) {
   seedQuest(1, 0, 300, 350);
   ItemLevelQuest::pendingCount = 1;
+  ItemLevelQuest::countWonBubbles();
+  EXPECT_EQ(ItemLevelQuest::getCurrentCount(), 3);
+  EXPECT_EQ(ItemLevelQuest::pendingCount, -2);
   ItemLevelQuest* quest = bind();
   // The first bubble lands after 0.043 + 1 s and the counting starts 0.2667 s later.
   const int counting = frames(0.043f + 1.0f + 0.2667f) + 1;
   tick(counting);
   EXPECT_TRUE(quest->isTipOpen());
-  EXPECT_EQ(ItemLevelQuest::getCurrentCount(), 3);
-  EXPECT_EQ(ItemLevelQuest::pendingCount, -2);
+  EXPECT_EQ(quest->progressLabel()->getString(), "3/300");
   EXPECT_FLOAT_EQ(quest->progressBar()->getPercent(), 1);
   tick(frames(0.02f + 2.9f) - 6);
   EXPECT_TRUE(quest->isTipOpen());
@@ -340,6 +386,7 @@ TEST_F(LevelQuest, TheRewardIsPendingExactlyWhenTheBubblesFinishTheQuest) {
     seedQuest(1, c.current, 50);
     ItemLevelQuest::rewardPending = true;
     ItemLevelQuest::pendingCount = c.pending;
+    ItemLevelQuest::countWonBubbles();
     ItemLevelQuest* quest = bind();
     EXPECT_TRUE(quest->holder()->isVisible());
     EXPECT_EQ(ItemLevelQuest::rewardPending, c.due) << c.current << " + " << c.pending;
@@ -351,6 +398,7 @@ TEST_F(LevelQuest, TheRewardIsPendingExactlyWhenTheBubblesFinishTheQuest) {
 TEST_F(LevelQuest, FifteenBubblesFlyInOneAfterTheOtherAndTheGainRises) {
   seedQuest(1, 10, 50);
   ItemLevelQuest::pendingCount = 7;
+  ItemLevelQuest::countWonBubbles();
   ItemLevelQuest* quest = bind();
   const std::vector<engine::Sprite*> bubbles = flyingBubbles(quest);
   ASSERT_EQ(bubbles.size(), 15u);
@@ -381,10 +429,11 @@ TEST_F(LevelQuest, FifteenBubblesFlyInOneAfterTheOtherAndTheGainRises) {
   // Every bubble has landed and gone by 0.645 + 1 s; the count has begun.
   tick(frames(0.8f));
   EXPECT_TRUE(flyingBubbles(quest).empty());
-  EXPECT_GT(ItemLevelQuest::getCurrentCount(), 10);
+  EXPECT_NE(quest->progressLabel()->getString(), "10/50");
   tick(frames(2.0f));
   EXPECT_FALSE(quest->gainLabel()->isVisible());
-  EXPECT_EQ(ItemLevelQuest::getCurrentCount(), 17) << "seven in, and no more";
+  EXPECT_EQ(quest->progressLabel()->getString(), "17/50") << "seven in, and no more";
+  EXPECT_EQ(ItemLevelQuest::getCurrentCount(), 17) << "as stored with the win";
   EXPECT_EQ(ItemLevelQuest::pendingCount, 0);
   EXPECT_TRUE(quest->isTipOpen());
   tick(frames(2.0f));
@@ -505,6 +554,8 @@ TEST_F(LevelQuest, OnTheHomeScenePlayWaitsForTheRewardUntilItIsCollected) {
   LayerDailyReward::hasShow = true;
   seedQuest(1, 45, 50);
   ItemLevelQuest::pendingCount = 5;
+  const int coins = ItemCoins::getCoins();
+  ItemLevelQuest::countWonBubbles();
   SceneHome* home = SceneHome::createScene();
   ASSERT_NE(home, nullptr);
   runScene(home);
@@ -520,12 +571,11 @@ TEST_F(LevelQuest, OnTheHomeScenePlayWaitsForTheRewardUntilItIsCollected) {
   pressPlay();
   EXPECT_EQ(levelStart(), nullptr);
 
-  const int coins = ItemCoins::getCoins();
   tick(frames(1.6f));
   ASSERT_NE(popup(), nullptr);
   EXPECT_TRUE(popup()->isVisible());
   EXPECT_EQ(ItemLevelQuest::getTarget(), 100) << "the next quest has started";
-  EXPECT_EQ(ItemCoins::getCoins(), coins + 2000) << "stored with the next quest";
+  EXPECT_EQ(ItemCoins::getCoins(), coins + 2000) << "stored with the win and the next quest";
   EXPECT_EQ(ItemCoins::getShownCoins(), coins) << "shown when Collect flies them";
   pressPlay();
   EXPECT_EQ(levelStart(), nullptr);

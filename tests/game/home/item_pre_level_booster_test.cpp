@@ -17,6 +17,7 @@
 #include "engine/ui/text.h"
 #include "game/play/layer_level_start.h"
 #include "tests/support/content_fixture.h"
+#include "tests/support/store_commits.h"
 
 namespace {
 
@@ -64,7 +65,14 @@ TEST_F(PreLevelBooster, BuyingSelectsThenTouchesOnlyToggle) {
   EXPECT_TRUE(shown(booster, "Node_price"));
   EXPECT_TRUE(shown(booster, "Icon_booster3"));
   EXPECT_FALSE(shown(booster, "Icon_booster1"));
-  touch(booster);
+  {
+    testing_support::StoreCommits commits;
+    touch(booster);
+    // The price and the booster land together.
+    const auto paid = commits.with(kCoinsKey);
+    ASSERT_EQ(paid.size(), 1u);
+    EXPECT_EQ(paid[0].count("booster_count5"), 1u);
+  }
   EXPECT_TRUE(LayerLevelStart::isSelect[2]);
   EXPECT_EQ(ItemCoins::getCoins(), 0);
   EXPECT_EQ(ItemStore::getCount(5), 1);

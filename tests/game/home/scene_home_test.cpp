@@ -59,15 +59,23 @@ class HomeScene : public quillow::test::ContentFixture {
     SceneHome::fromType = EnterFromStartUp;
     ContentFixture::TearDown();
   }
+  // The home scene after a win of the level before, with its stars stored as the win stores them.
   SceneHome* build(int level, int stars = 0) {
     LevelStore::setCurrentLevel(level);
     ItemStarMeter::starsCount = stars;
+    ItemStarChest::starsInFlight = 0;
+    if (stars > 0) ItemStarChest::storeWonStars(stars);
     SceneHome* home = SceneHome::createScene();
     EXPECT_NE(home, nullptr);
     runScene(home);
     return home;
   }
   static std::string label(SceneHome* home) { return home->getLevelLabel()->getString(); }
+  // The star chest's count as its label shows it.
+  static std::string chestCount(SceneHome* home) {
+    engine::Node* bar = home->findHolder(3022)->getChildByName(getNameById(950));
+    return bar != nullptr ? bar->getChildByName<engine::ui::Text>("Text")->getString() : "";
+  }
   static engine::Node* star(SceneHome* home, int k) {
     return home->findHolder(3022)->getParent()->getChildByName("Sprite_flying_star" + std::to_string(k + 1));
   }
@@ -110,19 +118,22 @@ TEST_F(HomeScene, ThreeStarsFlyLastFirstAndThePlayButtonWaitsForTheChooser) {
   EXPECT_EQ(itemBought, 0);
   // Star 2 lands at 0.2 + 1/3 + 0.25 + 0.7 s, star 1 at 0.4 + 1/3 + 0.5 + 0.7 s,
   // star 0 at 0.6 + 1/3 + 0.75 + 0.7 s.
+  EXPECT_EQ(ItemStarChest::getStars(), 3) << "stored with the win";
+  EXPECT_EQ(chestCount(home), "0/20");
   tick(frames(1.49f));
-  EXPECT_EQ(ItemStarChest::getStars(), 1);
+  EXPECT_EQ(chestCount(home), "1/20");
   EXPECT_FALSE(star(home, 2)->isVisible());
   EXPECT_TRUE(star(home, 0)->isVisible());
   EXPECT_TRUE(star(home, 1)->isVisible());
   tick(frames(1.94f) - frames(1.49f));
-  EXPECT_EQ(ItemStarChest::getStars(), 2);
+  EXPECT_EQ(chestCount(home), "2/20");
   EXPECT_TRUE(star(home, 0)->isVisible());
 
   tapAt(360, 150);
   EXPECT_EQ(levelStart(home), nullptr) << "the shield swallows the play button";
   tick(frames(2.39f) - frames(1.94f));
-  EXPECT_EQ(ItemStarChest::getStars(), 3);
+  EXPECT_EQ(chestCount(home), "3/20");
+  EXPECT_EQ(ItemStarChest::getStars(), 3) << "the flight stored nothing";
   EXPECT_EQ(ItemStarMeter::getStars(), 0);
   EXPECT_EQ(label(home), levelText(7));
   tick(frames(0.25f));

@@ -103,6 +103,25 @@ TEST_F(LevelHud, LevelCoinsNeverBelowZeroWithThousandsSeparators) {
   EXPECT_EQ(ItemStarMeter::getInstance(), hud.starMeter.get()) << "the star meter is bound";
 }
 
+// Coins on their way count at once (a win paid before they land has them) and
+// show on the label only as they land.
+TEST_F(LevelHud, CoinsOnTheWayCountAtOnceAndShowAsTheyLand) {
+  LayerLevelHud& hud = open(0);
+  LayerLevelHud::changeCoins(100);
+  LayerLevelHud::countCoinsOnTheWay(30);
+  EXPECT_EQ(LayerLevelHud::coinsCount, 130);
+  LayerLevelHud::changeCoins(5);
+  EXPECT_EQ(textOf(hud.coinsLabel.get()), "105") << "a refresh shows none of those still flying";
+  LayerLevelHud::landCoins(10);
+  EXPECT_EQ(textOf(hud.coinsLabel.get()), "115");
+  LayerLevelHud::landCoins(20);
+  EXPECT_EQ(textOf(hud.coinsLabel.get()), "135");
+  EXPECT_EQ(LayerLevelHud::coinsCount, 135) << "landing adds nothing";
+  LayerLevelHud::landCoins(10);
+  EXPECT_EQ(LayerLevelHud::coinsOnTheWay, 0) << "never below none";
+  EXPECT_EQ(textOf(hud.coinsLabel.get()), "135");
+}
+
 TEST_F(LevelHud, GoalPictureByMode) {
   struct Case {
     int mode;

@@ -28,6 +28,8 @@
 #include "game/events/timed/layer_tournament.h"
 #include "game/events/timed/layer_wish_wheel.h"
 #include "game/home/item_coins.h"
+#include "game/home/item_level_quest.h"
+#include "game/home/item_star_chest.h"
 #include "game/home/item_star_meter.h"
 #include "game/home/item_store.h"
 #include "game/home/scene_home.h"
@@ -39,11 +41,13 @@
 #include "game/minigames/scene_jackpot_drop.h"
 #include "game/play/layer_level_hud.h"
 #include "game/play/layer_level_win.h"
+#include "game/play/level_win_flow.h"
 #include "game/play/scene_game.h"
 #include "game/shop/layer_magical_sale.h"
 #include "game/shop/layer_treasure_express_sale.h"
 #include "platform/java_bridge_stand_in.h"
 #include "tests/support/asset_fixture.h"
+#include "tests/support/store_commits.h"
 
 namespace {
 
@@ -107,7 +111,11 @@ class LevelWinPopup : public AssetFixture {
     LayerLevelWin::pressCount = 0;
     LayerLevelWin::lastWinTime = 0;
     LayerLevelHud::coinsCount = 0;
+    LayerLevelHud::coinsOnTheWay = 0;
     LayerGameplay::bottomLeftBubble = 0;
+    ItemStarChest::starsInFlight = 0;
+    ItemStarChest::starsNeeded = ItemStarChest::kDefaultGoal;
+    ItemLevelQuest::pendingCount = 0;
     ItemStarMeter::score = 0;
     ItemStarMeter::starsCount = 0;
     LevelStore::starScores = {1000, 2000, 3000};
@@ -117,6 +125,7 @@ class LevelWinPopup : public AssetFixture {
     scene->addChild(parent.get());
   }
   void TearDown() override {
+    ItemLevelQuest::pendingCount = 0;
     parent = nullptr;
     scene = nullptr;
     engine::Director::getInstance()->reset();
@@ -302,36 +311,88 @@ TEST_F(LevelWinPopup, AnEarlyReleasePaysAtOnceAndActsOnce) {
   }
 }
 
-// The coins are stored at the win. Bonus coins that land on the HUD after it are
-// stored at the coin step, with the win's receipt of all it paid (the doubled
-// share included). A popup that goes before its coin step (its scene replaced)
-// keeps the coins stored at the win and holds none back.
-TEST_F(LevelWinPopup, CoinsStoredAtTheWinAndThoseLandingLater) {
+// The win stores all it pays at once, in one commit: a popup that goes right
+// after the win (its scene replaced, the app killed) before any animation ran
+// has lost nothing, and the animations that follow add nothing.
+TEST_F(LevelWinPopup, TheWinIsStoredWholeAtOnceAndTheAnimationsOnlyShowIt) {
   const struct {
+    const char* what;
+    int level;
+    int score;  // 2500: two stars
     bool doubled;
-    int late;        // coins landing on the HUD after the win
-    bool goesEarly;  // the popup goes before its coin step
+    int onTheWay;  // bonus coins counted, still flying to the HUD
     int paid;
-  } cases[] = {{false, 40, false, 160}, {false, 0, true, 120}, {true, 40, false, 320}, {true, 0, true, 240}};  // the doubling stays on once set
+    int chestStars;  // the star chest fills only from a win that leads home
+    int shellTickets;
+  } cases[] = {
+      {"two stars, home next", 7, 2500, false, 40, 160, 2, 1},
+      {"no star: no row", 7, 0, false, 0, 120, 0, 0},
+      {"an early level goes straight on", 3, 2500, false, 0, 120, 0, 1},
+      {"doubled, coins on the way", 7, 2500, true, 40, 320, 2, 1},  // last: the doubling stays on once set
+  };
+  int questBubbles = 10;
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "doubled " << c.doubled << ", goes early " << c.goesEarly);
+    SCOPED_TRACE(c.what);
+    stopAllEvents();
+    kEventRows[Shell].runFor(3600);
+    // A quest at 0/50 and the level's quest bubbles.
+    setIntSetting("quest_type", 1);
+    setIntSetting("quest_finish_count", 50);
+    setIntSetting("quest_current_count", 0);
+    setIntSetting("quest_end_time", getNowSecs() + 86400);
+    ItemLevelQuest::pendingCount = ++questBubbles;
     if (c.doubled) ItemStore::addUnlimitedTime(18, 3600);
-    LayerLevelHud::coinsCount = 20;
+    setIntSetting("star_chest_star", 0);
+    LayerLevelHud::coinsCount = 20 + c.onTheWay;
+    LayerLevelHud::coinsOnTheWay = c.onTheWay;
     const int before = ItemCoins::getCoins();
-    LayerLevelWin* popup = open(7, 0);
-    EXPECT_EQ(ItemCoins::getCoins(), before + (c.doubled ? 240 : 120)) << "stored with the win";
-    LayerLevelHud::coinsCount += c.late;
-    tick(c.goesEarly ? 10 : 600);
-    if (!c.goesEarly) {
-      EXPECT_EQ(getIntSetting("last_win_coins", 0), c.paid);
-      EXPECT_EQ(popup->totalLabel->getString(), std::to_string(c.paid));
-    }
+    LevelStore::setCurrentLevel(c.level);
+    ItemStarMeter::score = c.score;
+    ItemStarMeter::starsCount = 0;
+    testing_support::StoreCommits commits;
+    // As the board opens it.
+    showLevelWinOnce(parent.get());
+    engine::RefPtr<LayerLevelWin> popup(dynamic_cast<LayerLevelWin*>(parent->getChildByName(getNameById(380))));
+    ASSERT_NE(popup, nullptr);
     popup->removeFromParent();
-    tick(2);
-    EXPECT_EQ(ItemCoins::getCoins(), before + c.paid);
-    EXPECT_EQ(ItemCoins::getShownCoins(), ItemCoins::getCoins()) << "nothing held back";
-    EXPECT_EQ(LevelStore::getCurrentLevel(), 7) << "only a press goes on";
+
+    const auto check = [&](const char* when) {
+      EXPECT_EQ(ItemCoins::getCoins(), before + c.paid) << when;
+      EXPECT_EQ(getIntSetting("last_win_coins", 0), c.paid) << when;
+      EXPECT_EQ(LevelStore::getCurrentLevel(), c.level + 1) << when << ": a relaunch starts the next level";
+      EXPECT_EQ(ItemStarChest::getStars(), c.chestStars) << when;
+      EXPECT_EQ(getIntSetting("shell_ticket", 0), c.shellTickets) << when;
+      EXPECT_EQ(ItemLevelQuest::getCurrentCount(), questBubbles) << when << ": counted into the quest at the win";
+    };
+    check("at the win");
+    EXPECT_EQ(ItemStarChest::starsInFlight, c.chestStars) << "the home scene's flight shows them";
+    const auto win = commits.with("levelId");
+    ASSERT_EQ(win.size(), 1u);
+    for (const char* key : {"goldCount", "last_win_coins", "last_win_time", "level_play_times", "quest_current_count"})
+      EXPECT_EQ(win[0].count(key), 1u) << key << " goes with the won level";
+    EXPECT_EQ(win[0].count("star_chest_star"), c.chestStars > 0 ? 1u : 0u);
+    EXPECT_EQ(win[0].count("shell_ticket"), c.shellTickets > 0 ? 1u : 0u);
+    tick(600);
+    check("after the animations' time");
+    EXPECT_TRUE(shownRows(popup.get()).empty()) << "a popup gone shows no row";
   }
+}
+
+// Every coin of the level counts at the win, also those still flying to the
+// HUD; the coin step shows what the win stored and adds nothing.
+TEST_F(LevelWinPopup, CoinsStillFlyingAtTheWinArePaidWithItAndShownAtTheCoinStep) {
+  LayerLevelHud::coinsCount = 60;
+  LayerLevelHud::coinsOnTheWay = 40;
+  const int before = ItemCoins::getCoins();
+  LayerLevelWin* popup = open(7, 0);
+  EXPECT_EQ(ItemCoins::getCoins(), before + 160);
+  LayerLevelHud::landCoins(40);
+  tick(600);
+  EXPECT_EQ(ItemCoins::getCoins(), before + 160);
+  EXPECT_EQ(ItemCoins::getShownCoins(), ItemCoins::getCoins()) << "nothing held back";
+  EXPECT_EQ(popup->collectedLabel ? popup->collectedLabel->getString() : "60", "60");
+  EXPECT_EQ(popup->totalLabel->getString(), "160");
+  EXPECT_EQ(getIntSetting("last_win_coins", 0), 160);
 }
 
 TEST_F(LevelWinPopup, InterstitialOnEveryOtherReleaseBelowLevel50) {
@@ -424,6 +485,8 @@ TEST_F(LevelWinPopup, EachRunningEventGetsItsRowInOrder) {
     LayerDreamDashTop::startCount = -1;
     LayerLevelWin* popup = openQuiet(SceneMerge::kLowestLevel);  // a level the merge game runs on
     popup->grantEventWinRewards(kStars);
+    EXPECT_TRUE(shownRows(popup).empty()) << c.what << ": the rows wait for their show";
+    popup->showEventRows();
 
     std::vector<ShownRow> expected;
     for (std::size_t r = 0; r < c.rows.size(); ++r)
@@ -458,19 +521,22 @@ TEST_F(LevelWinPopup, EveryRowNameIsClearedWhetherOrNotItsEventRuns) {
   LayerLevelWin* popup = openQuiet();
   for (Event e : {Shell, Jigsaw}) popup->addChild(engine::Layer::create(), 0, getNameById(kEventRows[e].nameSlot));
   popup->grantEventWinRewards(1);
+  popup->showEventRows();
   EXPECT_EQ(shownRows(popup), (std::vector<ShownRow>{{Shell, 1201}}));
   int shellRows = 0;
   for (const engine::Node* child : popup->getChildren()) shellRows += child->getName() == getNameById(2834) ? 1 : 0;
   EXPECT_EQ(shellRows, 1);
 }
 
-TEST_F(LevelWinPopup, JackpotRowTurnsFiveTicketsIntoAFreeDropAfterItsFlight) {
+// Five tickets make a free drop: stored with the win's ticket, shown by the row
+// after its flight (the row keeps the full bar).
+TEST_F(LevelWinPopup, JackpotTicketsTurnIntoAFreeDropAtTheWinAndTheRowShowsItAfterItsFlight) {
   struct Case {
     const char* what;
     bool shellRow;
     int storedTickets;  // before the win's ticket
     int freeDrops;
-    int convertsAtFrame;  // 0: never
+    int showsAtFrame;  // 0: no conversion
   };
   const Case cases[] = {
       {"row 0: 1.8833 s", false, 4, 0, 113},
@@ -479,36 +545,35 @@ TEST_F(LevelWinPopup, JackpotRowTurnsFiveTicketsIntoAFreeDropAfterItsFlight) {
       {"four tickets wait", false, 3, 0, 0},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     stopAllEvents();
     kEventRows[Jackpot].runFor(3600);
     if (c.shellRow) kEventRows[Shell].runFor(3600);
     setIntSetting(kJackpotTicketsKey, c.storedTickets);
     setIntSetting(kJackpotFreeDropsKey, c.freeDrops);
     LayerLevelWin* popup = openQuiet();
+    testing_support::StoreCommits commits;
     popup->grantEventWinRewards(3);
-    auto* row = dynamic_cast<LayerJackpotTickets*>(popup->getChildByName(getNameById(2835)));
-    ASSERT_NE(row, nullptr) << c.what;
-    EXPECT_FLOAT_EQ(row->getPositionY(), c.shellRow ? 1091 : 1201) << c.what;
+    const bool converts = c.showsAtFrame > 0;
     const int ticketsAfterWin = std::min(c.storedTickets, 5) + 1;
-    const int before = c.convertsAtFrame > 0 ? c.convertsAtFrame - 2 : 400;
-    tick(before);
-    EXPECT_EQ(getIntSetting(kJackpotTicketsKey, 0), ticketsAfterWin) << c.what << ": not yet";
-    EXPECT_EQ(getIntSetting(kJackpotFreeDropsKey, 0), c.freeDrops) << c.what;
+    EXPECT_EQ(getIntSetting(kJackpotFreeDropsKey, 0), c.freeDrops + (converts ? 1 : 0)) << "stored at the win";
+    EXPECT_EQ(SceneJackpotDrop::getTickets(), converts ? 0 : ticketsAfterWin);
+    ASSERT_EQ(commits.with(kJackpotFreeDropsKey).size(), converts ? 1u : 0u);
+    if (converts) EXPECT_EQ(commits.with(kJackpotFreeDropsKey)[0].count(kJackpotTicketsKey), 1u) << "with the tickets";
+
+    popup->showEventRows();
+    auto* row = dynamic_cast<LayerJackpotTickets*>(popup->getChildByName(getNameById(2835)));
+    ASSERT_NE(row, nullptr);
+    EXPECT_FLOAT_EQ(row->getPositionY(), c.shellRow ? 1091 : 1201);
+    ASSERT_NE(row->freeDropCountLabel, nullptr);
+    tick(converts ? c.showsAtFrame - 2 : 400);
+    EXPECT_EQ(row->freeDropCountLabel->getString(), std::to_string(c.freeDrops)) << "not shown yet";
     tick(4);
-    if (c.convertsAtFrame > 0) {
-      EXPECT_EQ(SceneJackpotDrop::getTickets(), 0) << c.what;
-      EXPECT_EQ(getIntSetting(kJackpotFreeDropsKey, 0), c.freeDrops + 1) << c.what;
-      // The row redrew with the new free drop.
-      ASSERT_NE(row->freeDropCountLabel, nullptr) << c.what;
-      EXPECT_EQ(row->freeDropCountLabel->getString(), std::to_string(c.freeDrops + 1)) << c.what;
-    } else {
-      EXPECT_EQ(getIntSetting(kJackpotTicketsKey, 0), ticketsAfterWin) << c.what;
-    }
+    if (converts) EXPECT_EQ(row->freeDropCountLabel->getString(), std::to_string(c.freeDrops + 1)) << "the row redrew";
     tick(300);
-    EXPECT_EQ(getIntSetting(kJackpotFreeDropsKey, 0), c.freeDrops + (c.convertsAtFrame > 0 ? 1 : 0)) << c.what << ": once";
-    // Whether the conversion came before the end of the fill or after, the row ends on the full bar.
-    ASSERT_NE(row->countLabel, nullptr) << c.what;
-    EXPECT_EQ(row->countLabel->getString(), c.convertsAtFrame > 0 ? "5/5" : "4/5") << c.what;
+    EXPECT_EQ(getIntSetting(kJackpotFreeDropsKey, 0), c.freeDrops + (converts ? 1 : 0)) << "the row adds nothing";
+    ASSERT_NE(row->countLabel, nullptr);
+    EXPECT_EQ(row->countLabel->getString(), converts ? "5/5" : "4/5") << "the row ends on the bar it filled";
     popup->removeFromParent();
   }
 }
@@ -556,20 +621,24 @@ TEST_F(LevelWinPopup, RowsComeWithTheFirstStarAndOnlyOnce) {
   // Levels the merge game runs on.
   LayerLevelWin* popup = open(27, 3500);
   ASSERT_EQ(ItemStarMeter::getStars(), 3);
+  // The shares are stored with the win; the rows show from the first star.
+  EXPECT_EQ(getIntSetting("shell_ticket", 0), 1);
+  EXPECT_EQ(LayerDreamDashTop::startCount, 3);
+  EXPECT_EQ(LayerMagicalSale::getPendingProgress(), 3);
   tick(185);  // the coin step at 2.6667 s, the first star 0.5 s later
   EXPECT_TRUE(shownRows(popup).empty());
   tick(6);
   EXPECT_EQ(shownRows(popup).size(), std::size(kEventRows));
-  EXPECT_EQ(getIntSetting("shell_ticket", 0), 1);
-  EXPECT_EQ(LayerDreamDashTop::startCount, 3);
+  EXPECT_EQ(getIntSetting("shell_ticket", 0), 1) << "showing grants nothing more";
   EXPECT_EQ(LayerMagicalSale::getPendingProgress(), 3);
   tick(120);
   release(popup);
   EXPECT_EQ(getIntSetting("shell_ticket", 0), 1) << "a release after the rows grants nothing again";
   EXPECT_EQ(LayerMagicalSale::getPendingProgress(), 3);
 
-  // A release before the first star grants the rows at once, and only then.
+  // A release before the first star shows the rows at once.
   LayerLevelWin* early = open(28, 3500);
+  EXPECT_EQ(getIntSetting("shell_ticket", 0), 2);
   tick(30);
   release(early);
   EXPECT_EQ(shownRows(early).size(), std::size(kEventRows));
