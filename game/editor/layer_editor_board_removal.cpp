@@ -87,11 +87,17 @@ int LayerEditorBoard::markConnectedToTop() {
       if (i < columnCount)
         if (Bubble* below = getBubbleAt(PlateIdx{i, row + 1})) below->connectState = kConnected;
     }
+  // The floods start at the bubbles that hold by themselves. A bubble a flood
+  // reached has had its neighbours looked at already, and a later flood from it
+  // would change nothing, so it starts none.
+  thread_local std::vector<PlateIdx> seeds;
+  seeds.clear();
   for (int row = 0; row < rows; ++row)
     for (int column = 0; column < columnCount; ++column) {
       const Bubble* bubble = getBubbleAt(PlateIdx{column, row});
-      if (bubble != nullptr && bubble->connectState == kConnected) floodConnected(PlateIdx{column, row});
+      if (bubble != nullptr && bubble->connectState == kConnected) seeds.push_back(PlateIdx{column, row});
     }
+  for (const PlateIdx& seed : seeds) floodConnected(seed);
   int loose = 0;
   for (int row = 0; row < rows; ++row)
     for (int column = 0; column < columnCount; ++column) {
