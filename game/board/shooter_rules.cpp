@@ -288,8 +288,9 @@ std::vector<Bubble*> findReachableTargets(const ReachTargetsRule& rule, const Gr
       bubble->row = cell.row;
       return false;
     }
-    const bool listed = !rule.listEachBubbleOnce || (bubble->markDelay == kUnmarked && !shieldedByRotor(bubble));
-    if (bubble->isRemovableByEffect() && bubble->color() != BubbleColors::None && listed) {
+    // Most rays end at a bubble an earlier ray listed: that is looked at first.
+    if ((!rule.listEachBubbleOnce || bubble->markDelay == kUnmarked) && bubble->isRemovableByEffect() &&
+        bubble->color() != BubbleColors::None && (!rule.listEachBubbleOnce || !shieldedByRotor(bubble))) {
       bubble->markDelay = kReachedMark;
       bubble->column = cell.column;
       bubble->row = cell.row;
