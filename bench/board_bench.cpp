@@ -35,6 +35,8 @@ std::string fullBoardText() {
 void BM_MarkReachableBubblesAgainstBareRays(benchmark::State& state) {
   quillow::bench::startDirector();
   engine::Log::setPrintLevel(engine::LogLevel::Off);
+  // The board reads the player store: a throwaway one, not one in the working folder.
+  quillow::bench::openTempStore();
   LevelStore::parseKeywordLevel(1, fullBoardText());
   LevelStore::mode = 0;
   LevelStore::startLine = 0;

@@ -64,6 +64,8 @@ const std::string& levelFolder() {
 engine::RefPtr<LayerEditorBoard> fullBoard() {
   quillow::bench::startDirector();
   engine::Log::setPrintLevel(engine::LogLevel::Off);
+  // The board reads and writes the player store: a throwaway one, not one in the working folder.
+  quillow::bench::openTempStore();
   const std::string& folder = levelFolder();
   if (folder.empty()) return nullptr;
   engine::FileUtils::getInstance()->addSearchPath(folder, true);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <mutex>
 #include <optional>
@@ -35,7 +36,17 @@ constexpr float kMaxAtlasCell = 1000000;
 constexpr int kMaxTrackKeys = 100000;
 constexpr int kMaxFrame = 10000000;
 
-const cJSON* field(const cJSON* object, const char* key) { return cJSON_GetObjectItemCaseSensitive(object, key); }
+// The object's first member of that name, as cJSON_GetObjectItemCaseSensitive
+// finds it. The readers ask for many names that a node lacks: the first
+// letter rules out most members without a string comparison.
+const cJSON* field(const cJSON* object, const char* key) {
+  if (object == nullptr || key == nullptr) return nullptr;
+  for (const cJSON* member = object->child; member != nullptr; member = member->next) {
+    if (member->string == nullptr) return nullptr;
+    if (member->string[0] == key[0] && std::strcmp(member->string, key) == 0) return member;
+  }
+  return nullptr;
+}
 
 bool isIntegral(const cJSON* item) {
   return cJSON_IsNumber(item) && std::isfinite(item->valuedouble) && std::floor(item->valuedouble) == item->valuedouble &&

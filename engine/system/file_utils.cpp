@@ -15,8 +15,8 @@ namespace fs = std::filesystem;
 namespace {
 
 bool isRegularFile(const std::string& p) {
-  std::error_code ec;
-  return !p.empty() && fs::is_regular_file(p, ec);
+  struct stat info {};
+  return !p.empty() && ::stat(p.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 std::string withSlash(std::string p) {
@@ -24,18 +24,28 @@ std::string withSlash(std::string p) {
   return p;
 }
 
+enum class ReadResult { Read, NoFile, Unreadable };
+
 // Reads a whole file into bytes or text: the size from the open file, then one
 // read into a buffer of that size (more only when a read comes back short).
-// False, and nothing, when it cannot be read.
+// Nothing in the buffer unless it was read. NoFile where no regular file is;
+// Unreadable for one that is there but cannot be read.
 template <typename Buffer>
-bool readWhole(const std::string& path, Buffer& out) {
+ReadResult readWholeFile(const std::string& path, Buffer& out) {
   out.clear();
-  if (path.empty()) return false;
+  if (path.empty()) return ReadResult::NoFile;
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
+  if (fd < 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return ReadResult::NoFile;
+    return isRegularFile(path) ? ReadResult::Unreadable : ReadResult::NoFile;
+  }
   struct stat info {};
-  bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-  if (ok) {
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return ReadResult::NoFile;
+  }
+  bool ok = true;
+  {
     out.resize(static_cast<std::size_t>(info.st_size));
     std::size_t done = 0;
     while (done < out.size()) {
@@ -51,7 +61,12 @@ bool readWhole(const std::string& path, Buffer& out) {
     out.resize(ok ? done : 0);
   }
   ::close(fd);
-  return ok;
+  return ok ? ReadResult::Read : ReadResult::Unreadable;
+}
+
+template <typename Buffer>
+bool readWhole(const std::string& path, Buffer& out) {
+  return readWholeFile(path, out) == ReadResult::Read;
 }
 
 }  // namespace
@@ -97,16 +112,14 @@ std::uint64_t FileUtils::clearingCount() const {
 void FileUtils::forgetAll() const {
   const std::lock_guard<std::mutex> lock(cacheMutex_);
   fullPaths_.clear();
-  keptBytes_ = 0;
+  kept_.clear();
   ++clearings_;
 }
 
 void FileUtils::forget(const std::string& name) const {
+  // The content's bytes stay in kept_ until it starts over.
   const std::lock_guard<std::mutex> lock(cacheMutex_);
-  const auto found = fullPaths_.find(name);
-  if (found == fullPaths_.end()) return;
-  keptBytes_ -= found->second.content.size();
-  fullPaths_.erase(found);
+  fullPaths_.erase(name);
 }
 
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
@@ -124,17 +137,47 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
   return path;
 }
 
-std::string FileUtils::lookUp(const std::string& name) const {
-  if (name[0] == '/') return isRegularFile(name) ? name : std::string();
+template <typename Visit>
+void FileUtils::forEachCandidate(const std::string& name, const Visit& visit) const {
+  if (name.empty()) return;
+  if (name[0] == '/') {
+    visit(name);
+    return;
+  }
   const std::string root = assetRoot_.empty() ? std::string() : withSlash(assetRoot_);
   for (const std::string& sp : searchPaths_) {
-    std::string dir = sp.empty() || sp[0] == '/' ? withSlash(sp) : root + withSlash(sp);
-    std::string candidate = dir + name;
-    if (isRegularFile(candidate)) return candidate;
+    std::string candidate = sp.empty() || sp[0] == '/' ? withSlash(sp) : root + withSlash(sp);
+    candidate += name;
+    if (visit(std::move(candidate))) return;
   }
-  if (isRegularFile(root + name)) return root + name;
-  if (!root.empty() && isRegularFile(name)) return name;
-  return {};
+  if (visit(root + name)) return;
+  if (!root.empty()) visit(name);
+}
+
+std::string FileUtils::lookUp(const std::string& name) const {
+  std::string found;
+  forEachCandidate(name, [&found](std::string candidate) {
+    if (!isRegularFile(candidate)) return false;
+    found = std::move(candidate);
+    return true;
+  });
+  return found;
+}
+
+// The read is the look-up: a place without the file fails its open as a look-up
+// fails, and the place with it is read at once instead of looked at first.
+template <typename Buffer>
+std::string FileUtils::lookUpAndRead(const std::string& name, Buffer& out) const {
+  std::string found;
+  out.clear();
+  forEachCandidate(name, [&](std::string candidate) {
+    const ReadResult result = readWholeFile(candidate, out);
+    if (result == ReadResult::NoFile) return false;
+    // A file that is there but does not read ends the look-up, as it would the path's.
+    if (result == ReadResult::Read) found = std::move(candidate);
+    return true;
+  });
+  return found;
 }
 
 bool FileUtils::isFileExist(const std::string& name) const { return !fullPathForFilename(name).empty(); }
@@ -142,17 +185,25 @@ bool FileUtils::isFileExist(const std::string& name) const { return !fullPathFor
 // A remembered path whose file no longer reads is forgotten and the name looked up anew.
 template <typename Buffer>
 bool FileUtils::readThroughCache(const std::string& name, Buffer& out) const {
-  const std::string path = fullPathForFilename(name);
-  if (path.empty()) {
+  std::string found;
+  {
+    const std::lock_guard<std::mutex> lock(cacheMutex_);
+    const auto known = fullPaths_.find(name);
+    if (known != fullPaths_.end()) found = known->second.path;
+  }
+  bool read = !found.empty() && readWhole(found, out);
+  if (!read) {
+    if (!found.empty()) forget(name);
+    found = lookUpAndRead(name, out);
+    read = !found.empty();
+    if (read) {
+      const std::lock_guard<std::mutex> lock(cacheMutex_);
+      fullPaths_.try_emplace(name, Found{found});
+    }
+  }
+  if (!read) {
     out.clear();
     return false;
-  }
-  std::string found = path;
-  bool read = readWhole(path, out);
-  if (!read) {
-    forget(name);
-    found = fullPathForFilename(name);
-    read = readWhole(found, out);
   }
   if (read && readFilter_) {
     std::string bytes(out.begin(), out.end());
@@ -194,7 +245,7 @@ bool FileUtils::getPackagedStringFromFile(const std::string& name, std::string& 
     const std::lock_guard<std::mutex> lock(cacheMutex_);
     const auto found = fullPaths_.find(name);
     if (found != fullPaths_.end() && found->second.hasContent) {
-      out.assign(found->second.content);
+      out.assign(kept_, found->second.contentStart, found->second.contentSize);
       return true;
     }
     clearings = clearings_;
@@ -205,17 +256,15 @@ bool FileUtils::getPackagedStringFromFile(const std::string& name, std::string& 
   const auto found = fullPaths_.find(name);
   // A clearing during the read may have come from a change of this very file.
   if (clearings != clearings_ || found == fullPaths_.end() || found->second.hasContent) return true;
-  if (keptBytes_ + out.size() > kMaxKeptBytes) {
+  if (kept_.size() + out.size() > kMaxKeptBytes) {
     // Full: the kept contents start over, so the files read lately are the ones kept.
-    for (auto& [keptName, entry] : fullPaths_) {
-      entry.hasContent = false;
-      std::string().swap(entry.content);
-    }
-    keptBytes_ = 0;
+    for (auto& [keptName, entry] : fullPaths_) entry.hasContent = false;
+    kept_.clear();
   }
   found->second.hasContent = true;
-  found->second.content = out;
-  keptBytes_ += out.size();
+  found->second.contentStart = kept_.size();
+  found->second.contentSize = out.size();
+  kept_.append(out);
   return true;
 }
 

@@ -71,16 +71,23 @@ class FileUtils final {
 
  private:
   FileUtils();
-  // A found full path, and the content kept for a packaged file.
+  // A found full path, and where the content kept for a packaged file lies in kept_.
   struct Found {
     std::string path;
     bool hasContent = false;
-    std::string content;
+    std::size_t contentStart = 0;
+    std::size_t contentSize = 0;
   };
   // The kept contents stay below this in all; a file larger than a quarter of it is never kept.
   static constexpr std::size_t kMaxKeptBytes = 4 * 1024 * 1024;
 
+  // Hands each place a name may be found at to visit, in order, until visit returns true.
+  template <typename Visit>
+  void forEachCandidate(const std::string& name, const Visit& visit) const;
   std::string lookUp(const std::string& name) const;
+  // Looks the name up by reading each place in turn; the found path, or empty.
+  template <typename Buffer>
+  std::string lookUpAndRead(const std::string& name, Buffer& out) const;
   void forget(const std::string& name) const;
   void forgetAll() const;
   template <typename Buffer>
@@ -93,7 +100,9 @@ class FileUtils final {
   // Found full paths by name; reads may come from more than one thread.
   mutable std::mutex cacheMutex_;
   mutable std::unordered_map<std::string, Found> fullPaths_;
-  mutable std::size_t keptBytes_ = 0;
+  // The kept contents one after the other. Emptied, not freed, when the found
+  // paths are cleared, so that reading the files again allocates nothing.
+  mutable std::string kept_;
   // Counts the clearings, so that a content read before one is not kept after it.
   mutable std::uint64_t clearings_ = 0;
 };

@@ -36,6 +36,19 @@ int execQuiet(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullp
 
 std::string fileName(const std::string& path) { return fs::path(path).filename().string(); }
 
+// Starts a log that a checkpoint emptied over with one unchanged page. The
+// first frame after a checkpoint carries a new log header, which SQLite syncs
+// to the disk; written here, that sync is paid by the sync, not by the next
+// write in the middle of play. A failure changes nothing and is not reported.
+void startLogOver(sqlite3* db) {
+  sqlite3_stmt* read = nullptr;
+  if (sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &read, nullptr) != SQLITE_OK) return;
+  const bool found = sqlite3_step(read) == SQLITE_ROW;
+  const int version = found ? sqlite3_column_int(read, 0) : 0;
+  sqlite3_finalize(read);
+  if (found) execQuiet(db, ("PRAGMA user_version = " + std::to_string(version)).c_str());
+}
+
 // Moves a store file (and its WAL companions) out of the way under a free name,
 // given in movedTo (empty when there was no file). True when nothing is left
 // in the way of a fresh store.
@@ -552,6 +565,7 @@ bool KeyValueStore::sync() {
     // of growing a file cut to nothing (which costs a metadata update).
     const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr);
     if (rc != SQLITE_OK) ENGINE_LOG_WARN("store: cannot sync %s: %s", filePath().c_str(), sqlite3_errmsg(db_));
+    else startLogOver(db_);
   }
   return written;
 }

@@ -79,7 +79,7 @@ class KeyValueStore final {
   // Writes what is pending and moves the write-ahead log into the store file
   // with a full sync, so the values are safe from a power loss too. The log is
   // then started over in place (not cut to nothing), so that the next write
-  // does not have to grow the file again. Called
+  // does not have to grow the file again, nor sync a new log header. Called
   // when the app goes to the background, at exit and after a purchase. True
   // when nothing is left pending.
   bool sync();

@@ -48,10 +48,9 @@ struct PlainCellGrid {
   PlateIdx cellAt(const engine::Vec2& point) const {
     if (pitch <= 0 || width <= 0) return kNoCell;
     const auto row = static_cast<std::int32_t>((top - point.y) / pitch);
-    // Both columns are worked out before the row is known, so the divisions overlap.
-    const float even = (point.x - edge) / width;
-    const float odd = (point.x - edge - width * 0.5f) / width;
-    return {static_cast<std::int32_t>((row & 1) != 0 ? odd : even), row};
+    // One division for the column: odd rows start half a cell in.
+    const float x = (row & 1) != 0 ? point.x - edge - width * 0.5f : point.x - edge;
+    return {static_cast<std::int32_t>(x / width), row};
   }
   bool operator==(const PlainCellGrid&) const = default;
 };

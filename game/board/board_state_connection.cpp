@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "game/board/board_state.h"
 #include "game/bubbles/bubble.h"
@@ -86,16 +87,26 @@ int markConnectedToTop(const HoldBoard& board, const HoldRule& rule) {
   // linked bubbles the depth-first order counts. Without them the flood reaches
   // the same cells in any order, and a plain stack of cells does.
   const bool throughLinks = rule.linkedHoldsEmptyCells && linkedOnGrid(view);
-  for (int row = 0; row < rows; ++row)
-    for (int column = 0; column < view.columnCount; ++column) {
-      const PlateIdx cell{column, row};
-      const Bubble* bubble = view.bubbleAt(cell);
-      if (bubble == nullptr || bubble->connectState != kHeld) continue;
-      if (throughLinks)
-        spreadHoldThroughLinks(view, cell, rule.markedPassHold);
-      else
-        spreadHold(view, cell, rule.markedPassHold);
-    }
+  if (throughLinks) {
+    for (int row = 0; row < rows; ++row)
+      for (int column = 0; column < view.columnCount; ++column) {
+        const PlateIdx cell{column, row};
+        const Bubble* bubble = view.bubbleAt(cell);
+        if (bubble != nullptr && bubble->connectState == kHeld) spreadHoldThroughLinks(view, cell, rule.markedPassHold);
+      }
+  } else {
+    // The plain floods start only at the bubbles that hold by themselves: a
+    // bubble a flood reached has had its neighbours looked at already, so a
+    // flood from it would change nothing.
+    thread_local std::vector<PlateIdx> seeds;
+    seeds.clear();
+    for (int row = 0; row < rows; ++row)
+      for (int column = 0; column < view.columnCount; ++column) {
+        const Bubble* bubble = view.bubbleAt(PlateIdx{column, row});
+        if (bubble != nullptr && bubble->connectState == kHeld) seeds.push_back(PlateIdx{column, row});
+      }
+    for (const PlateIdx& seed : seeds) spreadHold(view, seed, rule.markedPassHold);
+  }
   const bool farFalls = rule.farFromPivotFalls && board.rotating && board.cellWidth > 0 && board.cellCentre;
   const engine::Vec2 pivot = farFalls ? board.cellCentre(board.pivot) : engine::Vec2{};
   int loose = 0;

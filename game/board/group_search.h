@@ -111,16 +111,33 @@ void markGroupWaves(const GridView& view, const GroupRule& rule, bool rotorsPres
   // the neighbour look-ups everywhere else. Slots that are no cells have no ring
   // of their own to be found through, so they are always looked at when they take part.
   std::vector<char> nearWave(static_cast<std::size_t>(rows * columns));
+  // Each cell's mark as a plain array, so that finding a wave's bubbles reads
+  // no bubble: the marks this search puts are written to both, and a marked
+  // boss, which marks its parts wherever they are, has the array read again.
+  std::vector<float> marks(static_cast<std::size_t>(rows * columns));
+  const auto readMarks = [&] {
+    for (int row = 0; row < rows; ++row)
+      for (int column = 0; column < columns; ++column) {
+        const Bubble* bubble = view.bubbleAt(PlateIdx{column, row});
+        // A cell without a bubble holds a mark no wave has.
+        marks[static_cast<std::size_t>(row * columns + column)] = bubble != nullptr ? bubble->markDelay : -1.0f;
+      }
+  };
+  readMarks();
+  bool marksStale = false;
   for (int depth = startDepth; depth <= group_search_detail::kLastWave; ++depth) {
     const auto wave = static_cast<float>(depth);
+    if (marksStale) readMarks();
+    marksStale = false;
     bool anyInWave = false;
     for (int row = 0; row < rows; ++row)
       for (int column = 0; column < columns; ++column) {
         const PlateIdx cell{column, row};
         nearWave[static_cast<std::size_t>(row * columns + column)] |=
             static_cast<char>(!rule.cellsInPlayOnly && !view.isValidCell(cell));
-        const Bubble* bubble = view.bubbleAt(cell);
-        if (bubble == nullptr || bubble->markDelay != wave || !takesPart(cell)) continue;
+        if (marks[static_cast<std::size_t>(row * columns + column)] != wave || view.bubbleAt(cell) == nullptr ||
+            !takesPart(cell))
+          continue;
         anyInWave = true;
         for (const PlateIdx& next : neighbourRing(view, cell))
           nearWave[static_cast<std::size_t>(next.row * columns + next.column)] = 1;
@@ -147,6 +164,7 @@ void markGroupWaves(const GridView& view, const GroupRule& rule, bool rotorsPres
         if (linker == nullptr || (rotorsPresent && isInRotorArm(view, bubble)) || !joins(*bubble)) continue;
         const float mark = linker->markDelay + 1;
         if (rule.throughBossParts && isKind(bubble, BubbleTypes::MirrorBossPart)) {
+          marksStale = true;
           if (Bubble* boss = markMirrorBoss(view, bubble, mark, MarkGroup, &waves.bossParts)) {
             waves.members.push_back(boss);
             linked = true;
@@ -154,6 +172,7 @@ void markGroupWaves(const GridView& view, const GroupRule& rule, bool rotorsPres
           continue;
         }
         bubble->markDelay = mark;
+        marks[static_cast<std::size_t>(row * columns + column)] = mark;
         bubble->markType = MarkGroup;
         if (rule.tagsColour && tag != BubbleColors::None) bubble->setTag(static_cast<int>(tag));
         if (rewriteCells) {

@@ -219,19 +219,21 @@ bool ReachRays::traceOn(Ray& ray, const CellOf& cellOf) const {
   return found;
 }
 
-bool ReachRays::traceOn(Ray& ray, const CellGeometry& geometry) const {
-  if (const PlainCellGrid* grid = geometry.plainGrid())
-    return traceOn(ray, [grid](const engine::Vec2& point) { return grid->cellAt(point); });
-  return traceOn(ray, [&geometry](const engine::Vec2& point) { return geometry.cellUnder(point); });
+template <typename CellOf, typename Visit>
+void ReachRays::walkWith(int rayIndex, const CellOf& cellOf, const Visit& visit) {
+  Ray& ray = rayAt(rayIndex);
+  for (std::size_t i = 0;; ++i) {
+    if (i >= ray.crossings.size() && !traceOn(ray, cellOf)) return;
+    if (visit(ray.crossings[i])) return;
+  }
 }
 
 template <typename Visit>
 void ReachRays::walk(int rayIndex, const CellGeometry& geometry, const Visit& visit) {
-  Ray& ray = rayAt(rayIndex);
-  for (std::size_t i = 0;; ++i) {
-    if (i >= ray.crossings.size() && !traceOn(ray, geometry)) return;
-    if (visit(ray.crossings[i])) return;
-  }
+  if (const PlainCellGrid* grid = geometry.plainGrid())
+    walkWith(rayIndex, [grid](const engine::Vec2& point) { return grid->cellAt(point); }, visit);
+  else
+    walkWith(rayIndex, [&geometry](const engine::Vec2& point) { return geometry.cellUnder(point); }, visit);
 }
 
 namespace {
@@ -286,8 +288,9 @@ std::vector<Bubble*> findReachableTargets(const ReachTargetsRule& rule, const Gr
       bubble->row = cell.row;
       return false;
     }
-    const bool listed = !rule.listEachBubbleOnce || (bubble->markDelay == kUnmarked && !shieldedByRotor(bubble));
-    if (bubble->isRemovableByEffect() && bubble->color() != BubbleColors::None && listed) {
+    // Most rays end at a bubble an earlier ray listed: that is looked at first.
+    if ((!rule.listEachBubbleOnce || bubble->markDelay == kUnmarked) && bubble->isRemovableByEffect() &&
+        bubble->color() != BubbleColors::None && (!rule.listEachBubbleOnce || !shieldedByRotor(bubble))) {
       bubble->markDelay = kReachedMark;
       bubble->column = cell.column;
       bubble->row = cell.row;

@@ -98,10 +98,12 @@ class ReachRays {
     int steps = 0;
   };
   void startRay(Ray& ray, int index) const;
-  // Traces the ray on through geometry to its next crossing; false at the ray's end.
-  bool traceOn(Ray& ray, const CellGeometry& geometry) const;
+  // Traces the ray on to its next crossing, the cell of a point from cellOf; false at the ray's end.
   template <typename CellOf>
   bool traceOn(Ray& ray, const CellOf& cellOf) const;
+  // walk with the cell look-up chosen once for the ray.
+  template <typename CellOf, typename Visit>
+  void walkWith(int ray, const CellOf& cellOf, const Visit& visit);
   Ray& rayAt(int index) {
     if (kept_) return rays_[static_cast<std::size_t>(index)];
     if (rayInSlot_ != index) {

@@ -161,24 +161,39 @@ void applyElements(std::string_view text, XmlLevelReading& reading) {
                       static_cast<std::size_t>(LevelStore::cx);
     cells.reserve(cells.size() + std::min(items, room));
   }
+  // The place and the counts are held in locals for the walk and written back
+  // once: written to the reading and read back at every item, they cost more
+  // than the cell itself.
+  const int width = LevelStore::cx;
+  const bool usable = reading.usableWidth;
+  int column = reading.nextCol;
+  int row = reading.nextRow;
+  std::size_t elements = 0;
+  std::size_t dropped = 0;
+  int gems = 0;
   forEachPiece(text, ';', [&](std::string_view item) {
-    ++reading.elementCount;
-    if (!reading.usableWidth) return;
-    if (reading.nextRow >= kMaxLevelRows) {
-      ++reading.droppedElements;
+    ++elements;
+    if (!usable) return;
+    if (row >= kMaxLevelRows) {
+      ++dropped;
       return;
     }
     // Built in place: the cell lists are the bulk of a level.
     BubbleConfigData& cell = cells.emplace_back();
     setCellFromCode(item, cell);
-    cell.col = reading.nextCol;
-    cell.row = reading.nextRow;
-    if (++reading.nextCol == LevelStore::cx) {
-      reading.nextCol = 0;
-      ++reading.nextRow;
+    cell.col = column;
+    cell.row = row;
+    if (++column == width) {
+      column = 0;
+      ++row;
     }
-    if (hasAttachment(cell, BubbleAttachment::Gem)) ++reading.gemCount;
+    if (hasAttachment(cell, BubbleAttachment::Gem)) ++gems;
   });
+  reading.elementCount += elements;
+  reading.droppedElements += dropped;
+  reading.gemCount += gems;
+  reading.nextCol = column;
+  reading.nextRow = row;
 }
 
 // The letters of one layer property are neighbours in kLayerLetters: [first, last).
@@ -423,8 +438,9 @@ bool LevelStore::parseXmlLevel(int level, const std::string& text) {
     applyProperty(property, reading);
   if (reading.droppedElements > 0)
     ENGINE_LOG_WARN("xml level %d: %zu cells past row %d left out", level, reading.droppedElements, kMaxLevelRows);
-  // The grid covers every row the cell list reaches.
-  for (const BubbleConfigData& cell : bubbleCoinfigDatas) cy = std::max(cy, cell.row + 1);
+  // The grid covers every row the cell list reaches. Cells are placed row by
+  // row, so the last one has the highest row.
+  if (!bubbleCoinfigDatas.empty()) cy = std::max(cy, bubbleCoinfigDatas.back().row + 1);
 
   repeatLoopRows(reading);
   if (mode == kGemMode && reading.gemGoal > reading.gemCount)

@@ -40,6 +40,9 @@ TEST_F(FileUtilsTest, SearchPathsAreTriedInOrder) {
   assets.write("menu_lantern/lantern_only.txt", "lantern only");
   assets.write("front/both.txt", "front");
   assets.write("both.txt", "root both");
+  // A folder of the name is no file: the look-up goes on past it.
+  assets.write("champion_micro/folder_first.txt/inner.txt", "inner");
+  assets.write("menu_lantern/folder_first.txt", "lantern file");
   TempDir elsewhere;
   elsewhere.write("absolute.txt", "absolute");
 
@@ -50,7 +53,8 @@ TEST_F(FileUtilsTest, SearchPathsAreTriedInOrder) {
     const char* content;
   };
   const std::vector<Case> appended = {
-      {"both.txt", "champion"}, {"lantern_only.txt", "lantern only"}, {"root_only.txt", "root"}};
+      {"both.txt", "champion"}, {"lantern_only.txt", "lantern only"}, {"root_only.txt", "root"},
+      {"folder_first.txt", "lantern file"}};
   for (const Case& c : appended) EXPECT_EQ(files().getStringFromFile(c.name), c.content) << c.name;
 
   files().addSearchPath("front", true);
@@ -169,6 +173,44 @@ TEST_F(FileUtilsTest, PackagedContentIsKeptUntilTheFoundPathsAreCleared) {
     ASSERT_TRUE(files().getPackagedStringFromFile("level.txt", text));
     EXPECT_EQ(text, "new") << c.clearing;
   }
+}
+
+// Kept contents of many files stay each with its own file, also once they
+// outgrow the room kept for them and start over, and a file too large to keep
+// is read whole every time.
+TEST_F(FileUtilsTest, PackagedContentsOfManyFilesStayApart) {
+  std::vector<std::string> contents;
+  for (int i = 0; i < 6; ++i) {
+    // 900 KiB each: six do not fit in the room together.
+    std::string content(900 * 1024 + static_cast<std::size_t>(i), static_cast<char>('a' + i));
+    content[static_cast<std::size_t>(i) * 7] = '\0';
+    contents.push_back(content);
+    assets.write("level" + std::to_string(i), content);
+  }
+  contents.push_back("");
+  assets.write("level6", "");
+  contents.push_back("short");
+  assets.write("level7", "short");
+  const std::string large(1536 * 1024, 'L');
+  assets.write("large", large);
+  std::string text;
+  for (int round = 0; round < 2; ++round)
+    for (std::size_t i = 0; i < contents.size(); ++i) {
+      ASSERT_TRUE(files().getPackagedStringFromFile("level" + std::to_string(i), text));
+      EXPECT_TRUE(text == contents[i]) << "level" << i << " in round " << round;
+    }
+  ASSERT_TRUE(files().getPackagedStringFromFile("large", text));
+  EXPECT_TRUE(text == large);
+  assets.write("large", "changed");
+  ASSERT_TRUE(files().getPackagedStringFromFile("large", text));
+  EXPECT_EQ(text, "changed") << "a file too large to keep is read again";
+  // The last ones read are kept: changes on disk are not seen until a clearing.
+  assets.write("level7", "changed");
+  ASSERT_TRUE(files().getPackagedStringFromFile("level7", text));
+  EXPECT_EQ(text, "short");
+  files().purgeCachedEntries();
+  ASSERT_TRUE(files().getPackagedStringFromFile("level7", text));
+  EXPECT_EQ(text, "changed");
 }
 
 // The game's own writes and removals are seen at once, also through a search path

@@ -67,6 +67,40 @@ TEST_F(KeyValueStoreTest, ValuesSurviveReopenWithTheirTypes) {
   EXPECT_FALSE(store().hasKey("deleted"));
 }
 
+// A sync leaves the values in the store file itself, its header as it was, and
+// the log ready for the writes after it, which a reopen finds too.
+TEST_F(KeyValueStoreTest, SyncPutsTheValuesInTheFileAndKeepsItsHeader) {
+  const std::string file = dir.file(KeyValueStore::kFileName);
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "PRAGMA user_version = 7", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(other);
+  for (int round = 1; round <= 3; ++round) {
+    store().setIntegerForKey("goldCount", round);
+    ASSERT_TRUE(store().sync());
+    store().setIntegerForKey("start_times", round);
+    // The file alone, without its log, as a power loss right now would leave it.
+    TempDir copy;
+    fs::copy_file(file, copy.file("alone.sqlite"));
+    sqlite3* alone = nullptr;
+    ASSERT_EQ(sqlite3_open(copy.file("alone.sqlite").c_str(), &alone), SQLITE_OK);
+    const auto number = [alone](const char* sql) {
+      sqlite3_stmt* statement = nullptr;
+      int value = -1;
+      if (sqlite3_prepare_v2(alone, sql, -1, &statement, nullptr) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW)
+        value = sqlite3_column_int(statement, 0);
+      sqlite3_finalize(statement);
+      return value;
+    };
+    EXPECT_EQ(number("SELECT value FROM kv WHERE key = 'goldCount'"), round);
+    EXPECT_EQ(number("PRAGMA user_version"), 7);
+    sqlite3_close(alone);
+  }
+  reopen();
+  EXPECT_EQ(store().getIntegerForKey("goldCount", 0), 3);
+  EXPECT_EQ(store().getIntegerForKey("start_times", 0), 3);
+}
+
 // What each getter answers for a key written with another type, before and after a reopen.
 TEST_F(KeyValueStoreTest, CrossTypeReadsFollowTheStoredType) {
   struct Case {
