@@ -259,7 +259,9 @@ INSTANTIATE_TEST_SUITE_P(MoneySessions, CrashWalk,
                                            Session{"magic_pair", false}, Session{"home_wonder_deals", false},
                                            Session{"merge-orders", false}, Session{"home_double_reward", false},
                                            Session{"magic_pair_restart", false}, Session{"monkey-run-milestone", false},
-                                           Session{"monkey-run-finish", false}),
+                                           Session{"monkey-run-finish", false}, Session{"asia_journey_result", false},
+                                           Session{"asia_journey_super_dice", false}, Session{"jigsaw_convert", false},
+                                           Session{"monopoly_gift", false}),
                          [](const ::testing::TestParamInfo<Session>& info) {
                            // A test name holds no dash; session names may.
                            std::string name = info.param.name;
