@@ -261,7 +261,9 @@ INSTANTIATE_TEST_SUITE_P(MoneySessions, CrashWalk,
                                            Session{"magic_pair_restart", false}, Session{"monkey-run-milestone", false},
                                            Session{"monkey-run-finish", false}, Session{"home_quest", false},
                                            Session{"home_road", false}, Session{"level_win_shell", false},
-                                           Session{"dream_dash_gift", false}),
+                                           Session{"dream_dash_gift", false}, Session{"asia_journey_result", false},
+                                           Session{"asia_journey_super_dice", false}, Session{"jigsaw_convert", false},
+                                           Session{"monopoly_gift", false}),
                          [](const ::testing::TestParamInfo<Session>& info) {
                            // A test name holds no dash; session names may.
                            std::string name = info.param.name;
