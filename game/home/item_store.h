@@ -61,13 +61,7 @@ class ItemStore final {
   static engine::Node* createRewardIcon(GameItem id, int count, int yOffset, bool showAmount, bool bitmapLabel);
   static engine::Node* createRewardIconSpinning(const Item& item, int yOffset, bool bitmapLabel);
 
-  // Flies the item's icon on parent from `from` to `to` along a random curve
-  // (1 s) and grants count of it when it lands, so callers never grant it
-  // themselves. An item without an icon flies nothing and is granted when its
-  // flight would have landed; a flight cut short (its parent removed first)
-  // grants the item as it goes, once.
-  static void flyItem(GameItem id, engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to, int count,
-                      float scale);
+  // How long an item's icon flies (1 s, along a random curve).
   static constexpr float kItemFlightSeconds = 1.0f;
   // A claim's item: granted at once (inside the caller's store transaction,
   // with its mark), then shown flying.
@@ -85,5 +79,5 @@ class ItemStore final {
 
  private:
   static void flyItemIcon(GameItem id, engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to, int count,
-                          float scale, bool owed);
+                          float scale);
 };

@@ -1,15 +1,12 @@
-// The item store's reward flights: an item's icon flown along a curve, either
-// granted as it lands or granted at the claim and only shown, and the random
-// control points that bend a flight to one side of its straight path.
+// The item store's reward flights: an item's icon flown along a curve to show
+// a grant stored at its claim, and the random control points that bend a
+// flight to one side of its straight path.
 #include <cmath>
-#include <memory>
 
 #include "engine/actions/action_instant.h"
 #include "engine/actions/action_move.h"
 #include "engine/actions/action_sequence.h"
-#include "engine/core/director.h"
 #include "engine/core/node.h"
-#include "engine/core/scheduler.h"
 #include "engine/system/random.h"
 #include "game/home/item_store.h"
 
@@ -34,62 +31,23 @@ engine::Vec2 controlPoint(const engine::Vec2& from, const engine::Vec2& to, floa
                       from.y + 0.5f * (dy + ky * dist * std::sin(theta)));
 }
 
-// The grant a flight owes. It is paid when the icon lands; when the flight's
-// last step goes first (its parent was removed or its actions stopped), it is
-// paid then, so that leaving a screen during a flight never loses the item.
-class ItemGrant final {
- public:
-  // A flight that only shows an item granted elsewhere owes nothing.
-  ItemGrant(GameItem id, int count, bool owed) : id_(id), count_(count), paid_(!owed) {}
-  ItemGrant(const ItemGrant&) = delete;
-  ItemGrant& operator=(const ItemGrant&) = delete;
-  ~ItemGrant() { pay(); }
-
-  void pay() {
-    if (paid_) return;
-    paid_ = true;
-    ItemStore::addItem(id_, count_);
-  }
-
- private:
-  GameItem id_;
-  int count_;
-  bool paid_;
-};
-
-// An item without an icon has nothing to fly: it is granted when its flight would have landed.
-void grantLater(const std::shared_ptr<ItemGrant>& grant) {
-  const void* target = grant.get();
-  engine::Director::getInstance()->getScheduler()->schedule([grant](float) { grant->pay(); }, target, 0.0f, 0,
-                                                            ItemStore::kItemFlightSeconds, false, "item_grant");
-}
-
 }  // namespace
-
-void ItemStore::flyItem(GameItem id, engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to, int count,
-                        float scale) {
-  flyItemIcon(id, parent, from, to, count, scale, true);
-}
 
 void ItemStore::addItemAndFly(GameItem id, engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to,
                               int count, float scale) {
   addItem(id, count);
-  flyItemIcon(id, parent, from, to, count, scale, false);
+  flyItemIcon(id, parent, from, to, count, scale);
 }
 
 void ItemStore::showItemFlight(GameItem id, engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to,
                                int count, float scale) {
-  flyItemIcon(id, parent, from, to, count, scale, false);
+  flyItemIcon(id, parent, from, to, count, scale);
 }
 
 void ItemStore::flyItemIcon(GameItem id, engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to,
-                            int count, float scale, bool owed) {
-  const auto grant = std::make_shared<ItemGrant>(id, count, owed);
+                            int count, float scale) {
   engine::Node* icon = parent ? createItemIcon(id, count, 1, false) : nullptr;
-  if (!icon) {
-    grantLater(grant);
-    return;
-  }
+  if (!icon) return;
   parent->addChild(icon);
   icon->setPosition(from);
   icon->setScale(scale);
@@ -98,7 +56,6 @@ void ItemStore::flyItemIcon(GameItem id, engine::Node* parent, const engine::Vec
   curve.controlPoint2 = randomBezierControl(from, to);
   curve.endPosition = to;
   icon->runAction(engine::Sequence::create(engine::Show::create(), engine::BezierTo::create(kItemFlightSeconds, curve),
-                                           engine::CallFunc::create([grant] { grant->pay(); }),
                                            engine::RemoveSelf::create()));
 }
 

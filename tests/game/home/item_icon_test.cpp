@@ -122,48 +122,44 @@ class ItemFlights : public quillow::test::EngineFixture {
   engine::RefPtr<engine::Node> parent;
 };
 
-TEST_F(ItemFlights, TheItemIsGrantedOnTheLandingFrameOnly) {
+// A claim's item is stored at the call; its flight only shows it, whether it
+// lands, is cut short with its parent, or has no icon to fly.
+TEST_F(ItemFlights, TheItemIsStoredAtTheClaimAndTheFlightOnlyShowsIt) {
   const int owned = ItemStore::getCount(3);
-  ItemStore::flyItem(3, parent.get(), {100, 100}, {600, 1200}, 2, 0.6f);
+  ItemStore::addItemAndFly(3, parent.get(), {100, 100}, {600, 1200}, 2, 0.6f);
+  EXPECT_EQ(ItemStore::getCount(3), owned + 2) << "stored at the claim";
   ASSERT_EQ(parent->getChildrenCount(), 1u);
   engine::Node* icon = parent->getChildren().front();
   EXPECT_FLOAT_EQ(icon->getScale(), 0.6f);
   tick(59);
-  EXPECT_EQ(ItemStore::getCount(3), owned);
   EXPECT_NE(icon->getPosition(), engine::Vec2(600, 1200));
   tick();
-  EXPECT_EQ(ItemStore::getCount(3), owned + 2) << "granted as the icon lands";
-  EXPECT_EQ(parent->getChildrenCount(), 0u) << "and the icon goes";
+  EXPECT_EQ(parent->getChildrenCount(), 0u) << "the icon goes as it lands";
   tick(120);
-  EXPECT_EQ(ItemStore::getCount(3), owned + 2);
+  EXPECT_EQ(ItemStore::getCount(3), owned + 2) << "the landing adds nothing";
 }
 
-TEST_F(ItemFlights, AFlightCutShortGrantsOnceWhenItsParentGoes) {
-  const int owned = ItemStore::getCount(4);
-  ItemStore::flyItem(4, parent.get(), {0, 0}, {300, 300}, 3, 1);
+TEST_F(ItemFlights, AFlightCutShortOrWithoutAnIconChangesNothingStored) {
+  const int cut = ItemStore::getCount(4);
+  ItemStore::addItemAndFly(4, parent.get(), {0, 0}, {300, 300}, 3, 1);
   tick(30);
-  EXPECT_EQ(ItemStore::getCount(4), owned);
   parent->removeFromParent();
-  EXPECT_EQ(ItemStore::getCount(4), owned + 3) << "granted as the parent goes";
   parent = nullptr;
   tick(120);
-  EXPECT_EQ(ItemStore::getCount(4), owned + 3);
-}
+  EXPECT_EQ(ItemStore::getCount(4), cut + 3);
 
-TEST_F(ItemFlights, AnItemWithoutAnIconIsGrantedWhenItsFlightWouldLand) {
-  const int owned = ItemStore::getCount(42);
-  ItemStore::flyItem(42, parent.get(), {0, 0}, {300, 300}, 1, 1);
-  EXPECT_EQ(parent->getChildrenCount(), 0u) << "nothing is added";
-  tick(59);
-  EXPECT_EQ(ItemStore::getCount(42), owned);
-  tick();
-  EXPECT_EQ(ItemStore::getCount(42), owned + 1);
+  const int iconless = ItemStore::getCount(42);
+  ItemStore::addItemAndFly(42, scene, {0, 0}, {300, 300}, 1, 1);
   tick(120);
-  EXPECT_EQ(ItemStore::getCount(42), owned + 1);
+  EXPECT_EQ(ItemStore::getCount(42), iconless + 1);
 
-  ItemStore::flyItem(5, nullptr, {0, 0}, {1, 1}, 2, 1);
-  tick(60);
-  EXPECT_EQ(ItemStore::getCount(5), 5) << "without a parent the item is still granted";
+  const int shown = ItemStore::getCount(5);
+  const int parentless = ItemStore::getCount(6);
+  ItemStore::showItemFlight(5, scene, {0, 0}, {1, 1}, 2, 1);
+  ItemStore::addItemAndFly(6, nullptr, {0, 0}, {1, 1}, 2, 1);
+  tick(120);
+  EXPECT_EQ(ItemStore::getCount(5), shown) << "a shown flight stores nothing";
+  EXPECT_EQ(ItemStore::getCount(6), parentless + 2) << "stored without a parent to fly on";
 }
 
 }  // namespace
