@@ -21,10 +21,10 @@ engine::Scene* startScene() {
 // Gives a node the kind of actions a busy board runs: a looping wobble and a flight.
 void animate(engine::Node* node, int i) {
   using namespace engine;
-  node->runAction(RepeatForever::create(
-      Sequence::create(EaseSineOut::create(ScaleTo::create(0.3f, 1.1f)), EaseSineIn::create(ScaleTo::create(0.3f, 1.0f)))));
-  node->runAction(Sequence::create(DelayTime::create(0.01f * (i % 50)),
-                                   JumpBy::create(2.0f, Vec2(10, 0), 20, 2), RotateBy::create(1.0f, 90)));
+  node->runAction(RepeatForever::create(Sequence::create(EaseSineOut::create(ScaleTo::create(0.3f, 1.1f)),
+                                                         EaseSineIn::create(ScaleTo::create(0.3f, 1.0f)))));
+  node->runAction(Sequence::create(DelayTime::create(0.01f * (i % 50)), JumpBy::create(2.0f, Vec2(10, 0), 20, 2),
+                                   RotateBy::create(1.0f, 90)));
 }
 
 void BM_StepRunningActions(benchmark::State& state) {

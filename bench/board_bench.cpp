@@ -26,7 +26,8 @@ constexpr double kFrameSeconds = 1.0 / 60;
 std::string fullBoardText() {
   std::string text = "MODE 0\n";
   for (int r = 0; r < 14; ++r) {
-    for (int c = 0; c < 12; ++c) text += std::string(c > 0 ? " " : "") + (r < 11 ? std::to_string(1 + (r + c) % 4) : "0");
+    for (int c = 0; c < 12; ++c)
+      text += std::string(c > 0 ? " " : "") + (r < 11 ? std::to_string(1 + (r + c) % 4) : "0");
     text += "\n";
   }
   return text;
@@ -85,8 +86,10 @@ int largestSampleLevel() {
   }
   for (const int first : {851, 2001})
     for (int level = first; level < first + 5; ++level) {
-      if (first == 851) LevelStore::readCompactLevel(level);
-      else LevelStore::readXmlLevel(level);
+      if (first == 851)
+        LevelStore::readCompactLevel(level);
+      else
+        LevelStore::readXmlLevel(level);
       consider(level, static_cast<std::size_t>(LevelStore::cx) * static_cast<std::size_t>(LevelStore::cy));
     }
   return best;

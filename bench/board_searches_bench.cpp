@@ -45,8 +45,10 @@ bool buildLargestSampleBoard(SampleBoard& out) {
   for (int level = kFirstXmlLevel; level < kFirstXmlLevel + kSampleLevelsPerSet; ++level)
     candidates.push_back({level, kXmlSet});
   const auto read = [](const Candidate& c) {
-    if (c.levelSet == kCompactSet) LevelStore::readCompactLevel(c.level);
-    else LevelStore::readXmlLevel(c.level);
+    if (c.levelSet == kCompactSet)
+      LevelStore::readCompactLevel(c.level);
+    else
+      LevelStore::readXmlLevel(c.level);
   };
   const Candidate* best = nullptr;
   int bestSlots = 0;

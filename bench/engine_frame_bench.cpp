@@ -67,7 +67,7 @@ constexpr const char* kParticles = "samples/sample_particle.plist";
 struct BareTransform {
   double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
   BareTransform concat(const BareTransform& in) const {
-    return {a * in.a + c * in.b, b * in.a + d * in.b, a * in.c + c * in.d,
+    return {a * in.a + c * in.b, b * in.a + d * in.b,        a * in.c + c * in.d,
             b * in.c + d * in.d, a * in.tx + c * in.ty + tx, b * in.tx + d * in.ty + ty};
   }
 };

@@ -57,7 +57,8 @@ struct BareWorld {
     }
     const b2Vec2 paddle[] = {{-0.5f, 1}, {-0.3f, 1}, {0.6f, 0}, {0.6f, -0.2f}, {-0.5f, -0.2f}};
     const b2Vec2 box[] = {{-0.7f, -0.7f}, {0.7f, -0.7f}, {0.7f, 0.7f}, {-0.7f, 0.7f}};
-    const b2Vec2 cup[] = {{-0.75f, 0.85f}, {-0.65f, 0.45f}, {-0.45f, 0.2f}, {0, 0.05f}, {0.4f, 0.2f}, {0.6f, 0.45f}, {0.7f, 0.85f}};
+    const b2Vec2 cup[] = {{-0.75f, 0.85f}, {-0.65f, 0.45f}, {-0.45f, 0.2f}, {0, 0.05f},
+                          {0.4f, 0.2f},    {0.6f, 0.45f},   {0.7f, 0.85f}};
     movers.push_back(mover(paddle, 5, true, {2, -3}, 0.9f, 0, 3.5f));
     movers.push_back(mover(paddle, 5, true, {7, -3}, -0.9f, 0, 3.5f));
     movers.push_back(mover(box, 4, true, {4.5f, -6}, 3.14f, 0, 4));
@@ -70,8 +71,10 @@ struct BareWorld {
     def.position = at;
     BareMover m{world.CreateBody(&def), turn, slide, half};
     b2ChainShape chain;
-    if (loop) chain.CreateLoop(points, count);
-    else chain.CreateChain(points, count, points[0], points[count - 1]);
+    if (loop)
+      chain.CreateLoop(points, count);
+    else
+      chain.CreateChain(points, count, points[0], points[count - 1]);
     m.body->CreateFixture(&chain, 0);
     return m;
   }

@@ -101,8 +101,8 @@ void readerAgainstParse(benchmark::State& state, const Format& format) {
     }
     bytes += text.size();
     const std::string fileName = format.fileName(level);
-    samples.push_back({level, std::move(text), fileName,
-                       engine::FileUtils::getInstance()->fullPathForFilename(fileName)});
+    samples.push_back(
+        {level, std::move(text), fileName, engine::FileUtils::getInstance()->fullPathForFilename(fileName)});
   }
   engine::FileUtils* files = engine::FileUtils::getInstance();
   using Clock = std::chrono::steady_clock;

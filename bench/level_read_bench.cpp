@@ -44,13 +44,14 @@ void readLevel(benchmark::State& state, const Sample& sample) {
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
   state.counters["file_bytes"] = static_cast<double>(bytes);
-  state.counters["time_per_byte"] =
-      benchmark::Counter(static_cast<double>(bytes), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["time_per_byte"] = benchmark::Counter(
+      static_cast<double>(bytes), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 const bool registered = [] {
   for (const Sample& sample : samples())
-    benchmark::RegisterBenchmark(("LevelRead/" + sample.file).c_str(), readLevel, sample)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(("LevelRead/" + sample.file).c_str(), readLevel, sample)
+        ->Unit(benchmark::kMicrosecond);
   return true;
 }();
 

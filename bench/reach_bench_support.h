@@ -80,8 +80,7 @@ inline int plainReachSweep(PlainReachBoard& plain, engine::Vec2 cannon) {
       }
       if (y >= plain.firstRowY) break;
       const auto row = static_cast<int>((m.top - y) / m.pitch);
-      const auto column = static_cast<int>(
-          (x - m.edge - ((row & 1) != 0 ? m.width * 0.5f : 0.0f)) / m.width);
+      const auto column = static_cast<int>((x - m.edge - ((row & 1) != 0 ? m.width * 0.5f : 0.0f)) / m.width);
       if (row < 0 || row >= plain.rows || column < 0 || column >= plain.columns) continue;
       const auto at = static_cast<std::size_t>(row * plain.columns + column);
       const std::uint8_t cell = plain.cells[at];

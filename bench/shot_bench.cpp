@@ -243,7 +243,8 @@ float shotBoardWork(LayerGameplay& layer, PlateIdx cell, BubbleColors colour) {
   for (const BubbleRow& row : layer.grid)
     for (const engine::RefPtr<Bubble>& bubble : row)
       if (bubble->markDelay >= 0)
-        removalTime = std::max(removalTime, BoardState::removalEndOf(*bubble, BoardState::removalDelayOf(*bubble, step)));
+        removalTime =
+            std::max(removalTime, BoardState::removalEndOf(*bubble, BoardState::removalDelayOf(*bubble, step)));
   const int loose = layer.markConnectedToTop();
   layer.updateGoals();
   layer.clearAllMarks();

@@ -30,11 +30,13 @@ class BareUpsert final {
  public:
   explicit BareUpsert(const std::string& path) {
     sqlite3_open(path.c_str(), &db_);
-    sqlite3_exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
-                      "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY, type INTEGER NOT NULL, value)",
+    sqlite3_exec(db_,
+                 "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
+                 "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY, type INTEGER NOT NULL, value)",
                  nullptr, nullptr, nullptr);
-    sqlite3_prepare_v2(db_, "INSERT INTO kv(key, type, value) VALUES(?1, 0, ?2) "
-                            "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
+    sqlite3_prepare_v2(db_,
+                       "INSERT INTO kv(key, type, value) VALUES(?1, 0, ?2) "
+                       "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
                        -1, &upsert_, nullptr);
   }
   ~BareUpsert() {

@@ -41,7 +41,8 @@ inline void checkGridAndLists() {
   require(LevelStore::starScores.size() >= 3);
   require(LevelStore::boosterFills.size() == 4);
   for (BubbleColors colour : LevelStore::orderColors) require(isPaintColour(static_cast<int>(colour)));
-  for (BubbleColors colour : LevelStore::randomColors) require(static_cast<int>(colour) >= 0 && static_cast<int>(colour) <= 8);
+  for (BubbleColors colour : LevelStore::randomColors)
+    require(static_cast<int>(colour) >= 0 && static_cast<int>(colour) <= 8);
 }
 
 // Every configuration cell lies inside the grid of cx columns and cy rows.

@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool reads = checkLevelBytes(bytes, "levels/level7", "", out);
   const std::string report = out.str();
   if (report.find("  result: ") == std::string::npos) __builtin_trap();
-  if (!reads && report.find("  problem: ") == std::string::npos && report.find("reads to no cells") == std::string::npos)
+  if (!reads && report.find("  problem: ") == std::string::npos &&
+      report.find("reads to no cells") == std::string::npos)
     __builtin_trap();
   return 0;
 }

@@ -10,7 +10,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   quillow::fuzz::silenceEngineLog();
-  const VillaPlaces places = VillaPlaces::parse(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz.json");
+  const VillaPlaces places =
+      VillaPlaces::parse(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz.json");
   for (int villa = -1; villa <= VillaPlaces::kVillas; ++villa)
     for (int bought = -1; bought <= 30; ++bought) {
       (void)places.picture(villa, bought, bought % 2 == 0);

@@ -16,10 +16,10 @@ namespace platform {
 struct JavaCall {
   enum class Kind { Message, Value, Event, Log };
   Kind kind = Kind::Message;
-  int id = 0;          // message or value id
-  int answer = 0;      // what a value query answered
-  std::string name;    // event name, or the log line
-  std::string value;   // event value
+  int id = 0;         // message or value id
+  int answer = 0;     // what a value query answered
+  std::string name;   // event name, or the log line
+  std::string value;  // event value
 
   bool operator==(const JavaCall&) const = default;
 };

@@ -221,9 +221,7 @@ JNIEnv* JniBridge::callEnv(jmethodID method, const char* name) const {
   return env;
 }
 
-void JniBridge::clearThrown(JNIEnv* env, const char* name) const {
-  clearAndReport(env, classPath_ + "." + name);
-}
+void JniBridge::clearThrown(JNIEnv* env, const char* name) const { clearAndReport(env, classPath_ + "." + name); }
 
 void JniBridge::sendMessage(int id) {
   JNIEnv* env = callEnv(sendMessage_, kSendMessageMethod);

@@ -19,7 +19,7 @@
 #define QUILLOW_JNI_SYMBOL(mangledClass, method) QUILLOW_JNI_JOIN(Java_, mangledClass, _, method)
 
 // An exported native method of a given class (its path with '/' written as '_').
-#define QUILLOW_JNI_ENTRY_OF(mangledClass, returnType, method)                                                  \
+#define QUILLOW_JNI_ENTRY_OF(mangledClass, returnType, method)                                                 \
   static_assert(::platform::jni::isPlainJavaName(#method), "a native method name must be letters and digits"); \
   extern "C" JNIEXPORT returnType JNICALL QUILLOW_JNI_SYMBOL(mangledClass, method)
 

@@ -17,10 +17,14 @@ std::optional<std::string> AssetCipherRules::read(const std::string& text, const
     std::istringstream words(line);
     std::string prefix, kind;
     if (!(words >> prefix >> kind)) continue;
-    if (kind == "level") rules_.push_back({prefix, Cipher::Level});
-    else if (kind == "table") rules_.push_back({prefix, Cipher::Table});
-    else if (kind == "copy") rules_.push_back({prefix, Cipher::Copy});
-    else return fileName + ":" + std::to_string(lineNo) + ": unknown cipher '" + kind + "' (level, table or copy)";
+    if (kind == "level")
+      rules_.push_back({prefix, Cipher::Level});
+    else if (kind == "table")
+      rules_.push_back({prefix, Cipher::Table});
+    else if (kind == "copy")
+      rules_.push_back({prefix, Cipher::Copy});
+    else
+      return fileName + ":" + std::to_string(lineNo) + ": unknown cipher '" + kind + "' (level, table or copy)";
   }
   return std::nullopt;
 }
@@ -33,8 +37,7 @@ AssetCipherRules::Cipher AssetCipherRules::cipherFor(const std::string& relative
 
 std::string AssetCipherRules::encode(const std::string& relativePath, std::string data) const {
   switch (cipherFor(relativePath)) {
-    case Cipher::Copy:
-      break;
+    case Cipher::Copy: break;
     case Cipher::Level:
       for (std::size_t i = 0; i < data.size(); ++i)
         data[i] = static_cast<char>(data[i] ^ kLevelKey[i % kLevelKeyLength]);

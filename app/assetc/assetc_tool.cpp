@@ -86,7 +86,8 @@ std::optional<Failure> readRules(const fs::path& file, AssetCipherRules& rules) 
 std::optional<Failure> buildAssets(const fs::path& src, const fs::path& out) {
   std::error_code ec;
   if (!fs::is_directory(src, ec))
-    return Failure{"the source folder " + src.string() + (fs::exists(src, ec) ? " is not a folder" : " does not exist")};
+    return Failure{"the source folder " + src.string() +
+                   (fs::exists(src, ec) ? " is not a folder" : " does not exist")};
   AssetCipherRules rules;
   if (auto failure = readRules(src / kCipherRulesFile, rules)) return failure;
   std::vector<fs::path> files;
@@ -158,13 +159,14 @@ std::optional<Failure> buildNameTable(const fs::path& in, const fs::path& out) {
 }  // namespace
 
 int runAssetc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  CLI::App app{"Turns the plain asset sources into the files the game reads, and writes the\n"
-               "name table as a C++ source.\n",
-               "quillow-assetc"};
+  CLI::App app{
+      "Turns the plain asset sources into the files the game reads, and writes the\n"
+      "name table as a C++ source.\n",
+      "quillow-assetc"};
   app.require_subcommand(1);
   std::string src, dest, table, source;
-  CLI::App* assets = app.add_subcommand(
-      "assets", "encipher the sources of SRC_DIR into OUT_DIR by the rules of SRC_DIR/ciphers.txt");
+  CLI::App* assets =
+      app.add_subcommand("assets", "encipher the sources of SRC_DIR into OUT_DIR by the rules of SRC_DIR/ciphers.txt");
   assets->add_option("SRC_DIR", src, "the plain sources")->required();
   assets->add_option("OUT_DIR", dest, "where the game's files go (made when missing)")->required();
   CLI::App* names = app.add_subcommand("name-table", "write the shifted name table as a C++ source");

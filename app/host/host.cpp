@@ -100,8 +100,10 @@ std::string describeTakers(const std::vector<engine::EventListenerTouchOneByOne*
   std::string text;
   for (const engine::EventListenerTouchOneByOne* l : takers) {
     if (!text.empty()) text += ", ";
-    if (const engine::Node* node = l->getAssociatedNode()) text += describeNode(node);
-    else text += "a listener of fixed priority " + std::to_string(l->getFixedPriority());
+    if (const engine::Node* node = l->getAssociatedNode())
+      text += describeNode(node);
+    else
+      text += "a listener of fixed priority " + std::to_string(l->getFixedPriority());
   }
   return text;
 }
@@ -157,7 +159,8 @@ bool matchesPath(const engine::Node* node, const std::vector<std::string>& path)
 // The last node the path names in drawing order (children below z 0, the node,
 // then the others), so the one drawn on top. With shownOnly hidden branches are
 // skipped, so what it finds is visible with every node above it.
-const engine::Node* topmostNamed(const engine::Node* node, const std::vector<std::string>& path, bool shownOnly = true) {
+const engine::Node* topmostNamed(const engine::Node* node, const std::vector<std::string>& path,
+                                 bool shownOnly = true) {
   if (shownOnly && !node->isVisible()) return nullptr;
   const engine::Node* found = nullptr;
   const std::vector<engine::Node*>& children = node->getChildren();
@@ -259,8 +262,9 @@ void Host::noteClockOverride(const ParsedScript& script) {
   for (const ScriptCommand& c : script.commands) {
     if (c.kind == ScriptCommand::Kind::Clock) {
       const std::string line = "the script's clock line " + std::to_string(c.line);
-      note(beforeOthers ? "clock: " + line + " sets the launch time over --clock " + options_.clock
-                        : "clock: --clock " + options_.clock + " sets the launch time; " + line + " sets the time later");
+      note(beforeOthers
+               ? "clock: " + line + " sets the launch time over --clock " + options_.clock
+               : "clock: --clock " + options_.clock + " sets the launch time; " + line + " sets the time later");
       return;
     }
     beforeOthers = beforeOthers && setsTheLaunch(c.kind);
@@ -341,7 +345,8 @@ bool Host::setUp() {
   java_ = &java;
   for (const auto& [id, answer] : options_.values) java.setValue(id, answer);
   java.setListener([this](const platform::JavaCall& call) { note(platform::describe(call)); });
-  engine::NotificationCenter::getInstance()->setPostWatcher([this](const std::string& name) { note("notify " + name); });
+  engine::NotificationCenter::getInstance()->setPostWatcher(
+      [this](const std::string& name) { note("notify " + name); });
   engine::KeyValueStore::getInstance()->setWriteWatcher(
       [this](const std::string& key, const std::optional<std::string>& value) {
         note("store " + key + (value ? " = " + *value : " deleted"));
@@ -432,17 +437,13 @@ Host::Outcome Host::execute(const ScriptCommand& c) {
   platform::Application* app = platform::Application::getInstance();
   const platform::GameEntryPoints& entries = platform::gameEntryPoints();
   switch (c.kind) {
-    case Kind::Frames:
-      tick(c.number);
-      break;
+    case Kind::Frames: tick(c.number); break;
     case Kind::Seconds: {
       const double step = director->getAnimationInterval();
       tick(c.seconds <= 0 ? 0 : static_cast<int>(std::ceil((c.seconds - engine::kTimeTolerance) / step)));
       break;
     }
-    case Kind::Touch:
-      touch(c);
-      break;
+    case Kind::Touch: touch(c); break;
     case Kind::Key:
       if (engine::GLView* view = director->getOpenGLView()) {
         view->handleKeyPress(c.key);
@@ -457,32 +458,32 @@ Host::Outcome Host::execute(const ScriptCommand& c) {
     case Kind::Foreground:
       if (!app || !app->enterForeground()) note("foreground ignored: the app is not in the background");
       break;
-    case Kind::Clock:
-      setClock(c.clock);
-      break;
+    case Kind::Clock: setClock(c.clock); break;
     case Kind::Value:
       if (java_) java_->setValue(c.ids.at(0), c.ids.at(1));
       break;
     case Kind::VideoWatched:
-      if (entries.onVideoWatched) entries.onVideoWatched();
-      else note("no game entry for video-watched");
+      if (entries.onVideoWatched)
+        entries.onVideoWatched();
+      else
+        note("no game entry for video-watched");
       break;
     case Kind::VideoStatus:
-      if (entries.onVideoStatus) entries.onVideoStatus(c.number);
-      else note("no game entry for video-status");
+      if (entries.onVideoStatus)
+        entries.onVideoStatus(c.number);
+      else
+        note("no game entry for video-status");
       break;
     case Kind::ItemBought:
-      if (entries.onItemBought) entries.onItemBought(c.number);
-      else note("no game entry for item-bought");
+      if (entries.onItemBought)
+        entries.onItemBought(c.number);
+      else
+        note("no game entry for item-bought");
       break;
-    case Kind::RendererRecreated:
-      director->postRendererRecreated();
-      break;
-    case Kind::Show:
-      return show(c);
+    case Kind::RendererRecreated: director->postRendererRecreated(); break;
+    case Kind::Show: return show(c);
     case Kind::Bubble:
-    case Kind::MessagePopup:
-      return showGameNode(c);
+    case Kind::MessagePopup: return showGameNode(c);
     case Kind::Dump: {
       std::istringstream tree(engine::dumpNodeTree(director->getRunningScene(), engine::DumpGeometry::LocalAndWorld));
       for (std::string line; std::getline(tree, line);) note("| " + line);
@@ -497,27 +498,22 @@ Host::Outcome Host::execute(const ScriptCommand& c) {
       LevelStore::setCurrentLevel(c.number);
       director->replaceScene(SceneGame::createScene());
       break;
-    case Kind::Store:
-      writeStored(c.subject, *parseStoreText(c.wanted));
-      break;
+    case Kind::Store: writeStored(c.subject, *parseStoreText(c.wanted)); break;
     case Kind::Home:
       // The player is sent home as a level or a mini game sends them.
       SceneHome::fromType = static_cast<EnterLevelFromType>(c.number);
-      if (SceneHome* home = SceneHome::createScene()) director->replaceSceneWithFade(home, kHomeFadeSeconds);
-      else note("home: the home scene could not be made");
+      if (SceneHome* home = SceneHome::createScene())
+        director->replaceSceneWithFade(home, kHomeFadeSeconds);
+      else
+        note("home: the home scene could not be made");
       break;
-    case Kind::Tap:
-      return tap(c);
-    case Kind::Merge:
-      return merge(c);
+    case Kind::Tap: return tap(c);
+    case Kind::Merge: return merge(c);
     case Kind::EditorShot:
       if (!shootInLevelEditor(c.ids)) note("editor-shot: no editor board is running");
       break;
-    case Kind::Editor:
-      enterLevelEditor(c.number, c.ids);
-      break;
-    case Kind::Expect:
-      return expect(c);
+    case Kind::Editor: enterLevelEditor(c.number, c.ids); break;
+    case Kind::Expect: return expect(c);
     case Kind::Jackpot: {
       std::string error;
       for (const std::string& line : runJackpot(c, error)) note(line);
@@ -590,8 +586,10 @@ void Host::touch(const ScriptCommand& c) {
     note("touch down " + at.str() + " taken by " + lastTaker_);
     return;
   }
-  if (c.touch == ScriptCommand::TouchPhase::Move) view->handleTouchMove(kTouchId, pixel.x, pixel.y);
-  else view->handleTouchEnd(kTouchId, pixel.x, pixel.y);
+  if (c.touch == ScriptCommand::TouchPhase::Move)
+    view->handleTouchMove(kTouchId, pixel.x, pixel.y);
+  else
+    view->handleTouchEnd(kTouchId, pixel.x, pixel.y);
   const char* phase = c.touch == ScriptCommand::TouchPhase::Move ? "move " : "up ";
   note(std::string("touch ") + phase + at.str() + " to " + (lastTaker_.empty() ? "none" : lastTaker_));
   if (c.touch == ScriptCommand::TouchPhase::Up) lastTaker_.clear();
@@ -626,10 +624,10 @@ Host::Outcome Host::show(const ScriptCommand& c) {
         node = skeleton;
       }
       break;
-    case ShowKind::None:
-      break;
+    case ShowKind::None: break;
   }
-  if (!node) return {Outcome::Kind::ScriptError, "show: " + c.file + " does not load from the asset folder " + options_.assets};
+  if (!node)
+    return {Outcome::Kind::ScriptError, "show: " + c.file + " does not load from the asset folder " + options_.assets};
   node->setPosition(engine::Vec2(c.x, c.y));
   scene->addChild(node, kShowZOrder);
   note("show " + c.file);
@@ -642,7 +640,8 @@ Host::Outcome Host::showGameNode(const ScriptCommand& c) {
   engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
   const char* verb = c.kind == ScriptCommand::Kind::Bubble ? "bubble" : "message-popup";
   if (!scene)
-    return {Outcome::Kind::ScriptError, std::string(verb) + " needs a running scene; the first comes with the first frame"};
+    return {Outcome::Kind::ScriptError,
+            std::string(verb) + " needs a running scene; the first comes with the first frame"};
   if (c.kind == ScriptCommand::Kind::Bubble) {
     if (!Bubble::isKeywordCellCode(c.number))
       return {Outcome::Kind::ScriptError, "bubble: " + std::to_string(c.number) + " is no level cell code"};
@@ -658,7 +657,8 @@ Host::Outcome Host::showGameNode(const ScriptCommand& c) {
     return {};
   }
   if (!engine::FileUtils::getInstance()->isFileExist(c.file))
-    return {Outcome::Kind::ScriptError, "message-popup: the layout " + c.file + " is not in the asset folder " + options_.assets};
+    return {Outcome::Kind::ScriptError,
+            "message-popup: the layout " + c.file + " is not in the asset folder " + options_.assets};
   LayerMessagePopup* popup = LayerMessagePopup::create();
   if (!popup) return {Outcome::Kind::ScriptError, "message-popup: the popup could not be made"};
   scene->addChild(popup, kShowZOrder);
@@ -676,10 +676,9 @@ Host::Outcome Host::expect(const ScriptCommand& c) {
       seen = !isEcho_[i] && journal_[i].find(c.subject) != std::string::npos;
   }
   const engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-  const std::optional<std::string> value =
-      c.expect == Expect::Value || c.expect == Expect::NoValue
-          ? engine::KeyValueStore::getInstance()->getValueText(c.subject)
-          : std::nullopt;
+  const std::optional<std::string> value = c.expect == Expect::Value || c.expect == Expect::NoValue
+                                               ? engine::KeyValueStore::getInstance()->getValueText(c.subject)
+                                               : std::nullopt;
   std::string why;
   switch (c.expect) {
     case Expect::Line:
@@ -705,15 +704,15 @@ Host::Outcome Host::expect(const ScriptCommand& c) {
         why = std::string("the running scene is ") + (scene ? scene->getTypeName() : "none");
       break;
     case Expect::Value:
-      if (!value) why = "the key is not stored";
-      else if (!sameValue(*value, c.wanted)) why = "it reads " + *value + typeDifference(*value, c.wanted);
+      if (!value)
+        why = "the key is not stored";
+      else if (!sameValue(*value, c.wanted))
+        why = "it reads " + *value + typeDifference(*value, c.wanted);
       break;
     case Expect::NoValue:
       if (value) why = "it reads " + *value;
       break;
-    case Expect::Board:
-      why = boardDifference(c.rows);
-      break;
+    case Expect::Board: why = boardDifference(c.rows); break;
     case Expect::MergeBoard: {
       bool noBoard = false;
       why = mergeBoardDifference(c.rows, noBoard);

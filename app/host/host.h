@@ -25,14 +25,14 @@ class Scene;
 namespace platform {
 class JavaBridgeStandIn;
 class Application;
-}
+}  // namespace platform
 
 namespace quillow::host {
 
 // Exit statuses of a session.
 inline constexpr int kExitDone = 0;
-inline constexpr int kExitFailed = 1;    // an expect failed, or a file or folder could not be used
-inline constexpr int kExitBadInput = 2;  // a bad option or script line, or a command that cannot run
+inline constexpr int kExitFailed = 1;         // an expect failed, or a file or folder could not be used
+inline constexpr int kExitBadInput = 2;       // a bad option or script line, or a command that cannot run
 inline constexpr int kDiedAfterCommits = 86;  // stopped dead by --die-after-commits
 
 class Host final {

@@ -44,7 +44,8 @@ std::string cellCode(const Bubble* bubble) {
     std::snprintf(code, sizeof code, "  %c%c", colourLetter(bubble->color()), mark);
   else if (const auto* countdown = dynamic_cast<const CountdownBubble*>(bubble))
     std::snprintf(code, sizeof code, "%02d%c%c", bubble->kind % 100,
-                  countdown->count >= 0 && countdown->count <= 9 ? static_cast<char>('0' + countdown->count) : '?', mark);
+                  countdown->count >= 0 && countdown->count <= 9 ? static_cast<char>('0' + countdown->count) : '?',
+                  mark);
   else
     std::snprintf(code, sizeof code, "%02d%c%c", bubble->kind % 100,
                   bubble->color() == BubbleColors::None ? ' ' : colourLetter(bubble->color()), mark);
@@ -106,7 +107,8 @@ std::vector<std::string> editorBoardLines(const LayerEditorBoard& editor) {
                                  std::to_string(editor.startLine) + ", mode " + std::to_string(editor.levelMode)};
   for (std::string& row : gridPicture(editor.gridView())) lines.push_back(std::move(row));
   lines.push_back("cursor (" + std::to_string(editor.cursorCell.column) + ", " + std::to_string(editor.cursorCell.row) +
-                  "), brush " + (editor.brush.code == -2 ? std::string("none") : "code " + std::to_string(editor.brush.code)));
+                  "), brush " +
+                  (editor.brush.code == -2 ? std::string("none") : "code " + std::to_string(editor.brush.code)));
   lines.push_back(std::to_string(editor.shotsCounter ? editor.shotsCounter->shotsLeft : 0) + " shots left, score " +
                   std::to_string(ItemStarMeter::score) + ", turn ends " + std::to_string(editor.turnEndCount));
   return lines;

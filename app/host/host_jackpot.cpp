@@ -98,8 +98,8 @@ std::vector<std::string> runJackpot(const ScriptCommand& c, std::string& error) 
     scene->addChild(holder, kIconZOrder);
     NodeJackpotIcon* icon = NodeJackpotIcon::create();
     icon->bindNode(holder, scene);
-    return {"jackpot icon at " + point(c.x, c.y) + ": " + std::to_string(SceneJackpotDrop::getFreeDrops()) + " free drops, " +
-            (holder->isVisible() ? "shown" : "hidden")};
+    return {"jackpot icon at " + point(c.x, c.y) + ": " + std::to_string(SceneJackpotDrop::getFreeDrops()) +
+            " free drops, " + (holder->isVisible() ? "shown" : "hidden")};
   }
   SceneJackpotDrop* board = runningBoard();
   if (board == nullptr || !board->field) {

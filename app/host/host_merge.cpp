@@ -15,9 +15,8 @@ std::string cellCode(const LayerMergeBoard& board, int column, int row) {
   const NodeMergeItem* item = board.itemAt(column, row);
   std::string code = !LayerMergeBoard::isValidCell(column, row) ? "x"
                      : item->isEmpty()                          ? "."
-                                                                : std::to_string(item->getFamily()) + "." +
-                                                                      std::to_string(item->getLevel()) +
-                                                                      (item->hasBubble() ? "b" : "");
+                                       : std::to_string(item->getFamily()) + "." + std::to_string(item->getLevel()) +
+                                             (item->hasBubble() ? "b" : "");
   if (code.size() < 5) code.insert(0, 5 - code.size(), ' ');
   return " " + code;
 }
@@ -71,7 +70,8 @@ std::string mergeBoardDifference(const std::vector<std::string>& rows, bool& noB
   if (noBoard) return "expect merge board needs an open merge scene";
   const std::vector<std::string> shown = rowsOf(*LayerMergeBoard::instance);
   if (rows.size() != shown.size())
-    return "the merge board has " + std::to_string(shown.size()) + " rows, the script gives " + std::to_string(rows.size());
+    return "the merge board has " + std::to_string(shown.size()) + " rows, the script gives " +
+           std::to_string(rows.size());
   for (std::size_t i = 0; i < rows.size(); ++i)
     if (trimmed(rows[i]) != trimmed(shown[i])) return "row " + std::to_string(i) + " is " + shown[i];
   return {};

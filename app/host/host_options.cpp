@@ -111,10 +111,12 @@ std::optional<std::pair<std::string, StoreText>> parseStoreOption(const std::str
   return std::make_pair(v.substr(0, eq), *value);
 }
 
-void describeOptions(CLI::App& app, HostOptions& o, std::vector<std::string>& values, std::vector<std::string>& stores) {
-  app.description("Plays the app's Java shell around the game library, headless, and prints a\n"
-               "journal of what the game does: scene changes, Java calls and analytics events,\n"
-               "store writes, sounds, notifications and the engine's log, each with its frame.\n");
+void describeOptions(CLI::App& app, HostOptions& o, std::vector<std::string>& values,
+                     std::vector<std::string>& stores) {
+  app.description(
+      "Plays the app's Java shell around the game library, headless, and prints a\n"
+      "journal of what the game does: scene changes, Java calls and analytics events,\n"
+      "store writes, sounds, notifications and the engine's log, each with its frame.\n");
   app.add_option("--assets", o.assets, "the asset folder (default: the built sample assets)")->type_name("DIR");
   app.add_option("--data", o.data, "the player store folder (default: ./quillow-data)")->type_name("DIR");
   app.add_option("--script", o.script, "a session script to play after the launch")->type_name("FILE");

@@ -12,11 +12,11 @@
 namespace quillow::host {
 
 struct HostOptions {
-  std::string assets;                // the asset folder
+  std::string assets;                 // the asset folder
   std::string data = "quillow-data";  // the player store folder
-  std::string script;                // empty: launch only
-  std::map<int, int> values;         // Java value answers by id
-  std::string clock;                 // "YYYY-MM-DD HH:MM:SS"; empty: the machine's local time
+  std::string script;                 // empty: launch only
+  std::map<int, int> values;          // Java value answers by id
+  std::string clock;                  // "YYYY-MM-DD HH:MM:SS"; empty: the machine's local time
   // Player store values written before the launch, in the order given.
   std::vector<std::pair<std::string, StoreText>> store;
   // Stop dead right after this many store commits, as a killed app does; 0: never.

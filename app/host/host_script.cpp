@@ -104,10 +104,14 @@ std::string parseSeconds(const Line& l, ScriptCommand& c) {
 }
 
 std::string parseTouch(const Line& l, ScriptCommand& c) {
-  if (l.w[1] == "down") c.touch = ScriptCommand::TouchPhase::Down;
-  else if (l.w[1] == "move") c.touch = ScriptCommand::TouchPhase::Move;
-  else if (l.w[1] == "up") c.touch = ScriptCommand::TouchPhase::Up;
-  else return "touch needs down, move or up, not '" + l.w[1] + "'";
+  if (l.w[1] == "down")
+    c.touch = ScriptCommand::TouchPhase::Down;
+  else if (l.w[1] == "move")
+    c.touch = ScriptCommand::TouchPhase::Move;
+  else if (l.w[1] == "up")
+    c.touch = ScriptCommand::TouchPhase::Up;
+  else
+    return "touch needs down, move or up, not '" + l.w[1] + "'";
   if (!parsePoint(l.w[2], l.w[3], c)) return "touch needs a point X Y in design coordinates";
   return {};
 }
@@ -215,7 +219,8 @@ std::string parseHome(const Line& l, ScriptCommand& c) {
   const std::optional<int> n = parseInt(l.w[1]);
   if (!n || *n < 0 || *n > 3)
     return "home needs where the player comes from: 0 start-up, 1 a won level, 2 a left level or 3 a mini game, "
-           "not '" + l.w[1] + "'";
+           "not '" +
+           l.w[1] + "'";
   c.number = *n;
   return {};
 }
@@ -308,8 +313,7 @@ const std::vector<std::pair<Kind, Verb>>& verbs() {
       {Kind::Editor, {"editor", "editor N [BOOSTER ...]", -1, parseEditor}},
       {Kind::EditorShot, {"editor-shot", "editor-shot [DRAW ...]", -1, parseEditorShot}},
       {Kind::Bubble, {"bubble", "bubble CODE X Y", 3, parseBubble}},
-      {Kind::MessagePopup,
-       {"message-popup", "message-popup LAYOUT TITLE TEXT BUTTON LINES", 5, parseMessagePopup}},
+      {Kind::MessagePopup, {"message-popup", "message-popup LAYOUT TITLE TEXT BUTTON LINES", 5, parseMessagePopup}},
       {Kind::Store, {"store", "store KEY TEXT", -1, parseStore}},
       {Kind::Home, {"home", "home N", 1, parseHome}},
       {Kind::Tap, {"tap", "tap NAME", 1, parseTap}},
@@ -371,8 +375,11 @@ std::string shownText(const std::string& text) {
   for (std::size_t i = 0; i < text.size();) {
     const auto byte = static_cast<unsigned char>(text[i]);
     // The length of a well-formed UTF-8 sequence starting here; 0 for a byte that starts none.
-    std::size_t length = byte < 0x80 ? 1 : byte >= 0xC2 && byte <= 0xDF ? 2 : byte >= 0xE0 && byte <= 0xEF ? 3
-                                                                        : byte >= 0xF0 && byte <= 0xF4 ? 4 : 0;
+    std::size_t length = byte < 0x80                    ? 1
+                         : byte >= 0xC2 && byte <= 0xDF ? 2
+                         : byte >= 0xE0 && byte <= 0xEF ? 3
+                         : byte >= 0xF0 && byte <= 0xF4 ? 4
+                                                        : 0;
     if (length > 1 && engine::utf8ToCodePoints(std::string_view(text).substr(i, length)).has_value()) {
       shown.append(text, i, length);
       i += length;
@@ -415,7 +422,8 @@ ParsedScript parseScript(const std::string& text) {
       if (parsed.commands.empty() || parsed.commands.back().kind != ScriptCommand::Kind::Expect ||
           (parsed.commands.back().expect != ScriptCommand::ExpectKind::Board &&
            parsed.commands.back().expect != ScriptCommand::ExpectKind::MergeBoard)) {
-        parsed.error = "line " + std::to_string(number) + ": a board row needs 'expect board' or 'expect merge board' above it";
+        parsed.error =
+            "line " + std::to_string(number) + ": a board row needs 'expect board' or 'expect merge board' above it";
         parsed.commands.clear();
         return parsed;
       }

@@ -12,28 +12,51 @@ namespace quillow::host {
 
 struct ScriptCommand {
   enum class Kind {
-    Frames, Seconds, Touch, Key, Background, Foreground, Clock,
-    VideoWatched, VideoStatus, ItemBought, Value, Dump, Board, Level, Editor, RendererRecreated, Show, Bubble, MessagePopup, Expect,
-    Store, Home, Tap, Merge,
-    Jackpot, EditorShot,
+    Frames,
+    Seconds,
+    Touch,
+    Key,
+    Background,
+    Foreground,
+    Clock,
+    VideoWatched,
+    VideoStatus,
+    ItemBought,
+    Value,
+    Dump,
+    Board,
+    Level,
+    Editor,
+    RendererRecreated,
+    Show,
+    Bubble,
+    MessagePopup,
+    Expect,
+    Store,
+    Home,
+    Tap,
+    Merge,
+    Jackpot,
+    EditorShot,
   };
   enum class TouchPhase { Down, Move, Up };
   enum class ExpectKind { Line, NoLine, Node, Scene, Value, NoValue, Board, MergeBoard };
 
   Kind kind = Kind::Frames;
-  int line = 0;            // 1-based line of the script
-  std::string text;        // the line as written, without surrounding blanks
-  int number = 0;          // frames, video status, product id, bubble code, level, home kind
-  std::vector<int> ids;    // message popup: title, text and button text ids, lines; editor shot and merge draws: preset draws
+  int line = 0;      // 1-based line of the script
+  std::string text;  // the line as written, without surrounding blanks
+  int number = 0;    // frames, video status, product id, bubble code, level, home kind
+  std::vector<int>
+      ids;  // message popup: title, text and button text ids, lines; editor shot and merge draws: preset draws
   double seconds = 0;
   TouchPhase touch = TouchPhase::Down;
-  float x = 0, y = 0;      // touch point in design coordinates
+  float x = 0, y = 0;  // touch point in design coordinates
   engine::KeyCode key = engine::KeyCode::KEY_NONE;
-  std::string clock;       // "YYYY-MM-DD HH:MM:SS"
-  std::string file;        // asset shown by show, layout of a message popup
+  std::string clock;  // "YYYY-MM-DD HH:MM:SS"
+  std::string file;   // asset shown by show, layout of a message popup
   ExpectKind expect = ExpectKind::Line;
-  std::string subject;     // expected text, scene type or key; stored key; tapped name
-  std::string wanted;      // expected or stored value text; expect node: the text its dump line holds
+  std::string subject;            // expected text, scene type or key; stored key; tapped name
+  std::string wanted;             // expected or stored value text; expect node: the text its dump line holds
   std::vector<std::string> rows;  // expect board: the picture's rows that follow it
 };
 

@@ -53,31 +53,49 @@ struct LevelFormat {
 };
 
 const LevelFormat kFormats[] = {
-    {"keyword", Syntax::Text, "keyword text, levels up to 850", [](int l) { return numbered("holiday/topic_", l, ".data"); }, false,
-     [](int l, const std::string& t) { LevelStore::parseKeywordLevel(l, t); return true; }, nullptr, 1, 850},
-    {"compact", Syntax::Text, "compact text, levels 851 to 2000", [](int l) { return numbered("boating/translate", l); }, false,
-     [](int l, const std::string& t) { LevelStore::parseCompactLevel(l, t); return true; }, nullptr, 851, 2000},
-    {"compact-alt", Syntax::Text, "compact text of the second compact set", [](int l) { return numbered("race/put", l); }, false,
-     [](int l, const std::string& t) { LevelStore::parseCompactLevel(l, t); return true; }, nullptr},
-    {"json", Syntax::Json, "JSON levels 1 to 19 of A/B group 2", [](int l) { return numbered("appearance/out", l); }, false,
-     LevelStore::parseJsonLevel, nullptr, 1, 19},
+    {"keyword", Syntax::Text, "keyword text, levels up to 850",
+     [](int l) { return numbered("holiday/topic_", l, ".data"); }, false,
+     [](int l, const std::string& t) {
+       LevelStore::parseKeywordLevel(l, t);
+       return true;
+     },
+     nullptr, 1, 850},
+    {"compact", Syntax::Text, "compact text, levels 851 to 2000",
+     [](int l) { return numbered("boating/translate", l); }, false,
+     [](int l, const std::string& t) {
+       LevelStore::parseCompactLevel(l, t);
+       return true;
+     },
+     nullptr, 851, 2000},
+    {"compact-alt", Syntax::Text, "compact text of the second compact set",
+     [](int l) { return numbered("race/put", l); }, false,
+     [](int l, const std::string& t) {
+       LevelStore::parseCompactLevel(l, t);
+       return true;
+     },
+     nullptr},
+    {"json", Syntax::Json, "JSON levels 1 to 19 of A/B group 2", [](int l) { return numbered("appearance/out", l); },
+     false, LevelStore::parseJsonLevel, nullptr, 1, 19},
     {"xml", Syntax::Xml, "XML levels from 2001 on", [](int l) { return numbered("operand/nonumber", l); }, false,
      LevelStore::parseXmlLevel, nullptr, 2001, kLastLevel},
     {"row-table", Syntax::Json, "older row-table JSON, converted to compact text",
      [](int l) { return numbered("levels/level", l, ".data"); }, false,
      [](int l, const std::string& t) {
-       const std::string stars = engine::FileUtils::getInstance()->getStringFromFile(numbered("KingdomScore/level_", l, ".txt"));
+       const std::string stars =
+           engine::FileUtils::getInstance()->getStringFromFile(numbered("KingdomScore/level_", l, ".txt"));
        return LevelStore::parseRowTableLevel(l, t, stars);
      },
      "levelsKingdomUn/level"},
-    {"grid-xml", Syntax::Xml, "older grid XML, converted to compact text", [](int l) { return numbered("levels/level", l, ".data"); },
-     false, LevelStore::parseGridXmlLevel, "BubbleLevelsPopNew10/level"},
+    {"grid-xml", Syntax::Xml, "older grid XML, converted to compact text",
+     [](int l) { return numbered("levels/level", l, ".data"); }, false, LevelStore::parseGridXmlLevel,
+     "BubbleLevelsPopNew10/level"},
     {"grid-json", Syntax::Json, "older grid JSON", [](int l) { return numbered("levels/level", l, ".data"); }, false,
      LevelStore::parseGridJsonLevel, nullptr},
     {"card", Syntax::Json, "card-level JSON", [](int l) { return numbered("levels/level", l, ".data"); }, false,
      [](int, const std::string& t) { return LevelStore::parseCardLevel(t); }, nullptr},
-    {"plist", Syntax::Xml, "property-list level settings (not enciphered)", [](int l) { return numbered("levelData/level_", l, ".xml"); },
-     true, [](int, const std::string& t) { return LevelStore::parsePlistLevelSettings(t); }, nullptr},
+    {"plist", Syntax::Xml, "property-list level settings (not enciphered)",
+     [](int l) { return numbered("levelData/level_", l, ".xml"); }, true,
+     [](int, const std::string& t) { return LevelStore::parsePlistLevelSettings(t); }, nullptr},
 };
 
 const LevelFormat* findFormat(const std::string& name) {
@@ -111,7 +129,8 @@ std::string configCell(const BubbleConfigData& cell) {
 void describeBoss(std::ostream& out) {
   const DefeatData& d = LevelStore::defeatData;
   if (d.throwPaths.empty() && d.throwBubbles.empty() && d.bl == 0) return;
-  out << "boss hits " << d.bl << ", glowworm rate " << d.glowwormRate << ", at " << d.bossPos.x << "/" << d.bossPos.y << "\n";
+  out << "boss hits " << d.bl << ", glowworm rate " << d.glowwormRate << ", at " << d.bossPos.x << "/" << d.bossPos.y
+      << "\n";
   for (std::size_t i = 0; i < d.throwBubbles.size() && i < d.throwWeights.size(); ++i)
     out << "throw " << d.throwWeights[i] << "%: " << configCell(d.throwBubbles[i]) << "\n";
   for (const auto& path : d.throwPaths) {
@@ -127,8 +146,8 @@ void describeCards(std::ostream& out) {
   out << "card level: bottom " << S::bottomNum << ", reward coins " << S::bottomCardRewardCoins << ", send interval "
       << S::cardSendInterval << ", fly interval " << S::cardFlyInterval << ", pass rate " << S::passRate << ", send y "
       << S::sendCardPosY << "\n";
-  out << "cancel cost " << joined(S::cancelCost) << "; bottom card cost " << joined(S::bottomCardCost) << "; booster cost "
-      << joined(S::boosterCost) << "; booster types " << joined(S::boosterType) << "\n";
+  out << "cancel cost " << joined(S::cancelCost) << "; bottom card cost " << joined(S::bottomCardCost)
+      << "; booster cost " << joined(S::boosterCost) << "; booster types " << joined(S::boosterType) << "\n";
   out << "continuous scores " << joined(S::continuousRewardScores) << "; continuous coins "
       << joined(S::continuousRewardCoins) << "; bottom card scores " << joined(S::bottomCardRewardScores) << "\n";
   for (const CardData& c : S::cards)
@@ -152,7 +171,8 @@ int readLevel(const LevelFormat& format, int level, bool convert, std::ostream& 
   engine::FileUtils* files = engine::FileUtils::getInstance();
   // A missing file is said once, here, not also by the reader's log.
   if (!files->isFileExist(name)) {
-    err << "quillow-levels: " << name << " is missing from the asset folder " << files->getSearchPaths().front() << "\n";
+    err << "quillow-levels: " << name << " is missing from the asset folder " << files->getSearchPaths().front()
+        << "\n";
     return kExitFailed;
   }
   std::vector<std::uint8_t> bytes;
@@ -171,7 +191,8 @@ int readLevel(const LevelFormat& format, int level, bool convert, std::ostream& 
   // The converters report nothing: a text that is there after the call, and was
   // not before it, is what tells that the conversion was written.
   const std::string converted =
-      convert ? engine::FileUtils::getInstance()->getWritablePath() + format.convertedFolder + std::to_string(level) : "";
+      convert ? engine::FileUtils::getInstance()->getWritablePath() + format.convertedFolder + std::to_string(level)
+              : "";
   std::error_code ignored;
   if (convert) files->removeFile(converted);
   if (!format.parse(level, text)) {
@@ -203,7 +224,8 @@ std::string describeLevelStore() {
   if (!S::randomColors.empty()) out << "palette " << joined(S::randomColors) << "\n";
   if (!S::orderColors.empty()) out << "queue " << joined(S::orderColors) << "\n";
   for (std::size_t k = 0; k < S::tibboPopRandomColors.size(); ++k)
-    if (!S::tibboPopRandomColors[k].empty()) out << "group " << k << " palette " << joined(S::tibboPopRandomColors[k]) << "\n";
+    if (!S::tibboPopRandomColors[k].empty())
+      out << "group " << k << " palette " << joined(S::tibboPopRandomColors[k]) << "\n";
   for (bool flag : S::tibboPopRandomIsGlobal) {
     if (!flag) continue;
     out << "group flags " << joined(S::tibboPopRandomIsGlobal) << "\n";
@@ -220,8 +242,8 @@ std::string describeLevelStore() {
     out << "\n";
   }
   for (const BubbleData& c : S::bubbleDatas)
-    out << "B " << c.col << "/" << c.row << "/" << c.code << "/" << c.subCode << "/" << c.code2 << "/" << c.topCode << "/"
-        << c.param << "\n";
+    out << "B " << c.col << "/" << c.row << "/" << c.code << "/" << c.subCode << "/" << c.code2 << "/" << c.topCode
+        << "/" << c.param << "\n";
   for (const BubbleConfigData& cell : S::bubbleCoinfigDatas) out << "cell " << configCell(cell) << "\n";
   describeBoss(out);
   const DefeatThrowData& t = S::defeatThrowData;
@@ -366,12 +388,13 @@ std::vector<TextProblem> keywordTextProblems(std::string_view text) {
       for (std::string_view token : words) {
         int code = 0, overlay = 0;
         if (!isCellToken(token, code, overlay))
-          problems.push_back({line, "'" + std::string(token) + "' in a grid row is no cell code (CODE or CODE/OVERLAY)"});
+          problems.push_back(
+              {line, "'" + std::string(token) + "' in a grid row is no cell code (CODE or CODE/OVERLAY)"});
         else if (!Bubble::isKeywordCellCode(code))
           problems.push_back({line, "cell code " + std::to_string(code) + " names no bubble"});
         else if (!isKeywordOverlay(overlay))
-          problems.push_back({line, "overlay code " + std::to_string(overlay) + " names nothing (" +
-                                        kKeywordOverlayCodes + ")"});
+          problems.push_back(
+              {line, "overlay code " + std::to_string(overlay) + " names nothing (" + kKeywordOverlayCodes + ")"});
       }
       if (columns > 0 && static_cast<int>(words.size()) != columns)
         problems.push_back({line, "the row has " + std::to_string(words.size()) + " cells; SIZE gives " +
@@ -394,7 +417,8 @@ std::vector<TextProblem> keywordTextProblems(std::string_view text) {
     } else if (words[0] != "OrderColor") {
       problems.push_back({line, "unknown keyword '" + std::string(words[0]) + "'"});
     }
-    if (words.size() > 2) problems.push_back({line, "'" + std::string(words[2]) + "' after the value is read by nothing"});
+    if (words.size() > 2)
+      problems.push_back({line, "'" + std::string(words[2]) + "' after the value is read by nothing"});
   });
   if (gridRows > 0 && gridRows != rows)
     problems.push_back({0, std::to_string(gridRows) + " grid rows; SIZE gives " + std::to_string(rows)});
@@ -404,9 +428,8 @@ std::vector<TextProblem> keywordTextProblems(std::string_view text) {
 constexpr std::size_t kCompactCellParts = 7;
 
 std::vector<TextProblem> compactTextProblems(std::string_view text) {
-  static const std::string_view kKeywords[] = {"B",  "M",  "S",  "L",  "W",  "SL", "ST", "OC", "RC", "RG", "R0",
-                                               "R1", "R2", "R3", "R4", "R5", "R6", "R7", "R8", "R9", "R10", "R11",
-                                               "R12"};
+  static const std::string_view kKeywords[] = {"B",  "M",  "S",  "L",  "W",  "SL", "ST", "OC", "RC",  "RG",  "R0", "R1",
+                                               "R2", "R3", "R4", "R5", "R6", "R7", "R8", "R9", "R10", "R11", "R12"};
   std::vector<TextProblem> problems;
   int line = 0;
   forEachPiece(text, '\n', [&](std::string_view whole) {
@@ -421,7 +444,8 @@ std::vector<TextProblem> compactTextProblems(std::string_view text) {
       problems.push_back({line, "unknown keyword '" + std::string(words[0]) + "'"});
       return;
     }
-    if (words.size() > 2) problems.push_back({line, "'" + std::string(words[2]) + "' after the value is read by nothing"});
+    if (words.size() > 2)
+      problems.push_back({line, "'" + std::string(words[2]) + "' after the value is read by nothing"});
     if (std::string why = listProblem(words[0], words[1]); !why.empty()) {
       problems.push_back({line, why});
       return;
@@ -549,8 +573,10 @@ int lineOfProblem(const LevelFormat& format, int level, const std::string& text,
   std::size_t low = 1, high = ends.size();
   while (low < high) {
     const std::size_t mid = (low + high) / 2;
-    if (logsIt(mid)) high = mid;
-    else low = mid + 1;
+    if (logsIt(mid))
+      high = mid;
+    else
+      low = mid + 1;
   }
   if (!logsIt(low) || logsIt(low - 1)) return 0;
   return static_cast<int>(low);
@@ -597,8 +623,9 @@ bool checkLevelBytes(const std::string& bytes, const std::string& name, const st
     if (!formatOfText(sniffed.text, name) && formatOfText(bytes, name)) sniffed = {sniffed.format, false, bytes};
   }
   if (!sniffed.format)
-    return problem("no level format: neither the text nor the text with the level key taken off starts like a "
-                   "keyword, compact, JSON or XML level");
+    return problem(
+        "no level format: neither the text nor the text with the level key taken off starts like a "
+        "keyword, compact, JSON or XML level");
   const LevelFormat& format = *sniffed.format;
   const std::optional<int> named = levelNumberOf(name);
   // A file named without a number reads as the format's first level.
@@ -674,8 +701,8 @@ void listFormats(std::ostream& out) {
   for (const LevelFormat& format : kFormats) {
     std::string pattern = format.fileName(0);
     pattern.replace(pattern.rfind('0'), 1, "N");
-    out << format.name << "  " << format.summary << "  (" << pattern << ")" << (format.convertedFolder ? "  converts" : "")
-        << "\n";
+    out << format.name << "  " << format.summary << "  (" << pattern << ")"
+        << (format.convertedFolder ? "  converts" : "") << "\n";
   }
 }
 
@@ -684,9 +711,10 @@ void listFormats(std::ostream& out) {
 int runLevelsTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   std::string assets = QUILLOW_DEFAULT_ASSETS;
   std::string data = kDefaultDataFolder;
-  CLI::App app{"The level pipeline's tool: reads levels of every format, checks level files\n"
-               "for a designer, and converts the older formats into compact text.\n",
-               "quillow-levels"};
+  CLI::App app{
+      "The level pipeline's tool: reads levels of every format, checks level files\n"
+      "for a designer, and converts the older formats into compact text.\n",
+      "quillow-levels"};
   app.require_subcommand(1);
   app.fallthrough();
   app.add_option("--assets", assets, "where level files are looked up (default: the built sample assets)")
@@ -695,18 +723,18 @@ int runLevelsTool(const std::vector<std::string>& args, std::ostream& out, std::
   std::string formatName, levelText, checkFormat;
   std::vector<std::string> checked;
   CLI::App* read = app.add_subcommand("read", "read a level file of the asset folder and print the level store");
-  CLI::App* convert =
-      app.add_subcommand("convert", "convert an older level file into compact text in the data folder");
+  CLI::App* convert = app.add_subcommand("convert", "convert an older level file into compact text in the data folder");
   for (CLI::App* sub : {read, convert}) {
     sub->add_option("FORMAT", formatName, "the level format (see 'formats')")->required();
     sub->add_option("LEVEL", levelText, "the level number")->required();
   }
   CLI::App* formats = app.add_subcommand("formats", "list the formats and their file names");
-  CLI::App* check = app.add_subcommand(
-      "check", "read level files of any format, plain sources or enciphered, and report each one:\n"
-               "format, level, grid size, cell count and every problem, each as\n"
-               "'problem: FILE:LINE: what'; exit 1 when a file has a problem, does not read or\n"
-               "reads to no cells");
+  CLI::App* check =
+      app.add_subcommand("check",
+                         "read level files of any format, plain sources or enciphered, and report each one:\n"
+                         "format, level, grid size, cell count and every problem, each as\n"
+                         "'problem: FILE:LINE: what'; exit 1 when a file has a problem, does not read or\n"
+                         "reads to no cells");
   check->add_option("FILE", checked, "level files")->required();
   check->add_option("--format", checkFormat, "read every file in this format instead of telling it from the text")
       ->type_name("FORMAT");
@@ -718,7 +746,8 @@ int runLevelsTool(const std::vector<std::string>& args, std::ostream& out, std::
   }
   if (check->parsed()) {
     if (!checkFormat.empty() && !findFormat(checkFormat))
-      return quillow::cli::usageError(err, app, "unknown format '" + checkFormat + "'; the formats are " + formatNames());
+      return quillow::cli::usageError(err, app,
+                                      "unknown format '" + checkFormat + "'; the formats are " + formatNames());
     bool allRead = true;
     for (const std::string& file : checked) allRead = checkFile(file, checkFormat, out) && allRead;
     return allRead ? kExitDone : kExitFailed;
@@ -736,8 +765,9 @@ int runLevelsTool(const std::vector<std::string>& args, std::ostream& out, std::
   (void)read;
   std::error_code ec;
   if (!std::filesystem::is_directory(assets, ec))
-    return quillow::cli::fail(err, app, "the asset folder " + assets +
-                                            (std::filesystem::exists(assets, ec) ? " is not a folder" : " does not exist"));
+    return quillow::cli::fail(
+        err, app,
+        "the asset folder " + assets + (std::filesystem::exists(assets, ec) ? " is not a folder" : " does not exist"));
   engine::FileUtils* files = engine::FileUtils::getInstance();
   files->setAssetRoot("");
   files->setSearchPaths({assets});

@@ -12,14 +12,10 @@ double easeValue(EaseCurve curve, double t) {
   if (t >= 1) return 1;
   constexpr double pi = std::numbers::pi;
   switch (curve) {
-    case EaseCurve::SineIn:
-      return 1 - std::cos(pi * t / 2);
-    case EaseCurve::SineOut:
-      return std::sin(pi * t / 2);
-    case EaseCurve::SineInOut:
-      return -(std::cos(pi * t) - 1) / 2;
-    case EaseCurve::CubicIn:
-      return t * t * t;
+    case EaseCurve::SineIn: return 1 - std::cos(pi * t / 2);
+    case EaseCurve::SineOut: return std::sin(pi * t / 2);
+    case EaseCurve::SineInOut: return -(std::cos(pi * t) - 1) / 2;
+    case EaseCurve::CubicIn: return t * t * t;
     case EaseCurve::CubicOut: {
       const double u = t - 1;
       return u * u * u + 1;

@@ -17,9 +17,7 @@ void ActionInstant::update(double) {
   perform();
 }
 
-CallFunc* CallFunc::create(std::function<void()> function) {
-  return createAutoreleased<CallFunc>(std::move(function));
-}
+CallFunc* CallFunc::create(std::function<void()> function) { return createAutoreleased<CallFunc>(std::move(function)); }
 
 bool CallFunc::init(std::function<void()> function) {
   function_ = std::move(function);

@@ -61,11 +61,11 @@ class ActionManager final {
  private:
   struct TargetState;
   struct Entry {
-    Action* action;       // retained
-    Node* target;         // retained
-    TargetState* state;   // valid while the entry is not removed
+    Action* action;      // retained
+    Node* target;        // retained
+    TargetState* state;  // valid while the entry is not removed
     bool removed;
-    bool paused;          // the target's pause state, kept here for the walk
+    bool paused;  // the target's pause state, kept here for the walk
   };
   using EntryList = std::list<Entry>;
   struct TargetState {

@@ -20,8 +20,7 @@ bool PathAction::initPath(float duration, bool relative, bool threeD) {
 }
 
 PathAction::Offset PathAction::difference(const Vec3& from, const Vec3& to) {
-  return {static_cast<double>(to.x) - from.x, static_cast<double>(to.y) - from.y,
-          static_cast<double>(to.z) - from.z};
+  return {static_cast<double>(to.x) - from.x, static_cast<double>(to.y) - from.y, static_cast<double>(to.z) - from.z};
 }
 
 Vec3 PathAction::readPosition() const { return target_->getPosition3D(); }

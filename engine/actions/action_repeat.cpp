@@ -4,9 +4,7 @@
 
 namespace engine {
 
-Repeat* Repeat::create(ActionInterval* body, unsigned int times) {
-  return createAutoreleased<Repeat>(body, times);
-}
+Repeat* Repeat::create(ActionInterval* body, unsigned int times) { return createAutoreleased<Repeat>(body, times); }
 
 bool Repeat::init(ActionInterval* body, unsigned int times) {
   if (body == nullptr) {

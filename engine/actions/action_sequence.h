@@ -15,8 +15,8 @@ class Sequence final : public ActionChain {
   // Null members (a create that failed) are skipped with a log line.
   static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
   template <typename... Actions>
-    requires(std::is_convertible_v<Actions, FiniteTimeAction*> && ...)
-  static Sequence* create(FiniteTimeAction* first, Actions... rest) {
+  requires(std::is_convertible_v<Actions, FiniteTimeAction*>&&...) static Sequence* create(FiniteTimeAction* first,
+                                                                                           Actions... rest) {
     return create(std::vector<FiniteTimeAction*>{first, rest...});
   }
   bool init(const std::vector<FiniteTimeAction*>& actions);

@@ -203,8 +203,10 @@ void Director::visit() {
 
 void Director::end() {
   if (ended_) return;
-  if (inTick_) endRequested_ = true;
-  else finishEnd();
+  if (inTick_)
+    endRequested_ = true;
+  else
+    finishEnd();
 }
 
 void Director::finishEnd() {

@@ -172,9 +172,9 @@ class Director final {
   bool endRequested_ = false;
   std::function<void()> endHook_;
 
-  std::vector<Scene*> stack_;            // retained; the back is running
+  std::vector<Scene*> stack_;  // retained; the back is running
   std::unique_ptr<PendingChange> pending_;
-  Scene* fadeOut_ = nullptr;             // retained while it fades out
+  Scene* fadeOut_ = nullptr;  // retained while it fades out
   double fadeDuration_ = 0;
   double fadeElapsed_ = 0;
 

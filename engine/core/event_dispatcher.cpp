@@ -156,9 +156,12 @@ ListenerList EventDispatcher::orderedListeners(EventListener::Type type, const s
   for (EventListener* l : listeners_) {
     if (!l->registered_ || l->getType() != type) continue;
     if (eventName && static_cast<EventListenerCustom*>(l)->getEventName() != *eventName) continue;
-    if (l->node_ != nullptr) graph.push_back(l);
-    else if (l->fixedPriority_ < 0) below.push_back(l);
-    else above.push_back(l);
+    if (l->node_ != nullptr)
+      graph.push_back(l);
+    else if (l->fixedPriority_ < 0)
+      below.push_back(l);
+    else
+      above.push_back(l);
   }
   auto byPriority = [](const EventListener* a, const EventListener* b) {
     return a->fixedPriority_ != b->fixedPriority_ ? a->fixedPriority_ < b->fixedPriority_ : a->order_ < b->order_;

@@ -63,7 +63,7 @@ class EventDispatcher final {
 
  private:
   struct Claim {
-    Touch* touch;  // retained
+    Touch* touch;                                     // retained
     std::vector<EventListenerTouchOneByOne*> takers;  // retained
   };
   // The registered listeners of a kind in dispatch order, each kept alive for the dispatch.

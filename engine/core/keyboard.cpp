@@ -12,11 +12,10 @@ struct NamedKey {
 };
 
 constexpr NamedKey kNamedKeys[] = {
-    {KeyCode::KEY_BACK, "BACK"},         {KeyCode::KEY_ESCAPE, "ESCAPE"},
-    {KeyCode::KEY_BACKSPACE, "BACKSPACE"}, {KeyCode::KEY_TAB, "TAB"},
-    {KeyCode::KEY_ENTER, "ENTER"},       {KeyCode::KEY_SPACE, "SPACE"},
-    {KeyCode::KEY_LEFT_ARROW, "LEFT"},   {KeyCode::KEY_RIGHT_ARROW, "RIGHT"},
-    {KeyCode::KEY_UP_ARROW, "UP"},       {KeyCode::KEY_DOWN_ARROW, "DOWN"},
+    {KeyCode::KEY_BACK, "BACK"},       {KeyCode::KEY_ESCAPE, "ESCAPE"},     {KeyCode::KEY_BACKSPACE, "BACKSPACE"},
+    {KeyCode::KEY_TAB, "TAB"},         {KeyCode::KEY_ENTER, "ENTER"},       {KeyCode::KEY_SPACE, "SPACE"},
+    {KeyCode::KEY_LEFT_ARROW, "LEFT"}, {KeyCode::KEY_RIGHT_ARROW, "RIGHT"}, {KeyCode::KEY_UP_ARROW, "UP"},
+    {KeyCode::KEY_DOWN_ARROW, "DOWN"},
 };
 
 constexpr const char* kLetters[] = {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M",

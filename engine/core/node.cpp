@@ -409,7 +409,8 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld, bool 
   if (!visible_) return;
   std::size_t i = 0;
   // Index walk: a draw that edits the tree must not invalidate the walk.
-  for (; i < children_.size() && children_[i]->localZOrder_ < 0; ++i) children_[i]->visit(renderer, visitedWorld_, changed);
+  for (; i < children_.size() && children_[i]->localZOrder_ < 0; ++i)
+    children_[i]->visit(renderer, visitedWorld_, changed);
   draw(renderer, visitedWorld_, changed);
   for (; i < children_.size(); ++i) children_[i]->visit(renderer, visitedWorld_, changed);
 }

@@ -131,7 +131,9 @@ class Node : public Ref {
   virtual Node* getChildByName(const std::string& name) const;
   Node* getChildByTag(int tag) const;
   template <typename T>
-  T* getChildByName(const std::string& name) const { return dynamic_cast<T*>(getChildByName(name)); }
+  T* getChildByName(const std::string& name) const {
+    return dynamic_cast<T*>(getChildByName(name));
+  }
 
   // Removal with cleanup (the default) stops everything of the node and its whole
   // subtree (actions, schedules, listeners, components) for good. Without cleanup
@@ -200,9 +202,13 @@ class Node : public Ref {
     scheduleOnce([self, method](float dt) { (self->*method)(dt); }, delay, memberKey(method));
   }
   template <typename T>
-  void unschedule(void (T::*method)(float)) { unschedule(memberKey(method)); }
+  void unschedule(void (T::*method)(float)) {
+    unschedule(memberKey(method));
+  }
   template <typename T>
-  bool isScheduled(void (T::*method)(float)) const { return isScheduled(memberKey(method)); }
+  bool isScheduled(void (T::*method)(float)) const {
+    return isScheduled(memberKey(method));
+  }
   // Drops the update and every interval schedule of this node.
   void unscheduleAllCallbacks();
 

@@ -49,7 +49,8 @@ void appendActionKinds(const Node* node, std::string& out) {
 // covers there (lower-left corner and size).
 void appendWorldGeometry(const Node* node, std::string& out) {
   const Size& size = node->getContentSize();
-  const Vec2 world = node->getParent() ? node->getParent()->convertToWorldSpace(node->getPosition()) : node->getPosition();
+  const Vec2 world =
+      node->getParent() ? node->getParent()->convertToWorldSpace(node->getPosition()) : node->getPosition();
   const Rect box = node->getNodeToWorldTransform().applyToBox(size);
   char buffer[200];
   std::snprintf(buffer, sizeof buffer, " size=(%g,%g) world=(%g,%g) worldBox=(%g,%g,%g,%g)",

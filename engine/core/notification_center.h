@@ -27,7 +27,8 @@ class NotificationCenter final {
   bool addObserver(const void* target, const std::string& name, Callback callback);
   template <typename T>
   bool addObserver(T* target, void (T::*method)(Ref*), const std::string& name) {
-    return addObserver(static_cast<const void*>(target), name, [target, method](Ref* object) { (target->*method)(object); });
+    return addObserver(static_cast<const void*>(target), name,
+                       [target, method](Ref* object) { (target->*method)(object); });
   }
   void removeObserver(const void* target, const std::string& name);
   // Returns how many were removed.

@@ -86,14 +86,19 @@ class RefPtr final {
  public:
   RefPtr() = default;
   RefPtr(std::nullptr_t) {}
-  RefPtr(T* object) : object_(object) { if (object_) object_->retain(); }
+  RefPtr(T* object) : object_(object) {
+    if (object_) object_->retain();
+  }
   RefPtr(const RefPtr& other) : RefPtr(other.object_) {}
   RefPtr(RefPtr&& other) noexcept : object_(other.object_) { other.object_ = nullptr; }
   template <typename U>
   RefPtr(const RefPtr<U>& other) : RefPtr(other.get()) {}
   ~RefPtr() { reset(); }
 
-  RefPtr& operator=(const RefPtr& other) { reset(other.object_); return *this; }
+  RefPtr& operator=(const RefPtr& other) {
+    reset(other.object_);
+    return *this;
+  }
   RefPtr& operator=(RefPtr&& other) noexcept {
     if (this != &other) {
       T* old = object_;
@@ -103,8 +108,14 @@ class RefPtr final {
     }
     return *this;
   }
-  RefPtr& operator=(T* object) { reset(object); return *this; }
-  RefPtr& operator=(std::nullptr_t) { reset(); return *this; }
+  RefPtr& operator=(T* object) {
+    reset(object);
+    return *this;
+  }
+  RefPtr& operator=(std::nullptr_t) {
+    reset();
+    return *this;
+  }
 
   // Retains the new object before releasing the old, so resetting to the same object is safe.
   void reset(T* object = nullptr) {

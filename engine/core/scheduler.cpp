@@ -23,8 +23,10 @@ Scheduler::~Scheduler() = default;
 void Scheduler::scheduleUpdate(const void* target, Callback callback, bool paused, Ref* retainTarget) {
   if (isUpdateScheduled(target)) return;
   updateOf_[target] = &updates_.emplace_back(Update{target, std::move(callback), retainTarget});
-  if (paused) pausedTargets_.insert(target);
-  else pausedTargets_.erase(target);
+  if (paused)
+    pausedTargets_.insert(target);
+  else
+    pausedTargets_.erase(target);
 }
 
 void Scheduler::dropUpdate(const void* target) {
@@ -52,8 +54,10 @@ void Scheduler::schedule(Callback callback, const void* target, float interval, 
   entry->interval = std::max(0.0, static_cast<double>(interval));
   entry->delay = std::max(0.0, static_cast<double>(delay));
   entry->repeat = repeat;
-  if (paused) pausedTargets_.insert(target);
-  else pausedTargets_.erase(target);
+  if (paused)
+    pausedTargets_.insert(target);
+  else
+    pausedTargets_.erase(target);
   for (auto& slot : timers_) {
     if (slot->target == target && slot->key == key && !slot->removed) {
       // The running walk may still hold the old entry; it only sees it marked.
@@ -172,7 +176,8 @@ void Scheduler::compact() {
 }
 
 std::size_t Scheduler::getTimerCount() const {
-  return static_cast<std::size_t>(std::count_if(timers_.begin(), timers_.end(), [](const auto& t) { return !t->removed; }));
+  return static_cast<std::size_t>(
+      std::count_if(timers_.begin(), timers_.end(), [](const auto& t) { return !t->removed; }));
 }
 
 }  // namespace engine

@@ -11,8 +11,8 @@ void DrawCommand::init(float globalZOrder, const std::string& texture, const GLP
   count_ = count;
   command_.globalZOrder = globalZOrder;
   command_.label = texture;
-  command_.state = "shader=" + (state ? std::to_string(state->getId()) : std::string("standard")) + " blend=" +
-                   std::to_string(blend.src) + "," + std::to_string(blend.dst);
+  command_.state = "shader=" + (state ? std::to_string(state->getId()) : std::string("standard")) +
+                   " blend=" + std::to_string(blend.src) + "," + std::to_string(blend.dst);
   command_.transform = transform;
   command_.transformChanged = transformChanged;
   command_.owner = owner;

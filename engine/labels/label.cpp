@@ -40,8 +40,8 @@ Label* Label::createWithSystemFont(const std::string& text, const std::string& f
 }
 
 Label* Label::createWithBMFont(const std::string& fontFile, const std::string& text, TextHAlignment hAlign) {
-  return createAutoreleasedWith<Label>(&Label::initWithFont, Kind::BitmapFont, text, fontFile, 0.0f, Size::ZERO,
-                                       hAlign, TextVAlignment::TOP);
+  return createAutoreleasedWith<Label>(&Label::initWithFont, Kind::BitmapFont, text, fontFile, 0.0f, Size::ZERO, hAlign,
+                                       TextVAlignment::TOP);
 }
 
 Label* Label::createWithCharMap(const std::string& atlasFile, int cellWidth, int cellHeight, int startChar) {

@@ -37,8 +37,8 @@ class Label : public Node {
   static Label* createWithCharMap(const std::string& atlasFile, int cellWidth, int cellHeight, int startChar);
 
   bool init() override;
-  bool initWithFont(Kind kind, const std::string& text, const std::string& font, float fontSize,
-                    const Size& dimensions, TextHAlignment hAlign, TextVAlignment vAlign);
+  bool initWithFont(Kind kind, const std::string& text, const std::string& font, float fontSize, const Size& dimensions,
+                    TextHAlignment hAlign, TextVAlignment vAlign);
   bool initWithCharMap(const std::string& atlasFile, int cellWidth, int cellHeight, int startChar);
 
   const char* getTypeName() const override { return "Label"; }
@@ -81,7 +81,10 @@ class Label : public Node {
   void setMaxLineWidth(float width) { setDimensions(width, dimensions_.height); }
 
   // Outline and shadow are kept for a renderer; they do not change the size.
-  void enableOutline(const Color4B& color, int size) { outlineColor_ = color; outlineSize_ = size; }
+  void enableOutline(const Color4B& color, int size) {
+    outlineColor_ = color;
+    outlineSize_ = size;
+  }
   int getOutlineSize() const { return outlineSize_; }
   void enableShadow(const Color4B& color = Color4B(0, 0, 0, 128), const Size& offset = Size(2, -2)) {
     shadowColor_ = color;

@@ -49,8 +49,9 @@ const cJSON* field(const cJSON* object, const char* key) {
 }
 
 bool isIntegral(const cJSON* item) {
-  return cJSON_IsNumber(item) && std::isfinite(item->valuedouble) && std::floor(item->valuedouble) == item->valuedouble &&
-         item->valuedouble >= std::numeric_limits<int>::min() && item->valuedouble <= std::numeric_limits<int>::max();
+  return cJSON_IsNumber(item) && std::isfinite(item->valuedouble) &&
+         std::floor(item->valuedouble) == item->valuedouble && item->valuedouble >= std::numeric_limits<int>::min() &&
+         item->valuedouble <= std::numeric_limits<int>::max();
 }
 
 bool isFiniteNumber(const cJSON* item) { return cJSON_IsNumber(item) && std::isfinite(item->valuedouble); }
@@ -97,7 +98,8 @@ class Reader final {
   }
   bool numbers(const cJSON* v, const char* key, float* out, int minCount, int maxCount, int& count) {
     count = cJSON_IsArray(v) ? cJSON_GetArraySize(v) : -1;
-    if (count < minCount || count > maxCount) return fail(std::string("'") + key + "' is not a list of numbers of the right length");
+    if (count < minCount || count > maxCount)
+      return fail(std::string("'") + key + "' is not a list of numbers of the right length");
     for (int i = 0; i < count; ++i) {
       const cJSON* item = cJSON_GetArrayItem(v, i);
       if (!isFiniteNumber(item)) return fail(std::string("'") + key + "' holds a value that is not a number");
@@ -233,7 +235,8 @@ class TreeBuilder final {
     Sprite* s = nullptr;
     if (!frame.empty()) s = Sprite::createWithSpriteFrameName(frame);
     if (s == nullptr && !image.empty()) s = Sprite::create(image);
-    if (s == nullptr && (!frame.empty() || !image.empty())) ENGINE_LOG_WARN("layout: a sprite without its picture stays empty");
+    if (s == nullptr && (!frame.empty() || !image.empty()))
+      ENGINE_LOG_WARN("layout: a sprite without its picture stays empty");
     return s ? s : Sprite::create();
   }
 
@@ -477,8 +480,7 @@ bool readKey(Reader& r, TimelineProperty property, const cJSON* pair, TimelineKe
   const cJSON* value = cJSON_GetArrayItem(pair, 1);
   int count = 0;
   switch (property) {
-    case TimelineProperty::Position:
-      return r.numbers(value, "position", key.values, 2, 2, count);
+    case TimelineProperty::Position: return r.numbers(value, "position", key.values, 2, 2, count);
     case TimelineProperty::Scale:
       if (isFiniteNumber(value)) {
         key.values[0] = key.values[1] = static_cast<float>(value->valuedouble);
@@ -490,8 +492,7 @@ bool readKey(Reader& r, TimelineProperty property, const cJSON* pair, TimelineKe
       if (!isFiniteNumber(value)) return r.fail("a key value is not a number");
       key.values[0] = static_cast<float>(value->valuedouble);
       return true;
-    case TimelineProperty::Color:
-      return r.numbers(value, "color", key.values, 3, 3, count);
+    case TimelineProperty::Color: return r.numbers(value, "color", key.values, 3, 3, count);
     case TimelineProperty::Visible:
       if (!cJSON_IsBool(value)) return r.fail("a visibility key is not true or false");
       key.flag = cJSON_IsTrue(value);
@@ -543,7 +544,8 @@ std::optional<TimelineTrack> readTrack(const cJSON* entry, const std::string& fi
   std::string path, property;
   const cJSON* keys = field(entry, "keys");
   if (!cJSON_IsObject(entry) || !r.text(entry, "path", path) || !r.text(entry, "property", property)) {
-    ENGINE_LOG_WARN("layout '%s': a track is dropped: %s", file.c_str(), r.error().empty() ? "not an object" : r.error().c_str());
+    ENGINE_LOG_WARN("layout '%s': a track is dropped: %s", file.c_str(),
+                    r.error().empty() ? "not an object" : r.error().c_str());
     return std::nullopt;
   }
   if (!propertyOf(property, track.property) || !cJSON_IsArray(keys) || cJSON_GetArraySize(keys) == 0 ||

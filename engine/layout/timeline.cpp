@@ -33,8 +33,8 @@ std::uint8_t toByte(float v) { return static_cast<std::uint8_t>(std::clamp(std::
 // The key at or before the frame (the first key before them all), and the
 // share of the way to the next key for linear tracks.
 const TimelineKey& keyAt(const std::vector<TimelineKey>& keys, int frame, const TimelineKey*& next, float& t) {
-  auto after = std::upper_bound(keys.begin(), keys.end(), frame,
-                                [](int f, const TimelineKey& k) { return f < k.frame; });
+  auto after =
+      std::upper_bound(keys.begin(), keys.end(), frame, [](int f, const TimelineKey& k) { return f < k.frame; });
   next = nullptr;
   t = 0;
   if (after == keys.begin()) return keys.front();
@@ -52,25 +52,15 @@ void applyTrack(Node* node, const TimelineTrack& track, int frame) {
   const TimelineKey& key = keyAt(track.keys, frame, next, t);
   const auto value = [&](int i) { return next ? lerp(key.values[i], next->values[i], t) : key.values[i]; };
   switch (track.property) {
-    case TimelineProperty::Position:
-      node->setPosition(value(0), value(1));
-      break;
+    case TimelineProperty::Position: node->setPosition(value(0), value(1)); break;
     case TimelineProperty::Scale:
       node->setScaleX(value(0));
       node->setScaleY(value(1));
       break;
-    case TimelineProperty::Rotation:
-      node->setRotation(value(0));
-      break;
-    case TimelineProperty::Opacity:
-      node->setOpacity(toByte(value(0)));
-      break;
-    case TimelineProperty::Color:
-      node->setColor(Color3B(toByte(value(0)), toByte(value(1)), toByte(value(2))));
-      break;
-    case TimelineProperty::Visible:
-      node->setVisible(key.flag);
-      break;
+    case TimelineProperty::Rotation: node->setRotation(value(0)); break;
+    case TimelineProperty::Opacity: node->setOpacity(toByte(value(0))); break;
+    case TimelineProperty::Color: node->setColor(Color3B(toByte(value(0)), toByte(value(1)), toByte(value(2)))); break;
+    case TimelineProperty::Visible: node->setVisible(key.flag); break;
     case TimelineProperty::Frame:
       if (auto* sprite = dynamic_cast<Sprite*>(node)) {
         sprite->setSpriteFrame(key.text);
@@ -87,7 +77,9 @@ void applyTrack(Node* node, const TimelineTrack& track, int frame) {
 
 Timeline::Timeline() : Component(TickPhase::Timelines) {}
 
-Timeline* Timeline::create(std::shared_ptr<const TimelineData> data) { return createAutoreleased<Timeline>(std::move(data)); }
+Timeline* Timeline::create(std::shared_ptr<const TimelineData> data) {
+  return createAutoreleased<Timeline>(std::move(data));
+}
 
 bool Timeline::init(std::shared_ptr<const TimelineData> data) {
   if (!data) return false;

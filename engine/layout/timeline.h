@@ -26,8 +26,8 @@ struct TimelineKey {
   int frame = 0;
   // Position (x, y), scale (x, y), rotation (x), opacity (x), colour (x, y, z).
   float values[3] = {0, 0, 0};
-  bool flag = false;      // visibility
-  std::string text;       // sprite frame name
+  bool flag = false;  // visibility
+  std::string text;   // sprite frame name
 };
 
 struct TimelineTrack {

@@ -48,8 +48,10 @@ void MotionStreak::advance(float dt) {
   if (minSegment_ <= 0) {
     if (distance > 0) lay(here);
   } else {
-    const auto steps = static_cast<std::size_t>(std::min<double>(std::floor(distance / minSegment_ + 1e-4), kMaxStreakPoints));
-    for (std::size_t i = 1; i <= steps; ++i) lay(from + (here - from) * (minSegment_ * static_cast<float>(i) / distance));
+    const auto steps =
+        static_cast<std::size_t>(std::min<double>(std::floor(distance / minSegment_ + 1e-4), kMaxStreakPoints));
+    for (std::size_t i = 1; i <= steps; ++i)
+      lay(from + (here - from) * (minSegment_ * static_cast<float>(i) / distance));
   }
   while (points_.size() > kMaxStreakPoints) points_.pop_front();
 }

@@ -80,7 +80,9 @@ bool ParticleSystem::initWithDictionary(const PlistValue& settings, const std::s
   setLife(number(settings, "particleLifespan", 1));
   setLifeVar(number(settings, "particleLifespanVariance"));
   const float rate = number(settings, "emissionRate", -1);
-  setEmissionRate(rate >= 0 ? rate : (life_ > 0 ? static_cast<float>(totalParticles_) / life_ : static_cast<float>(totalParticles_)));
+  setEmissionRate(
+      rate >= 0 ? rate
+                : (life_ > 0 ? static_cast<float>(totalParticles_) / life_ : static_cast<float>(totalParticles_)));
   mode_ = settings["emitterType"].asInt(0) == 1 ? EmitterMode::RADIUS : EmitterMode::GRAVITY;
   positionType_ = static_cast<PositionType>(std::clamp<std::int64_t>(settings["positionType"].asInt(0), 0, 2));
   sourcePosition_ = Vec2(number(settings, "sourcePositionx"), number(settings, "sourcePositiony"));

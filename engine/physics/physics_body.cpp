@@ -171,7 +171,9 @@ void PhysicsBody::setAngularVelocity(float radiansPerSecond) {
   if (body_ != nullptr) body_->SetAngularVelocity(radiansPerSecond);
 }
 
-float PhysicsBody::getAngularVelocity() const { return body_ != nullptr ? body_->GetAngularVelocity() : angularVelocity_; }
+float PhysicsBody::getAngularVelocity() const {
+  return body_ != nullptr ? body_->GetAngularVelocity() : angularVelocity_;
+}
 
 Vec2 PhysicsBody::getPosition() const {
   if (body_ != nullptr) return toPoints(body_->GetPosition());

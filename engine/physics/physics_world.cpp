@@ -184,8 +184,8 @@ void PhysicsWorld::syncIn(PhysicsBody* body, float dt) {
   double angle = 0;
   worldFrame(body->getNode(), origin, angle);
   b2Body* b = body->body_;
-  const bool moved = origin.distance(body->syncedOrigin_) > kSameSpot ||
-                     std::abs(wrapAngle(angle - body->syncedAngle_)) > kSameAngle;
+  const bool moved =
+      origin.distance(body->syncedOrigin_) > kSameSpot || std::abs(wrapAngle(angle - body->syncedAngle_)) > kSameAngle;
   if (body->dynamic_) {
     // Moved by code or an action since the last write-back: the body jumps there.
     if (moved) {
@@ -216,7 +216,8 @@ void PhysicsWorld::writeBack(PhysicsBody* body) {
       const AffineTransform t = parent->getNodeToWorldTransform();
       parentAngle = std::atan2(t.b, t.a);
     }
-    node->setRotation(static_cast<float>(-(static_cast<double>(b->GetAngle()) - parentAngle) * 180.0 / std::numbers::pi));
+    node->setRotation(
+        static_cast<float>(-(static_cast<double>(b->GetAngle()) - parentAngle) * 180.0 / std::numbers::pi));
   }
   worldFrame(node, body->syncedOrigin_, body->syncedAngle_);
 }
@@ -231,8 +232,10 @@ void PhysicsWorld::step(float dt) {
     if (std::find(found.begin(), found.end(), body) == found.end()) dropBody(body);
   }
   for (PhysicsBody* body : found) {
-    if (body->world_ == nullptr) adopt(body);
-    else if (body->world_ == this) syncIn(body, dt);
+    if (body->world_ == nullptr)
+      adopt(body);
+    else if (body->world_ == this)
+      syncIn(body, dt);
   }
 
   recorder_->began.clear();
@@ -270,7 +273,8 @@ void PhysicsWorld::dispatch(const PhysicsContact& contact) {
   // Copied: a listener may add or remove listeners.
   const std::vector<Listener> listeners = listeners_;
   for (const Listener& l : listeners) {
-    const bool kept = std::any_of(listeners_.begin(), listeners_.end(), [&l](const Listener& k) { return k.id == l.id; });
+    const bool kept =
+        std::any_of(listeners_.begin(), listeners_.end(), [&l](const Listener& k) { return k.id == l.id; });
     if (!kept || (l.owner && !l.owner->isRunning())) continue;
     l.onBegin(contact);
   }

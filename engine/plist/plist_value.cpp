@@ -92,55 +92,43 @@ PlistValue PlistValue::makeDictionary() {
 
 bool PlistValue::asBool(bool fallback) const {
   switch (type_) {
-    case Type::Boolean:
-      return boolean_;
-    case Type::Integer:
-      return integer_ != 0;
-    case Type::Real:
-      return real_ != 0;
+    case Type::Boolean: return boolean_;
+    case Type::Integer: return integer_ != 0;
+    case Type::Real: return real_ != 0;
     case Type::String: {
       if (text_ == "true" || text_ == "YES" || text_ == "yes") return true;
       if (text_ == "false" || text_ == "NO" || text_ == "no") return false;
       double v = 0;
       return leadingNumber(text_, v) ? v != 0 : fallback;
     }
-    default:
-      return fallback;
+    default: return fallback;
   }
 }
 
 std::int64_t PlistValue::asInt(std::int64_t fallback) const {
   std::int64_t out = fallback;
   switch (type_) {
-    case Type::Boolean:
-      return boolean_ ? 1 : 0;
-    case Type::Integer:
-      return integer_;
-    case Type::Real:
-      return truncateToInt(real_, out) ? out : fallback;
+    case Type::Boolean: return boolean_ ? 1 : 0;
+    case Type::Integer: return integer_;
+    case Type::Real: return truncateToInt(real_, out) ? out : fallback;
     case Type::String: {
       double v = 0;
       return leadingNumber(text_, v) && truncateToInt(v, out) ? out : fallback;
     }
-    default:
-      return fallback;
+    default: return fallback;
   }
 }
 
 double PlistValue::asDouble(double fallback) const {
   switch (type_) {
-    case Type::Boolean:
-      return boolean_ ? 1 : 0;
-    case Type::Integer:
-      return static_cast<double>(integer_);
-    case Type::Real:
-      return real_;
+    case Type::Boolean: return boolean_ ? 1 : 0;
+    case Type::Integer: return static_cast<double>(integer_);
+    case Type::Real: return real_;
     case Type::String: {
       double v = 0;
       return leadingNumber(text_, v) ? v : fallback;
     }
-    default:
-      return fallback;
+    default: return fallback;
   }
 }
 
@@ -148,12 +136,9 @@ std::string PlistValue::asString(const std::string& fallback) const {
   switch (type_) {
     case Type::String:
     case Type::Date:
-    case Type::Data:
-      return text_;
-    case Type::Boolean:
-      return boolean_ ? "true" : "false";
-    case Type::Integer:
-      return std::to_string(integer_);
+    case Type::Data: return text_;
+    case Type::Boolean: return boolean_ ? "true" : "false";
+    case Type::Integer: return std::to_string(integer_);
     case Type::Real: {
       // The shortest of 15 or 17 digits that reads back as the same number.
       char buffer[32];
@@ -161,14 +146,11 @@ std::string PlistValue::asString(const std::string& fallback) const {
       if (std::strtod(buffer, nullptr) != real_) std::snprintf(buffer, sizeof buffer, "%.17g", real_);
       return buffer;
     }
-    default:
-      return fallback;
+    default: return fallback;
   }
 }
 
-std::size_t PlistValue::size() const {
-  return type_ == Type::Array || type_ == Type::Dictionary ? items_.size() : 0;
-}
+std::size_t PlistValue::size() const { return type_ == Type::Array || type_ == Type::Dictionary ? items_.size() : 0; }
 
 const PlistValue& PlistValue::at(std::size_t index) const {
   if (type_ != Type::Array || index >= items_.size()) return null();

@@ -87,9 +87,10 @@ std::optional<SkeletonData> SkeletonData::parse(const std::string& text, std::st
   const cJSON* bones = ok ? listOf(root.get(), "bones", ok) : nullptr;
   cJSON_ArrayForEach(item, bones) {
     SkeletonBoneInfo b;
-    if (!cJSON_IsObject(item) || !readString(item, "name", b.name, true) || !readString(item, "parent", b.parent, false) ||
-        !readNumber(item, "x", b.x) || !readNumber(item, "y", b.y) || !readNumber(item, "rotation", b.rotation) ||
-        !readNumber(item, "scaleX", b.scaleX) || !readNumber(item, "scaleY", b.scaleY)) {
+    if (!cJSON_IsObject(item) || !readString(item, "name", b.name, true) ||
+        !readString(item, "parent", b.parent, false) || !readNumber(item, "x", b.x) || !readNumber(item, "y", b.y) ||
+        !readNumber(item, "rotation", b.rotation) || !readNumber(item, "scaleX", b.scaleX) ||
+        !readNumber(item, "scaleY", b.scaleY)) {
       fail(error, "a bone needs a name and numeric fields");
       return std::nullopt;
     }

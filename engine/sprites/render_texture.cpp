@@ -67,7 +67,8 @@ void RenderTexture::drawNode(Node* node) {
   captured.node = node;
   captured.name = node->getName();
   captured.worldTransform = node->getNodeToWorldTransform();
-  if (const auto* sprite = dynamic_cast<const Sprite*>(node)) captured.frame = sprite->getSpriteFrame() ? sprite->getSpriteFrameName() : sprite->getTextureName();
+  if (const auto* sprite = dynamic_cast<const Sprite*>(node))
+    captured.frame = sprite->getSpriteFrame() ? sprite->getSpriteFrameName() : sprite->getTextureName();
   captured.commands = renderer.getCommands();
   picture_->nodes.push_back(std::move(captured));
 }

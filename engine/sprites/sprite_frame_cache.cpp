@@ -55,7 +55,8 @@ std::string sheetTexture(const std::string& plist, const PlistValue& root) {
   if (texture.empty()) {
     const std::size_t dot = plist.find_last_of('.');
     const std::size_t slash = plist.find_last_of('/');
-    texture = (dot == std::string::npos || (slash != std::string::npos && dot < slash) ? plist : plist.substr(0, dot)) + ".png";
+    texture = (dot == std::string::npos || (slash != std::string::npos && dot < slash) ? plist : plist.substr(0, dot)) +
+              ".png";
     return texture;
   }
   return texture.find('/') == std::string::npos ? folderOf(plist) + texture : texture;
@@ -94,8 +95,7 @@ SpriteFrame* frameFromEntry(const PlistValue& entry, int format, const std::stri
       return SpriteFrame::create(texture, rect, entry["textureRotated"].asBool(),
                                  pointIn(entry["spriteOffset"].asString()), original);
     }
-    default:
-      return nullptr;
+    default: return nullptr;
   }
 }
 
@@ -138,7 +138,8 @@ bool SpriteFrameCache::addSpriteFramesWithDictionary(const PlistValue& sheet, co
   return addSheetFrames(sheet, plist, nullptr);
 }
 
-bool SpriteFrameCache::addSheetFrames(const PlistValue& root, const std::string& plist, const std::string* textureFile) {
+bool SpriteFrameCache::addSheetFrames(const PlistValue& root, const std::string& plist,
+                                      const std::string* textureFile) {
   const PlistValue& frames = root["frames"];
   if (!frames.isDictionary()) {
     ENGINE_LOG_WARN("sprite frames: '%s' has no frames dictionary", plist.c_str());
@@ -219,8 +220,9 @@ bool SpriteFrameCache::addFrameIndexFromText(const std::string& text, const std:
       continue;
     }
     const bool rotated = cJSON_IsTrue(cJSON_GetObjectItemCaseSensitive(entry, "rotated"));
-    SpriteFrame* frame = SpriteFrame::create(texture->valuestring, Rect(rect[0], rect[1], std::fabs(rect[2]), std::fabs(rect[3])),
-                                             rotated, Vec2(offset[0], offset[1]), Size(size[0], size[1]));
+    SpriteFrame* frame =
+        SpriteFrame::create(texture->valuestring, Rect(rect[0], rect[1], std::fabs(rect[2]), std::fabs(rect[3])),
+                            rotated, Vec2(offset[0], offset[1]), Size(size[0], size[1]));
     addSpriteFrame(frame, entry->string);
   }
   return true;

@@ -30,7 +30,9 @@ void Audio::recordPlay(const Record& record) {
   if (playWatcher_) playWatcher_(record);
 }
 
-Audio::PlayWatcher Audio::setPlayWatcher(PlayWatcher watcher) { return std::exchange(playWatcher_, std::move(watcher)); }
+Audio::PlayWatcher Audio::setPlayWatcher(PlayWatcher watcher) {
+  return std::exchange(playWatcher_, std::move(watcher));
+}
 
 int Audio::playEffect(const std::string& file, bool loop, float) { return start(file, loop, false); }
 
@@ -60,8 +62,10 @@ bool Audio::isPlaying(int id) const {
 
 void Audio::endTick() {
   for (auto it = voices_.begin(); it != voices_.end();) {
-    if (!it->second.record.loop && it->second.state == State::Playing) it = voices_.erase(it);
-    else ++it;
+    if (!it->second.record.loop && it->second.state == State::Playing)
+      it = voices_.erase(it);
+    else
+      ++it;
   }
 }
 

@@ -12,8 +12,8 @@ constexpr bool isLeapYear(int year) { return std::chrono::year{year}.is_leap(); 
 // Days of a month 1..12 of a year; 0 for a month that is none.
 constexpr int daysInMonth(int year, int month) {
   if (month < 1 || month > 12) return 0;
-  const std::chrono::year_month_day_last last{std::chrono::year{year} / std::chrono::month{static_cast<unsigned>(month)} /
-                                              std::chrono::last};
+  const std::chrono::year_month_day_last last{std::chrono::year{year} /
+                                              std::chrono::month{static_cast<unsigned>(month)} / std::chrono::last};
   return static_cast<int>(static_cast<unsigned>(last.day()));
 }
 

@@ -11,15 +11,15 @@
 namespace engine {
 
 struct LocalTime {
-  int year = 2000;     // e.g. 2026
-  int month = 1;       // 1..12
-  int day = 1;         // 1..31
+  int year = 2000;  // e.g. 2026
+  int month = 1;    // 1..12
+  int day = 1;      // 1..31
   int hour = 0;
   int minute = 0;
   int second = 0;
   int microsecond = 0;
-  int yearDay = 0;     // 0..365, as tm_yday
-  int weekDay = 0;     // 0 = Sunday, as tm_wday
+  int yearDay = 0;  // 0..365, as tm_yday
+  int weekDay = 0;  // 0 = Sunday, as tm_wday
 };
 
 class Clock final {

@@ -87,8 +87,10 @@ FileUtils::FileUtils() {
 }
 
 void FileUtils::addSearchPath(const std::string& path, bool front) {
-  if (front) searchPaths_.insert(searchPaths_.begin(), path);
-  else searchPaths_.push_back(path);
+  if (front)
+    searchPaths_.insert(searchPaths_.begin(), path);
+  else
+    searchPaths_.push_back(path);
   purgeCachedEntries();
 }
 

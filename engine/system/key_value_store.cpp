@@ -126,8 +126,10 @@ bool endsInsidePage(const std::string& path) {
   std::uintmax_t pageSize = 512;
   if (in && std::memcmp(header, "SQLite format 3", 16) == 0) {
     const std::uintmax_t given = (std::uintmax_t{header[16]} << 8) | header[17];
-    if (given == 1) pageSize = 65536;
-    else if (given >= 512 && given <= 32768 && (given & (given - 1)) == 0) pageSize = given;
+    if (given == 1)
+      pageSize = 65536;
+    else if (given >= 512 && given <= 32768 && (given & (given - 1)) == 0)
+      pageSize = given;
   }
   return size % pageSize != 0;
 }
@@ -184,8 +186,7 @@ void KeyValueStore::closeFile() {
 void KeyValueStore::close() {
   std::lock_guard<std::recursive_mutex> lock(mutex_);
   if ((db_ || retryWrites_) && !writePending())
-    ENGINE_LOG_ERROR("store: %zu values could not be written before closing %s", pending_.size(),
-                     filePath().c_str());
+    ENGINE_LOG_ERROR("store: %zu values could not be written before closing %s", pending_.size(), filePath().c_str());
   closeFile();
   cache_.clear();
   pending_.clear();
@@ -223,9 +224,10 @@ bool KeyValueStore::open(const std::string& folder) {
     cache_.clear();
     retryWrites_ = true;
     openTried_ = true;
-    ENGINE_LOG_ERROR("store: %s cannot be set up; values of this session are kept in memory and written as soon "
-                     "as it can be written",
-                     path.c_str());
+    ENGINE_LOG_ERROR(
+        "store: %s cannot be set up; values of this session are kept in memory and written as soon "
+        "as it can be written",
+        path.c_str());
     trouble_ = fileName(path) + " cannot be set up: values are kept in memory until it can be written";
     return false;
   }
@@ -239,9 +241,10 @@ bool KeyValueStore::open(const std::string& folder) {
   }
   if (result == OpenResult::Ok) {
     if (readOnly_) {
-      ENGINE_LOG_WARN("store: %s cannot be written; its values are read and the writes of this session are kept "
-                      "in memory only",
-                      path.c_str());
+      ENGINE_LOG_WARN(
+          "store: %s cannot be written; its values are read and the writes of this session are kept "
+          "in memory only",
+          path.c_str());
       trouble_ = fileName(path) + " cannot be written: its values are read, writes are kept in memory only";
       retryWrites_ = true;
     }
@@ -296,8 +299,9 @@ KeyValueStore::OpenResult KeyValueStore::openFile(const std::string& path, bool 
     const int rc = quiet ? execQuiet(db_, sql) : exec(db_, sql);
     if (rc != SQLITE_OK) return isBusy(rc) ? OpenResult::Busy : OpenResult::Unusable;
   }
-  if (sqlite3_prepare_v2(db_, "INSERT INTO kv(key, type, value) VALUES(?1, ?2, ?3) "
-                              "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
+  if (sqlite3_prepare_v2(db_,
+                         "INSERT INTO kv(key, type, value) VALUES(?1, ?2, ?3) "
+                         "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
                          -1, &upsert_, nullptr) != SQLITE_OK ||
       sqlite3_prepare_v2(db_, "DELETE FROM kv WHERE key = ?1", -1, &remove_, nullptr) != SQLITE_OK)
     return OpenResult::Unusable;
@@ -564,8 +568,10 @@ bool KeyValueStore::sync() {
     // but kept at its size, so that the next write reuses it in place instead
     // of growing a file cut to nothing (which costs a metadata update).
     const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr);
-    if (rc != SQLITE_OK) ENGINE_LOG_WARN("store: cannot sync %s: %s", filePath().c_str(), sqlite3_errmsg(db_));
-    else startLogOver(db_);
+    if (rc != SQLITE_OK)
+      ENGINE_LOG_WARN("store: cannot sync %s: %s", filePath().c_str(), sqlite3_errmsg(db_));
+    else
+      startLogOver(db_);
   }
   return written;
 }

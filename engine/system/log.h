@@ -34,13 +34,11 @@ class Log final {
 
 // Debug and info lines are off by default; their arguments are not even
 // evaluated unless the line would be received.
-#define ENGINE_LOG_DEBUG(...)                                          \
-  (::engine::Log::wouldWrite(::engine::LogLevel::Debug)                \
-       ? ::engine::Log::write(::engine::LogLevel::Debug, __VA_ARGS__) \
-       : void())
-#define ENGINE_LOG_INFO(...)                                          \
-  (::engine::Log::wouldWrite(::engine::LogLevel::Info)                \
-       ? ::engine::Log::write(::engine::LogLevel::Info, __VA_ARGS__) \
-       : void())
+#define ENGINE_LOG_DEBUG(...)                                                                                          \
+  (::engine::Log::wouldWrite(::engine::LogLevel::Debug) ? ::engine::Log::write(::engine::LogLevel::Debug, __VA_ARGS__) \
+                                                        : void())
+#define ENGINE_LOG_INFO(...)                                                                                         \
+  (::engine::Log::wouldWrite(::engine::LogLevel::Info) ? ::engine::Log::write(::engine::LogLevel::Info, __VA_ARGS__) \
+                                                       : void())
 #define ENGINE_LOG_WARN(...) ::engine::Log::write(::engine::LogLevel::Warn, __VA_ARGS__)
 #define ENGINE_LOG_ERROR(...) ::engine::Log::write(::engine::LogLevel::Error, __VA_ARGS__)

@@ -153,7 +153,8 @@ std::optional<ScannedStoreRow> readRecord(Bytes record) {
     row.isNull = true;
   } else if (value == 7) {
     std::uint64_t bits = 0;
-    for (int i = 0; i < 8; ++i) bits = (bits << 8) | static_cast<unsigned char>(record[body + static_cast<std::size_t>(i)]);
+    for (int i = 0; i < 8; ++i)
+      bits = (bits << 8) | static_cast<unsigned char>(record[body + static_cast<std::size_t>(i)]);
     std::memcpy(&row.number, &bits, sizeof row.number);
   } else if (isInt(value)) {
     row.number = static_cast<double>(readInt(value, body));

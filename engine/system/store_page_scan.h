@@ -17,7 +17,7 @@ namespace engine {
 struct ScannedStoreRow {
   std::int64_t rowId = 0;
   std::string key;
-  int type = 0;  // the store's value type: 0 int, 1 bool, 2 double, 3 string
+  int type = 0;         // the store's value type: 0 int, 1 bool, 2 double, 3 string
   bool isNull = false;  // a NaN double is kept as NULL
   double number = 0;
   std::string text;

@@ -32,7 +32,8 @@ void Layout::setBackGroundImage(const std::string& name, TextureResType) { backg
 void Layout::draw(Renderer& renderer, const AffineTransform& nodeToWorld, bool transformChanged) {
   if (!renderer.isRecording() || backgroundType_ == BackGroundColorType::NONE) return;
   RenderCommand command = makeNodeCommand(*this, RenderCommand::Kind::Quad, nodeToWorld, transformChanged, "color");
-  command.color = Color4B(backgroundColor_, static_cast<std::uint8_t>(backgroundOpacity_ * getDisplayedOpacity() / 255));
+  command.color =
+      Color4B(backgroundColor_, static_cast<std::uint8_t>(backgroundOpacity_ * getDisplayedOpacity() / 255));
   renderer.addCommand(command);
 }
 

@@ -48,7 +48,8 @@ float LoadingBar::getFilledWidth() const { return getContentSize().width * perce
 
 void LoadingBar::draw(Renderer& renderer, const AffineTransform& nodeToWorld, bool transformChanged) {
   if (!renderer.isRecording() || !picture_.loaded || percent_ <= 0) return;
-  RenderCommand command = makeNodeCommand(*this, RenderCommand::Kind::Quad, nodeToWorld, transformChanged, picture_.name);
+  RenderCommand command =
+      makeNodeCommand(*this, RenderCommand::Kind::Quad, nodeToWorld, transformChanged, picture_.name);
   command.size.width = getFilledWidth();
   if (direction_ == Direction::RIGHT) {
     // The filled part ends at the bar's right edge: move the quad's origin along the bar.

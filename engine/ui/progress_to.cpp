@@ -4,7 +4,9 @@
 
 namespace engine::ui {
 
-ProgressTo* ProgressTo::create(float duration, float percent) { return createAutoreleased<ProgressTo>(duration, percent); }
+ProgressTo* ProgressTo::create(float duration, float percent) {
+  return createAutoreleased<ProgressTo>(duration, percent);
+}
 
 bool ProgressTo::init(float duration, float percent) {
   to_ = percent;

@@ -49,7 +49,10 @@ class Text : public Widget {
   // The size the text itself takes, whatever the area.
   Size getAutoRenderSize() const;
 
-  void enableOutline(const Color4B& color, int size) { outlineColor_ = color; outlineSize_ = size; }
+  void enableOutline(const Color4B& color, int size) {
+    outlineColor_ = color;
+    outlineSize_ = size;
+  }
   void enableShadow(const Color4B& color = Color4B(0, 0, 0, 128), const Size& offset = Size(2, -2)) {
     shadowColor_ = color;
     shadowOffset_ = offset;

@@ -4,7 +4,6 @@
 #include <array>
 #include <cstddef>
 
-
 namespace {
 
 constexpr std::array<AimSkin, 9> kSkins{{

@@ -27,20 +27,13 @@ int headingFrom(engine::Vec2 centre, engine::Vec2 point) {
 PlateIdx beamStep(PlateIdx cell, int heading) {
   const int p = cell.row & 1;
   switch (heading) {
-    case 0:
-      return {cell.column + 1, cell.row};
-    case 60:
-      return {cell.column + p, cell.row + 1};
-    case 120:
-      return {cell.column + p - 1, cell.row + 1};
-    case 180:
-      return {cell.column - 1, cell.row};
-    case 240:
-      return {cell.column + p - 1, cell.row - 1};
-    case 300:
-      return {cell.column + p, cell.row - 1};
-    default:
-      return cell;
+    case 0: return {cell.column + 1, cell.row};
+    case 60: return {cell.column + p, cell.row + 1};
+    case 120: return {cell.column + p - 1, cell.row + 1};
+    case 180: return {cell.column - 1, cell.row};
+    case 240: return {cell.column + p - 1, cell.row - 1};
+    case 300: return {cell.column + p, cell.row - 1};
+    default: return cell;
   }
 }
 

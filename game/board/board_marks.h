@@ -39,9 +39,9 @@ class AreaMarks {
   std::uint32_t bits_ = 0;
 };
 // The play board's area marks: every marker's type.
-inline constexpr AreaMarks kPlayAreaMarks{MarkArea,          MarkKind7Area,    MarkPropArea,
-                                          MarkRainbowArea,   MarkSpecialBallArea, MarkCauldronArea,
-                                          MarkIceBallShotArea, MarkBroomArea};
+inline constexpr AreaMarks kPlayAreaMarks{
+    MarkArea,         MarkKind7Area,       MarkPropArea, MarkRainbowArea, MarkSpecialBallArea,
+    MarkCauldronArea, MarkIceBallShotArea, MarkBroomArea};
 // The editor's markers time only these in seconds; the rest count waves there.
 inline constexpr AreaMarks kEditorAreaMarks{MarkArea, MarkKind7Area, MarkPropArea, MarkSpecialBallArea};
 // True for the types whose markDelay is a delay in seconds on the play board.

@@ -156,15 +156,16 @@ std::vector<PlateIdx> ringCells(PlateIdx cell) {
   const int p = cell.row & 1;
   const int c = cell.column;
   const int r = cell.row;
-  return {PlateIdx{c - 1 + p, r - 1}, PlateIdx{c - 1, r},     PlateIdx{c - 1 + p, r + 1},
-          PlateIdx{c + p, r + 1},     PlateIdx{c + 1, r},     PlateIdx{c + p, r - 1}};
+  return {PlateIdx{c - 1 + p, r - 1}, PlateIdx{c - 1, r}, PlateIdx{c - 1 + p, r + 1},
+          PlateIdx{c + p, r + 1},     PlateIdx{c + 1, r}, PlateIdx{c + p, r - 1}};
 }
 
 void turnRing(BoardAccess& board, PlateIdx centre, int step, BubbleTypes ringKind) {
   std::vector<PlateIdx> cells;
   for (const PlateIdx& cell : ringCells(centre)) {
     const Bubble* bubble = board.bubbleIn(cell);
-    if (board.cellInPlay(cell) && bubble != nullptr && bubble->kind != static_cast<int>(ringKind)) cells.push_back(cell);
+    if (board.cellInPlay(cell) && bubble != nullptr && bubble->kind != static_cast<int>(ringKind))
+      cells.push_back(cell);
   }
   const int n = static_cast<int>(cells.size());
   if (n < 2) return;
@@ -264,7 +265,8 @@ std::vector<PlateIdx> conversionArea(const BoardAccess& board, PlateIdx centre) 
   return area;
 }
 
-void convertArea(BoardAccess& board, PlateIdx centre, float wait, const std::function<void(Bubble*, PlateIdx)>& convert) {
+void convertArea(BoardAccess& board, PlateIdx centre, float wait,
+                 const std::function<void(Bubble*, PlateIdx)>& convert) {
   for (const PlateIdx cell : conversionArea(board, centre)) {
     Bubble* bubble = board.bubbleIn(cell);
     if (bubble == nullptr || bubble->markDelay != kUnmarked || bubble->isEmpty()) continue;
@@ -274,14 +276,16 @@ void convertArea(BoardAccess& board, PlateIdx centre, float wait, const std::fun
     BoardAccess* access = &board;
     bubble->runAction(engine::Sequence::create(engine::DelayTime::create(wait),
                                                engine::CallFunc::create([access, bubble, cell, convert] {
-                                                 // A bubble that left its cell meanwhile (dropped, replaced) stays as it is.
+                                                 // A bubble that left its cell meanwhile (dropped, replaced) stays as
+                                                 // it is.
                                                  if (access->bubbleIn(cell) == bubble && !keepsItsKind(*bubble))
                                                    convert(bubble, cell);
                                                })));
   }
 }
 
-NormalBubble* replaceWithNormal(BoardAccess& board, PlateIdx cell, BubbleColors colour, const char* effect, int frames) {
+NormalBubble* replaceWithNormal(BoardAccess& board, PlateIdx cell, BubbleColors colour, const char* effect,
+                                int frames) {
   NormalBubble* normal = NormalBubble::create(colour);
   if (normal == nullptr) return nullptr;
   normal->refresh();
@@ -305,8 +309,8 @@ void paintAreaOneColour(BoardAccess& board, PlateIdx centre) {
     }
     replaceWithNormal(*access, cell, colour, "begin/sql_flexibility.csb", kWindmillEffectFrames);
   });
-  if (engine::Node* effect =
-          playLayoutEffectOnce(board.effectLayer(), "begin/sql_broke.csb", board.centreOf(centre), kWindmillCentreFrames))
+  if (engine::Node* effect = playLayoutEffectOnce(board.effectLayer(), "begin/sql_broke.csb", board.centreOf(centre),
+                                                  kWindmillCentreFrames))
     effect->setScale(board.bubbleScale());
   playSound("bd_lon_http", false);
 }
@@ -338,7 +342,8 @@ void turnAreaToGlass(BoardAccess& board, PlateIdx cell, BubbleColors colour) {
           })));
     }
   playSound("bd_ban_image", false);
-  engine::Node* effect = playLayoutEffectOnce(board.effectLayer(), "begin/data_savepoint.csb", potPosition, kPotEffectFrames);
+  engine::Node* effect =
+      playLayoutEffectOnce(board.effectLayer(), "begin/data_savepoint.csb", potPosition, kPotEffectFrames);
   if (effect == nullptr) return;
   effect->setScale(board.bubbleScale());
   const std::string prefix = getNameById(kPotColourChildSlot);
@@ -416,13 +421,12 @@ void flyPrizeBallToCannon(engine::Node* layer, Bubble* booster, engine::Vec2 at,
   booster->setScale(0);
   booster->refresh();
   layer->addChild(booster);
-  booster->runAction(engine::Sequence::create(engine::ScaleTo::create(kPrizeBallGrow, scale),
-                                              engine::DelayTime::create(kPrizeBallWait),
-                                              engine::MoveTo::create(kPrizeBallFlight, cannon),
-                                              engine::CallFunc::create([index, arm] {
-                                                if (index) arm(*index);
-                                              }),
-                                              engine::RemoveSelf::create()));
+  booster->runAction(engine::Sequence::create(
+      engine::ScaleTo::create(kPrizeBallGrow, scale), engine::DelayTime::create(kPrizeBallWait),
+      engine::MoveTo::create(kPrizeBallFlight, cannon), engine::CallFunc::create([index, arm] {
+        if (index) arm(*index);
+      }),
+      engine::RemoveSelf::create()));
 }
 
 void flyCoinToHud(BoardAccess& board, BoardHud& hud, engine::Vec2 at) {
@@ -447,7 +451,8 @@ void flyCoinToHud(BoardAccess& board, BoardHud& hud, engine::Vec2 at) {
   coin->runAction(engine::Sequence::create(
       engine::EaseSineIn::create(engine::Spawn::create(engine::ScaleTo::create(kCoinGrow, 1.0f),
                                                        engine::MoveBy::create(kCoinRise, {0, kCoinRiseBy}))),
-      engine::CallFunc::create([layer, coin, icon, flight] { startCoinTrail(layer, coin->getPosition(), icon, flight); }),
+      engine::CallFunc::create(
+          [layer, coin, icon, flight] { startCoinTrail(layer, coin->getPosition(), icon, flight); }),
       engine::EaseCubicIn::create(engine::MoveTo::create(flight, icon)), engine::CallFunc::create([layer, &hud, icon] {
         playSound("bd_bee_two_phase", false);
         hud.landCoins(kCoinsPerCoin);
@@ -459,8 +464,8 @@ void flyCoinToHud(BoardAccess& board, BoardHud& hud, engine::Vec2 at) {
 std::vector<engine::Node*> addFlightTrail(engine::Node* layer, engine::Vec2 start) {
   std::vector<engine::Node*> trail;
   if (layer == nullptr) return trail;
-  if (engine::MotionStreak* streak =
-          engine::MotionStreak::create(kTrailFade, kTrailMinSegment, kTrailStroke, engine::Color3B::WHITE, kTrailTexture)) {
+  if (engine::MotionStreak* streak = engine::MotionStreak::create(kTrailFade, kTrailMinSegment, kTrailStroke,
+                                                                  engine::Color3B::WHITE, kTrailTexture)) {
     streak->setBlendFunc(engine::BlendFunc::ADDITIVE);
     streak->setPosition(start);
     layer->addChild(streak);
@@ -504,7 +509,8 @@ void flyGoalGem(BoardAccess& board, BoardHud& hud, const NormalBubble& bubble, e
   path.controlPoint1.x = std::max(path.controlPoint1.x, kGemPathMinX);
   path.controlPoint2.x = std::max(path.controlPoint2.x, kGemPathMinX);
   path.endPosition = end;
-  const float flight = static_cast<float>(board.draw() % kGemFlightFrameRange + kGemFlightBaseFrames) / kFramesPerSecond;
+  const float flight =
+      static_cast<float>(board.draw() % kGemFlightFrameRange + kGemFlightBaseFrames) / kFramesPerSecond;
 
   engine::Node* const flying = gem;
   // The gem layout keeps the last frame of its loop in the node's tag.
@@ -525,11 +531,12 @@ void flyGoalGem(BoardAccess& board, BoardHud& hud, const NormalBubble& bubble, e
     playLayoutEffectOnce(layer, "begin/sql_evidence.csb", end, kGemArrivalFrames);
     if (score) hud.addStarScore(kGemArrivalScore);
   });
-  gem->runAction(engine::Sequence::create(
-      engine::ScaleTo::create(kGemGrowSeconds, scale * kGemGrowScale), engine::ScaleTo::create(kGemShrinkSeconds, scale),
-      loop, engine::DelayTime::create(kGemWait), startTrail,
-      engine::Spawn::create(engine::BezierTo::create(flight, path), engine::ScaleTo::create(flight, scale * kGemEndScale)),
-      arrive, engine::RemoveSelf::create()));
+  gem->runAction(engine::Sequence::create(engine::ScaleTo::create(kGemGrowSeconds, scale * kGemGrowScale),
+                                          engine::ScaleTo::create(kGemShrinkSeconds, scale), loop,
+                                          engine::DelayTime::create(kGemWait), startTrail,
+                                          engine::Spawn::create(engine::BezierTo::create(flight, path),
+                                                                engine::ScaleTo::create(flight, scale * kGemEndScale)),
+                                          arrive, engine::RemoveSelf::create()));
 }
 
 void flySparksToTargets(BoardAccess& board, ColourBottleBubble* bottle) {
@@ -541,8 +548,9 @@ void flySparksToTargets(BoardAccess& board, ColourBottleBubble* bottle) {
     if (target == nullptr) continue;
     const engine::Vec2 to = target->getPosition();
 
-    engine::RefPtr<engine::MotionStreak> trail(engine::MotionStreak::create(
-        kSparkTrailFade, kSparkTrailSegment, kSparkTrailStroke, engine::Color3B{255, 255, 255}, "begin/placement/appe_year.png"));
+    engine::RefPtr<engine::MotionStreak> trail(
+        engine::MotionStreak::create(kSparkTrailFade, kSparkTrailSegment, kSparkTrailStroke,
+                                     engine::Color3B{255, 255, 255}, "begin/placement/appe_year.png"));
     if (trail) {
       trail->setBlendFunc(engine::BlendFunc::ADDITIVE);
       trail->setPosition(from);
@@ -558,8 +566,8 @@ void flySparksToTargets(BoardAccess& board, ColourBottleBubble* bottle) {
     // Odd targets curve to the right, even ones to the left.
     const engine::Vec2 bend = i % 2 == 1 ? getCurveControlPointRight(from, to, kSparkCurveBend, kSparkCurvePoint)
                                          : getCurveControlPointLeft(from, to, kSparkCurveBend, kSparkCurvePoint);
-    engine::BezierConfig path{bend - engine::Vec2(0, kSparkDropBase - static_cast<float>(board.draw() % kSparkDropSpread)),
-                              bend, to};
+    engine::BezierConfig path{
+        bend - engine::Vec2(0, kSparkDropBase - static_cast<float>(board.draw() % kSparkDropSpread)), bend, to};
     path.controlPoint1.x = std::max(path.controlPoint1.x, kSparkLeftEdge);
     path.controlPoint2.x = std::max(path.controlPoint2.x, kSparkLeftEdge);
     const float flight = static_cast<float>(target->getTag() + kSparkFlightFrames) / kFramesPerSecondSparks;
@@ -609,8 +617,7 @@ void releaseRopeGroup(BoardAccess& board, Bubble* bubble) {
 
 // --- Worm spit ---------------------------------------------------------------------
 
-PlateIdx shiftForWormSpit(BoardAccess& board, PlateIdx wormCell, const WormBubble& worm,
-                          std::vector<PlateIdx>& moved) {
+PlateIdx shiftForWormSpit(BoardAccess& board, PlateIdx wormCell, const WormBubble& worm, std::vector<PlateIdx>& moved) {
   const int row = wormCell.row;
   const int step = worm.variant ? 1 : -1;
   int gap = -1;

@@ -59,8 +59,7 @@ class BoardAccess {
 // it. Only the slots change; the cells whose bubbles moved are appended to moved,
 // from the far end, for the board to show the move. Returns the cell next to the
 // worm that the spat bubble takes, or kNoCell when the worm does not spit.
-PlateIdx shiftForWormSpit(BoardAccess& board, PlateIdx wormCell, const WormBubble& worm,
-                          std::vector<PlateIdx>& moved);
+PlateIdx shiftForWormSpit(BoardAccess& board, PlateIdx wormCell, const WormBubble& worm, std::vector<PlateIdx>& moved);
 
 // Where the two boards' worm spits differ.
 struct WormSpitRule {
@@ -76,14 +75,10 @@ struct WormSpitRule {
   // flight is over and the worm learns at once.
   bool movesHere;
 };
-inline constexpr WormSpitRule kPlayWormSpit{.outerSlots = true,
-                                            .sound = "bd_mat_address_of",
-                                            .flight = 0.73333335f,
-                                            .movesHere = true};
-inline constexpr WormSpitRule kEditorWormSpit{.outerSlots = false,
-                                              .sound = nullptr,
-                                              .flight = 0.7333333f,
-                                              .movesHere = false};
+inline constexpr WormSpitRule kPlayWormSpit{
+    .outerSlots = true, .sound = "bd_mat_address_of", .flight = 0.73333335f, .movesHere = true};
+inline constexpr WormSpitRule kEditorWormSpit{
+    .outerSlots = false, .sound = nullptr, .flight = 0.7333333f, .movesHere = false};
 
 // The rows whose worms spit: from the lowest filled row up, at most count of
 // them, none above the start line.
@@ -141,7 +136,8 @@ bool releaseChainLock(BoardAccess& board, Bubble* removed, const std::function<v
 std::vector<PlateIdx> conversionArea(const BoardAccess& board, PlateIdx centre);
 // Each bubble of the area that is unmarked, not empty and no boss runs the
 // conversion after the wait, while it still holds its cell.
-void convertArea(BoardAccess& board, PlateIdx centre, float wait, const std::function<void(Bubble*, PlateIdx)>& convert);
+void convertArea(BoardAccess& board, PlateIdx centre, float wait,
+                 const std::function<void(Bubble*, PlateIdx)>& convert);
 // A new normal bubble of the colour takes the cell and plays the effect on itself.
 NormalBubble* replaceWithNormal(BoardAccess& board, PlateIdx cell, BubbleColors colour, const char* effect, int frames);
 // The windmill: the area takes one level colour after 0.5 s (a single-colour
@@ -185,7 +181,8 @@ inline constexpr GemPathRule kEditorGemPath{0.45f, 0.45f};
 // the HUD's goal icon and counts one goal and, with score, 510 points on arrival.
 void flyGoalGem(BoardAccess& board, BoardHud& hud, const NormalBubble& bubble, engine::Vec2 start,
                 const GemPathRule& path, bool score);
-// A flying item's trail on the layer at the start: a white additive streak and two particle systems, hidden until it flies.
+// A flying item's trail on the layer at the start: a white additive streak and two particle systems, hidden until it
+// flies.
 std::vector<engine::Node*> addFlightTrail(engine::Node* layer, engine::Vec2 start);
 
 // --- Neighbours of a removal ------------------------------------------------------------------

@@ -118,8 +118,7 @@ bool stopBlueBallAtWall(const AimPathRule& rule, const AimBoard& board, const Ai
   }
   if (rule.blueBallWall == AimPathRule::BlueBallWall::EndsInWallCell) path.endPoint = point;
   path.addPoint(point);
-  if (rule.blueBallWall == AimPathRule::BlueBallWall::EndsInWallCell)
-    path.endCell = board.geometry.cellUnder(point);
+  if (rule.blueBallWall == AimPathRule::BlueBallWall::EndsInWallCell) path.endCell = board.geometry.cellUnder(point);
   return true;
 }
 
@@ -235,9 +234,12 @@ bool shieldAllows(int angle, PlateIdx landing, PlateIdx neighbour) {
   const bool downLeft = neighbour == PlateIdx{c - 1 + p, r + 1};
   const bool downRight = neighbour == PlateIdx{c + p, r + 1};
   switch (angle) {
-    case 0: case 180: return sideways;
-    case 60: case 240: return upLeft || downRight;
-    case 120: case 300: return upRight || downLeft;
+    case 0:
+    case 180: return sideways;
+    case 60:
+    case 240: return upLeft || downRight;
+    case 120:
+    case 300: return upRight || downLeft;
     default: return true;
   }
 }
@@ -253,10 +255,18 @@ bool isInRotorArm(const GridView& view, const Bubble* bubble) {
     RotorAxis axis;
   };
   const Probe probes[] = {
-      {{c - 1, r}, kRowAxis},              {{c - 2, r}, kRowAxis},              {{c + 1, r}, kRowAxis},
-      {{c + 2, r}, kRowAxis},              {{cp - 1, r - 1}, kFallingLeftAxis}, {{c - 1, r - 2}, kFallingLeftAxis},
-      {{cp, r + 1}, kFallingLeftAxis},     {{c + 1, r + 2}, kFallingLeftAxis},  {{cp, r - 1}, kFallingRightAxis},
-      {{c + 1, r - 2}, kFallingRightAxis}, {{cp - 1, r + 1}, kFallingRightAxis}, {{c - 1, r + 2}, kFallingRightAxis},
+      {{c - 1, r}, kRowAxis},
+      {{c - 2, r}, kRowAxis},
+      {{c + 1, r}, kRowAxis},
+      {{c + 2, r}, kRowAxis},
+      {{cp - 1, r - 1}, kFallingLeftAxis},
+      {{c - 1, r - 2}, kFallingLeftAxis},
+      {{cp, r + 1}, kFallingLeftAxis},
+      {{c + 1, r + 2}, kFallingLeftAxis},
+      {{cp, r - 1}, kFallingRightAxis},
+      {{c + 1, r - 2}, kFallingRightAxis},
+      {{cp - 1, r + 1}, kFallingRightAxis},
+      {{c - 1, r + 2}, kFallingRightAxis},
   };
   for (const Probe& probe : probes)
     if (rotorOnAxis(view.bubbleAt(probe.cell), probe.axis)) return true;
@@ -312,8 +322,7 @@ void AimPath::addPoint(engine::Vec2 point) const {
   if (isNoCell(passThroughCell)) pointsToPassThrough.push_back(point);
 }
 
-bool followRayPath(const AimPathRule& rule, const AimBoard& board, const AimPath& path, Bubble* bubble,
-                   PlateIdx cell) {
+bool followRayPath(const AimPathRule& rule, const AimBoard& board, const AimPath& path, Bubble* bubble, PlateIdx cell) {
   if (!board.raysPresent) return false;
   auto* start = dynamic_cast<EmptyBubble*>(bubble);
   if (start == nullptr || start->beamMark < 0) return false;
@@ -457,9 +466,7 @@ bool computeWallBounce(const AimBoard& board, const AimPath& path, Bubble* hit, 
       }
       path.addPoint(point);
       return false;
-    default:
-      missCount = 0;
-      return false;
+    default: missCount = 0; return false;
   }
 }
 
@@ -540,9 +547,9 @@ void traceAimPath(const AimPathRule& rule, const AimBoard& board, engine::Vec2 a
     const bool passes = leafAndToken ? isKindOf(bubble, BubbleTypes::Leaf) || isKindOf(bubble, BubbleTypes::ColourToken)
                                      : isKindOf(bubble, BubbleTypes::Fragile) || isKindOf(bubble, BubbleTypes::Leaf);
     if (passes) {
-      if (!leafAndToken && (bubble->hasAttachment(BubbleAttachment::Ice) ||
-                            bubble->hasAttachment(BubbleAttachment::BeeCell) ||
-                            bubble->hasAttachment(BubbleAttachment::AlienMonster))) {
+      if (!leafAndToken &&
+          (bubble->hasAttachment(BubbleAttachment::Ice) || bubble->hasAttachment(BubbleAttachment::BeeCell) ||
+           bubble->hasAttachment(BubbleAttachment::AlienMonster))) {
         path.endPoint = point;
         path.points.push_back(point);
         return;

@@ -262,16 +262,16 @@ inline constexpr AimPathRule kEditorAimPath{3.0f,
 struct AimBoard {
   const GridView& view;
   const CellGeometry& geometry;
-  engine::Vec2 start;        // the cannon
-  float width = 720;         // the side walls stand 15 points inside
-  float topLine = 0;         // the path ends at or above this height
-  bool hasTopWall = false;   // the rotating board: a wall at topWall turns the path back instead
+  engine::Vec2 start;       // the cannon
+  float width = 720;        // the side walls stand 15 points inside
+  float topLine = 0;        // the path ends at or above this height
+  bool hasTopWall = false;  // the rotating board: a wall at topWall turns the path back instead
   float topWall = 0;
   float cellWidth = 0;
-  bool bouncersPresent = false;  // kind 24 on the board
-  bool raysPresent = false;      // kind 42 on the board
-  bool rotorsPresent = false;    // kind 38 on the board
-  bool shooterIsNormal = true;   // the current shooter bubble is a plain normal bubble
+  bool bouncersPresent = false;           // kind 24 on the board
+  bool raysPresent = false;               // kind 42 on the board
+  bool rotorsPresent = false;             // kind 38 on the board
+  bool shooterIsNormal = true;            // the current shooter bubble is a plain normal bubble
   ArmedBall armedBall = ArmedBall::None;  // the special ball the cannon has armed
 };
 
@@ -298,5 +298,4 @@ bool computeWallBounce(const AimBoard& board, const AimPath& path, Bubble* hit, 
                        float& ySign, float& xSign, engine::Vec2 point, int& lastTurn, int& missCount,
                        engine::Vec2 lastBounce);
 // A path entering an empty cell with a ray direction is led along the rays; true when it was (the path ends).
-bool followRayPath(const AimPathRule& rule, const AimBoard& board, const AimPath& path, Bubble* bubble,
-                   PlateIdx cell);
+bool followRayPath(const AimPathRule& rule, const AimBoard& board, const AimPath& path, Bubble* bubble, PlateIdx cell);

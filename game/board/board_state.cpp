@@ -48,9 +48,7 @@ std::uint64_t PlateIdx::pack() const {
 
 bool PlateIdx::operator==(const PlateIdx& other) const { return column == other.column && row == other.row; }
 
-PlateIdx PlateIdx::operator+(const PlateIdx& other) const {
-  return PlateIdx{column + other.column, row + other.row};
-}
+PlateIdx PlateIdx::operator+(const PlateIdx& other) const { return PlateIdx{column + other.column, row + other.row}; }
 
 // --- Set-up -------------------------------------------------------------------
 
@@ -170,8 +168,7 @@ void BoardState::setBubbleAt(PlateIdx cell, Bubble* bubble, bool removeOld) {
       case BubbleTypes::Cracking:
         if (auto* cracking = dynamic_cast<CrackingBubble*>(slot.get())) own = &cracking->crackNode;
         break;
-      default:
-        break;
+      default: break;
     }
     if (own != nullptr && *own) {
       (*own)->removeFromParent();
@@ -365,7 +362,7 @@ int BoardState::countRowsToLowestBubble() const {
 
 engine::Vec2 BoardState::topLinePosition() const {
   if (levelMode == kModeRotating) return kRotatingTopLine;
-  const float y = cellToPosition(PlateIdx{0, startLine}).y + bubbleScale * (kBubblePictureWidth / 2) -
-                  kTopLineBelowBubbleTop;
+  const float y =
+      cellToPosition(PlateIdx{0, startLine}).y + bubbleScale * (kBubblePictureWidth / 2) - kTopLineBelowBubbleTop;
   return {static_cast<float>(startLine) * kTopLineXPerStartRow + kTopLineX, y};
 }

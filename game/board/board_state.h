@@ -25,8 +25,6 @@ namespace engine {
 class Node;
 }
 
-
-
 class BoardState {
  public:
   BoardState() = default;
@@ -222,7 +220,6 @@ class BoardState {
   void dispatchSpecialArea(PlateIdx cell, const Bubble& bubble);
 
  public:
-
   // --- Removal timing (board_state_removal.cpp) ------------------------------------------
   // Seconds between two waves of a group: shorter the larger the largest mark, 0.1 s with cone blasters.
   float removalWaveStep() const;

@@ -49,4 +49,3 @@ struct HoldBoard {
 // holding kind, directly or through neighbours, 0 for an empty cell the flood
 // reached, -1 for the loose ones. Returns the number of loose non-empty bubbles.
 int markConnectedToTop(const HoldBoard& board, const HoldRule& rule);
-

@@ -21,9 +21,12 @@ std::vector<TicketKind>& registry() {
 
 void registerTicketKind(const TicketKind& kind) {
   std::vector<TicketKind>& kinds = registry();
-  const auto same = std::find_if(kinds.begin(), kinds.end(), [&](const TicketKind& k) { return k.count == kind.count; });
-  if (same != kinds.end()) *same = kind;
-  else kinds.push_back(kind);
+  const auto same =
+      std::find_if(kinds.begin(), kinds.end(), [&](const TicketKind& k) { return k.count == kind.count; });
+  if (same != kinds.end())
+    *same = kind;
+  else
+    kinds.push_back(kind);
 }
 
 void unregisterTicketKind(std::int32_t NormalBubble::*count) {

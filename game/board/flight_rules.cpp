@@ -86,8 +86,7 @@ void playSpecialBallLanding(int kind, const SpecialBallStage& stage) {
                                                    engine::RemoveSelf::create()));
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -52,8 +52,8 @@ struct GroupWaves {
 // a linking neighbour gets depth + 1, rows from the bottom up. Any bubble marked
 // with the depth is a source, also one marked before the search began.
 template <typename Joins, typename Links>
-void markGroupWaves(const GridView& view, const GroupRule& rule, bool rotorsPresent, int startDepth,
-                    const Joins& joins, const Links& links, BubbleColors tag, bool rewriteCells, GroupWaves& waves);
+void markGroupWaves(const GridView& view, const GroupRule& rule, bool rotorsPresent, int startDepth, const Joins& joins,
+                    const Links& links, BubbleColors tag, bool rewriteCells, GroupWaves& waves);
 
 // The unmarked mirror boss next to a part, and its unmarked parts, get the mark;
 // the boss's tag is the side it is hit from. Null, nothing marked, when none is next to it.
@@ -78,8 +78,8 @@ int findColourGroup(const GroupBoard<MarkCone>& board, const GroupRule& rule, Pl
 // bubble's colours; any marked neighbour links, members learn their cells, no boss
 // parts, no tags and no phantom rule.
 template <typename MarkCone>
-int findGroupMatching(const GroupBoard<MarkCone>& board, const GroupRule& rule, PlateIdx start,
-                      const Bubble* reference, int minimum, int startDepth, bool cloudFlag);
+int findGroupMatching(const GroupBoard<MarkCone>& board, const GroupRule& rule, PlateIdx start, const Bubble* reference,
+                      int minimum, int startDepth, bool cloudFlag);
 
 // --- Definitions -------------------------------------------------------------------
 
@@ -101,8 +101,8 @@ int finishGroup(Bubble* startBubble, const GroupWaves& waves, int minimum);
 }  // namespace group_search_detail
 
 template <typename Joins, typename Links>
-void markGroupWaves(const GridView& view, const GroupRule& rule, bool rotorsPresent, int startDepth,
-                    const Joins& joins, const Links& links, BubbleColors tag, bool rewriteCells, GroupWaves& waves) {
+void markGroupWaves(const GridView& view, const GroupRule& rule, bool rotorsPresent, int startDepth, const Joins& joins,
+                    const Links& links, BubbleColors tag, bool rewriteCells, GroupWaves& waves) {
   using group_search_detail::isUnmarked;
   const int rows = view.rowCount;
   const int columns = view.columnCount;
@@ -226,13 +226,14 @@ int findColourGroup(const GroupBoard<MarkCone>& board, const GroupRule& rule, Pl
   }
   const int count = group_search_detail::finishGroup(startBubble, waves, minimum);
   if (count > 0 && board.coneBlastersPresent)
-    for (const Bubble* member : waves.members) drawInConeBlasters(board.view, rule.coneTailForwards, *member, board.markCone);
+    for (const Bubble* member : waves.members)
+      drawInConeBlasters(board.view, rule.coneTailForwards, *member, board.markCone);
   return count;
 }
 
 template <typename MarkCone>
-int findGroupMatching(const GroupBoard<MarkCone>& board, const GroupRule& rule, PlateIdx start,
-                      const Bubble* reference, int minimum, int startDepth, bool cloudFlag) {
+int findGroupMatching(const GroupBoard<MarkCone>& board, const GroupRule& rule, PlateIdx start, const Bubble* reference,
+                      int minimum, int startDepth, bool cloudFlag) {
   GroupWaves waves;
   Bubble* startBubble = group_search_detail::startGroup(board.view, start, startDepth, waves);
   const auto joins = [reference, cloudFlag](const Bubble& bubble) {
@@ -244,6 +245,7 @@ int findGroupMatching(const GroupBoard<MarkCone>& board, const GroupRule& rule, 
   markGroupWaves(board.view, plain, board.rotorsPresent, startDepth, joins, anyLink, BubbleColors::None, true, waves);
   const int count = group_search_detail::finishGroup(startBubble, waves, minimum);
   if (count > 0 && board.coneBlastersPresent)
-    for (const Bubble* member : waves.members) drawInConeBlasters(board.view, rule.coneTailForwards, *member, board.markCone);
+    for (const Bubble* member : waves.members)
+      drawInConeBlasters(board.view, rule.coneTailForwards, *member, board.markCone);
   return count;
 }

@@ -126,9 +126,7 @@ int reactToLanding(const GridView& view, const ContactRule& rule, ContactSteps& 
         markGoes(bubble);
         answer = kContactSpiked;
         break;
-      case Spikes:
-        answer = kContactSpiked;
-        break;
+      case Spikes: answer = kContactSpiked; break;
       case SpikesWhenOut:
         if (const auto* thorns = dynamic_cast<ThornToggleBubble*>(bubble); thorns != nullptr && thorns->thornsOut)
           answer = kContactSpiked;

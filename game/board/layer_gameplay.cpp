@@ -217,12 +217,8 @@ void LayerGameplay::addModeExtras() {
         startLevel();
       }
       break;
-    case kModeDefeatCreature:
-      startDefeatCreature();
-      break;
-    default:
-      startLevel();
-      break;
+    case kModeDefeatCreature: startDefeatCreature(); break;
+    default: startLevel(); break;
   }
 }
 
@@ -246,15 +242,15 @@ void LayerGameplay::startDefeatCreature() {
   const engine::Vec2 landing = cellToPosition(defeatCursor);
   defeatCreatureNode->setPosition(landing.x, landing.y + kDefeatCreatureDropHeight);
   // The level starts once, when the creature has landed.
-  defeatCreatureNode->runAction(engine::Sequence::create(
-      engine::DelayTime::create(kDefeatCreatureWait), engine::Show::create(),
-      engine::JumpTo::create(kDefeatCreatureJump, landing, kDefeatCreatureJumpHeight, 1),
-      engine::CallFunc::create([this] {
-        playSound("bd_dum_allocate", false);
-        if (defeatCreatureTimeline) defeatCreatureTimeline->gotoFrameAndPlay(0, 20, false);
-        startLevel();
-      }),
-      engine::DelayTime::create(kDefeatCreatureSettle), engine::CallFunc::create([this] {
-        if (defeatCreatureTimeline) defeatCreatureTimeline->gotoFrameAndPlay(23, 77, true);
-      })));
+  defeatCreatureNode->runAction(
+      engine::Sequence::create(engine::DelayTime::create(kDefeatCreatureWait), engine::Show::create(),
+                               engine::JumpTo::create(kDefeatCreatureJump, landing, kDefeatCreatureJumpHeight, 1),
+                               engine::CallFunc::create([this] {
+                                 playSound("bd_dum_allocate", false);
+                                 if (defeatCreatureTimeline) defeatCreatureTimeline->gotoFrameAndPlay(0, 20, false);
+                                 startLevel();
+                               }),
+                               engine::DelayTime::create(kDefeatCreatureSettle), engine::CallFunc::create([this] {
+                                 if (defeatCreatureTimeline) defeatCreatureTimeline->gotoFrameAndPlay(23, 77, true);
+                               })));
 }

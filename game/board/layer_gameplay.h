@@ -59,7 +59,6 @@ struct DefeatCursorSearch {
   int creatureRow = 0;
 };
 
-
 class LayerGameplay final : public engine::Layer, public BoardState, public BoardInterface {
  public:
   LayerGameplay();
@@ -138,7 +137,8 @@ class LayerGameplay final : public engine::Layer, public BoardState, public Boar
   void updateGoals();
 
   // --- Shooter queue display (layer_gameplay_queue.cpp) ---------------------------------
-  // The shooter bubbles shown again after delay (after a special ball, a swap or a refill); repick recolours them first.
+  // The shooter bubbles shown again after delay (after a special ball, a swap or a refill); repick recolours them
+  // first.
   void showShooterBubbles(float delay, bool repick);
 
   // --- Level start and board extras (layer_gameplay_level_start.cpp, layer_gameplay_extras.cpp) ---
@@ -295,7 +295,6 @@ class LayerGameplay final : public engine::Layer, public BoardState, public Boar
   // Up to three new bubbles fly from the head into free cells near the board's centre.
   void spitMonsterHeadBubbles(Bubble* head);
 
-
   // The shots are used up.
   bool outOfMoves = false;
   // Glowworms set free during the shot, flown off by launchElves.
@@ -349,7 +348,8 @@ class LayerGameplay final : public engine::Layer, public BoardState, public Boar
   static int shooterHelpThreshold(int level, int playTimes);
   // Up to two colours whose shots pop the most, best first.
   std::vector<BubbleColors> findBestShotColours();
-  // Keeps the shooter colours among the board's colours: a shooter bubble whose colour left the board takes a board colour.
+  // Keeps the shooter colours among the board's colours: a shooter bubble whose colour left the board takes a board
+  // colour.
   void updateShooterColours();
   // A release on the shooter (touch minus slot 0) swaps the two bubbles; true when it did.
   bool swapShooterBubbles(engine::Vec2 touch);

@@ -63,7 +63,7 @@ void afterDelay(LayerGameplay& layer, float delay, std::function<void()> step) {
 void LayerGameplay::hitMirrorBoss(float delay, int direction) {
   const float x = cellToPosition(defeatCursor).x;
   ENGINE_LOG_INFO("defeat creature: hit from side %d (%s) after %.2f s", direction,
-                  direction == kHitFromBelow  ? "below"
+                  direction == kHitFromBelow   ? "below"
                   : direction == kHitFromRight ? "the right"
                                                : "the left",
                   static_cast<double>(delay));
@@ -78,9 +78,9 @@ void LayerGameplay::hitMirrorBoss(float delay, int direction) {
       if (defeatHitsLeft > 0 && !defeatDroppedFromBelow) {
         defeatDroppedFromBelow = true;
         if (--defeatHitsLeft > 0 && defeatCreatureNode)
-          defeatCreatureNode->runAction(engine::Sequence::create(
-              engine::JumpTo::create(kDropJumpSeconds, engine::Vec2(x, kDropJumpY), 0, 1),
-              engine::CallFunc::create([] { playSound("bd_win_multi_tasking", false); })));
+          defeatCreatureNode->runAction(
+              engine::Sequence::create(engine::JumpTo::create(kDropJumpSeconds, engine::Vec2(x, kDropJumpY), 0, 1),
+                                       engine::CallFunc::create([] { playSound("bd_win_multi_tasking", false); })));
       }
     } else {
       if (defeatCreature) {
@@ -184,25 +184,26 @@ void LayerGameplay::hitMirrorBossBubble(Bubble* bubble, float delay) {
   }
 
   const int points = boss->hitPoints;
-  boss->runAction(engine::Sequence::create(
-      engine::DelayTime::create(delay), engine::CallFunc::create([boss, points] {
-        // The element effect shows the crack (as when a boss drops), the mirror bursts at the end.
-        if (points == 0) {
-          if (boss->elementSkeleton) {
-            boss->elementSkeleton->setAnimation(0, "Clear3", false);
-            boss->elementSkeleton->removeAllChildren();
-          }
-          if (boss->mirrorSkeleton) boss->mirrorSkeleton->setAnimation(0, "Bomb", false);
-        } else if (boss->elementSkeleton) {
-          boss->elementSkeleton->setAnimation(0, points == 2 ? "Clear1" : "Clear2", false);
-        }
-      }),
-      engine::DelayTime::create(kCrackToRemoval), engine::CallFunc::create([boss, points] {
-        if (points == 0)
-          boss->removeFromParent();
-        else
-          boss->refresh();
-      })));
+  boss->runAction(
+      engine::Sequence::create(engine::DelayTime::create(delay), engine::CallFunc::create([boss, points] {
+                                 // The element effect shows the crack (as when a boss drops), the mirror bursts at the
+                                 // end.
+                                 if (points == 0) {
+                                   if (boss->elementSkeleton) {
+                                     boss->elementSkeleton->setAnimation(0, "Clear3", false);
+                                     boss->elementSkeleton->removeAllChildren();
+                                   }
+                                   if (boss->mirrorSkeleton) boss->mirrorSkeleton->setAnimation(0, "Bomb", false);
+                                 } else if (boss->elementSkeleton) {
+                                   boss->elementSkeleton->setAnimation(0, points == 2 ? "Clear1" : "Clear2", false);
+                                 }
+                               }),
+                               engine::DelayTime::create(kCrackToRemoval), engine::CallFunc::create([boss, points] {
+                                 if (points == 0)
+                                   boss->removeFromParent();
+                                 else
+                                   boss->refresh();
+                               })));
 }
 
 MirrorBossBubble* LayerGameplay::nextMirrorBoss() const {
@@ -250,18 +251,18 @@ void LayerGameplay::moveBossToNext(float delay) {
   raccoon->setPosition(next->elementHolder->convertToNodeSpace(world));
   // The steps run on the raccoon itself, so they hold it by a plain pointer.
   engine::SkeletonAnimation* figure = raccoon.get();
-  figure->runAction(engine::Sequence::create(
-      engine::DelayTime::create(delay), engine::CallFunc::create([figure] {
-        playSound("bd_sur_appear", false);
-        figure->setAnimation(0, "Jump1", false);
-        figure->addAnimation(0, "Jump2", true, kRaccoonJumpLoopAfter);
-      }),
-      engine::JumpTo::create(kRaccoonJumpSeconds, engine::Vec2(0, 0), kRaccoonJumpHeight, 1),
-      engine::CallFunc::create([figure] { figure->setAnimation(0, "Jump3", false); }),
-      engine::DelayTime::create(kRaccoonLandedFor), engine::CallFunc::create([this, figure] {
-        playSound("bd_suc_inorder", false);
-        figure->setAnimation(0, "Sneer", false);
-        figure->addAnimation(0, "Wait", true, kRaccoonWaitAfter);
-        if (levelMode == kModeRaccoon && hud) hud->changeTargetCount(-1);
-      })));
+  figure->runAction(
+      engine::Sequence::create(engine::DelayTime::create(delay), engine::CallFunc::create([figure] {
+                                 playSound("bd_sur_appear", false);
+                                 figure->setAnimation(0, "Jump1", false);
+                                 figure->addAnimation(0, "Jump2", true, kRaccoonJumpLoopAfter);
+                               }),
+                               engine::JumpTo::create(kRaccoonJumpSeconds, engine::Vec2(0, 0), kRaccoonJumpHeight, 1),
+                               engine::CallFunc::create([figure] { figure->setAnimation(0, "Jump3", false); }),
+                               engine::DelayTime::create(kRaccoonLandedFor), engine::CallFunc::create([this, figure] {
+                                 playSound("bd_suc_inorder", false);
+                                 figure->setAnimation(0, "Sneer", false);
+                                 figure->addAnimation(0, "Wait", true, kRaccoonWaitAfter);
+                                 if (levelMode == kModeRaccoon && hud) hud->changeTargetCount(-1);
+                               })));
 }

@@ -77,11 +77,11 @@ void LayerGameplay::initBoard() {
     bubble.markType = 0;
   });
   parkTibboEntering = true;
-  parkTibboNode->runAction(engine::Sequence::create(
-      engine::DelayTime::create(kParkWalkWait), engine::CallFunc::create([this, walk] {
-        if (parkTibboAnimation) parkTibboAnimation->setAnimation(0, "fly_sart", false);
-        moveParkFigure(walk);
-      })));
+  parkTibboNode->runAction(
+      engine::Sequence::create(engine::DelayTime::create(kParkWalkWait), engine::CallFunc::create([this, walk] {
+                                 if (parkTibboAnimation) parkTibboAnimation->setAnimation(0, "fly_sart", false);
+                                 moveParkFigure(walk);
+                               })));
 }
 
 void LayerGameplay::initShooterBubbles() {
@@ -145,8 +145,8 @@ void LayerGameplay::refreshAllBubbles() {
     for (int c = 0; c < columnCount; ++c) {
       Bubble* bubble = bubbleAt(PlateIdx{c, r});
       if (bubble == nullptr) continue;
-      auto* linked = bubble->kind == static_cast<int>(BubbleTypes::Linked) ? dynamic_cast<LinkedBubble*>(bubble)
-                                                                           : nullptr;
+      auto* linked =
+          bubble->kind == static_cast<int>(BubbleTypes::Linked) ? dynamic_cast<LinkedBubble*>(bubble) : nullptr;
       if (linked == nullptr) {
         bubble->refresh();
         continue;

@@ -95,7 +95,8 @@ void LayerGameplay::moveAlienMonster(Bubble* bubble) {
   playSound("bd_reg_compiler", false);
   // The monster swaps its pose: state 0 rests on "idle2", any other on "idle1".
   bubble->alienState = bubble->alienState == 0 ? 1 : 0;
-  if (bubble->alienAnimation) bubble->alienAnimation->setAnimation(0, bubble->alienState == 0 ? "idle2" : "idle1", true);
+  if (bubble->alienAnimation)
+    bubble->alienAnimation->setAnimation(0, bubble->alienState == 0 ? "idle2" : "idle1", true);
 }
 
 void LayerGameplay::openHelmetsAround(PlateIdx cell) {

@@ -33,7 +33,6 @@ constexpr float kBossMoveDelay = 0.5f;
 constexpr float kBossBreakSeconds = 1.703f;
 constexpr PlateIdx kCreatureGone{-1, -2};
 
-
 void bounceOff(Bubble* bubble) {
   const engine::Vec2 p = bubble->getPosition();
   fallOffScreen(bubble, kBounceFallSeconds, p.x, p.y * kFallHeightPerY + kBounceFallHeight);
@@ -119,7 +118,8 @@ void LayerGameplay::animateDroppedBubbles(Bubble* dropped) {
       boss->elementSkeleton->removeAllChildren();
       boss->elementSkeleton->setAnimation(0, "Clear3", false);
     }
-    boss->runAction(engine::Sequence::create(engine::DelayTime::create(kBossBreakSeconds), engine::RemoveSelf::create()));
+    boss->runAction(
+        engine::Sequence::create(engine::DelayTime::create(kBossBreakSeconds), engine::RemoveSelf::create()));
     return;
   }
   // Three draws in this order: the side, the height, the time.
@@ -133,7 +133,8 @@ void LayerGameplay::dropAllBubbles() {
   for (int row = rowCount - 1; row >= 0; --row)
     for (int column = 0; column < columnCount; ++column) {
       Bubble* bubble = bubbleAt(PlateIdx{column, row});
-      if (bubble == nullptr || bubble->isEmpty() || isKind(bubble, BubbleTypes::Boss) || isKind(bubble, BubbleTypes::Skull))
+      if (bubble == nullptr || bubble->isEmpty() || isKind(bubble, BubbleTypes::Boss) ||
+          isKind(bubble, BubbleTypes::Skull))
         continue;
       if (auto* pivot = dynamic_cast<MechanicVillainBubble*>(bubble)) {
         if (pivot->villainSkeleton) pivot->villainSkeleton->setAnimation(0, "win", false);

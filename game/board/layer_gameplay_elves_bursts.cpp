@@ -26,7 +26,6 @@ constexpr int kElfHopSpread = 240;
 constexpr float kElfHopSeconds = 0.25f;
 constexpr int kModeBoss = 4;
 
-
 // The shelf layout's children: the big form hides the first, the small one the other two.
 constexpr int kShelfBigHiddenSlot = 253;
 constexpr int kShelfSmallHiddenSlots[] = {252, 1426};
@@ -63,13 +62,14 @@ void LayerGameplay::releaseElf(engine::Vec2 position) {
   engine::SkeletonAnimation* elf = createHoppingElf(effectLayer.get(), position, hop);
   if (elf == nullptr) return;
   pendingElves.emplace_back(elf);
-  elf->runAction(engine::Sequence::create(engine::MoveBy::create(kElfHopSeconds, hop), engine::CallFunc::create([this, elf] {
-                                            settleElf(elf);
-                                            if (LevelStore::mode != kModeBoss) return;
-                                            const GridPoint at = LevelStore::defeatData.bossPos;
-                                            const PlateIdx cell{static_cast<int>(at.x), static_cast<int>(at.y)};
-                                            if (auto* boss = dynamic_cast<BossBubble*>(bubbleAt(cell))) boss->playHit();
-                                          })));
+  elf->runAction(
+      engine::Sequence::create(engine::MoveBy::create(kElfHopSeconds, hop), engine::CallFunc::create([this, elf] {
+                                 settleElf(elf);
+                                 if (LevelStore::mode != kModeBoss) return;
+                                 const GridPoint at = LevelStore::defeatData.bossPos;
+                                 const PlateIdx cell{static_cast<int>(at.x), static_cast<int>(at.y)};
+                                 if (auto* boss = dynamic_cast<BossBubble*>(bubbleAt(cell))) boss->playHit();
+                               })));
 }
 
 void LayerGameplay::burstLinkedBubbles(ColourBottleBubble* bottle) { flySparksToTargets(access_, bottle); }

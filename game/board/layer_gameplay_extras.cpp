@@ -55,5 +55,6 @@ void LayerGameplay::applyColourHelp() {
       ++changed;
     }
   clearAllMarks();
-  if (changed > 0) ENGINE_LOG_INFO("colour help: %d bubbles take their neighbours' colour (chance %d%%)", changed, chance);
+  if (changed > 0)
+    ENGINE_LOG_INFO("colour help: %d bubbles take their neighbours' colour (chance %d%%)", changed, chance);
 }

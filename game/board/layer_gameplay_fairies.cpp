@@ -22,7 +22,8 @@ void LayerGameplay::flyFairiesToShooter(float delay) {
     // The fairies fly on the bubble layer; the cannon's slot is a world position.
     const engine::Vec2 end = parent != nullptr ? parent->convertToNodeSpace(slot) : slot;
     const engine::Vec2 start = fairy->getPosition();
-    const engine::BezierConfig curve{start + (start - end) / 7, getCurveControlPointRight(start, end, 0.15f, 0.7f), end};
+    const engine::BezierConfig curve{start + (start - end) / 7, getCurveControlPointRight(start, end, 0.15f, 0.7f),
+                                     end};
     const BubbleColors colour = fairy->kind == static_cast<int>(BubbleTypes::ColourToken)
                                     ? static_cast<ColourTokenBubble*>(fairy.get())->colour
                                     : fairy->color();
@@ -38,7 +39,8 @@ void LayerGameplay::flyFairiesToShooter(float delay) {
           playLayoutEffect(this, "begin/data_composition.csb", slot, kArrivalEffectFrames);
         }),
         engine::RemoveSelf::create()));
-    playMotionStreak(bubbleLayer.get(), start, engine::EaseCubicIn::create(engine::BezierTo::create(kFairyFlight, curve)));
+    playMotionStreak(bubbleLayer.get(), start,
+                     engine::EaseCubicIn::create(engine::BezierTo::create(kFairyFlight, curve)));
   }
   pendingFairies.clear();
 }

@@ -74,12 +74,14 @@ void LayerGameplay::launchFireworks(MissileBubble* fireworks) {
         engine::Spawn::create(flight(curve), engine::ScaleTo::create(kFlight, bubbleScale)),
         engine::CallFunc::create([this, i, to] {
           if (i < std::size(kRocketArrivalSounds)) playSound(kRocketArrivalSounds[i], false);
-          if (engine::Node* burst = playLayoutEffect(effectLayer.get(), "begin/data_record.csb", to, kRocketArrivalFrames))
+          if (engine::Node* burst =
+                  playLayoutEffect(effectLayer.get(), "begin/data_record.csb", to, kRocketArrivalFrames))
             burst->setScale(bubbleScale);
         }),
         engine::RemoveSelf::create()));
-    playMotionStreak(effectLayer.get(), from,
-                     engine::Sequence::create(engine::DelayTime::create(kLaunch), flight(curve), engine::RemoveSelf::create()));
+    playMotionStreak(
+        effectLayer.get(), from,
+        engine::Sequence::create(engine::DelayTime::create(kLaunch), flight(curve), engine::RemoveSelf::create()));
   }
 }
 
@@ -104,7 +106,8 @@ void LayerGameplay::elvesChangeBubbles(GlowwormNestBubble* nest) {
     const PlateIdx cell{target->column, target->row};
     const BubbleColors colour = target->color();
     elfNode->runAction(engine::Sequence::create(
-        engine::Spawn::create(engine::MoveTo::create(kLaunch, launch), engine::ScaleTo::create(kLaunch, kElfLaunchScale)),
+        engine::Spawn::create(engine::MoveTo::create(kLaunch, launch),
+                              engine::ScaleTo::create(kLaunch, kElfLaunchScale)),
         engine::DelayTime::create(kElfWait),
         engine::Spawn::create(flight(curve), engine::ScaleTo::create(kFlight, kElfFlightScale)),
         engine::CallFunc::create([this, cell, colour] {

@@ -98,8 +98,7 @@ bool LayerGameplay::collectGoalItem(Bubble* bubble) {
   item->setPosition(start);
   item->setScale(bubbleScale);
 
-  const engine::Vec2 end =
-      hud ? convertToNodeSpace(hud->getTargetIconWorldPosition()) : engine::Vec2{start.x, start.y};
+  const engine::Vec2 end = hud ? convertToNodeSpace(hud->getTargetIconWorldPosition()) : engine::Vec2{start.x, start.y};
   engine::BezierConfig path;
   path.controlPoint1 = getCurveControlPointLeft(start, end, kPathBend, kPlayGemPath.first);
   path.controlPoint2 = getCurveControlPointLeft(start, end, kPathBend, kPlayGemPath.second);

@@ -22,7 +22,6 @@ constexpr int kModeSurprise = 5;
 // The level end starts this long after the goals are met.
 constexpr float kLevelEndDelay = 0.5f;
 
-
 }  // namespace
 
 void LayerGameplay::updateGoals() {
@@ -42,7 +41,8 @@ void LayerGameplay::updateGoals() {
       if (bubble == nullptr) continue;
       if (isPaintColour(static_cast<int>(bubble->color()))) boardColours.insert(bubble->color());
       const NormalBubble* normal = bubble->asNormalBubble();
-      if (isKind(bubble, BubbleTypes::Normal) && normal != nullptr && isPaintColour(static_cast<int>(normal->secondColour)))
+      if (isKind(bubble, BubbleTypes::Normal) && normal != nullptr &&
+          isPaintColour(static_cast<int>(normal->secondColour)))
         boardColours.insert(normal->secondColour);
       if (bubble->isSolidNormal() || isKind(bubble, BubbleTypes::ColourCar)) ++goals;
       if (isKind(bubble, BubbleTypes::Surprise)) ++surprises;
@@ -58,12 +58,14 @@ void LayerGameplay::updateGoals() {
       if (isKind(bubble, BubbleTypes::Counter)) counterBubbles.emplace_back(bubble);
       settleConeBlasterCells(gridView(), PlateIdx{column, row}, *bubble);
       if (bubble->hasGem()) ++gems;
-      if (bubble->hasAttachment(BubbleAttachment::Fly)) attachmentOnBoard[static_cast<std::size_t>(BubbleAttachment::Fly)] = true;
+      if (bubble->hasAttachment(BubbleAttachment::Fly))
+        attachmentOnBoard[static_cast<std::size_t>(BubbleAttachment::Fly)] = true;
       if (bubble->hasAttachment(BubbleAttachment::GoldenBeetles))
         attachmentOnBoard[static_cast<std::size_t>(BubbleAttachment::GoldenBeetles)] = true;
-      if (bubble->kind >= 0 && bubble->kind < kBubbleTypeCount) kindsOnBoard[static_cast<std::size_t>(bubble->kind)] = 1;
+      if (bubble->kind >= 0 && bubble->kind < kBubbleTypeCount)
+        kindsOnBoard[static_cast<std::size_t>(bubble->kind)] = 1;
       // The HUD's count of goals left: tibbos to rescue, items, or bubbles by the mode.
-      if (levelMode == kModeRescue ? bubble->hasAttachment(BubbleAttachment::RidingTibbo)
+      if (levelMode == kModeRescue    ? bubble->hasAttachment(BubbleAttachment::RidingTibbo)
           : levelMode == kModeRaccoon ? bubble->hasGem()
                                       : bubble->isSolidNormal())
         ++goalsLeft;
@@ -78,12 +80,8 @@ void LayerGameplay::updateGoals() {
       if (hud) hud->setTargetCount(goalCount);
       met = goalCount == 0;
       break;
-    case kModeRescue:
-      met = gemCount == 0;
-      break;
-    case kModeRaccoon:
-      met = mirrorBossBubbles.empty();
-      break;
+    case kModeRescue: met = gemCount == 0; break;
+    case kModeRaccoon: met = mirrorBossBubbles.empty(); break;
     case kModeSurprise:
       // The surprise mode also ends, won, when the shots run out.
       if (hud) hud->setTargetCount(0);

@@ -56,9 +56,9 @@ void LayerGameplay::landShotBubble(Bubble* shot) {
   engine::RefPtr<Bubble> keep(shot);
   const PlateIdx cell = landingCell;
   if (levelMode == kModeRotating && aimEndPoint.y > 0) {
-    createTempNode()->runAction(engine::Sequence::create(engine::DelayTime::create(kSpinAfter),
-                                                         engine::CallFunc::create([this] { rotationSpin = spinImpulse; }),
-                                                         engine::RemoveSelf::create()));
+    createTempNode()->runAction(engine::Sequence::create(
+        engine::DelayTime::create(kSpinAfter), engine::CallFunc::create([this] { rotationSpin = spinImpulse; }),
+        engine::RemoveSelf::create()));
   }
   if (levelMode == kModeDefeatCreature) defeatHitThisWave = false;
   if (getIntSetting(kPlayTimesKey, 0) != levelPlayTimes) setIntSetting(kPlayTimesKey, levelPlayTimes);
@@ -210,8 +210,7 @@ void LayerGameplay::landSpecialBall(Bubble* shot, PlateIdx cell) {
       playSound("bd_cli_lvalue", false);
       playSkeletonEffect("att_online/att_load/ice_ball.skel", "att_online/att_load/ice_ball.atlas", "change", 2.0f, at);
       break;
-    default:
-      return;  // the shot stays
+    default: return;  // the shot stays
   }
   shot->removeFromParent();
 }

@@ -48,7 +48,6 @@ constexpr float kVillainFlight = 0.25f;
 constexpr float kVillainSettle = 0.15f;
 constexpr int kVillainZOrder = 12;
 
-
 }  // namespace
 
 Bubble* LayerGameplay::findFirstBubbleOfKind(int kind) {
@@ -139,9 +138,9 @@ void LayerGameplay::pushNeighboursAway(PlateIdx cell) {
         continue;
       const int ring = static_cast<int>(bubble->markDelay);
       const engine::Vec2 to = bubble->getPosition();
-      const float angle = ring == 0 ? static_cast<float>(bubble->getTag()) / 100.0f : std::atan2(to.y - from.y, to.x - from.x);
-      if (bubble->isSolidNormal())
-        bubble->setLocalZOrder(bubble->hasAttachment(BubbleAttachment::Net) ? 6 : 5 - ring);
+      const float angle =
+          ring == 0 ? static_cast<float>(bubble->getTag()) / 100.0f : std::atan2(to.y - from.y, to.x - from.x);
+      if (bubble->isSolidNormal()) bubble->setLocalZOrder(bubble->hasAttachment(BubbleAttachment::Net) ? 6 : 5 - ring);
       if (isKind(bubble, BubbleTypes::Bounce) || isKind(bubble, BubbleTypes::Linked) ||
           isKind(bubble, BubbleTypes::Cracking) || isKind(bubble, BubbleTypes::MirrorBoss) ||
           bubble->ironChainCode >= 0 || bubble->vineChainCode >= 0)
@@ -169,8 +168,10 @@ bool LayerGameplay::checkContinueBubbles() {
       while (!thisMarked && l <= visibleRowLimit) {
         ++l;
         std::vector<PlateIdx> cells;
-        if (l % 2 == 1) cells = {{k - 1 + p, j + l}, {k + p, j + l}};
-        else cells = {{k, j + l}};
+        if (l % 2 == 1)
+          cells = {{k - 1 + p, j + l}, {k + p, j + l}};
+        else
+          cells = {{k, j + l}};
         for (const PlateIdx& cell : cells) {
           Bubble* bubble = isValidCell(cell) ? bubbleAt(cell) : nullptr;
           if (bubble == nullptr || bubble->isEmpty() || !area_marks::canTake(*this, bubble)) continue;
@@ -269,8 +270,9 @@ void LayerGameplay::villainAddBubbles() {
            kept->setLocalZOrder(kVillainZOrder);
            playSound("bd_mou_precedence", false);
          }),
-         engine::MoveTo::create(kVillainFlight, cellToPosition(cell)), engine::CallFunc::create([kept] { kept->refresh(); }),
-         engine::DelayTime::create(kVillainSettle), engine::CallFunc::create([this, first] {
+         engine::MoveTo::create(kVillainFlight, cellToPosition(cell)),
+         engine::CallFunc::create([kept] { kept->refresh(); }), engine::DelayTime::create(kVillainSettle),
+         engine::CallFunc::create([this, first] {
            if (first) runTurnEnd();
          })}));
   }

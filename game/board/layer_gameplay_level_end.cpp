@@ -46,8 +46,8 @@ void LayerGameplay::popRemainingBubbles(int shotsLeft) {
     checkPiggyBankPopup();
   };
   const engine::Vec2 cannon = bottomBubblePoses.empty() ? cannonPosition : bottomBubblePoses.front();
-  const float wait = launchLevelEndBubbles(LevelEndStage{this, &hudLink_, bubbleScale, &randomInt},
-                                           shotsLeft, level, cannon);
+  const float wait =
+      launchLevelEndBubbles(LevelEndStage{this, &hudLink_, bubbleScale, &randomInt}, shotsLeft, level, cannon);
   if (shotsLeft <= 0) {
     finish();
     return;

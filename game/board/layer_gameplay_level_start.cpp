@@ -98,7 +98,9 @@ void LayerGameplay::applyNextBooster() {
 }
 
 StartBoosterStage LayerGameplay::startBoosterStage() {
-  return StartBoosterStage{this, bubbleLayer.get(), [this] { return pickRandomNormalBubble(true); },
+  return StartBoosterStage{this,
+                           bubbleLayer.get(),
+                           [this] { return pickRandomNormalBubble(true); },
                            [this](PlateIdx cell, Bubble* bubble) { access_.putInCell(cell, bubble); },
                            [this](PlateIdx cell) { return cellToPosition(cell); },
                            [this](PlateIdx cell) { return bubbleAt(cell); }};
@@ -123,17 +125,18 @@ void LayerGameplay::addExtraBubbles(int count) {
 }
 
 void LayerGameplay::playLightningBooster(int strikes) {
-  playLightningStrikes(
-      LightningStage{startBoosterStage(), [this] { clearAllMarks(); },
-                     [this](PlateIdx cell) {
-                       if (Bubble* struck = bubbleAt(cell)) findGroupMatching(cell, struck, 1, 0, false);
-                       // The strikes are no shot: no turn end follows, only what hangs loose falls.
-                       return removeMarkedBubbles(false);
-                     },
-                     [this](float removal) {
-                       runAfterDelay(this, engine::CallFunc::create([this] { dropUnconnectedBubbles(); }),
-                                     removal + kDropAfterRemoval);
-                     },
-                     [this](bool touchable) { setBoardTouchable(touchable); }},
-      strikes);
+  playLightningStrikes(LightningStage{startBoosterStage(), [this] { clearAllMarks(); },
+                                      [this](PlateIdx cell) {
+                                        if (Bubble* struck = bubbleAt(cell))
+                                          findGroupMatching(cell, struck, 1, 0, false);
+                                        // The strikes are no shot: no turn end follows, only what hangs loose falls.
+                                        return removeMarkedBubbles(false);
+                                      },
+                                      [this](float removal) {
+                                        runAfterDelay(this,
+                                                      engine::CallFunc::create([this] { dropUnconnectedBubbles(); }),
+                                                      removal + kDropAfterRemoval);
+                                      },
+                                      [this](bool touchable) { setBoardTouchable(touchable); }},
+                       strikes);
 }

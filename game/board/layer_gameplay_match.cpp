@@ -25,9 +25,9 @@ bool LayerGameplay::popGroupsAtChangedCells() {
   // The removal empties the list itself; walk a copy.
   const std::vector<PlateIdx> cells = changedCells;
   bool removed = false;
-  for (const PlateIdx &cell : cells) {
+  for (const PlateIdx& cell : cells) {
     clearAllMarks();
-    Bubble *bubble = bubbleAt(cell);
+    Bubble* bubble = bubbleAt(cell);
     if (bubble != nullptr && bubble->color() != BubbleColors::None &&
         findGroupMatching(cell, bubble, kGroupMinimum, 0, false) >= kGroupMinimum) {
       removeMarkedBubbles(true);

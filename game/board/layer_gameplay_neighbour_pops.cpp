@@ -21,9 +21,7 @@ void LayerGameplay::reactToNeighbourPop(Bubble* removed) {
   const PlateIdx cell{removed->column, removed->row};
   const BubbleColors popped = removed->color();
   // The crown colour stands for no colour of its own: a level colour takes its place.
-  auto colourFromPop = [this, popped] {
-    return popped == BubbleColors::Crown ? randomLevelColour() : popped;
-  };
+  auto colourFromPop = [this, popped] { return popped == BubbleColors::Crown ? randomLevelColour() : popped; };
   for (const PlateIdx next : getNeighbours(cell)) {
     Bubble* n = bubbleAt(next);
     if (n == nullptr) continue;
@@ -63,8 +61,8 @@ void LayerGameplay::reactToNeighbourPop(Bubble* removed) {
       n->ropeState = kRopeStateFirst;
       n->refresh();
       playSound("bd_pla_standard", false);
-      if (engine::Node* effect = playLayoutEffect(effectLayer.get(), "begin/sql_spend.csb", n->getPosition(),
-                                                  kRopeEffectFrames))
+      if (engine::Node* effect =
+              playLayoutEffect(effectLayer.get(), "begin/sql_spend.csb", n->getPosition(), kRopeEffectFrames))
         effect->setScale(bubbleScale);
     }
   }

@@ -69,12 +69,9 @@ const Rider kSnowMonster{BubbleAttachment::SnowMonster,
                          "att_online/att_audio/SnowMonster.skel",
                          "att_online/att_audio/SnowMonster.atlas",
                          0.733333f};
-const Rider kOctopus{BubbleAttachment::Octopus,
-                     [](const Bubble& b) { return b.inked; },
-                     [](Bubble& b) { b.inked = true; },
-                     "att_online/att_audio/octopus.skel",
-                     "att_online/att_audio/octopus.atlas",
-                     1.2f};
+const Rider kOctopus{
+    BubbleAttachment::Octopus,           [](const Bubble& b) { return b.inked; }, [](Bubble& b) { b.inked = true; },
+    "att_online/att_audio/octopus.skel", "att_online/att_audio/octopus.atlas",    1.2f};
 
 template <typename Kind>
 Kind* as(Bubble* bubble, BubbleTypes kind) {
@@ -277,8 +274,7 @@ void LayerGameplay::spitMonsterHeadBubbles(Bubble* head) {
       const std::vector<Bubble*> around = getNeighbourBubbles(cell);
       if (std::none_of(around.begin(), around.end(), [](const Bubble* b) { return !b->isEmpty(); })) continue;
       if (bubble->getPosition().distance(centrePosition) / cellWidth >= kSpitReach) continue;
-      const std::size_t at =
-          candidates.empty() ? 0 : static_cast<std::size_t>(randomInt()) % candidates.size();
+      const std::size_t at = candidates.empty() ? 0 : static_cast<std::size_t>(randomInt()) % candidates.size();
       candidates.insert(candidates.begin() + static_cast<std::ptrdiff_t>(at), cell);
     }
   for (std::size_t i = 0; i < candidates.size() && i < kSpitBubbles; ++i) {

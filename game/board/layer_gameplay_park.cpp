@@ -122,8 +122,8 @@ void LayerGameplay::moveParkFigure(std::deque<PlateIdx> path) {
                             : static_cast<float>(static_cast<int>(topLinePosition().y - kExitRise));
     parkTibboNode->stopAllActions();
     parkTibboNode->runAction(engine::Sequence::create(
-        engine::DelayTime::create(kExitWait), engine::MoveTo::create(kExitSeconds, {360, exitY}), engine::Hide::create(),
-        engine::CallFunc::create([this] {
+        engine::DelayTime::create(kExitWait), engine::MoveTo::create(kExitSeconds, {360, exitY}),
+        engine::Hide::create(), engine::CallFunc::create([this] {
           playSound(kWinSound, false);
           if (engine::SkeletonAnimation* park = frameSkeleton(boardFrame.get(), kSlotFramePark))
             park->setAnimation(0, "pass_ani", false);
@@ -147,9 +147,10 @@ void LayerGameplay::moveParkFigure(std::deque<PlateIdx> path) {
   });
   parkTibboNode->stopAllActions();
   if (lowestRowCount - next.row < kRowsBelowTibbo) {
-    parkTibboNode->runAction(engine::Sequence::create(
-        engine::Spawn::create(engine::MoveTo::create(kStepSeconds, to), engine::RotateTo::create(kTurnSeconds, heading)),
-        stepDone));
+    parkTibboNode->runAction(
+        engine::Sequence::create(engine::Spawn::create(engine::MoveTo::create(kStepSeconds, to),
+                                                       engine::RotateTo::create(kTurnSeconds, heading)),
+                                 stepDone));
     return;
   }
   // The tibbo nears the top of the screen: the lowest row drops off and the board moves down a row under it.
@@ -170,7 +171,8 @@ void LayerGameplay::moveParkFigure(std::deque<PlateIdx> path) {
         bubble->runAction(engine::MoveTo::create(kStepSeconds, cellToPosition(PlateIdx{bubble->column, bubble->row})));
   if (boardFrame) boardFrame->runAction(engine::MoveTo::create(kStepSeconds, topLinePosition()));
   const engine::Vec2 across{to.x, parkTibboNode->getPosition().y};
-  parkTibboNode->runAction(engine::Sequence::create(
-      engine::Spawn::create(engine::MoveTo::create(kStepSeconds, across), engine::RotateTo::create(kTurnSeconds, heading)),
-      stepDone));
+  parkTibboNode->runAction(
+      engine::Sequence::create(engine::Spawn::create(engine::MoveTo::create(kStepSeconds, across),
+                                                     engine::RotateTo::create(kTurnSeconds, heading)),
+                               stepDone));
 }

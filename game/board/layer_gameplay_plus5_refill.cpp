@@ -3,6 +3,4 @@
 #include "engine/actions/actions.h"
 #include "game/board/layer_gameplay.h"
 
-void LayerGameplay::refillAfterPlus5() {
-  createTempNode()->runAction(engine::RemoveSelf::create());
-}
+void LayerGameplay::refillAfterPlus5() { createTempNode()->runAction(engine::RemoveSelf::create()); }

@@ -46,23 +46,23 @@ void LayerGameplay::openEgg(engine::Vec2 position) {
 
 void LayerGameplay::sendEggBallToCannon(Bubble* booster, engine::Vec2 position) {
   if (booster == nullptr || !bubbleLayer) return;
-  flyPrizeBallToCannon(bubbleLayer.get(), booster, position, bubbleLayer->convertToNodeSpace(shooterSlot(0)), bubbleScale,
-                       LayerCannonSpecialBall::boosterIndex, [this](int index) { grantGivenBall(index); });
+  flyPrizeBallToCannon(bubbleLayer.get(), booster, position, bubbleLayer->convertToNodeSpace(shooterSlot(0)),
+                       bubbleScale, LayerCannonSpecialBall::boosterIndex, [this](int index) { grantGivenBall(index); });
 }
 
 void LayerGameplay::flyCoinsToHud(engine::Vec2 position) { flyCoinToHud(access_, hudLink_, position); }
 
 void LayerGameplay::openPaintSplash(engine::Vec2 position) {
   if (!bubbleLayer) return;
-  if (engine::SkeletonAnimation* splash =
-          engine::SkeletonAnimation::createWithFile("att_online/att_initialization/PaintEffect.skel",
-                                                    "att_online/att_initialization/PaintEffect.atlas", 1.0f)) {
+  if (engine::SkeletonAnimation* splash = engine::SkeletonAnimation::createWithFile(
+          "att_online/att_initialization/PaintEffect.skel", "att_online/att_initialization/PaintEffect.atlas", 1.0f)) {
     splash->setAnimation(0, "Bomb", false);
     splash->setTimeScale(kSplashTimeScale);
     splash->setPosition(position);
     splash->setScale(bubbleScale);
     bubbleLayer->addChild(splash, kSplashZ);
-    splash->runAction(engine::Sequence::create(engine::DelayTime::create(kSplashSeconds), engine::RemoveSelf::create()));
+    splash->runAction(
+        engine::Sequence::create(engine::DelayTime::create(kSplashSeconds), engine::RemoveSelf::create()));
   }
   LayerCannonSpecialBall::boosterIndex = kRainbowBall;
   RainbowBubble* ball = RainbowBubble::create();
@@ -79,8 +79,9 @@ void LayerGameplay::openPaintSplash(engine::Vec2 position) {
       engine::ScaleTo::create(kRainbowGrow, bubbleScale), engine::DelayTime::create(kRainbowWait),
       engine::EaseCubicIn::create(engine::BezierTo::create(kRainbowFlight, curve)),
       engine::CallFunc::create([this] { grantGivenBall(kRainbowBall); }), engine::RemoveSelf::create()));
-  playMotionStreak(bubbleLayer.get(), position,
-                   engine::Sequence::create(engine::DelayTime::create(kRainbowTrailWait),
-                                            engine::EaseCubicIn::create(engine::BezierTo::create(kRainbowFlight, curve)),
-                                            engine::RemoveSelf::create()));
+  playMotionStreak(
+      bubbleLayer.get(), position,
+      engine::Sequence::create(engine::DelayTime::create(kRainbowTrailWait),
+                               engine::EaseCubicIn::create(engine::BezierTo::create(kRainbowFlight, curve)),
+                               engine::RemoveSelf::create()));
 }

@@ -42,19 +42,20 @@ void LayerGameplay::showShooterBubbles(float delay, bool recolour) {
     bubble->setVisible(true);
     const bool cannon = i == 0;
     const float scale = (1 - kPopInShrinkPerSlot * static_cast<float>(i)) * bubbleScale;
-    bubble->runAction(engine::Sequence::create(
-        engine::DelayTime::create(delay), engine::CallFunc::create([this, cannon] {
-          if (!cannon) return;
-          if (shotsCounter && shotsCounter->ring) shotsCounter->ring->setVisible(true);
-          if (shooterRingTimeline) shooterRingTimeline->gotoFrameAndPlay(0, kCannonRestFrame, false);
-        }),
-        engine::EaseBackOut::create(engine::ScaleTo::create(kPopInSeconds, scale)),
-        engine::CallFunc::create([this, cannon] {
-          if (!cannon) return;
-          updateAimLineColour();
-          updateCrownColours(visibleRowLimit + kCrownRowsBeyondVisible);
-          showFirstBoardGuide();
-        })));
+    bubble->runAction(
+        engine::Sequence::create(engine::DelayTime::create(delay), engine::CallFunc::create([this, cannon] {
+                                   if (!cannon) return;
+                                   if (shotsCounter && shotsCounter->ring) shotsCounter->ring->setVisible(true);
+                                   if (shooterRingTimeline)
+                                     shooterRingTimeline->gotoFrameAndPlay(0, kCannonRestFrame, false);
+                                 }),
+                                 engine::EaseBackOut::create(engine::ScaleTo::create(kPopInSeconds, scale)),
+                                 engine::CallFunc::create([this, cannon] {
+                                   if (!cannon) return;
+                                   updateAimLineColour();
+                                   updateCrownColours(visibleRowLimit + kCrownRowsBeyondVisible);
+                                   showFirstBoardGuide();
+                                 })));
   }
 }
 
@@ -89,15 +90,15 @@ void LayerGameplay::refillShooterQueue(float delay) {
   stopNodeActions(cannonBubble);
   cannonBubble->setPosition(slot1);
   cannonBubble->setScale(kNextBubbleShare * bubbleScale);
-  cannonBubble->runAction(engine::Sequence::create(
-      engine::DelayTime::create(delay), engine::Show::create(),
-      engine::Spawn::create(engine::JumpTo::create(kJumpSeconds, slot0, kJumpHeight, 1),
-                            engine::ScaleTo::create(kJumpSeconds, bubbleScale)),
-      engine::CallFunc::create([this, cannonBubble] {
-        if (goalReached) cannonBubble->setVisible(false);
-        if (shooterQueueOrnament) shooterQueueOrnament->setVisible(true);
-        updateAimLineColour();
-      })));
+  cannonBubble->runAction(
+      engine::Sequence::create(engine::DelayTime::create(delay), engine::Show::create(),
+                               engine::Spawn::create(engine::JumpTo::create(kJumpSeconds, slot0, kJumpHeight, 1),
+                                                     engine::ScaleTo::create(kJumpSeconds, bubbleScale)),
+                               engine::CallFunc::create([this, cannonBubble] {
+                                 if (goalReached) cannonBubble->setVisible(false);
+                                 if (shooterQueueOrnament) shooterQueueOrnament->setVisible(true);
+                                 updateAimLineColour();
+                               })));
 
   if (shooterBubbles.size() < 2) return;
   Bubble* next = shooterBubbles[1].get();

@@ -150,7 +150,8 @@ void LayerGameplay::removeBubbleWithEffect(Bubble* bubble, float delay) {
   bubble->markDelay = kUnmarked;
 
   auto after = [bubble, delay](std::function<void()> step) {
-    bubble->runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::CallFunc::create(std::move(step))));
+    bubble->runAction(
+        engine::Sequence::create(engine::DelayTime::create(delay), engine::CallFunc::create(std::move(step))));
   };
 
   // Chains and dirt come off on top of whatever follows.
@@ -196,16 +197,10 @@ void LayerGameplay::removeBubbleWithEffect(Bubble* bubble, float delay) {
   }
 
   switch (static_cast<BubbleTypes>(bubble->kind)) {
-    case BubbleTypes::MirrorBossPart:
-      return;
-    case BubbleTypes::MirrorBoss:
-      hitMirrorBossBubble(bubble, delay);
-      return;
-    case BubbleTypes::Gift:
-      openGift(cell, bubble);
-      return;
-    default:
-      break;
+    case BubbleTypes::MirrorBossPart: return;
+    case BubbleTypes::MirrorBoss: hitMirrorBossBubble(bubble, delay); return;
+    case BubbleTypes::Gift: openGift(cell, bubble); return;
+    default: break;
   }
 
   if (losesOneColour) {
@@ -226,11 +221,12 @@ void LayerGameplay::removeBubbleWithEffect(Bubble* bubble, float delay) {
     bubble->setAttachment(id, false);
     bubble->refresh();
     const engine::Vec2 at = bubble->getPosition();
-    engine::SkeletonAnimation* jumper = playSkeletonEffect(std::string(file) + ".skel", std::string(file) + ".atlas",
-                                                           animation, kJumperSeconds, at);
+    engine::SkeletonAnimation* jumper =
+        playSkeletonEffect(std::string(file) + ".skel", std::string(file) + ".atlas", animation, kJumperSeconds, at);
     const float time = static_cast<float>(randomInt() % kJumperTimeSteps) * kJumperTimeStep + kJumperTimeBase;
     const float x = at.x + static_cast<float>(randomInt() % kJumperSpread - kJumperSpread / 2);
-    const int height = static_cast<int>(at.y / 5 + static_cast<float>(randomInt() % kJumperHeightSpread) + kJumperHeightBase);
+    const int height =
+        static_cast<int>(at.y / 5 + static_cast<float>(randomInt() % kJumperHeightSpread) + kJumperHeightBase);
     if (jumper != nullptr)
       jumper->runAction(engine::JumpTo::create(time, engine::Vec2(x, kJumperLandingY), static_cast<float>(height), 1));
   };
@@ -253,10 +249,10 @@ void LayerGameplay::removeBubbleWithEffect(Bubble* bubble, float delay) {
     bubbleLayer->addChild(empty);
     setBubbleAt(cell, empty, false);
   }
-  bubble->runAction(engine::Sequence::create(
-      engine::DelayTime::create(delay), engine::Hide::create(),
-      engine::CallFunc::create([this, cell, bubble] { playRemovalEffect(cell, bubble); }),
-      engine::DelayTime::create(kPoppedNodeLinger), engine::RemoveSelf::create()));
+  bubble->runAction(
+      engine::Sequence::create(engine::DelayTime::create(delay), engine::Hide::create(),
+                               engine::CallFunc::create([this, cell, bubble] { playRemovalEffect(cell, bubble); }),
+                               engine::DelayTime::create(kPoppedNodeLinger), engine::RemoveSelf::create()));
 }
 
 bool LayerGameplay::feedColourJar(Bubble* bubble) {
@@ -315,7 +311,8 @@ bool LayerGameplay::giveBonusShots(Bubble* bubble) {
   for (int i = 0; i < shots; ++i) {
     if (shotsCounter) shotsCounter->shotsLeft += 1;
     const engine::Vec2 start = at + randomSpread(kShotSpriteSpread);
-    const engine::BezierConfig curve{start + (start - end) / 7, getCurveControlPointRight(start, end, 0.15f, 0.7f), end};
+    const engine::BezierConfig curve{start + (start - end) / 7, getCurveControlPointRight(start, end, 0.15f, 0.7f),
+                                     end};
     const float wait = static_cast<float>(i) * kShotSpriteWaitStep + kShotSpriteWait;
     auto flight = [&curve, wait] {
       return engine::Sequence::create(engine::DelayTime::create(wait),

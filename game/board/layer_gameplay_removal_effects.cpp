@@ -149,8 +149,8 @@ engine::Vec2 LayerGameplay::shotsCounterTarget(engine::Vec2 fallback) const {
 
 void LayerGameplay::flyMoveToShotsCounter(engine::Vec2 from, const std::string& frame, float spriteScale, float wait,
                                           const std::string& landing, float landingScale) {
-  flyShotToCounter(ShotCounterFlight{this, &hudLink_, [this] { updateShooterDisplay(); }}, from, frame,
-                   spriteScale, wait, landing, landingScale);
+  flyShotToCounter(ShotCounterFlight{this, &hudLink_, [this] { updateShooterDisplay(); }}, from, frame, spriteScale,
+                   wait, landing, landingScale);
 }
 
 void LayerGameplay::flyBottleElfToShooter(engine::Vec2 from) {
@@ -235,7 +235,8 @@ void LayerGameplay::playKindRemoval(PlateIdx cell, Bubble* bubble) {
         colourJar->emptyAllJars();
       break;
     case KindRemovalStep::PopAssist:
-      if (auto* assist = dynamic_cast<PopAssistBubble*>(bubble); assist != nullptr && assist->popEffect && !outOfMoves) {
+      if (auto* assist = dynamic_cast<PopAssistBubble*>(bubble);
+          assist != nullptr && assist->popEffect && !outOfMoves) {
         outOfMoves = true;
         playSound("bd_mir_garden", false);
         playRemovalLayout("begin/sql_borrow.csb", at, 180, bubbleScale);
@@ -254,9 +255,7 @@ void LayerGameplay::playKindRemoval(PlateIdx cell, Bubble* bubble) {
           counter->refresh();
         }
       break;
-    case KindRemovalStep::LinkedEffect:
-      releaseLinkedEffect(bubble);
-      break;
+    case KindRemovalStep::LinkedEffect: releaseLinkedEffect(bubble); break;
     case KindRemovalStep::LineBlasterBeam:
       if (auto* blaster = dynamic_cast<LineBlasterBubble*>(bubble))
         playLineBlasterBeam(effectLayer.get(), blaster, bubbleScale);
@@ -268,15 +267,9 @@ void LayerGameplay::playKindRemoval(PlateIdx cell, Bubble* bubble) {
       playSound("bd_cen_air", false);
       openPaintSplash(at);
       break;
-    case KindRemovalStep::Surprise:
-      openEgg(at);
-      break;
-    case KindRemovalStep::ColourBurst:
-      paintAreaOneColour(cell);
-      break;
-    case KindRemovalStep::Bubblifier:
-      bubblifyArea(cell);
-      break;
+    case KindRemovalStep::Surprise: openEgg(at); break;
+    case KindRemovalStep::ColourBurst: paintAreaOneColour(cell); break;
+    case KindRemovalStep::Bubblifier: bubblifyArea(cell); break;
     case KindRemovalStep::Missile:
       if (auto* fireworks = dynamic_cast<MissileBubble*>(bubble)) launchFireworks(fireworks);
       break;
@@ -304,27 +297,21 @@ void LayerGameplay::playKindRemoval(PlateIdx cell, Bubble* bubble) {
       break;
     case KindRemovalStep::FairyBunch:
       releaseElf(at);
-      for (int released = 0; released < kMostBunchElves - 1 && engine::Random::next() % kMostBunchElves > released; ++released)
+      for (int released = 0; released < kMostBunchElves - 1 && engine::Random::next() % kMostBunchElves > released;
+           ++released)
         releaseElf(at);
       break;
     case KindRemovalStep::BottleElves:
       playSound("bd_doo_ski", false);
       flyBottleElfToShooter(at);
       break;
-    case KindRemovalStep::IceBallShot:
-      sendIceBallShotToShooter(at);
-      break;
+    case KindRemovalStep::IceBallShot: sendIceBallShotToShooter(at); break;
     case KindRemovalStep::BeeFlight:
       if (auto* bee = dynamic_cast<BeeBubble*>(bubble)) playBeeFlight(bee);
       break;
-    case KindRemovalStep::BroomSweep:
-      playBroomSweep(at);
-      break;
-    case KindRemovalStep::PlainPop:
-      playDefaultPop(bubble);
-      break;
-    default:
-      break;
+    case KindRemovalStep::BroomSweep: playBroomSweep(at); break;
+    case KindRemovalStep::PlainPop: playDefaultPop(bubble); break;
+    default: break;
   }
 }
 
@@ -336,11 +323,12 @@ void LayerGameplay::playBeeFlight(BeeBubble* bee) {
     playSound("bd_eul_else", false);
     effect->addAnimation(0, "fly", true, kBeeFlyAfter);
     effect->addAnimation(0, "in", false, kBeeInAfter);
-    effect->runAction(engine::Sequence::create(
-        engine::ScaleTo::create(kBeeGrow, 2 * bubbleScale), engine::MoveTo::create(kBeeFlight, bee->target->getPosition()),
-        engine::CallFunc::create([] { playSound("bd_mai_classification", false); }),
-        engine::ScaleTo::create(kBeeShrink, bubbleScale),
-        engine::CallFunc::create([] { playSound("bd_bit_hat", false); })));
+    effect->runAction(
+        engine::Sequence::create(engine::ScaleTo::create(kBeeGrow, 2 * bubbleScale),
+                                 engine::MoveTo::create(kBeeFlight, bee->target->getPosition()),
+                                 engine::CallFunc::create([] { playSound("bd_mai_classification", false); }),
+                                 engine::ScaleTo::create(kBeeShrink, bubbleScale),
+                                 engine::CallFunc::create([] { playSound("bd_bit_hat", false); })));
   } else {
     effect->addAnimation(0, "in", false, kBeeInAfter);
     effect->runAction(engine::Sequence::create(engine::ScaleTo::create(kBeeGrow, 2 * bubbleScale),
@@ -354,7 +342,8 @@ void LayerGameplay::playBroomSweep(engine::Vec2 at) {
       "att_online/att_wait/broom.skel", "att_online/att_wait/broom.atlas", "ani_1", kBroomLifetime, at));
   playSound("bd_cro_nurse", false);
   engine::Node* carrier = createTempNode();
-  carrier->runAction(engine::Sequence::create(engine::DelayTime::create(kBroomSweepAfter), engine::CallFunc::create([broom] {
+  carrier->runAction(engine::Sequence::create(engine::DelayTime::create(kBroomSweepAfter),
+                                              engine::CallFunc::create([broom] {
                                                 playSound("bd_ban_competition", false);
                                                 if (!broom) return;
                                                 broom->setPositionX(kBoardMiddleX);

@@ -98,7 +98,8 @@ bool LayerGameplay::initLevelScene() {
       bubbleLayer->addChild(fireplace);
     }
   } else {
-    boardFrame = engine::Sprite::createWithSpriteFrameName(columnCount == 12 ? kFrameTwelveColumns : kFrameOtherColumns);
+    boardFrame =
+        engine::Sprite::createWithSpriteFrameName(columnCount == 12 ? kFrameTwelveColumns : kFrameOtherColumns);
   }
   if (boardFrame) bubbleLayer->addChild(boardFrame.get(), kBoardFrameZ);
 

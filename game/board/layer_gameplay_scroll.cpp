@@ -86,7 +86,8 @@ void LayerGameplay::floatTokenOff(PlateIdx cell, Bubble& token, const engine::Ve
   const float y = token.getPosition().y;
   const float distance = y - target.y;
   const float crossing = distance > 0 ? std::max(0.0f, (y - kTokenFloatLine) / distance * d) : 0.0f;
-  const float delay = crossing + static_cast<float>(engine::Random::next() % kTokenFloatJitterSteps) * kTokenFloatJitter;
+  const float delay =
+      crossing + static_cast<float>(engine::Random::next() % kTokenFloatJitterSteps) * kTokenFloatJitter;
   const float x = target.x + static_cast<float>(engine::Random::next() % kTokenFloatSpread - kTokenFloatSpread / 2);
   const float top = isTallScreen() ? kTokenFloatTallTopY : kTokenFloatTopY;
   token.stopAllActions();
@@ -103,12 +104,11 @@ void LayerGameplay::settleRowsThenFinishMove(float delay, bool checkPark) {
     return;
   }
   engine::Node* timer = createTempNode();
-  timer->runAction(engine::Sequence::create(engine::DelayTime::create(delay + kSettleWait),
-                                            engine::CallFunc::create([this, timer] {
-                                              const float m = moveRowsIntoPlace();
-                                              timer->runAction(engine::Sequence::create(
-                                                  engine::DelayTime::create(m),
+  timer->runAction(engine::Sequence::create(
+      engine::DelayTime::create(delay + kSettleWait), engine::CallFunc::create([this, timer] {
+        const float m = moveRowsIntoPlace();
+        timer->runAction(engine::Sequence::create(engine::DelayTime::create(m),
                                                   engine::CallFunc::create([this] { onMovesUsedUp(true); }),
                                                   engine::RemoveSelf::create()));
-                                            })));
+      })));
 }

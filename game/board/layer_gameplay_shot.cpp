@@ -90,21 +90,21 @@ void LayerGameplay::tryShoot() {
 
   if (armed && !free && hud) {
     const float payAt = Ball::isBlueBall() ? kBlueBallPayAt : kBallPayAt;
-    hud->runAction(engine::Sequence::create(
-        engine::DelayTime::create(payAt), engine::CallFunc::create([this] {
-          if (Ball::boughtBall) Ball::payForSpecialBall();
-          if (specialBallLayer) specialBallLayer->setVisible(false);
-          if (shotsCounter) shotsCounter->showCount(true);
-          showShooterBubbles(0, false);
-          if (hud) hud->showBoosterBar();
-        }),
-        engine::DelayTime::create(kBallDisarmAt - payAt), engine::CallFunc::create([this] {
-          if (specialBallLayer)
-            specialBallLayer->armSpecialBall(Ball::kNoBall);
-          else
-            Ball::boosterIndex = Ball::kNoBall;
-          updateCrownColours(visibleRowLimit + kCrownRowsBeyondVisible);
-        })));
+    hud->runAction(engine::Sequence::create(engine::DelayTime::create(payAt), engine::CallFunc::create([this] {
+                                              if (Ball::boughtBall) Ball::payForSpecialBall();
+                                              if (specialBallLayer) specialBallLayer->setVisible(false);
+                                              if (shotsCounter) shotsCounter->showCount(true);
+                                              showShooterBubbles(0, false);
+                                              if (hud) hud->showBoosterBar();
+                                            }),
+                                            engine::DelayTime::create(kBallDisarmAt - payAt),
+                                            engine::CallFunc::create([this] {
+                                              if (specialBallLayer)
+                                                specialBallLayer->armSpecialBall(Ball::kNoBall);
+                                              else
+                                                Ball::boosterIndex = Ball::kNoBall;
+                                              updateCrownColours(visibleRowLimit + kCrownRowsBeyondVisible);
+                                            })));
   }
 
   if (Ball::isBlueBall()) {
@@ -113,11 +113,11 @@ void LayerGameplay::tryShoot() {
     if (specialBallLayer) specialBallLayer->playFireAnimation();
     markBlueBallLine(angle);
     shotPathIndex = 1;
-    runAction(engine::Sequence::create(engine::DelayTime::create(kBlueBallRemovalAfter),
-                                       engine::CallFunc::create([this] {
-                                         removeMarkedBubbles(true);
-                                         clearAllMarks();
-                                       })));
+    runAction(
+        engine::Sequence::create(engine::DelayTime::create(kBlueBallRemovalAfter), engine::CallFunc::create([this] {
+                                   removeMarkedBubbles(true);
+                                   clearAllMarks();
+                                 })));
   } else if (armed) {
     if (Bubble* ball = createArmedBallBubble(Ball::armedBall())) {
       if (MagicBallBubble* magic = dynamic_cast<MagicBallBubble*>(ball); magic != nullptr && !aimLeftBoard)
@@ -191,11 +191,11 @@ void LayerGameplay::moveShotBubble(Bubble* shot) {
   const float duration = from.distance(target) / kShotSpeed;
   spawnShotTrail(from, target);
   collectPassedBubbles(from, target, duration);
-  shot->runAction(engine::Sequence::create(engine::MoveTo::create(duration, target),
-                                           engine::CallFunc::create([this, shot] {
-                                             ++shotPathIndex;
-                                             moveShotBubble(shot);
-                                           })));
+  shot->runAction(
+      engine::Sequence::create(engine::MoveTo::create(duration, target), engine::CallFunc::create([this, shot] {
+                                 ++shotPathIndex;
+                                 moveShotBubble(shot);
+                               })));
 }
 
 void LayerGameplay::spawnShotTrail(engine::Vec2 from, engine::Vec2 to) {
@@ -218,15 +218,16 @@ void LayerGameplay::collectPassedBubbles(engine::Vec2 from, engine::Vec2 to, flo
     const float at = t * duration;
     if (token) {
       bubble->setLocalZOrder(100);
-      bubble->runAction(engine::Sequence::create(engine::DelayTime::create(at), engine::CallFunc::create([this, bubble] {
-        playSound("bd_by_soon", false);
-        pendingFairies.emplace_back(bubble);
-        // The fairy hops up from its cell: x is drawn before y.
-        const engine::Vec2 p = bubble->getPosition();
-        const float x = p.x + static_cast<float>(engine::Random::next() % 120 - 60);
-        const float y = p.y + static_cast<float>(engine::Random::next() % 120 + 60);
-        bubble->runAction(engine::MoveTo::create(0.2f, engine::Vec2(x, y)));
-      })));
+      bubble->runAction(
+          engine::Sequence::create(engine::DelayTime::create(at), engine::CallFunc::create([this, bubble] {
+                                     playSound("bd_by_soon", false);
+                                     pendingFairies.emplace_back(bubble);
+                                     // The fairy hops up from its cell: x is drawn before y.
+                                     const engine::Vec2 p = bubble->getPosition();
+                                     const float x = p.x + static_cast<float>(engine::Random::next() % 120 - 60);
+                                     const float y = p.y + static_cast<float>(engine::Random::next() % 120 + 60);
+                                     bubble->runAction(engine::MoveTo::create(0.2f, engine::Vec2(x, y)));
+                                   })));
       return;
     }
     bubble->runAction(engine::Sequence::create(

@@ -34,7 +34,8 @@ bool LayerGameplay::takeShotsForBubble(Bubble* bubble) {
     if (shotsCounter) shotsCounter->shotsLeft = std::max(shotsCounter->shotsLeft - 1, 0);
     // The spread comes from the C library generator: the board's prepared draws stay for the game's choices.
     const engine::Vec2 start = at + randomSpread(kTokenSpread);
-    const engine::BezierConfig curve{start + (start - end) / 7, getCurveControlPointRight(start, end, 0.15f, 0.7f), end};
+    const engine::BezierConfig curve{start + (start - end) / 7, getCurveControlPointRight(start, end, 0.15f, 0.7f),
+                                     end};
     const float wait = kTokenWait + kTokenWaitStep * static_cast<float>(i);
     auto flight = [&curve, wait] {
       return engine::Sequence::create(engine::DelayTime::create(wait),
@@ -46,15 +47,16 @@ bool LayerGameplay::takeShotsForBubble(Bubble* bubble) {
     token->setPosition(start);
     token->setVisible(false);
     addChild(token);
-    token->runAction(engine::Sequence::create(engine::DelayTime::create(wait), engine::Show::create(),
-                                              engine::EaseCubicIn::create(engine::BezierTo::create(kTokenFlight, curve)),
-                                              engine::CallFunc::create([this, end] {
-                                                playSound("bd_sub_skeleton", false);
-                                                if (shotsCounter) shotsCounter->changeShotsLeft(0, false);
-                                                updateShooterDisplay();
-                                                playLayoutEffect(this, "begin/sql_symbol.csb", end, kArrivalEffectFrames);
-                                              }),
-                                              engine::RemoveSelf::create()));
+    token->runAction(
+        engine::Sequence::create(engine::DelayTime::create(wait), engine::Show::create(),
+                                 engine::EaseCubicIn::create(engine::BezierTo::create(kTokenFlight, curve)),
+                                 engine::CallFunc::create([this, end] {
+                                   playSound("bd_sub_skeleton", false);
+                                   if (shotsCounter) shotsCounter->changeShotsLeft(0, false);
+                                   updateShooterDisplay();
+                                   playLayoutEffect(this, "begin/sql_symbol.csb", end, kArrivalEffectFrames);
+                                 }),
+                                 engine::RemoveSelf::create()));
     playMotionStreak(this, start, flight());
   }
   return true;

@@ -32,9 +32,7 @@ constexpr int kLastBottleColour = 9;
 
 int BoardState::drawRandom() { return engine::Random::next(); }
 
-BubbleColors BoardState::drawBoardColour() {
-  return boardColours.empty() ? BubbleColors::Red : *boardColours.begin();
-}
+BubbleColors BoardState::drawBoardColour() { return boardColours.empty() ? BubbleColors::Red : *boardColours.begin(); }
 
 void BoardState::markSpecialArea(PlateIdx cell) {
   Bubble* bubble = bubbleAt(cell);
@@ -62,7 +60,8 @@ void BoardState::dispatchSpecialArea(PlateIdx cell, const Bubble& bubble) {
     case BubbleTypes::ConeBlasterTail: {
       // The tail passes the blast on to the cone blaster above it, on either side.
       const int p = cell.row & 1;
-      for (const PlateIdx above : {PlateIdx{cell.column - 1 + p, cell.row - 1}, PlateIdx{cell.column + p, cell.row - 1}})
+      for (const PlateIdx above :
+           {PlateIdx{cell.column - 1 + p, cell.row - 1}, PlateIdx{cell.column + p, cell.row - 1}})
         if (isKind(bubbleAt(above), BubbleTypes::ConeBlaster)) markKind44Cone(above, static_cast<int>(delay));
       break;
     }

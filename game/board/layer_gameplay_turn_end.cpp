@@ -191,7 +191,8 @@ bool LayerGameplay::moveFlyBubbles() {
       Bubble* flying = fly.get();
       fly->runAction(engine::Sequence::create(engine::MoveTo::create(kFlySeconds, cellToPosition(to)),
                                               engine::CallFunc::create([flying] {
-                                                if (flying->flyAnimation) flying->flyAnimation->setAnimation(0, "idle", true);
+                                                if (flying->flyAnimation)
+                                                  flying->flyAnimation->setAnimation(0, "idle", true);
                                               })));
       moved = true;
     }

@@ -191,8 +191,7 @@ void LayerGameplay::launchElves() {
         if (lowestRowCount - r > visibleRowLimit) break;
         for (int column = 0; column < columnCount; ++column) {
           Bubble* bubble = bubbleAt(PlateIdx{column, r});
-          if (bubble != nullptr && bubble->kind == static_cast<int>(BubbleTypes::Booster7) &&
-              bubble->markDelay < 0) {
+          if (bubble != nullptr && bubble->kind == static_cast<int>(BubbleTypes::Booster7) && bubble->markDelay < 0) {
             target = bubble;
             break;
           }
@@ -211,19 +210,21 @@ void LayerGameplay::launchElves() {
       goal = elf->getParent()->convertToNodeSpace(target->getParent()->convertToWorldSpace(goal));
     const float flight = static_cast<float>(kElfFlightFrames + randomInt() % kElfFlightSpread) / 60.0f;
     engine::RefPtr<engine::Node> node = elf;
-    elf->runAction(engine::Sequence::create(
-        engine::MoveTo::create(flight, goal), engine::CallFunc::create([this, node, bossLevel, bossCell] {
-          if (engine::SkeletonAnimation* figure = elfFigure(node.get())) figure->setAnimation(0, "4_last", false);
-          playSound("bd_lon_icecream", false);
-          if (!bossLevel) return;
-          playSound("bd_cre_tag", false);
-          if (LevelStore::defeatData.bl > 0) {
-            --LevelStore::defeatData.bl;
-            if (hud) hud->setTargetCount(LevelStore::defeatData.bl);
-            if (auto* boss = dynamic_cast<BossBubble*>(bubbleAt(bossCell))) boss->playHitHard();
-          }
-        }),
-        engine::DelayTime::create(kElfGoneAfter), engine::RemoveSelf::create()));
+    elf->runAction(engine::Sequence::create(engine::MoveTo::create(flight, goal),
+                                            engine::CallFunc::create([this, node, bossLevel, bossCell] {
+                                              if (engine::SkeletonAnimation* figure = elfFigure(node.get()))
+                                                figure->setAnimation(0, "4_last", false);
+                                              playSound("bd_lon_icecream", false);
+                                              if (!bossLevel) return;
+                                              playSound("bd_cre_tag", false);
+                                              if (LevelStore::defeatData.bl > 0) {
+                                                --LevelStore::defeatData.bl;
+                                                if (hud) hud->setTargetCount(LevelStore::defeatData.bl);
+                                                if (auto* boss = dynamic_cast<BossBubble*>(bubbleAt(bossCell)))
+                                                  boss->playHitHard();
+                                              }
+                                            }),
+                                            engine::DelayTime::create(kElfGoneAfter), engine::RemoveSelf::create()));
   }
   pendingElves.clear();
   clearAllMarks();

@@ -77,7 +77,8 @@ void startCoinTrail(engine::Node* layer, const engine::Vec2& from, const engine:
     particles->setPosition(from);
     layer->addChild(particles, kCoinZ);
     particles->runAction(engine::Sequence::create(engine::EaseCubicIn::create(engine::MoveTo::create(seconds, to)),
-                                                  engine::DelayTime::create(kTrailLinger), engine::RemoveSelf::create()));
+                                                  engine::DelayTime::create(kTrailLinger),
+                                                  engine::RemoveSelf::create()));
   }
 }
 
@@ -109,7 +110,8 @@ std::vector<engine::Vec2> levelEndTargets(int shotsLeft, int level) {
   if (!layout) return points;
   if (namedOnly) {
     for (int i = 0; i < kNamedTargets; ++i)
-      if (engine::Node* point = layout->getChildByName("Node_" + std::to_string(i))) points.push_back(point->getPosition());
+      if (engine::Node* point = layout->getChildByName("Node_" + std::to_string(i)))
+        points.push_back(point->getPosition());
   } else {
     for (engine::Node* child : layout->getChildren()) points.push_back(child->getPosition());
   }
@@ -162,7 +164,8 @@ float launchLevelEndBubbles(const LevelEndStage& stage, int shotsLeft, int level
       flight = engine::ScaleTo::create(kShrinkBack, scale);
     }
     bubble->runAction(engine::Sequence::create(
-        engine::DelayTime::create(static_cast<float>(i) * kLaunchStep), engine::CallFunc::create([stage, bubble, scale] {
+        engine::DelayTime::create(static_cast<float>(i) * kLaunchStep),
+        engine::CallFunc::create([stage, bubble, scale] {
           bubble->setScale(scale * (1.0f + static_cast<float>(stage.draw() % 20) / 100.0f));
           if (stage.hud != nullptr) stage.hud->changeShotsLeft(-1, true);
           playSound("bd_ven_shared", false);
@@ -259,7 +262,8 @@ void playLevelEndConfetti(engine::Node* layer, const BoardDraw& draw) {
 
 void settleConeBlasterCells(const GridView& view, PlateIdx cell, Bubble& bubble) {
   const int p = cell.row & 1;
-  if (const auto* cone = dynamic_cast<const ConeBlasterBubble*>(&bubble); cone != nullptr && cone->variant == kBigConeVariant) {
+  if (const auto* cone = dynamic_cast<const ConeBlasterBubble*>(&bubble);
+      cone != nullptr && cone->variant == kBigConeVariant) {
     for (const PlateIdx below : {PlateIdx{cell.column - 1 + p, cell.row + 1}, PlateIdx{cell.column + p, cell.row + 1}})
       if (Bubble* half = view.bubbleAt(below);
           half != nullptr && (half->isEmpty() || isKind(half, BubbleTypes::ConeBlasterTail)))

@@ -52,7 +52,6 @@ void startCoinTrail(engine::Node* layer, const engine::Vec2& from, const engine:
 // 70 pairs of confetti pieces, bursting from both lower corners towards the middle and falling.
 void playLevelEndConfetti(engine::Node* layer, const BoardDraw& draw);
 
-
 // --- Goal count ------------------------------------------------------------------------
 
 struct GridView;

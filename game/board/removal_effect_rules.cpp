@@ -53,10 +53,8 @@ constexpr RemovalLayoutRow kLayoutRows[] = {
 };
 
 constexpr RemovalTimelineRow kTimelineRows[] = {
-    {BubbleTypes::Bomb, "bd_cor_linear", 80, 19, 0.38f},
-    {BubbleTypes::BigBomb, "bd_man_divide", 306, 81, 1.62f},
-    {BubbleTypes::MagicBall, "bd_mrs_video", 308, 81, 1.35f},
-    {BubbleTypes::Prop, "bd_ouc_incremental", 312, 78, 1.3f},
+    {BubbleTypes::Bomb, "bd_cor_linear", 80, 19, 0.38f},       {BubbleTypes::BigBomb, "bd_man_divide", 306, 81, 1.62f},
+    {BubbleTypes::MagicBall, "bd_mrs_video", 308, 81, 1.35f},  {BubbleTypes::Prop, "bd_ouc_incremental", 312, 78, 1.3f},
     {BubbleTypes::Arrow, "bd_cha_level", 316, 50, 0.8333333f},
 };
 
@@ -100,13 +98,14 @@ constexpr KindStepRow kKindSteps[] = {
     {BubbleTypes::Broom, BroomSweep, PlainPop},
 };
 
-
 // Where the editor's table differs: the leaf takes the play board's fragile row,
 // the worm and the live counter go silently, the jar drain is the editor's own
 // step, and the kinds from 45 on pop plainly.
-constexpr RemovalLayoutRow kEditorLeafRow{BubbleTypes::Leaf, "bd_ins_single_threaded", "begin/sql_login.csb", 0, 60, false};
+constexpr RemovalLayoutRow kEditorLeafRow{
+    BubbleTypes::Leaf, "bd_ins_single_threaded", "begin/sql_login.csb", 0, 60, false};
 constexpr RemovalLayoutRow kEditorWormRow{BubbleTypes::Worm, nullptr, "begin/sql_subtype.csb", 0, 60, false};
-constexpr RemovalLayoutRow kEditorLiveCounterRow{BubbleTypes::LiveCounter, nullptr, "begin/sql_built_in.csb", 0, 60, false};
+constexpr RemovalLayoutRow kEditorLiveCounterRow{
+    BubbleTypes::LiveCounter, nullptr, "begin/sql_built_in.csb", 0, 60, false};
 constexpr int kEditorLastTableKind = 44;
 
 constexpr float kMoveFlight = 0.7f;
@@ -168,8 +167,7 @@ KindRemovalEffect kindRemovalEffect(int kind, RemovalBoard board) {
 
 void flyShotToCounter(const ShotCounterFlight& to, engine::Vec2 from, const std::string& frame, float spriteScale,
                       float wait, const std::string& landing, float landingScale) {
-  const engine::Vec2 start =
-      wait > 0 ? from + randomSpread(kMoveSpread) : from;
+  const engine::Vec2 start = wait > 0 ? from + randomSpread(kMoveSpread) : from;
   const engine::Vec2 end = to.hud != nullptr ? to.hud->shotsCountWorldPosition(from) : from;
   const engine::BezierConfig curve{start + (start - end) / 7, getCurveControlPointRight(start, end, 0.15f, 0.7f), end};
   auto flight = [&curve] { return engine::EaseCubicIn::create(engine::BezierTo::create(kMoveFlight, curve)); };
@@ -185,7 +183,8 @@ void flyShotToCounter(const ShotCounterFlight& to, engine::Vec2 from, const std:
     playSound("bd_sub_skeleton", false);
     if (hud != nullptr) hud->changeShotsLeft(0, false);
     if (arrived) arrived();
-    if (engine::Node* effect = playLayoutEffectOnce(layer, landing, end, kMoveLandingFrames)) effect->setScale(landingScale);
+    if (engine::Node* effect = playLayoutEffectOnce(layer, landing, end, kMoveLandingFrames))
+      effect->setScale(landingScale);
   });
   // A spread sprite first moves out to its start during the wait; its trail waits there.
   std::vector<engine::FiniteTimeAction*> spriteSteps;
@@ -199,7 +198,6 @@ void flyShotToCounter(const ShotCounterFlight& to, engine::Vec2 from, const std:
   sprite->runAction(engine::Sequence::create(spriteSteps));
   LayerGameplay::playMotionStreak(layer, start, engine::Sequence::create(trailSteps));
 }
-
 
 Bubble* openGiftBubble(engine::Node* effects, engine::Vec2 at, float scale, int draw) {
   playSound("bd_thi_tuple", false);
@@ -229,11 +227,11 @@ void playLineBlasterBeam(engine::Node* effects, LineBlasterBubble* blaster, floa
     timeline->runOn(beam);
     timeline->play(0, 0, false);
   }
-  beam->runAction(engine::Sequence::create(
-      engine::MoveTo::create(blaster->blastEndTime, blaster->blastEndPoint), engine::CallFunc::create([timeline] {
-        if (timeline) timeline->play(kBeamEndFrom, kBeamEndTo, false);
-      }),
-      engine::DelayTime::create(kBeamLinger), engine::RemoveSelf::create()));
+  beam->runAction(engine::Sequence::create(engine::MoveTo::create(blaster->blastEndTime, blaster->blastEndPoint),
+                                           engine::CallFunc::create([timeline] {
+                                             if (timeline) timeline->play(kBeamEndFrom, kBeamEndTo, false);
+                                           }),
+                                           engine::DelayTime::create(kBeamLinger), engine::RemoveSelf::create()));
 }
 
 void breakChainAfter(Bubble* bubble, float delay) {

@@ -231,9 +231,11 @@ void ReachRays::walkWith(int rayIndex, const CellOf& cellOf, const Visit& visit)
 template <typename Visit>
 void ReachRays::walk(int rayIndex, const CellGeometry& geometry, const Visit& visit) {
   if (const PlainCellGrid* grid = geometry.plainGrid())
-    walkWith(rayIndex, [grid](const engine::Vec2& point) { return grid->cellAt(point); }, visit);
+    walkWith(
+        rayIndex, [grid](const engine::Vec2& point) { return grid->cellAt(point); }, visit);
   else
-    walkWith(rayIndex, [&geometry](const engine::Vec2& point) { return geometry.cellUnder(point); }, visit);
+    walkWith(
+        rayIndex, [&geometry](const engine::Vec2& point) { return geometry.cellUnder(point); }, visit);
 }
 
 namespace {
@@ -345,6 +347,7 @@ void recolourChameleonBubbles(const GridView& view, int lowestRowCount, int rows
       chameleon->colour = colour;
       if (chameleon->tibboFigure) chameleon->tibboFigure->assignColour(colour);
       chameleon->refresh();
-      playLayoutEffectOnce(chameleon->overlayNode.get(), kChameleonEffect, engine::Vec2(0, 0), kChameleonEffectEndFrame);
+      playLayoutEffectOnce(chameleon->overlayNode.get(), kChameleonEffect, engine::Vec2(0, 0),
+                           kChameleonEffectEndFrame);
     }
 }

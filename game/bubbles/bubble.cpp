@@ -39,7 +39,8 @@ Bubble::Bubble() = default;
 
 Bubble::~Bubble() {
   // The top-layer animations live under the board's top layer, not under the bubble.
-  for (engine::RefPtr<engine::SkeletonAnimation>* animation : {&flyAnimation, &snowMonsterAnimation, &octopusAnimation}) {
+  for (engine::RefPtr<engine::SkeletonAnimation>* animation :
+       {&flyAnimation, &snowMonsterAnimation, &octopusAnimation}) {
     if (*animation) (*animation)->removeFromParent();
     *animation = nullptr;
   }
@@ -156,9 +157,13 @@ bool Bubble::hasSameColour(const Bubble* other, bool cloudFlag) const {
 
 bool Bubble::isEmpty() const { return kind == static_cast<int>(BubbleTypes::Empty); }
 
-bool Bubble::isSolidNormal() const { return kind == static_cast<int>(BubbleTypes::Normal) && phantomState != kPhantomFaded; }
+bool Bubble::isSolidNormal() const {
+  return kind == static_cast<int>(BubbleTypes::Normal) && phantomState != kPhantomFaded;
+}
 
-bool Bubble::hasGem() const { return kind == static_cast<int>(BubbleTypes::Normal) && hasAttachment(BubbleAttachment::Gem); }
+bool Bubble::hasGem() const {
+  return kind == static_cast<int>(BubbleTypes::Normal) && hasAttachment(BubbleAttachment::Gem);
+}
 
 bool Bubble::hasCode() const { return hasAttachment(BubbleAttachment::Glowworms); }
 
@@ -193,8 +198,10 @@ void Bubble::setCoverState(int state) {
   coverState = state;
   refresh();
   if (!coverTimeline) return;
-  if (state == kCoverSecondStage) coverTimeline->play(kCoverFirstStageFrame, kCoverSecondStageFrame, false);
-  else if (state == kCoverFirstStage) coverTimeline->play(0, kCoverFirstStageFrame, false);
+  if (state == kCoverSecondStage)
+    coverTimeline->play(kCoverFirstStageFrame, kCoverSecondStageFrame, false);
+  else if (state == kCoverFirstStage)
+    coverTimeline->play(0, kCoverFirstStageFrame, false);
 }
 
 void Bubble::togglePhantom() {
@@ -219,7 +226,8 @@ void Bubble::rotateShield() {
   if (!overlayNode) return;
   engine::Node* shield = overlayNode->getChildByName(getNameById(kSlotShieldName));
   if (shield == nullptr) return;
-  shield->runAction(engine::EaseSineOut::create(engine::RotateTo::create(kShieldTurnSeconds, static_cast<float>(shieldAngle))));
+  shield->runAction(
+      engine::EaseSineOut::create(engine::RotateTo::create(kShieldTurnSeconds, static_cast<float>(shieldAngle))));
 }
 
 void Bubble::toggleTibboFacing() {

@@ -207,4 +207,3 @@ class Bubble : public engine::Node {
 inline bool isKind(const Bubble* bubble, BubbleTypes kind) {
   return bubble != nullptr && bubble->kind == static_cast<int>(kind);
 }
-

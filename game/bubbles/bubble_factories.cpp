@@ -159,10 +159,17 @@ constexpr int kGlowwormChancePerPlay = 5;
 // The kinds a configuration cell can hold; every other kind makes no bubble.
 bool isConfigKind(int kind) {
   switch (kind) {
-    case 1: case 2: case 3: case 4: case 6: case 7: case 11: case 12: case 52: case 53:
-      return true;
-    default:
-      return (kind >= 14 && kind <= 21) || kind == 25 || (kind >= 54 && kind <= 67);
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 6:
+    case 7:
+    case 11:
+    case 12:
+    case 52:
+    case 53: return true;
+    default: return (kind >= 14 && kind <= 21) || kind == 25 || (kind >= 54 && kind <= 67);
   }
 }
 
@@ -170,8 +177,8 @@ Bubble* makeConfigKind(const BubbleConfigData& record) {
   if (!isConfigKind(record.type)) {
     // Kind 0 is an empty cell; any other kind no bubble is made for leaves its cell empty too.
     if (record.type != 0)
-      ENGINE_LOG_WARN("configuration cell %d/%d: kind %d makes no bubble; the cell stays empty", record.col,
-                      record.row, record.type);
+      ENGINE_LOG_WARN("configuration cell %d/%d: kind %d makes no bubble; the cell stays empty", record.col, record.row,
+                      record.type);
     return nullptr;
   }
   if (record.type == static_cast<int>(BubbleTypes::Normal))
@@ -244,9 +251,7 @@ void applyConfigAttachments(Bubble& bubble, const BubbleConfigData& record) {
         colour = levelRandomColourOtherThan(secondColour);
         if (drawIndex(100) < glowwormChance()) bubble.setAttachment(BubbleAttachment::Glowworms, true);
         break;
-      case BubbleAttachment::RandomSecondColour:
-        secondColour = levelRandomColourOtherThan(colour);
-        break;
+      case BubbleAttachment::RandomSecondColour: secondColour = levelRandomColourOtherThan(colour); break;
       case BubbleAttachment::RidingTibbo:
         if (record.param == 1)
           bubble.tibboState = kTibboStateFirst;
@@ -255,11 +260,8 @@ void applyConfigAttachments(Bubble& bubble, const BubbleConfigData& record) {
         else
           bubble.tibboState = 1 + engine::Random::next() % 2;
         break;
-      case BubbleAttachment::AlienMonster:
-        bubble.alienState = 1;
-        break;
-      default:
-        break;
+      case BubbleAttachment::AlienMonster: bubble.alienState = 1; break;
+      default: break;
     }
   }
   if (normal != nullptr) {
@@ -367,8 +369,7 @@ Bubble* makeKeywordNormal(const KeywordCell& cell) {
       const BubbleColors colour = levelRandomColour();
       return makeNormal(colour, levelRandomColourOtherThan(colour));
     }
-    default:
-      break;
+    default: break;
   }
   Bubble* bubble = makeNormal(static_cast<BubbleColors>(cell.colour), static_cast<BubbleColors>(cell.secondColour));
   if (cell.extra == KeywordExtra::Gem) setAttachment(bubble, BubbleAttachment::Gem);
@@ -385,7 +386,8 @@ Bubble* makeUnknownKeywordCell(int code) {
   ENGINE_LOG_WARN("keyword cell code %d means nothing; a surprise bubble shows it", code);
   Bubble* bubble = createBubbleOfKind(BubbleTypes::Surprise);
   if (bubble == nullptr) return nullptr;
-  engine::Label* label = engine::Label::createWithSystemFont(std::to_string(code), kUnknownCodeFont, kUnknownCodeFontSize);
+  engine::Label* label =
+      engine::Label::createWithSystemFont(std::to_string(code), kUnknownCodeFont, kUnknownCodeFontSize);
   if (label != nullptr) {
     label->setTextColor(engine::Color4B(255, 0, 0, 255));
     bubble->addChild(label);
@@ -444,9 +446,9 @@ void applyKeywordOverlay(Bubble& bubble, int overlayCode) {
 
 // --- Compact cells -------------------------------------------------------------------
 
-constexpr int kLastPlainColourCode = 5;    // bubble codes up to it are level colour codes
-constexpr int kLastLevelColourCode = 6;    // colour codes above it are random-group codes
-constexpr int kLevelColourCodeCycle = 6;   // an override above it wraps around
+constexpr int kLastPlainColourCode = 5;   // bubble codes up to it are level colour codes
+constexpr int kLastLevelColourCode = 6;   // colour codes above it are random-group codes
+constexpr int kLevelColourCodeCycle = 6;  // an override above it wraps around
 constexpr std::size_t kOverrideMinRandomIds = 3;
 constexpr int kUnknownCellColour = 8;
 constexpr int kPlusTwoCode = 15;
@@ -478,15 +480,16 @@ Bubble* makeColourCell(int bubbleCode, int extraCode, int colourCode) {
   const BubbleColors colour = levelColour(bubbleCode);
   if (extraCode == kColourTokenExtra || extraCode == kPaintExtra || extraCode == kColourFishExtra)
     return makeColouredKind(colour, extraCode);
-  const BubbleColors second = colourCode > kLastLevelColourCode ? groupColourOtherThan(colourCode, colour)
-                                                                  : levelColour(colourCode);
+  const BubbleColors second =
+      colourCode > kLastLevelColourCode ? groupColourOtherThan(colourCode, colour) : levelColour(colourCode);
   return makeNormal(colour, second);
 }
 
 Bubble* makeRandomColourCell(int bubbleCode, int extraCode, int colourOverride) {
   BubbleColors colour = Bubble::pickRandomGroupColour(bubbleCode);
   if (colourOverride >= 0 && LevelStore::randomIds.size() > kOverrideMinRandomIds) {
-    colour = levelColour(colourOverride < kLevelColourCodeCycle ? colourOverride : colourOverride % kLevelColourCodeCycle);
+    colour =
+        levelColour(colourOverride < kLevelColourCodeCycle ? colourOverride : colourOverride % kLevelColourCodeCycle);
     if (colour == BubbleColors::None) colour = Bubble::pickRandomGroupColour(colourOverride);
   }
   Bubble* bubble = makeColouredKind(colour, extraCode);
@@ -585,10 +588,16 @@ Bubble* makeCannon(int code) {
 
 bool isBounceCode(int code) {
   switch (code) {
-    case 22: case 23: case 29: case 30: case 33: case 34: case 41: case 42: case 43:
-      return true;
-    default:
-      return false;
+    case 22:
+    case 23:
+    case 29:
+    case 30:
+    case 33:
+    case 34:
+    case 41:
+    case 42:
+    case 43: return true;
+    default: return false;
   }
 }
 
@@ -648,8 +657,8 @@ struct ToggleSetting {
   int mode;
 };
 constexpr ToggleSetting kToggleSettings[] = {
-    {true, 0, 2},    {true, 300, 2},  {true, 240, 2},  {true, 180, 2},  {false, 0, 2}, {false, 300, 2},
-    {false, 240, 2}, {false, 180, 2}, {true, 0, 1},    {true, 300, 1},  {true, 240, 1}, {true, 180, 1},
+    {true, 0, 2},    {true, 300, 2},  {true, 240, 2}, {true, 180, 2}, {false, 0, 2},  {false, 300, 2},
+    {false, 240, 2}, {false, 180, 2}, {true, 0, 1},   {true, 300, 1}, {true, 240, 1}, {true, 180, 1},
 };
 
 void applyCompactKindSettings(Bubble& bubble, int bubbleCode, int row) {
@@ -665,8 +674,7 @@ void applyCompactKindSettings(Bubble& bubble, int bubbleCode, int row) {
     const int step = bubbleCode - kCrackingFirstCode;
     cracking->angle = kCrackingAngles[step / kCrackingCodesPerAngle];
     cracking->stage = kCrackingCodesPerAngle - 1 - step % kCrackingCodesPerAngle;
-  } else if (auto* toggle = dynamic_cast<ToggleBubble*>(&bubble);
-             toggle != nullptr && inRange(bubbleCode, 173, 184)) {
+  } else if (auto* toggle = dynamic_cast<ToggleBubble*>(&bubble); toggle != nullptr && inRange(bubbleCode, 173, 184)) {
     const ToggleSetting& setting = kToggleSettings[bubbleCode - 173];
     toggle->on = setting.on;
     toggle->angle = setting.angle;
@@ -749,11 +757,11 @@ void applyCompactExtra(Bubble& bubble, int extraCode) {
       return;
     }
     case kColourFishExtra:
-      if (bubble.kind != static_cast<int>(BubbleTypes::ColourFish)) addNumberLabel(bubble, extraCode, &kExtraLabelColour);
+      if (bubble.kind != static_cast<int>(BubbleTypes::ColourFish))
+        addNumberLabel(bubble, extraCode, &kExtraLabelColour);
       return;
     case kPaintExtra:
-    case kColourTokenExtra:
-      return;
+    case kColourTokenExtra: return;
     default:
       if (extraCode >= 1) addNumberLabel(bubble, extraCode, &kExtraLabelColour);
       return;

@@ -1,6 +1,5 @@
 #include "game/bubbles/bubble_kind_classes.h"
 
-
 #include "engine/system/log.h"
 #include "game/bubbles/kinds/anchor_bubble.h"
 #include "game/bubbles/kinds/arrow_bubble.h"

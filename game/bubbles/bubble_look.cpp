@@ -37,15 +37,27 @@ bool kindIn(const Bubble& b, std::initializer_list<int> kinds) {
 const ZOrderRule kZOrderRules[] = {
     {[](const Bubble& b) { return b.hasAttachment(BubbleAttachment::Net); }, 5},
     {[](const Bubble& b) { return b.shieldAngle >= 1; }, 7},
-    {[](const Bubble& b) { return kindIn(b, {36, 38, 46, 48, 63}); }, 7},
-    {[](const Bubble& b) { return kindIn(b, {30, 57, 66}); }, 8},
+    {[](const Bubble& b) {
+       return kindIn(b, {36, 38, 46, 48, 63});
+     },
+     7},
+    {[](const Bubble& b) {
+       return kindIn(b, {30, 57, 66});
+     },
+     8},
     {[](const Bubble& b) { return b.ropeState >= 1; }, 3},
     {[](const Bubble& b) { return b.tibboState >= 1; }, 3},
     {[](const Bubble& b) { return b.hasAttachment(BubbleAttachment::Lantern); }, 3},
-    {[](const Bubble& b) { return kindIn(b, {4, 7, 8, 14}); }, 4},
+    {[](const Bubble& b) {
+       return kindIn(b, {4, 7, 8, 14});
+     },
+     4},
     {[](const Bubble& b) { return b.kind == 44; }, 5},
     {[](const Bubble& b) { return b.kind == 58; }, 8},
-    {[](const Bubble& b) { return kindIn(b, {20, 24, 31, 33, 37, 54}); }, 2},
+    {[](const Bubble& b) {
+       return kindIn(b, {20, 24, 31, 33, 37, 54});
+     },
+     2},
     {[](const Bubble& b) { return b.vineChainCode >= 1; }, 7},
     {[](const Bubble& b) { return b.jarChargeMarker == 1; }, 2},
     {[](const Bubble& b) { return b.phantomState == kPhantomFaded; }, -1},
@@ -62,12 +74,12 @@ struct FlagOverlay {
   engine::RefPtr<engine::Node> Bubble::*node;
   bool (*present)(const Bubble&);
   int layoutSlot;
-  int nameSlot;          // 0: the fixed name below
+  int nameSlot;  // 0: the fixed name below
   const char* name;
   const char* exitSound;  // null: silent
   ExitEffect exit;
-  int exitSlot;           // the exit layout's slot (SlotLayout)
-  const char* exitPath;   // the exit layout's path (BoardLayout)
+  int exitSlot;          // the exit layout's slot (SlotLayout)
+  const char* exitPath;  // the exit layout's path (BoardLayout)
   int exitFrames;
 };
 
@@ -83,8 +95,8 @@ const FlagOverlay kFlagOverlays[] = {
      "bd_cli_lvalue", ExitEffect::SlotLayout, 50, nullptr, 60},
     {&Bubble::dirtNode, [](const Bubble& b) { return b.hasAttachment(BubbleAttachment::Dirt); }, 52, 0, "TopDirt",
      "bd_spa_override", ExitEffect::BoardLayout, 0, "begin/sql_close.csb", 60},
-    {&Bubble::chainNode, [](const Bubble& b) { return b.chain; }, 53, 0, "TopChain", nullptr, ExitEffect::SlotLayout, 54,
-     nullptr, 60},
+    {&Bubble::chainNode, [](const Bubble& b) { return b.chain; }, 53, 0, "TopChain", nullptr, ExitEffect::SlotLayout,
+     54, nullptr, 60},
 };
 
 // Overlays of flags that, once made, stay for the bubble's life.
@@ -161,8 +173,8 @@ const char* const kBodyFrames[3][8] = {
      "begin/moscow/appe_evaluate.png", "begin/moscow/appe_in_place.png", "begin/moscow/appe_wolf.png",
      "begin/moscow/appe_override.png", "begin/moscow/appe_only.png"},
     {"begin/moscow/spend/xslt_annotation.png", "begin/moscow/spend/xslt_there.png", "begin/moscow/spend/xslt_dbms.png",
-     "begin/moscow/spend/xslt_february.png", "begin/moscow/spend/xslt_experience.png", "begin/moscow/spend/xslt_smtp.png",
-     "begin/moscow/spend/xslt_deduction.png", "begin/moscow/spend/xslt_xml.png"},
+     "begin/moscow/spend/xslt_february.png", "begin/moscow/spend/xslt_experience.png",
+     "begin/moscow/spend/xslt_smtp.png", "begin/moscow/spend/xslt_deduction.png", "begin/moscow/spend/xslt_xml.png"},
     {"begin/moscow/declaration/xslt_full.png", "begin/moscow/declaration/xslt_year.png",
      "begin/moscow/declaration/xslt_connect.png", "begin/moscow/declaration/xslt_bondy.png",
      "begin/moscow/declaration/xslt_missing.png", "begin/moscow/declaration/xslt_default.png",
@@ -189,8 +201,9 @@ const char* const kSecondColourFrames[2][3][8] = {
          "begin/moscow/BubbleDown01_04.png", "begin/moscow/appe_const.png", "begin/moscow/appe_manmen.png",
          "begin/moscow/appe_unique.png", "begin/moscow/poss_lock.png"},
         {"begin/moscow/spend/xslt_queue.png", "begin/moscow/spend/xslt_database.png",
-         "begin/moscow/spend/xslt_almost.png", "begin/moscow/spend/xslt_odbc.png", "begin/moscow/spend/xslt_virtual.png",
-         "begin/moscow/spend/xslt_xsl.png", "begin/moscow/spend/xslt_thirsty.png", "begin/moscow/spend/xslt_august.png"},
+         "begin/moscow/spend/xslt_almost.png", "begin/moscow/spend/xslt_odbc.png",
+         "begin/moscow/spend/xslt_virtual.png", "begin/moscow/spend/xslt_xsl.png",
+         "begin/moscow/spend/xslt_thirsty.png", "begin/moscow/spend/xslt_august.png"},
         {"begin/moscow/declaration/sick_breakpoint.png", "begin/moscow/declaration/sick_key.png",
          "begin/moscow/declaration/sick_black.png", "begin/moscow/declaration/sick_wildcard.png",
          "begin/moscow/declaration/sick_by.png", "begin/moscow/declaration/sick_soon.png",
@@ -199,8 +212,8 @@ const char* const kSecondColourFrames[2][3][8] = {
 };
 
 const char* const kRemoveEffectPaths[8] = {
-    "begin/data_raw.csb",           "begin/data_sax.csb",   "begin/data_export.csb", "begin/data_watchtower.csb",
-    "begin/data_hurry.csb",         "begin/data_disassembler.csb", "begin/data_begin.csb", "begin/data_ouch.csb",
+    "begin/data_raw.csb",   "begin/data_sax.csb",          "begin/data_export.csb", "begin/data_watchtower.csb",
+    "begin/data_hurry.csb", "begin/data_disassembler.csb", "begin/data_begin.csb",  "begin/data_ouch.csb",
 };
 
 // Kinds with a pop effect of their own, by the layout's name-table slot.
@@ -278,7 +291,8 @@ void Bubble::refreshSimpleOverlays() {
     engine::RefPtr<engine::Node>& node = this->*overlay.node;
     const bool present = overlay.present(*this);
     if (present && !node) {
-      node = addSlotLayout(overlayNode.get(), overlay.layoutSlot, kSimpleOverlayZ, nameOf(overlay.nameSlot, overlay.name));
+      node =
+          addSlotLayout(overlayNode.get(), overlay.layoutSlot, kSimpleOverlayZ, nameOf(overlay.nameSlot, overlay.name));
     } else if (!present && node) {
       playSilentOrSound(overlay.exitSound);
       node->removeFromParent();
@@ -311,7 +325,8 @@ void Bubble::refreshRope() {
 void Bubble::refreshJarMarker() {
   if (jarChargeMarker >= 0) {
     if (jarMarkerNode) return;
-    jarMarkerNode = addSlotLayout(overlayNode.get(), kSlotJarMarkerLayout, kDecorationZ, getNameById(kSlotJarMarkerName));
+    jarMarkerNode =
+        addSlotLayout(overlayNode.get(), kSlotJarMarkerLayout, kDecorationZ, getNameById(kSlotJarMarkerName));
     if (!jarMarkerNode) return;
     jarMarkerTimeline = runSlotLayoutTimeline(kSlotJarMarkerLayout, jarMarkerNode.get());
     if (jarMarkerTimeline) jarMarkerTimeline->play(0, kJarMarkerLoopEnd, true);
@@ -341,8 +356,10 @@ void Bubble::refreshRidingTibbo() {
     if (tibbo == nullptr) return;
     overlayNode->addChild(tibbo, kDecorationZ, name);
     tibbo->setPosition(0, 0);
-    if (tibboState == 1) tibbo->setAnimation(0, "idle02", false);
-    else tibbo->setAnimation(0, "idle01", true);
+    if (tibboState == 1)
+      tibbo->setAnimation(0, "idle02", false);
+    else
+      tibbo->setAnimation(0, "idle01", true);
   } else if (tibboState != kNoDecoration) {
     tibboState = kNoDecoration;
     overlayNode->removeChildByName(name);
@@ -382,7 +399,8 @@ void Bubble::refreshNet() {
   parent->addChild(flying, kNetFlightZ);
   // The net leaves in one jump to below the screen, a little to either side.
   const float targetX = getPositionX() + static_cast<float>(engine::Random::next() % 300) - 150.0f;
-  const float height = static_cast<float>(static_cast<int>(getPositionY() / 5.0f + 150.0f + static_cast<float>(engine::Random::next() % 100)));
+  const float height = static_cast<float>(
+      static_cast<int>(getPositionY() / 5.0f + 150.0f + static_cast<float>(engine::Random::next() % 100)));
   const float seconds = static_cast<float>(engine::Random::next() % 6) * 0.05f + 0.8f;
   flying->runAction(engine::Sequence::create(engine::JumpTo::create(seconds, engine::Vec2(targetX, -100.0f), height, 1),
                                              engine::RemoveSelf::create()));
@@ -391,7 +409,8 @@ void Bubble::refreshNet() {
 void Bubble::refreshFlagOverlays() {
   for (const LastingOverlay& overlay : kLastingOverlays) {
     engine::RefPtr<engine::Node>& node = this->*overlay.node;
-    if (this->*overlay.flag && !node) node = addSlotLayout(overlayNode.get(), overlay.layoutSlot, kLastingOverlayZ, overlay.name);
+    if (this->*overlay.flag && !node)
+      node = addSlotLayout(overlayNode.get(), overlay.layoutSlot, kLastingOverlayZ, overlay.name);
   }
 }
 
@@ -497,11 +516,12 @@ void Bubble::refreshMarker() {
   }
   if (marker != nullptr) return;
   const MarkerLook look = LayerCannonSpecialBall::isBlueBall() ? kBlueBallMarker
-                          : markType == kMarkTypeRainbowArea    ? kRainbowAreaMarker
-                                                                : kUsualMarker;
+                          : markType == kMarkTypeRainbowArea   ? kRainbowAreaMarker
+                                                               : kUsualMarker;
   marker = addSlotLayout(overlayNode.get(), look.layoutSlot, kMarkerZ, name);
   if (marker == nullptr) return;
-  if (engine::Timeline* timeline = runSlotLayoutTimeline(look.layoutSlot, marker)) timeline->play(0, look.endFrame, true);
+  if (engine::Timeline* timeline = runSlotLayoutTimeline(look.layoutSlot, marker))
+    timeline->play(0, look.endFrame, true);
 }
 
 // --- Pictures and pop effects ------------------------------------------------------

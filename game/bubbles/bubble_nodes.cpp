@@ -1,7 +1,6 @@
 // Layout, timeline, skeleton and text helpers of the bubble looks.
 #include "game/bubbles/bubble_nodes.h"
 
-
 #include "engine/labels/label.h"
 #include "engine/layout/layout_reader.h"
 #include "engine/layout/timeline.h"
@@ -45,9 +44,12 @@ engine::SkeletonAnimation* createBubbleSkeleton(const std::string& skeletonFile,
 }
 
 void setNodeText(engine::Node* node, const std::string& text) {
-  if (auto* widget = dynamic_cast<engine::ui::Text*>(node)) widget->setString(text);
-  else if (auto* bitmap = dynamic_cast<engine::ui::TextBMFont*>(node)) bitmap->setString(text);
-  else if (auto* label = dynamic_cast<engine::Label*>(node)) label->setString(text);
+  if (auto* widget = dynamic_cast<engine::ui::Text*>(node))
+    widget->setString(text);
+  else if (auto* bitmap = dynamic_cast<engine::ui::TextBMFont*>(node))
+    bitmap->setString(text);
+  else if (auto* label = dynamic_cast<engine::Label*>(node))
+    label->setString(text);
 }
 
 // An empty slot names nothing; it must not find the many children without a name.

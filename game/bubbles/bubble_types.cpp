@@ -6,10 +6,12 @@
 
 namespace {
 
-bool inList(int kind, std::initializer_list<int> kinds) { return std::find(kinds.begin(), kinds.end(), kind) != kinds.end(); }
+bool inList(int kind, std::initializer_list<int> kinds) {
+  return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
+}
 
 constexpr BubbleTint kTints[] = {
-    {230, 28, 22}, {253, 212, 15}, {22, 213, 47}, {6, 181, 255},
+    {230, 28, 22},  {253, 212, 15}, {22, 213, 47},  {6, 181, 255},
     {171, 70, 242}, {243, 78, 223}, {254, 144, 20}, {76, 241, 249},
 };
 

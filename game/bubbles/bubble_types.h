@@ -17,9 +17,9 @@ enum class BubbleColors : std::int32_t {
   Pink = 6,
   Orange = 7,
   Cyan = 8,
-  Crown = 9,    // the normal bubble of the crown cell code
-  BigBomb = 10, // reported by the two-ring bomb
-  Rainbow = 11, // reported by the rainbow bubble
+  Crown = 9,     // the normal bubble of the crown cell code
+  BigBomb = 10,  // reported by the two-ring bomb
+  Rainbow = 11,  // reported by the rainbow bubble
 };
 
 // Colours 1 to 8 have body sprites, pop effects and a tint.
@@ -168,8 +168,8 @@ bool ironChainHidesColour(int code);
 
 // Vine chains: codes 210 to 222; every code but 210 hides a normal bubble's colour.
 struct VineChainLook {
-  int picture;  // 1, 2 or 3
-  int rotation; // degrees
+  int picture;   // 1, 2 or 3
+  int rotation;  // degrees
 };
 bool isVineChainCode(int code);
 bool vineChainHidesColour(int code);

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 
-
 // Every byte of a stored text table is XORed with this byte.
 inline constexpr std::uint8_t kTextTableMask = 0x5A;
 // Every byte of the stored name table is this much below its text; deciphering adds it back.
@@ -12,4 +11,3 @@ inline constexpr std::uint8_t kNameTableShift = 0x2D;
 
 inline constexpr int kNameTableSlots = 3800;
 inline constexpr int kNameTableSlotSize = 64;
-

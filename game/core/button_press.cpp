@@ -18,8 +18,7 @@ bool showButtonPress(engine::Ref* sender, engine::ui::TouchEventType type) {
         button->setColor(kPressedColor);
       }
       return false;
-    case engine::ui::TouchEventType::MOVED:
-      return false;
+    case engine::ui::TouchEventType::MOVED: return false;
     case engine::ui::TouchEventType::ENDED:
     case engine::ui::TouchEventType::CANCELED:
       if (button) {

@@ -58,15 +58,19 @@ std::string formatCountdown(int seconds) {
   const int hours = seconds % 86400 / 3600;
   const int minutes = seconds % 3600 / 60;
   const int secs = seconds % 60;
-  if (days > 0) std::snprintf(text, sizeof text, "%dd %02d:%02d:%02d", days, hours, minutes, secs);
-  else std::snprintf(text, sizeof text, "%02d:%02d:%02d", hours, minutes, secs);
+  if (days > 0)
+    std::snprintf(text, sizeof text, "%dd %02d:%02d:%02d", days, hours, minutes, secs);
+  else
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", hours, minutes, secs);
   return text;
 }
 
 std::string formatCountdownShort(int seconds) {
   const int timeOfDay = nonNegative(seconds) % 86400;
   char text[16];
-  if (timeOfDay < 3600) std::snprintf(text, sizeof text, "%02d:%02d", timeOfDay / 60, timeOfDay % 60);
-  else std::snprintf(text, sizeof text, "%02d:%02d:%02d", timeOfDay / 3600, timeOfDay % 3600 / 60, timeOfDay % 60);
+  if (timeOfDay < 3600)
+    std::snprintf(text, sizeof text, "%02d:%02d", timeOfDay / 60, timeOfDay % 60);
+  else
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", timeOfDay / 3600, timeOfDay % 3600 / 60, timeOfDay % 60);
   return text;
 }

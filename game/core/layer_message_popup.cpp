@@ -87,8 +87,10 @@ void LayerMessagePopup::init(const std::string& layoutFile, int titleId, int tex
 
   if (titleText_) setLocalizedText(titleText_, titleId);
   if (messageText_) {
-    if (lines < 2) setLocalizedText(messageText_, textId);
-    else setLocalizedTextLines(messageText_, textId, lines);
+    if (lines < 2)
+      setLocalizedText(messageText_, textId);
+    else
+      setLocalizedTextLines(messageText_, textId, lines);
   }
   if (buttonText_) setLocalizedText(buttonText_, buttonTextId);
 }

@@ -9,7 +9,8 @@ namespace {
 constexpr float kTwoPi = 6.283185f;
 constexpr float kPi = 3.1415925f;
 
-engine::Vec2 curveControlPoint(const engine::Vec2& from, const engine::Vec2& to, float bend, float t, float turnDegrees) {
+engine::Vec2 curveControlPoint(const engine::Vec2& from, const engine::Vec2& to, float bend, float t,
+                               float turnDegrees) {
   const engine::Vec2 d = to - from;
   const auto length = static_cast<float>(std::sqrt(static_cast<double>(d.x) * d.x + static_cast<double>(d.y) * d.y));
   const float angle = std::atan2(d.y, d.x);
@@ -22,14 +23,9 @@ engine::Vec2 curveControlPoint(const engine::Vec2& from, const engine::Vec2& to,
 engine::Vec2 getRowSlotPosition(const engine::Vec2& centre, int index, int count, int spacing) {
   std::int64_t offset = 0;
   switch (count) {
-    case 1:
-      break;
-    case 2:
-      offset = index == 0 ? -(spacing / 2) : spacing / 2;
-      break;
-    case 3:
-      offset = static_cast<std::int64_t>(spacing) * (index - 1);
-      break;
+    case 1: break;
+    case 2: offset = index == 0 ? -(spacing / 2) : spacing / 2; break;
+    case 3: offset = static_cast<std::int64_t>(spacing) * (index - 1); break;
     default: {
       // Integer arithmetic as the rows were laid out with; 64 bits keep large values defined.
       const std::int64_t s = spacing;

@@ -57,8 +57,10 @@ std::string breakByWords(const std::string& text, std::size_t lines) {
   std::vector<std::size_t> starts;
   bool seenWord = false;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    if (i == 0) starts.push_back(0);
-    else if (seenWord && !isSpace(text[i]) && isSpace(text[i - 1])) starts.push_back(i);
+    if (i == 0)
+      starts.push_back(0);
+    else if (seenWord && !isSpace(text[i]) && isSpace(text[i - 1]))
+      starts.push_back(i);
     if (!isSpace(text[i])) seenWord = true;
   }
   const std::size_t count = starts.size();
@@ -87,8 +89,10 @@ void loadLanguageTable() {
   parseTextTable(
       table,
       [&](std::size_t row, std::size_t cell, std::string&& text) {
-        if (row < anLangStrings.size() && cell < anLangStrings[row].size()) anLangStrings[row][cell] = std::move(text);
-        else ++dropped;
+        if (row < anLangStrings.size() && cell < anLangStrings[row].size())
+          anLangStrings[row][cell] = std::move(text);
+        else
+          ++dropped;
       },
       [](std::size_t) {});
   if (dropped > 0) ENGINE_LOG_WARN("text: %zu cells of %s lie outside the table", dropped, kLanguageTableFile);

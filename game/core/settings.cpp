@@ -18,7 +18,9 @@ double getDoubleSetting(const char* key, double defaultValue) {
   return engine::KeyValueStore::getInstance()->getDoubleForKey(key, defaultValue);
 }
 
-void setDoubleSetting(const char* key, double value) { engine::KeyValueStore::getInstance()->setDoubleForKey(key, value); }
+void setDoubleSetting(const char* key, double value) {
+  engine::KeyValueStore::getInstance()->setDoubleForKey(key, value);
+}
 
 std::string getStringSetting(const char* key, const std::string& defaultValue) {
   return engine::KeyValueStore::getInstance()->getStringForKey(key, defaultValue);

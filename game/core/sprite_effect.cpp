@@ -15,8 +15,8 @@ constexpr int kRebuildPriority = -1;
 }  // namespace
 
 SpriteEffect::SpriteEffect() {
-  listener_ = engine::EventListenerCustom::create(engine::kEventRendererRecreated,
-                                                  [this](engine::EventCustom*) { rebuild(); });
+  listener_ =
+      engine::EventListenerCustom::create(engine::kEventRendererRecreated, [this](engine::EventCustom*) { rebuild(); });
   engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(listener_.get(),
                                                                                            kRebuildPriority);
 }

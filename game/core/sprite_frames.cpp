@@ -22,8 +22,10 @@ engine::Animation* cacheAnimation(const char* prefix, const std::vector<int>& nu
   std::vector<engine::SpriteFrame*> frames;
   for (int n : numbers) {
     engine::SpriteFrame* frame = getNumberedSpriteFrame(prefix, n);
-    if (frame != nullptr) frames.push_back(frame);
-    else ENGINE_LOG_WARN("animation %s: no frame %s", name ? name : "", numberedFrameName(prefix, n).c_str());
+    if (frame != nullptr)
+      frames.push_back(frame);
+    else
+      ENGINE_LOG_WARN("animation %s: no frame %s", name ? name : "", numberedFrameName(prefix, n).c_str());
   }
   engine::Animation* animation = engine::Animation::createWithSpriteFrames(frames, delay, 1);
   if (animation != nullptr) engine::AnimationCache::getInstance()->addAnimation(animation, name ? name : "");

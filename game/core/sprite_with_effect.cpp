@@ -28,8 +28,10 @@ SpriteWithEffect* SpriteWithEffect::makeGrayNode(engine::Sprite* source) {
   grey->setPosition(source->getPosition());
   grey->setScale(source->getScaleX(), source->getScaleY());
   if (source->getSpriteFrame()) grey->setSpriteFrame(source->getSpriteFrame());
-  if (SpriteEffectGreyScale* effect = SpriteEffectGreyScale::create()) grey->setEffect(effect);
-  else ENGINE_LOG_WARN("grey copy drawn without its grey shader");
+  if (SpriteEffectGreyScale* effect = SpriteEffectGreyScale::create())
+    grey->setEffect(effect);
+  else
+    ENGINE_LOG_WARN("grey copy drawn without its grey shader");
   return grey;
 }
 

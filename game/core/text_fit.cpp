@@ -23,9 +23,7 @@ int leadingInt(const std::string& text) {
   return static_cast<int>(value);
 }
 
-float ratio(float box, float content) {
-  return content > 0 ? box / content : std::numeric_limits<float>::infinity();
-}
+float ratio(float box, float content) { return content > 0 ? box / content : std::numeric_limits<float>::infinity(); }
 
 }  // namespace
 

@@ -42,8 +42,8 @@
 
 LayerEditorBoard* LayerEditorBoard::instance = nullptr;
 std::vector<int> LayerEditorBoard::rands;
-const std::array<engine::Vec2, 3> LayerEditorBoard::bottomBubblePoses{
-    engine::Vec2{360, 200}, engine::Vec2{420, 100}, engine::Vec2{300, 100}};
+const std::array<engine::Vec2, 3> LayerEditorBoard::bottomBubblePoses{engine::Vec2{360, 200}, engine::Vec2{420, 100},
+                                                                      engine::Vec2{300, 100}};
 
 namespace {
 
@@ -310,8 +310,8 @@ void LayerEditorBoard::layLevelBubbles() {
                       level, record.col, record.row, columnCount, rowCount);
       continue;
     }
-    Bubble* bubble = Bubble::createFromCodesExt(record.code, record.subCode, record.code2, record.topCode,
-                                                record.param, record.col, row);
+    Bubble* bubble = Bubble::createFromCodesExt(record.code, record.subCode, record.code2, record.topCode, record.param,
+                                                record.col, row);
     if (bubble == nullptr) continue;
     bubble->levelData = record;
     bubble->levelData.row = row;
@@ -364,7 +364,8 @@ void LayerEditorBoard::initShooter() {
     shooterNode->addChild(dot);
     if (engine::Sprite* s = spriteBySlots(dot, {kSlotPieceNode, kSlotPieceSprite})) aimDotSprites.emplace_back(s);
     for (int side : {kSlotPieceLeft, kSlotPieceRight})
-      if (engine::Sprite* s = spriteBySlots(dot, {kSlotPieceNode, side, kSlotMainSprite})) aimDotGlowSprites.emplace_back(s);
+      if (engine::Sprite* s = spriteBySlots(dot, {kSlotPieceNode, side, kSlotMainSprite}))
+        aimDotGlowSprites.emplace_back(s);
   }
   aimEndSprites.clear();
   aimEndNodes.clear();

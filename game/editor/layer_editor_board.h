@@ -197,7 +197,8 @@ class LayerEditorBoard final : public engine::Layer, public BoardInterface {
   void recolourShooterBubbles();
   // Chameleons in `rows` rows up from the lowest take the shooter's colour (the crown colour while a ball is armed).
   void recolourChameleonBubbles(int rows);
-  // Arms a special ball (0..6): the queue and the count hide. A ball the board gives is not bought: shooting it costs nothing.
+  // Arms a special ball (0..6): the queue and the count hide. A ball the board gives is not bought: shooting it costs
+  // nothing.
   void useBooster(int index, bool bought = true) override;
   // One flight segment along aimPathPoints at 2000 points a second, then the next;
   // the landing once the path is used up.

@@ -234,7 +234,7 @@ void LayerEditorBoard::refreshBubbleLooks() {
         continue;
       }
       const int o = row & 1;
-      const PlateIdx around[6] = {{column - 1, row},     {column + 1, row},     {column + o - 1, row - 1},
+      const PlateIdx around[6] = {{column - 1, row},     {column + 1, row},         {column + o - 1, row - 1},
                                   {column + o, row - 1}, {column + o - 1, row + 1}, {column + o, row + 1}};
       LinkedBubble::Links links{};
       for (std::size_t i = 0; i < links.size(); ++i) links[i] = isKind(getBubbleAt(around[i]), BubbleTypes::Linked);

@@ -95,30 +95,14 @@ void LayerEditorBoard::markSpecialArea(PlateIdx cell) {
   if (bubble == nullptr) return;
   const float x = bubble->markDelay;
   switch (static_cast<BubbleTypes>(bubble->kind)) {
-    case BubbleTypes::Bomb:
-      markNeighbourRing(cell, x);
-      break;
-    case BubbleTypes::BigBomb:
-      markBombArea(cell, x);
-      break;
-    case BubbleTypes::Booster7:
-      markRowLine(cell, x);
-      break;
-    case BubbleTypes::Prop:
-      markColumnUp(cell, x);
-      break;
-    case BubbleTypes::Arrow:
-      markArrowPath(cell, x);
-      break;
-    case BubbleTypes::ColourBottle:
-      markColourTargets(cell, x);
-      break;
-    case BubbleTypes::LineBlaster:
-      markBeamArea(cell, x);
-      break;
-    case BubbleTypes::ConeBlaster:
-      markVolcanoCone(cell, static_cast<int>(x));
-      break;
+    case BubbleTypes::Bomb: markNeighbourRing(cell, x); break;
+    case BubbleTypes::BigBomb: markBombArea(cell, x); break;
+    case BubbleTypes::Booster7: markRowLine(cell, x); break;
+    case BubbleTypes::Prop: markColumnUp(cell, x); break;
+    case BubbleTypes::Arrow: markArrowPath(cell, x); break;
+    case BubbleTypes::ColourBottle: markColourTargets(cell, x); break;
+    case BubbleTypes::LineBlaster: markBeamArea(cell, x); break;
+    case BubbleTypes::ConeBlaster: markVolcanoCone(cell, static_cast<int>(x)); break;
     case BubbleTypes::ConeBlasterTail:
       // The tail sets off the cone blaster above it.
       for (const PlateIdx& up : {upperLeft(cell), upperRight(cell)}) {
@@ -126,8 +110,7 @@ void LayerEditorBoard::markSpecialArea(PlateIdx cell) {
         if (isKind(getBubbleAt(up), BubbleTypes::ConeBlaster)) markVolcanoCone(up, static_cast<int>(x));
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -217,20 +200,11 @@ void LayerEditorBoard::markArrowPath(PlateIdx cell, float delay) {
   PlateIdx at = cell;
   for (int i = 1; i <= kArrowCells; ++i) {
     switch (arrow->angle) {
-      case 90:
-        at = {at.column + 1, at.row};
-        break;
-      case -90:
-        at = {at.column - 1, at.row};
-        break;
-      case 30:
-        at = upperRight(at);
-        break;
-      case -30:
-        at = upperLeft(at);
-        break;
-      default:
-        break;
+      case 90: at = {at.column + 1, at.row}; break;
+      case -90: at = {at.column - 1, at.row}; break;
+      case 30: at = upperRight(at); break;
+      case -30: at = upperLeft(at); break;
+      default: break;
     }
     if (!isValidCell(at)) break;
     // What the arrow cannot take does not stop it.
@@ -404,14 +378,9 @@ bool LayerEditorBoard::crackAlongBar(Bubble* hit) {
           },
           kCrackWalkCells);
       break;
-    case -60:
-      walk(walk(cell, upperRight, 0), lowerLeft, 0);
-      break;
-    case 60:
-      walk(walk(cell, upperLeft, 0), lowerRight, 0);
-      break;
-    default:
-      return false;
+    case -60: walk(walk(cell, upperRight, 0), lowerLeft, 0); break;
+    case 60: walk(walk(cell, upperLeft, 0), lowerRight, 0); break;
+    default: return false;
   }
   return broke;
 }

@@ -69,7 +69,8 @@ engine::Node* scaled(engine::Node* node, float scale) {
 }
 
 // A name-table layout played from frame 0 to the last one and removed after the seconds.
-engine::Node* playSlotEffect(engine::Node* parent, int slot, int lastFrame, float seconds, engine::Vec2 at, float scale) {
+engine::Node* playSlotEffect(engine::Node* parent, int slot, int lastFrame, float seconds, engine::Vec2 at,
+                             float scale) {
   if (parent == nullptr) return nullptr;
   const std::string path = getNameById(slot);
   engine::Node* effect = engine::LayoutReader::createNode(path);
@@ -97,7 +98,8 @@ void LayerEditorBoard::removeBubbleWithEffect(Bubble* bubble, float delay) {
   const engine::RefPtr<Bubble> keep(bubble);
   const PlateIdx cell{bubble->column, bubble->row};
   const auto after = [bubble, delay](std::function<void()> step) {
-    bubble->runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::CallFunc::create(std::move(step))));
+    bubble->runAction(
+        engine::Sequence::create(engine::DelayTime::create(delay), engine::CallFunc::create(std::move(step))));
   };
   // The chain takes one removal.
   if (bubble->chain) {
@@ -133,10 +135,10 @@ void LayerEditorBoard::removeBubbleWithEffect(Bubble* bubble, float delay) {
     if (boardNode) boardNode->addChild(placeholder);
     setBubbleAt(cell, placeholder, false);
   }
-  bubble->runAction(engine::Sequence::create(
-      engine::DelayTime::create(delay), engine::Hide::create(),
-      engine::CallFunc::create([this, cell, bubble] { playRemovalEffect(cell, bubble); }),
-      engine::DelayTime::create(kGoneNodeLinger), engine::RemoveSelf::create()));
+  bubble->runAction(
+      engine::Sequence::create(engine::DelayTime::create(delay), engine::Hide::create(),
+                               engine::CallFunc::create([this, cell, bubble] { playRemovalEffect(cell, bubble); }),
+                               engine::DelayTime::create(kGoneNodeLinger), engine::RemoveSelf::create()));
 }
 
 void LayerEditorBoard::playRemovalEffect(PlateIdx cell, Bubble* bubble) {
@@ -193,8 +195,8 @@ void LayerEditorBoard::playRemovalEffect(PlateIdx cell, Bubble* bubble) {
                bubbleScale);
         if (shotsCounter) shotsCounter->shotsLeft = std::max(0, shotsCounter->shotsLeft + (plus ? 1 : -1));
         flyShotToCounter(ShotCounterFlight{this, &hudLink_, [this] { updateShooterDisplay(); }}, at,
-                         plus ? kPlusShot : kMinusShot, 1, 0, plus ? "begin/sql_symbol.csb" : "begin/sql_difference.csb",
-                         1);
+                         plus ? kPlusShot : kMinusShot, 1, 0,
+                         plus ? "begin/sql_symbol.csb" : "begin/sql_difference.csb", 1);
       }
       break;
     case KindRemovalStep::CountdownShots:
@@ -233,39 +235,29 @@ void LayerEditorBoard::playRemovalEffect(PlateIdx cell, Bubble* bubble) {
           neighbour->refresh();
         }
       break;
-    case KindRemovalStep::LinkedEffect:
-      releaseLinkedEffect(bubble);
-      break;
+    case KindRemovalStep::LinkedEffect: releaseLinkedEffect(bubble); break;
     case KindRemovalStep::LineBlasterBeam:
       if (auto* blaster = dynamic_cast<LineBlasterBubble*>(bubble))
         playLineBlasterBeam(effectsNode.get(), blaster, bubbleScale);
       break;
-    case KindRemovalStep::Surprise:
-      grantPopReward(at);
-      break;
-    case KindRemovalStep::BottleTargets:
-      flySparksToTargets(bubble);
-      break;
-    case KindRemovalStep::ColourBurst:
-      paintAreaOneColour(cell);
-      break;
+    case KindRemovalStep::Surprise: grantPopReward(at); break;
+    case KindRemovalStep::BottleTargets: flySparksToTargets(bubble); break;
+    case KindRemovalStep::ColourBurst: paintAreaOneColour(cell); break;
     case KindRemovalStep::PaintGlass:
       if (const auto* paint = dynamic_cast<const PaintBubble*>(bubble)) turnAreaToGlass(cell, paint->colour);
       break;
-    case KindRemovalStep::ConeBlaster:
-      playVolcanoEffect(bubble);
-      break;
+    case KindRemovalStep::ConeBlaster: playVolcanoEffect(bubble); break;
     case KindRemovalStep::PlainPop:
       playSound("bd_exa_canadian", false);
       playBubblePop(effectsNode.get(), bubble, bubbleScale);
       break;
-    default:
-      break;
+    default: break;
   }
 
   if (bubble->markType == MarkSpecialBallArea) {
     bubble->setVisible(true);
-    if (engine::Node* sweep = playSlotEffect(effectsNode.get(), kSweepSlot, kSweepFrames, kSweepSeconds, at, bubbleScale))
+    if (engine::Node* sweep =
+            playSlotEffect(effectsNode.get(), kSweepSlot, kSweepFrames, kSweepSeconds, at, bubbleScale))
       sweep->setRotation(static_cast<float>(bubble->getTag()));
   }
   if (bubble->hasAttachment(BubbleAttachment::Net)) {
@@ -311,8 +303,9 @@ bool LayerEditorBoard::feedColourJar(Bubble* bubble) {
   if (normal->fillBooster) {
     if (!colourJar->fillBallFull(normal->colour, at)) return false;
     playSound("bd_def_yourselves", false);
-    engine::Node* effect = scaled(playLayoutEffectOnce(effectsNode.get(), "begin/sql_generating.csb", at, kEffectFrames),
-                                  bubbleScale * kJarFullEffectScale);
+    engine::Node* effect =
+        scaled(playLayoutEffectOnce(effectsNode.get(), "begin/sql_generating.csb", at, kEffectFrames),
+               bubbleScale * kJarFullEffectScale);
     const int colour = static_cast<int>(normal->colour);
     if (effect != nullptr && colour >= 1 && colour <= 4)
       if (engine::Node* child = effect->getChildByName(getNameById(kJarFillChildSlots[colour - 1])))

@@ -95,9 +95,8 @@ void LayerEditorBoard::popRemainingBubbles(int shotsLeft) {
     if (touchBlocker) touchBlocker->setEnabled(false);
     checkPiggyBankPopup();
   };
-  const float wait = launchLevelEndBubbles(
-      LevelEndStage{this, &hudLink_, bubbleScale, [this] { return randomInt(); }}, shotsLeft, level,
-      bottomBubblePoses[0]);
+  const float wait = launchLevelEndBubbles(LevelEndStage{this, &hudLink_, bubbleScale, [this] { return randomInt(); }},
+                                           shotsLeft, level, bottomBubblePoses[0]);
   if (shotsLeft <= 0) {
     finish();
     return;

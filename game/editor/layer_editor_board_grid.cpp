@@ -43,8 +43,8 @@ LinkedBubble::Links linkedNeighbours(const LayerEditorBoard& board, PlateIdx cel
   const int c = cell.column;
   const int r = cell.row;
   const int o = r & 1;
-  const PlateIdx around[6] = {{c - 1, r}, {c + 1, r}, {c + o - 1, r - 1}, {c + o, r - 1}, {c + o - 1, r + 1},
-                              {c + o, r + 1}};
+  const PlateIdx around[6] = {{c - 1, r},     {c + 1, r},         {c + o - 1, r - 1},
+                              {c + o, r - 1}, {c + o - 1, r + 1}, {c + o, r + 1}};
   LinkedBubble::Links flags{};
   for (std::size_t i = 0; i < flags.size(); ++i) flags[i] = isKind(board.getBubbleAt(around[i]), BubbleTypes::Linked);
   return flags;
@@ -82,9 +82,9 @@ engine::Vec2 LayerEditorBoard::cellToPosition(PlateIdx cell) const {
 PlateIdx LayerEditorBoard::positionToCell(const engine::Vec2& point) const {
   const int step = rowStep();
   if (step <= 0 || cellSize <= 0) return kNoCell;
-  const auto row = static_cast<std::int32_t>(static_cast<float>(rowCount - 1) -
-                                             (point.y - cellSize / 2 - static_cast<float>(step / 2)) /
-                                                 static_cast<float>(step));
+  const auto row =
+      static_cast<std::int32_t>(static_cast<float>(rowCount - 1) -
+                                (point.y - cellSize / 2 - static_cast<float>(step / 2)) / static_cast<float>(step));
   float x = point.x - kEdge;
   if ((row & 1) != 0) x -= cellSize / 2;
   return {static_cast<std::int32_t>(x / cellSize), row};
@@ -241,7 +241,8 @@ void LayerEditorBoard::updateLinkedBubbles() {
 void LayerEditorBoard::repositionAllBubbles() {
   for (int row = 0; row < rowCount; ++row)
     for (int column = 0; column < columnCount; ++column)
-      if (Bubble* bubble = getBubbleAt(PlateIdx{column, row})) bubble->setPosition(cellToPosition(PlateIdx{column, row}));
+      if (Bubble* bubble = getBubbleAt(PlateIdx{column, row}))
+        bubble->setPosition(cellToPosition(PlateIdx{column, row}));
   if (topLineSprite) topLineSprite->setPosition(getTopLinePosition());
 }
 
@@ -290,8 +291,7 @@ int LayerEditorBoard::findColourGroup(PlateIdx start, BubbleColors colour, int m
   return ::findColourGroup(groupBoard(cones), kEditorGroupRule, start, colour, minimum, startDepth, cloudFlag);
 }
 
-int LayerEditorBoard::findColourGroup(PlateIdx start, const Bubble& like, int minimum, int startDepth,
-                                      bool cloudFlag) {
+int LayerEditorBoard::findColourGroup(PlateIdx start, const Bubble& like, int minimum, int startDepth, bool cloudFlag) {
   const EditorCones cones{*this};
   return ::findGroupMatching(groupBoard(cones), kEditorGroupRule, start, &like, minimum, startDepth, cloudFlag);
 }

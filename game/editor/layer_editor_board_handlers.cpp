@@ -69,7 +69,8 @@ void LayerEditorBoard::Access::setGridSlot(PlateIdx cell, Bubble* bubble) {
 }
 
 void LayerEditorBoard::Access::runLater(float delay, std::function<void()> step) {
-  board_.runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::CallFunc::create(std::move(step))));
+  board_.runAction(
+      engine::Sequence::create(engine::DelayTime::create(delay), engine::CallFunc::create(std::move(step))));
 }
 
 // --- Rotation step ----------------------------------------------------------------------------
@@ -181,17 +182,18 @@ void LayerEditorBoard::grantPopReward(engine::Vec2 at) {
   ENGINE_LOG_INFO("editor board: the prize is booster bubble kind %d", booster->kind);
   flyPrizeBallToCannon(effectsNode.get(), booster, at, bottomBubblePoses[0], bubbleScale,
                        LayerCannonSpecialBall::boosterIndex, [this](int index) {
-    // A ball the board gives costs nothing and cannot be cancelled.
-    useBooster(index, false);
-    if (hud && hud->cancelButton) hud->cancelButton->setVisible(false);
-  });
+                         // A ball the board gives costs nothing and cannot be cancelled.
+                         useBooster(index, false);
+                         if (hud && hud->cancelButton) hud->cancelButton->setVisible(false);
+                       });
 }
 
 void LayerEditorBoard::flyCoinToHud(engine::Vec2 at) { ::flyCoinToHud(access_, hudLink_, at); }
 
 void LayerEditorBoard::spawnGlowworm(engine::Vec2 at) {
   playSound("bd_doo_ski", false);
-  engine::SkeletonAnimation* glowworm = engine::SkeletonAnimation::createWithFile(kGlowwormSkeleton, kGlowwormAtlas, 1.0f);
+  engine::SkeletonAnimation* glowworm =
+      engine::SkeletonAnimation::createWithFile(kGlowwormSkeleton, kGlowwormAtlas, 1.0f);
   if (glowworm == nullptr) {
     ENGINE_LOG_WARN("editor board: no glowworm skeleton %s", kGlowwormSkeleton);
     return;
@@ -203,11 +205,11 @@ void LayerEditorBoard::spawnGlowworm(engine::Vec2 at) {
   glowworm->setPosition(at);
   glowworm->setScale(bubbleScale * kGlowwormScale);
   glowworm->setAnimation(0, "3_hit", false);
-  glowworm->runAction(engine::Sequence::create(engine::DelayTime::create(kGlowwormSettle),
-                                               engine::CallFunc::create([glowworm] {
-                                                 glowworm->setTimeScale(1);
-                                                 glowworm->setAnimation(0, "animation", true);
-                                               })));
+  glowworm->runAction(
+      engine::Sequence::create(engine::DelayTime::create(kGlowwormSettle), engine::CallFunc::create([glowworm] {
+                                 glowworm->setTimeScale(1);
+                                 glowworm->setAnimation(0, "animation", true);
+                               })));
 }
 
 void LayerEditorBoard::flySparksToTargets(Bubble* bubble) {

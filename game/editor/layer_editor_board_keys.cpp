@@ -65,7 +65,8 @@ std::string LayerEditorBoard::buildEditorLevelText() const {
   int index = 0;
   for (std::string line; std::getline(header, line); ++index) {
     if (index == 0 && line.rfind("M ", 0) == 0) line = "M " + std::to_string(levelMode);
-    if (index == 1 && line.rfind("S ", 0) == 0) line = "S " + std::to_string(columnCount) + "/" + std::to_string(rowCount);
+    if (index == 1 && line.rfind("S ", 0) == 0)
+      line = "S " + std::to_string(columnCount) + "/" + std::to_string(rowCount);
     text += line + "\n";
     if (line.rfind("ST ", 0) == 0) text += "SL " + std::to_string(startLine) + "\n";
   }

@@ -34,31 +34,30 @@ constexpr float kDropAfterLightning = 0.05f;
 }  // namespace
 
 void LayerEditorBoard::startLevelSequence(float delay) {
-  runAction(engine::Sequence::create(engine::DelayTime::create(delay + kLevelStartStepLag),
-                                     engine::CallFunc::create([this] {
-                                       if (const std::optional<LevelStartBooster> booster =
-                                               takeChosenBooster(videoBoosterFlag)) {
-                                         if (!booster->applies) {
-                                           startLevelSequence(0);
-                                           return;
-                                         }
-                                         switch (booster->flag) {
-                                           case 3: addPreLevelBoosters(); break;
-                                           case 2: addGlowworms(kBoosterGlowworms); break;
-                                           case 1: addExtraBubbles(kBoosterShots); break;
-                                           default: playLightningBooster(kBoosterStrikes); break;
-                                         }
-                                         startLevelSequence(booster->pause);
-                                         return;
-                                       }
-                                       if (startVideoBoosterSequence()) return;
-                                       ENGINE_LOG_INFO("editor board: the level starts, the board opens");
-                                       showLevel1Cursor();
-                                       showLevel4Guide();
-                                       showLevel7Guide();
-                                       if (hud) hud->showNewBoosterGuides();
-                                       setBoardTouchable(true);
-                                     })));
+  runAction(engine::Sequence::create(
+      engine::DelayTime::create(delay + kLevelStartStepLag), engine::CallFunc::create([this] {
+        if (const std::optional<LevelStartBooster> booster = takeChosenBooster(videoBoosterFlag)) {
+          if (!booster->applies) {
+            startLevelSequence(0);
+            return;
+          }
+          switch (booster->flag) {
+            case 3: addPreLevelBoosters(); break;
+            case 2: addGlowworms(kBoosterGlowworms); break;
+            case 1: addExtraBubbles(kBoosterShots); break;
+            default: playLightningBooster(kBoosterStrikes); break;
+          }
+          startLevelSequence(booster->pause);
+          return;
+        }
+        if (startVideoBoosterSequence()) return;
+        ENGINE_LOG_INFO("editor board: the level starts, the board opens");
+        showLevel1Cursor();
+        showLevel4Guide();
+        showLevel7Guide();
+        if (hud) hud->showNewBoosterGuides();
+        setBoardTouchable(true);
+      })));
 }
 
 bool LayerEditorBoard::startVideoBoosterSequence() {
@@ -70,7 +69,9 @@ bool LayerEditorBoard::startVideoBoosterSequence() {
 namespace {
 
 StartBoosterStage editorStage(LayerEditorBoard* board) {
-  return StartBoosterStage{board, board->boardNode.get(), [board] { return board->pickRandomNormalBubble(true); },
+  return StartBoosterStage{board,
+                           board->boardNode.get(),
+                           [board] { return board->pickRandomNormalBubble(true); },
                            [board](PlateIdx cell, Bubble* bubble) {
                              if (board->boardNode) board->boardNode->addChild(bubble);
                              board->setBubbleAt(cell, bubble, true);
@@ -86,24 +87,24 @@ void LayerEditorBoard::addPreLevelBoosters() { addThreeBoosterBubbles(editorStag
 void LayerEditorBoard::addGlowworms(int count) { addBoosterGlowworms(editorStage(this), count); }
 
 void LayerEditorBoard::playLightningBooster(int strikes) {
-  playLightningStrikes(
-      LightningStage{editorStage(this), [this] { clearAllMarks(); },
-                     [this](PlateIdx cell) {
-                       Bubble* struck = getBubbleAt(cell);
-                       if (struck != nullptr) findColourGroup(cell, *struck, 1, 0, false);
-                       // The strikes are no shot: no turn end follows, only what hangs loose falls.
-                       return removeMarkedBubbles(false);
-                     },
-                     [this](float removal) {
-                       if (boardNode) {
-                         boardNode->stopAllActions();
-                         boardNode->setPosition(0, 0);
-                       }
-                       runAction(engine::Sequence::create(engine::DelayTime::create(removal + kDropAfterLightning),
-                                                          engine::CallFunc::create([this] { dropUnconnectedBubbles(); })));
-                     },
-                     [this](bool touchable) { setBoardTouchable(touchable); }},
-      strikes);
+  playLightningStrikes(LightningStage{editorStage(this), [this] { clearAllMarks(); },
+                                      [this](PlateIdx cell) {
+                                        Bubble* struck = getBubbleAt(cell);
+                                        if (struck != nullptr) findColourGroup(cell, *struck, 1, 0, false);
+                                        // The strikes are no shot: no turn end follows, only what hangs loose falls.
+                                        return removeMarkedBubbles(false);
+                                      },
+                                      [this](float removal) {
+                                        if (boardNode) {
+                                          boardNode->stopAllActions();
+                                          boardNode->setPosition(0, 0);
+                                        }
+                                        runAction(engine::Sequence::create(
+                                            engine::DelayTime::create(removal + kDropAfterLightning),
+                                            engine::CallFunc::create([this] { dropUnconnectedBubbles(); })));
+                                      },
+                                      [this](bool touchable) { setBoardTouchable(touchable); }},
+                       strikes);
 }
 
 void LayerEditorBoard::releaseGlowworms() {
@@ -119,12 +120,12 @@ void LayerEditorBoard::releaseGlowworms() {
     }
     targets.push_back(PlateIdx{bubble->column, bubble->row});
     engine::SkeletonAnimation* jumper = glowworm.get();
-    glowworm->runAction(engine::Sequence::create(engine::MoveTo::create(kGlowwormJump, bubble->getPosition()),
-                                                 engine::CallFunc::create([jumper] {
-                                                   jumper->setAnimation(0, "4_last", true);
-                                                   playSound("bd_lon_icecream", false);
-                                                 }),
-                                                 engine::DelayTime::create(kGlowwormLinger), engine::RemoveSelf::create()));
+    glowworm->runAction(engine::Sequence::create(
+        engine::MoveTo::create(kGlowwormJump, bubble->getPosition()), engine::CallFunc::create([jumper] {
+          jumper->setAnimation(0, "4_last", true);
+          playSound("bd_lon_icecream", false);
+        }),
+        engine::DelayTime::create(kGlowwormLinger), engine::RemoveSelf::create()));
   }
   clearAllMarks();
   glowworms.clear();
@@ -134,15 +135,16 @@ void LayerEditorBoard::releaseGlowworms() {
     runTurnEnd();
     return;
   }
-  runAction(engine::Sequence::create(engine::DelayTime::create(kGlowwormJump), engine::DelayTime::create(kGroupsAfterJump),
-                                     engine::CallFunc::create([this, targets] {
-                                       if (!levelCompleted)
-                                         for (const PlateIdx& cell : targets)
-                                           if (Bubble* bubble = getBubbleAt(cell); bubble != nullptr && !bubble->isEmpty())
-                                             findColourGroup(cell, *bubble, 1, 0, false);
-                                       removeMarkedBubbles(true);
-                                       clearAllMarks();
-                                     })));
+  runAction(
+      engine::Sequence::create(engine::DelayTime::create(kGlowwormJump), engine::DelayTime::create(kGroupsAfterJump),
+                               engine::CallFunc::create([this, targets] {
+                                 if (!levelCompleted)
+                                   for (const PlateIdx& cell : targets)
+                                     if (Bubble* bubble = getBubbleAt(cell); bubble != nullptr && !bubble->isEmpty())
+                                       findColourGroup(cell, *bubble, 1, 0, false);
+                                 removeMarkedBubbles(true);
+                                 clearAllMarks();
+                               })));
 }
 
 // --- Guides -----------------------------------------------------------------------------------

@@ -70,7 +70,8 @@ int LayerEditorBoard::advanceTurnObjects() {
         if (auto* flip = as<FlipBubble>(here(), BubbleTypes::Flip)) flip->flipDirection();
         if (auto* colourCar = as<ColourCarBubble>(here(), BubbleTypes::ColourCar)) {
           BubbleColors colour = pickLevelColour();
-          for (int draws = 1; draws < kColourCarDraws && colour == colourCar->color(); ++draws) colour = pickLevelColour();
+          for (int draws = 1; draws < kColourCarDraws && colour == colourCar->color(); ++draws)
+            colour = pickLevelColour();
           colourCar->assignColour(colour);
           car = true;
         }
@@ -102,16 +103,16 @@ int LayerEditorBoard::advanceTurnObjects() {
           live->setLive(counterRow);
           if (counterRow) {
             const std::vector<Bubble*> around = getNeighbourBubbles(cell);
-            const auto grown = std::find_if(around.begin(), around.end(), [](const Bubble* b) {
-              return b->isSolidNormal() && b->coverState == 1;
-            });
+            const auto grown = std::find_if(around.begin(), around.end(),
+                                            [](const Bubble* b) { return b->isSolidNormal() && b->coverState == 1; });
             if (grown != around.end()) {
               (*grown)->setCoverState(2);
               spread = true;
             } else if (const auto plain = std::find_if(around.begin(), around.end(),
                                                        [](const Bubble* b) {
                                                          const NormalBubble* normal = b->asNormalBubble();
-                                                         return b->isSolidNormal() && normal != nullptr && normal->isPlain();
+                                                         return b->isSolidNormal() && normal != nullptr &&
+                                                                normal->isPlain();
                                                        });
                        plain != around.end()) {
               (*plain)->setCoverState(1);

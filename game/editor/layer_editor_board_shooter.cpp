@@ -76,17 +76,17 @@ void LayerEditorBoard::tryShoot() {
 
   if (armed && !free) {
     const float payAt = Ball::isBlueBall() ? kBlueBallPayAt : kBallPayAt;
-    runAction(engine::Sequence::create(
-        engine::DelayTime::create(payAt), engine::CallFunc::create([this] {
-          if (Ball::boughtBall) Ball::payForSpecialBall();
-          if (specialBallLayer) specialBallLayer->setVisible(false);
-          if (shotsCounter) shotsCounter->showCount(true);
-          if (hud) hud->showBoosterBar();
-        }),
-        engine::DelayTime::create(kBallDisarmAt - payAt), engine::CallFunc::create([this] {
-          Ball::boosterIndex = Ball::kNoBall;
-          recolourChameleonBubbles(visibleRowCount + kChameleonRowsBeyondVisible);
-        })));
+    runAction(engine::Sequence::create(engine::DelayTime::create(payAt), engine::CallFunc::create([this] {
+                                         if (Ball::boughtBall) Ball::payForSpecialBall();
+                                         if (specialBallLayer) specialBallLayer->setVisible(false);
+                                         if (shotsCounter) shotsCounter->showCount(true);
+                                         if (hud) hud->showBoosterBar();
+                                       }),
+                                       engine::DelayTime::create(kBallDisarmAt - payAt),
+                                       engine::CallFunc::create([this] {
+                                         Ball::boosterIndex = Ball::kNoBall;
+                                         recolourChameleonBubbles(visibleRowCount + kChameleonRowsBeyondVisible);
+                                       })));
   }
 
   if (Ball::isBlueBall()) {
@@ -95,18 +95,18 @@ void LayerEditorBoard::tryShoot() {
     if (specialBallLayer) specialBallLayer->playFireAnimation();
     markBlueBallLine(degrees);
     shotPathStep = 1;
-    runAction(engine::Sequence::create(engine::DelayTime::create(kBlueBallRemovalAfter),
-                                       engine::CallFunc::create([this] {
-                                         removeMarkedBubbles(true);
-                                         clearAllMarks();
-                                       })));
+    runAction(
+        engine::Sequence::create(engine::DelayTime::create(kBlueBallRemovalAfter), engine::CallFunc::create([this] {
+                                   removeMarkedBubbles(true);
+                                   clearAllMarks();
+                                 })));
   } else {
     Bubble* current = shooterBubbles.empty() ? nullptr : shooterBubbles[0].get();
     Bubble* shot = armed ? createArmedBallBubble(Ball::armedBall())
-                         : current != nullptr ? NormalBubble::create(current->asNormalBubble() != nullptr
-                                                                         ? current->asNormalBubble()->colour
-                                                                         : current->color())
-                                              : nullptr;
+                   : current != nullptr
+                       ? NormalBubble::create(current->asNormalBubble() != nullptr ? current->asNormalBubble()->colour
+                                                                                   : current->color())
+                       : nullptr;
     if (shot != nullptr) {
       if (auto* magic = dynamic_cast<MagicBallBubble*>(shot); magic != nullptr && !aimPathLeavesBottom)
         if (const Bubble* target = getBubbleAt(aimEndCell)) magic->colour = target->color();
@@ -145,14 +145,14 @@ void LayerEditorBoard::swapShooterBubbles(engine::Vec2 offset) {
   current->refresh();
   current->setPosition(slot1);
   current->setScale(bubbleScale * kNextScale);
-  current->runAction(engine::Sequence::create(
-      engine::Spawn::create({engine::BezierTo::create(kSwapSeconds, swapFlight(slot1, slot0)),
-                             engine::ScaleTo::create(kSwapSeconds, bubbleScale)}),
-      engine::CallFunc::create([this] {
-        if (currentBubbleEffect) currentBubbleEffect->setVisible(true);
-        updateShooterDisplay();
-        updateAimLineColour();
-      })));
+  current->runAction(
+      engine::Sequence::create(engine::Spawn::create({engine::BezierTo::create(kSwapSeconds, swapFlight(slot1, slot0)),
+                                                      engine::ScaleTo::create(kSwapSeconds, bubbleScale)}),
+                               engine::CallFunc::create([this] {
+                                 if (currentBubbleEffect) currentBubbleEffect->setVisible(true);
+                                 updateShooterDisplay();
+                                 updateAimLineColour();
+                               })));
   next->stopAllActions();
   next->refresh();
   next->setPosition(slot0);
@@ -175,8 +175,8 @@ BubbleColors LayerEditorBoard::pickNextShooterColour() {
   const int chance = shooterHelpChance(level, levelPlayTimes);
   // The level colour is drawn first, whatever decides.
   const BubbleColors levelColour = pickLevelColour();
-  return pickShooterColour(chance, levelColour, [this] { return randomInt(); },
-                           [this] { return findBestShooterColours(); });
+  return pickShooterColour(
+      chance, levelColour, [this] { return randomInt(); }, [this] { return findBestShooterColours(); });
 }
 
 std::vector<BubbleColors> LayerEditorBoard::findBestShooterColours() {

@@ -207,12 +207,8 @@ void LayerEditorBoard::landSpecialShot(Bubble* shot) {
   const auto kind = static_cast<BubbleTypes>(shot->kind);
   bool removes = true;
   switch (kind) {
-    case BubbleTypes::BigBomb:
-      markBombArea(aimEndCell, 0);
-      break;
-    case BubbleTypes::MagicBall:
-      markColourSweep(aimEndCell);
-      break;
+    case BubbleTypes::BigBomb: markBombArea(aimEndCell, 0); break;
+    case BubbleTypes::MagicBall: markColourSweep(aimEndCell); break;
     case BubbleTypes::Rainbow: {
       int sizes = 0;
       for (int colour = 1; colour <= kLastRainbowColour; ++colour)
@@ -234,11 +230,8 @@ void LayerEditorBoard::landSpecialShot(Bubble* shot) {
       markColumnUp(aimEndCell, 0);
       onShotLanded(shot, aimEndCell, false);
       break;
-    case BubbleTypes::BirdBall:
-      markBottomRows();
-      break;
-    default:
-      break;
+    case BubbleTypes::BirdBall: markBottomRows(); break;
+    default: break;
   }
   if (removes) removeMarkedBubbles(true);
   clearAllMarks();

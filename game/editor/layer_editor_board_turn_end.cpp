@@ -154,7 +154,8 @@ void LayerEditorBoard::flyCaughtBubblesToShooter(float delay) {
   for (const engine::RefPtr<Bubble>& caught : caughtColourBubbles) {
     if (!caught) continue;
     const engine::Vec2 start = caught->getPosition();
-    const engine::BezierConfig curve{start + (start - end) / 7, getCurveControlPointRight(start, end, 0.15f, 0.7f), end};
+    const engine::BezierConfig curve{start + (start - end) / 7, getCurveControlPointRight(start, end, 0.15f, 0.7f),
+                                     end};
     BubbleColors colour = caught->color();
     if (const auto* token = dynamic_cast<const ColourTokenBubble*>(caught.get())) colour = token->colour;
     caught->runAction(engine::Sequence::create(
@@ -168,11 +169,11 @@ void LayerEditorBoard::flyCaughtBubblesToShooter(float delay) {
           playLayoutEffectOnce(this, "begin/data_composition.csb", end, kCaughtLandingFrames);
         }),
         engine::RemoveSelf::create()));
-    LayerGameplay::playMotionStreak(boardNode.get(), start,
-                                    engine::Sequence::create(engine::DelayTime::create(delay),
-                                                             engine::EaseCubicIn::create(
-                                                                 engine::BezierTo::create(kCaughtFlight, curve)),
-                                                             engine::RemoveSelf::create()));
+    LayerGameplay::playMotionStreak(
+        boardNode.get(), start,
+        engine::Sequence::create(engine::DelayTime::create(delay),
+                                 engine::EaseCubicIn::create(engine::BezierTo::create(kCaughtFlight, curve)),
+                                 engine::RemoveSelf::create()));
   }
   caughtColourBubbles.clear();
 }

@@ -84,7 +84,6 @@ engine::ui::Widget* widgetBySlot(const engine::Node* parent, int slot) {
   return dynamic_cast<engine::ui::Widget*>(childBySlot(parent, slot));
 }
 
-
 }  // namespace
 
 LayerGuide* LayerGuide::instance = nullptr;
@@ -112,7 +111,8 @@ bool LayerGuide::init() {
     secondTargetButton = widgetBySlot(root.get(), kSlotSecondTargetButton);
     thirdTargetButton = widgetBySlot(root.get(), kSlotThirdTargetButton);
   } else {
-    ENGINE_LOG_WARN("guide: the overlay layout (%s) is missing, no guide can show", getNameById(kSlotGuideLayout).c_str());
+    ENGINE_LOG_WARN("guide: the overlay layout (%s) is missing, no guide can show",
+                    getNameById(kSlotGuideLayout).c_str());
   }
   if (blockingPanel) {
     // The panel covers the whole visible screen, also where a tall screen is taller than the layout.

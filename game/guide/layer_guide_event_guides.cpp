@@ -50,8 +50,8 @@ int LayerGuide::tryShowTreasureExpressGuide(engine::Node* icon) {
 int LayerGuide::tryShowTreasureExpressGuideStep2(engine::Node* target) {
   if (!advanceGuideCounter(*this, kTreasureCounter, 1, treasureSaleRuns(), target)) return 0;
   const engine::Vec2 w = centreInWorld(target);
-  showSelfBuilt(guideText({kTreasureTexts, 2}), 1, 350, CatcherPlace{1, w, 8},
-                FingerPlace{true, {w.x, w.y - 90}, 180}, {target}, Nudge::Set);
+  showSelfBuilt(guideText({kTreasureTexts, 2}), 1, 350, CatcherPlace{1, w, 8}, FingerPlace{true, {w.x, w.y - 90}, 180},
+                {target}, Nudge::Set);
   return 1;
 }
 

@@ -85,8 +85,7 @@ int runStep(LayerGuide& guide, const GuideCounter& counter, int from, bool due, 
 }
 
 // The steps without a counter.
-int showAlways(LayerGuide& guide, const PlaceLook& look, const std::vector<engine::Node*>& targets,
-               const char* what) {
+int showAlways(LayerGuide& guide, const PlaceLook& look, const std::vector<engine::Node*>& targets, const char* what) {
   if (!guide.canShowOver(targets.empty() ? nullptr : targets.front())) {
     ENGINE_LOG_INFO("guide: %s not shown, it has no target on the screen", what);
     return 0;
@@ -155,15 +154,16 @@ int LayerGuide::tryShowLevelQuestGuide(engine::Node* item) {
 }
 
 int LayerGuide::tryShowHomeBuildGuide(engine::Node* button) {
-  return runStep(*this, flagCounter("area-building button guide", &LayerBuild::isButtonGuideShown,
-                                    &LayerBuild::setButtonGuideShown),
-                 0, true, kBuildGuide, {button});
+  return runStep(
+      *this,
+      flagCounter("area-building button guide", &LayerBuild::isButtonGuideShown, &LayerBuild::setButtonGuideShown), 0,
+      true, kBuildGuide, {button});
 }
 
 int LayerGuide::tryShowBuildLayerGuide(engine::Node* target) {
-  return runStep(*this, flagCounter("area-building screen guide", &LayerBuild::isBuildGuideShown,
-                                    &LayerBuild::setBuildGuideShown),
-                 0, true, kBuildGuide, {target});
+  return runStep(
+      *this, flagCounter("area-building screen guide", &LayerBuild::isBuildGuideShown, &LayerBuild::setBuildGuideShown),
+      0, true, kBuildGuide, {target});
 }
 
 int LayerGuide::tryShowMergeOrderGuide(engine::Node* panel) {
@@ -207,10 +207,10 @@ int LayerGuide::tryShowJourneyGuideStep6(engine::Node* first, engine::Node* seco
 }
 
 int LayerGuide::tryShowJourneyTaskGuide(engine::Node* target) {
-  return runStep(*this,
-                 GuideCounter{"journey task guide", &GameAsiaJourney::getTaskGuideIndex,
-                              &GameAsiaJourney::setTaskGuideIndex},
-                 0, true, kJourneyTaskGuide, {target});
+  return runStep(
+      *this,
+      GuideCounter{"journey task guide", &GameAsiaJourney::getTaskGuideIndex, &GameAsiaJourney::setTaskGuideIndex}, 0,
+      true, kJourneyTaskGuide, {target});
 }
 
 int LayerGuide::tryShowJourneyBalloonGuide(engine::Node* target) {

@@ -64,9 +64,9 @@ const ActivityInfo kActivities[kActivityKinds] = {
 
 // The order in which init asks the kinds whether they run.
 constexpr EActivitiesType kCollectOrder[kActivityKinds] = {
-    ActivityTournament,      ActivityTreasureWheel, ActivityMonkeyRun,  ActivityMagicPair,   ActivityShell,
-    ActivityMonopoly,        ActivityJackpot,       ActivityDreamDash,  ActivityWishWheel,   ActivityTreasureExpress,
-    ActivityMagicalSale,     ActivityFlowerSale,    ActivityJigsaw,     ActivityAsiaJourney, ActivityWonderDeals,
+    ActivityTournament,  ActivityTreasureWheel, ActivityMonkeyRun, ActivityMagicPair,   ActivityShell,
+    ActivityMonopoly,    ActivityJackpot,       ActivityDreamDash, ActivityWishWheel,   ActivityTreasureExpress,
+    ActivityMagicalSale, ActivityFlowerSale,    ActivityJigsaw,    ActivityAsiaJourney, ActivityWonderDeals,
 };
 
 // A start slot: the kind, its rule (minimum level, run length, cooldown) and the event's reset.
@@ -121,7 +121,9 @@ bool isActive(EActivitiesType type) {
 
 }  // namespace
 
-const char* ActivityManager::endTimeKey(int type) { return isKnownKind(type) ? kActivities[type].endKey : kUnknownKindKey; }
+const char* ActivityManager::endTimeKey(int type) {
+  return isKnownKind(type) ? kActivities[type].endKey : kUnknownKindKey;
+}
 
 int ActivityManager::getActivityStartCount(EActivitiesType type) {
   const std::vector<int> counts = readStartCounts();
@@ -187,8 +189,10 @@ void ActivityManager::startActivities() {
       }
       if (!started) return;
       addActive(slot.type);
-      if (clockSetBack && slot.resetAfterClockBack) slot.resetAfterClockBack();
-      else if (slot.reset) slot.reset();
+      if (clockSetBack && slot.resetAfterClockBack)
+        slot.resetAfterClockBack();
+      else if (slot.reset)
+        slot.reset();
     });
   }
 }

@@ -68,8 +68,10 @@ void requestScreen(const std::string& what) {
 }
 
 void showEventLayer(SceneHome& home, int layer) {
-  if (HomePopupChooser::hooks.showEventLayer) HomePopupChooser::hooks.showEventLayer(home, layer);
-  else requestScreen("event layer " + std::to_string(layer));
+  if (HomePopupChooser::hooks.showEventLayer)
+    HomePopupChooser::hooks.showEventLayer(home, layer);
+  else
+    requestScreen("event layer " + std::to_string(layer));
 }
 
 bool isGuideVisible(SceneHome& home) {
@@ -89,7 +91,8 @@ bool showHomeGuide() {
   LayerGuide* guide = LayerGuide::instance;
   if (!home || !guide || !HomePopupChooser::hooks.holderOf) return false;
   auto holder = [home](int slot) { return HomePopupChooser::hooks.holderOf(*home, slot); };
-  return guide->tryShowLevelQuestGuide(holder(kSlotLevelQuest)) != 0 || guide->tryShowMergeGuide(holder(kSlotMergeIcon)) != 0 ||
+  return guide->tryShowLevelQuestGuide(holder(kSlotLevelQuest)) != 0 ||
+         guide->tryShowMergeGuide(holder(kSlotMergeIcon)) != 0 ||
          guide->tryShowMonthlyPassGuide(holder(kSlotMonthlyPassIcon)) != 0 ||
          guide->tryShowTreasureExpressGuide(holder(kSlotTreasureExpressIcon)) != 0 ||
          guide->tryShowJigsawGuide(holder(kSlotJigsawIcon)) != 0;
@@ -152,9 +155,11 @@ std::vector<HomePopupRow> makeRows() {
       {"tournament", true, &LayerTournament::shouldAutoShow,
        [](SceneHome& home) {
          if (!home.getChildByName(kTournamentStartName))
-           if (LayerTournamentStart* start = LayerTournamentStart::create()) home.addChild(start, 0, kTournamentStartName);
+           if (LayerTournamentStart* start = LayerTournamentStart::create())
+             home.addChild(start, 0, kTournamentStartName);
        }},
-      {"merge game", true, &SceneMerge::shouldAutoShow, [](SceneHome& home) {
+      {"merge game", true, &SceneMerge::shouldAutoShow,
+       [](SceneHome& home) {
          if (!home.getChildByName(kMergeSceneName)) home.addChild(SceneMerge::create(), 0, kMergeSceneName);
        }},
       {"shell tower", true, &LayerShellEvent::shouldAutoShow,
@@ -202,8 +207,8 @@ void finalChoice(SceneHome& home) {
     offerLevelStart(home);
     return;
   }
-  engine::Node* holder = HomePopupChooser::hooks.holderOf ? HomePopupChooser::hooks.holderOf(home, kSlotBuildButton)
-                                                          : nullptr;
+  engine::Node* holder =
+      HomePopupChooser::hooks.holderOf ? HomePopupChooser::hooks.holderOf(home, kSlotBuildButton) : nullptr;
   if (LayerGuide::instance) LayerGuide::instance->tryShowHomeBuildGuide(holder);
 }
 
@@ -224,11 +229,11 @@ std::vector<HomePopupRow>& HomePopupChooser::rows() {
 }
 
 void removeHomePopupAfter(engine::Node* popup, float delay) {
-  popup->runAction(engine::Sequence::create(
-      engine::DelayTime::create(delay),
-      engine::CallFunc::create(
-          [] { engine::NotificationCenter::getInstance()->postNotification(kNotificationCheckShowLayer); }),
-      engine::RemoveSelf::create()));
+  popup->runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::CallFunc::create([] {
+                                              engine::NotificationCenter::getInstance()->postNotification(
+                                                  kNotificationCheckShowLayer);
+                                            }),
+                                            engine::RemoveSelf::create()));
 }
 
 void HomePopupChooser::onCheckShowLayer(SceneHome& home) {
@@ -259,6 +264,8 @@ void chooseHomePopup(SceneHome& home) {
     }
     if (!opened) finalChoice(home);
   }
-  if (SceneHome::fromType == EnterFromMiniGame) HomePopupChooser::popupShown = false;
-  else if (HomePopupChooser::popupShown) ++HomePopupChooser::showLayerTimes;
+  if (SceneHome::fromType == EnterFromMiniGame)
+    HomePopupChooser::popupShown = false;
+  else if (HomePopupChooser::popupShown)
+    ++HomePopupChooser::showLayerTimes;
 }

@@ -32,13 +32,18 @@ constexpr const char* kUseSound = "bd_kil_deer";
 constexpr const char* kTouchSound = "bd_she_profile";
 constexpr const char* kJumpSound = "bd_che_jealous";
 
-engine::ui::Text* textOf(engine::Node* node) { return node ? node->getChildByName<engine::ui::Text>(kTextChild) : nullptr; }
+engine::ui::Text* textOf(engine::Node* node) {
+  return node ? node->getChildByName<engine::ui::Text>(kTextChild) : nullptr;
+}
 
 }  // namespace
 
-const ItemBoosterButtonBase::Design ItemBoosterButton::kDesign{2, 908, 0, 21, Price::Undo, false, AfterUse::Nothing, false};
-const ItemBoosterButtonBase::Design ItemBoosterButton1::kDesign{1, 918, 0, 15, Price::Repeat, true, AfterUse::HideWhenVisible, false};
-const ItemBoosterButtonBase::Design ItemBoosterButton0::kDesign{0, 913, 25, 13, Price::Wild, false, AfterUse::RefreshAndBounce, true};
+const ItemBoosterButtonBase::Design ItemBoosterButton::kDesign{2,    908, 0, 21, Price::Undo, false, AfterUse::Nothing,
+                                                               false};
+const ItemBoosterButtonBase::Design ItemBoosterButton1::kDesign{
+    1, 918, 0, 15, Price::Repeat, true, AfterUse::HideWhenVisible, false};
+const ItemBoosterButtonBase::Design ItemBoosterButton0::kDesign{
+    0, 913, 25, 13, Price::Wild, false, AfterUse::RefreshAndBounce, true};
 
 ItemBoosterButton* ItemBoosterButton::create() { return engine::createAutoreleased<ItemBoosterButton>(); }
 ItemBoosterButton1* ItemBoosterButton1::create() { return engine::createAutoreleased<ItemBoosterButton1>(); }
@@ -56,7 +61,8 @@ void ItemBoosterButtonBase::bindNode(engine::Node* holder, engine::Node* parent)
   if (button_) button_->addTouchEventListener(nullptr);
   button_ = dynamic_cast<engine::ui::Widget*>(childBySlot(panel, kSlotButton));
   if (button_)
-    button_->addTouchEventListener([this](engine::Ref* sender, engine::ui::TouchEventType type) { onTouch(sender, type); });
+    button_->addTouchEventListener(
+        [this](engine::Ref* sender, engine::ui::TouchEventType type) { onTouch(sender, type); });
   countBadge_ = childBySlot(holder, kSlotCount);
   countLabel_ = textOf(countBadge_.get());
   priceLabel_ = textOf(childBySlot(panel, kSlotPrice));
@@ -91,7 +97,8 @@ void ItemBoosterButtonBase::onTouch(engine::Ref* sender, engine::ui::TouchEventT
   bool used = true;
   if (ItemStore::getCount(design_.booster) >= 1) {
     playSound(kUseSound, false);
-    if (!(design_.freeOnLevelTwelve && LevelStore::getCurrentLevel() == kFreeUseLevel)) ItemStore::addItem(design_.booster, -1);
+    if (!(design_.freeOnLevelTwelve && LevelStore::getCurrentLevel() == kFreeUseLevel))
+      ItemStore::addItem(design_.booster, -1);
   } else if (ItemCoins::getCoins() < price()) {
     used = false;
     playSound(kTouchSound, false);

@@ -11,7 +11,6 @@
 #include "engine/ui/widget.h"
 #include "game/home/item_store.h"
 
-
 class ItemBoosterButtonBase : public engine::Node {
  public:
   enum class Price { Undo, Repeat, Wild };
@@ -22,7 +21,7 @@ class ItemBoosterButtonBase : public engine::Node {
     int startFrame;
     int unlockLevel;
     Price price;
-    bool countsPurchases;    // each coin purchase raises the next price
+    bool countsPurchases;  // each coin purchase raises the next price
     AfterUse afterUse;
     bool freeOnLevelTwelve;  // an owned booster is not used up on level 12
   };

@@ -65,7 +65,9 @@ constexpr float kFingerRotation = 270;
 
 constexpr const char* kTouchSound = "bd_she_profile";
 
-engine::ui::Text* textOf(engine::Node* node) { return node ? node->getChildByName<engine::ui::Text>(kTextChild) : nullptr; }
+engine::ui::Text* textOf(engine::Node* node) {
+  return node ? node->getChildByName<engine::ui::Text>(kTextChild) : nullptr;
+}
 void setShown(engine::Node* node, bool shown) {
   if (node) node->setVisible(shown);
 }
@@ -209,6 +211,8 @@ void ItemChestIcon::openChest() {
 }
 
 void ItemChestIcon::collectChest(int kind) {
-  if (kind == ItemLevelChest::kChestKind) ItemLevelChest::collect();
-  else if (kind == ItemStarChest::kChestKind) ItemStarChest::collect();
+  if (kind == ItemLevelChest::kChestKind)
+    ItemLevelChest::collect();
+  else if (kind == ItemStarChest::kChestKind)
+    ItemStarChest::collect();
 }

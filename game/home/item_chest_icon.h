@@ -15,19 +15,18 @@
 #include "engine/ui/widget.h"
 #include "game/home/item_store.h"
 
-
 class ItemChestIcon : public engine::Node {
  public:
   // What makes one chest of the two.
   struct Chest {
-    int kind;                 // told to the chest popup: 0 level chest, 1 star chest
-    GameItem perk;            // the perk that lowers the goal
+    int kind;       // told to the chest popup: 0 level chest, 1 star chest
+    GameItem perk;  // the perk that lowers the goal
     const char* countKey;
     const char* guideKey;
     const char* refreshNotice;
     int tipTextId;
-    const char* skeleton;     // without extension: ".skel" and ".atlas" follow
-    bool pictureWhileFilling; // the picture shows while the chest fills
+    const char* skeleton;      // without extension: ".skel" and ".atlas" follow
+    bool pictureWhileFilling;  // the picture shows while the chest fills
   };
 
   ~ItemChestIcon() override;

@@ -55,8 +55,8 @@ void storeCoins(int n) {
 void announceCoinsLater() {
   static const char target = 0;
   engine::Director::getInstance()->getScheduler()->schedule(
-      [](float) { engine::NotificationCenter::getInstance()->postNotification(kNotificationCoinsChanged); }, &target, 0.0f,
-      0, 0.0f, false, "coins_paid_late");
+      [](float) { engine::NotificationCenter::getInstance()->postNotification(kNotificationCoinsChanged); }, &target,
+      0.0f, 0, 0.0f, false, "coins_paid_late");
 }
 
 // What a coin flight still holds back: coins stored before the flight that
@@ -135,8 +135,8 @@ void runCoinFlight(engine::Node* parent, const engine::Vec2& from, const engine:
     curve.controlPoint1 = ItemStore::randomBezierControlUp(from, to);
     curve.controlPoint2 = ItemStore::randomBezierControlUp(from, to);
     curve.endPosition = to;
-    const float delay =
-        static_cast<float>(i) * kCoinDelayStep + kCoinDelayJitter * static_cast<float>(engine::Random::next() % kCoinDelayJitterSteps);
+    const float delay = static_cast<float>(i) * kCoinDelayStep +
+                        kCoinDelayJitter * static_cast<float>(engine::Random::next() % kCoinDelayJitterSteps);
     latestDelay = std::max(latestDelay, delay);
     const bool first = i == 0;
     coin->runAction(engine::Sequence::create(engine::Show::create(), engine::DelayTime::create(delay),
@@ -214,7 +214,8 @@ void ItemCoins::bindNode(engine::Node* holder, engine::Node* parent) {
   plusButton_ = holder ? holder->getChildByName<engine::ui::Widget>(getNameById(kSlotPlusButton)) : nullptr;
   label_ = nullptr;
   if (plusButton_) {
-    plusButton_->addTouchEventListener([this](engine::Ref* sender, engine::ui::TouchEventType type) { onTouch(sender, type); });
+    plusButton_->addTouchEventListener(
+        [this](engine::Ref* sender, engine::ui::TouchEventType type) { onTouch(sender, type); });
     label_ = plusButton_->getChildByName<engine::ui::Text>(kTextChild);
   }
   refresh();
@@ -227,7 +228,8 @@ void ItemCoins::refresh() {
 }
 
 void ItemCoins::onTouch(engine::Ref* sender, engine::ui::TouchEventType type) {
-  if (showButtonPress(sender, type)) engine::NotificationCenter::getInstance()->postNotification(kNotificationShowCoinsStore);
+  if (showButtonPress(sender, type))
+    engine::NotificationCenter::getInstance()->postNotification(kNotificationShowCoinsStore);
 }
 
 void ItemCoins::onCoinsChanged(engine::Ref*) { refresh(); }

@@ -106,7 +106,9 @@ constexpr const char* kArrivalSound = "bd_che_framework";
 constexpr const char* kTouchSound = "bd_she_profile";
 constexpr double kProcessorTicksPerSecond = 1000000.0;  // the C library's CLOCKS_PER_SEC
 
-engine::ui::Text* textOf(engine::Node* node) { return node ? node->getChildByName<engine::ui::Text>(kTextChild) : nullptr; }
+engine::ui::Text* textOf(engine::Node* node) {
+  return node ? node->getChildByName<engine::ui::Text>(kTextChild) : nullptr;
+}
 
 bool validKind(int kind) { return kind >= 0 && kind < kKinds; }
 
@@ -222,7 +224,9 @@ int ItemLevelQuest::getNextTarget(bool reset) {
       static_cast<std::uint64_t>(engine::Clock::processorSeconds() * kProcessorTicksPerSecond));
   std::mt19937 generator(seed);
   // Draws in the range of rand(): 0 .. 2^31 - 1.
-  const auto draw = [&generator] { return static_cast<int>(generator() & static_cast<std::uint32_t>(engine::kRandMax)); };
+  const auto draw = [&generator] {
+    return static_cast<int>(generator() & static_cast<std::uint32_t>(engine::kRandMax));
+  };
   int next = getIntSetting(kNextTargetKey, 0);
   if (next == 0) {
     const int target = getTarget();
@@ -396,9 +400,10 @@ void ItemLevelQuest::showGain() {
   label->setString("+" + std::to_string(winCounting() ? winCounting()->gain : 0));
   label->runAction(engine::Sequence::create(
       {engine::DelayTime::create(kGainDelay), engine::Show::create(),
-       engine::Spawn::create(engine::EaseCubicOut::create(engine::MoveBy::create(kGainSeconds, engine::Vec2(0, kGainRise))),
-                             engine::Sequence::create(engine::DelayTime::create(kGainSeconds - kGainFade),
-                                                      engine::FadeOut::create(kGainFade))),
+       engine::Spawn::create(
+           engine::EaseCubicOut::create(engine::MoveBy::create(kGainSeconds, engine::Vec2(0, kGainRise))),
+           engine::Sequence::create(engine::DelayTime::create(kGainSeconds - kGainFade),
+                                    engine::FadeOut::create(kGainFade))),
        engine::Hide::create()}));
 }
 
@@ -422,9 +427,8 @@ void ItemLevelQuest::flyBubble(int i) {
   curve.controlPoint2 = getCurveControlPointRight(kBubbleStart, kBubbleEnd, kCurveBend, kCurveSecond);
   curve.endPosition = kBubbleEnd;
   bubble->runAction(engine::Sequence::create(
-      {engine::DelayTime::create(delay), engine::Show::create(),
-       engine::BezierTo::create(kBubbleFlightSeconds, curve), engine::CallFunc::create([this, i] { bubbleArrived(i); }),
-       engine::RemoveSelf::create()}));
+      {engine::DelayTime::create(delay), engine::Show::create(), engine::BezierTo::create(kBubbleFlightSeconds, curve),
+       engine::CallFunc::create([this, i] { bubbleArrived(i); }), engine::RemoveSelf::create()}));
 }
 
 void ItemLevelQuest::bubbleArrived(int i) {
@@ -445,7 +449,8 @@ void ItemLevelQuest::scheduleStep(float seconds) {
 void ItemLevelQuest::showProgress(int current, int target) {
   if (progressLabel_) progressLabel_->setString(std::to_string(current) + "/" + std::to_string(target));
   if (bar_ && target > 0)
-    bar_->setPercent(static_cast<float>(static_cast<int>(static_cast<float>(current) / static_cast<float>(target) * 100.0f)));
+    bar_->setPercent(
+        static_cast<float>(static_cast<int>(static_cast<float>(current) / static_cast<float>(target) * 100.0f)));
 }
 
 void ItemLevelQuest::closeTipLater() {

@@ -29,7 +29,9 @@ constexpr const char* kInfinity = "8";
 constexpr float kInfinityTurn = 90;
 constexpr const char* kTickKey = "lives_icon_tick";
 
-engine::ui::Text* textBySlot(engine::Node* node, int slot) { return dynamic_cast<engine::ui::Text*>(childBySlot(node, slot)); }
+engine::ui::Text* textBySlot(engine::Node* node, int slot) {
+  return dynamic_cast<engine::ui::Text*>(childBySlot(node, slot));
+}
 
 }  // namespace
 
@@ -46,7 +48,8 @@ void ItemLivesIcon::bindNode(engine::Node* holder, engine::Node* parent) {
   if (button_) button_->addTouchEventListener(nullptr);
   button_ = dynamic_cast<engine::ui::Widget*>(childBySlot(holder, kSlotButton));
   if (button_)
-    button_->addTouchEventListener([this](engine::Ref* sender, engine::ui::TouchEventType type) { onTouch(sender, type); });
+    button_->addTouchEventListener(
+        [this](engine::Ref* sender, engine::ui::TouchEventType type) { onTouch(sender, type); });
   perkBadge_ = childBySlot(childBySlot(holder, kSlotPerkBadge), kSlotPerkPicture);
   timeLabel_ = textBySlot(holder, kSlotTime);
   countLabel_ = textBySlot(holder, kSlotCount);

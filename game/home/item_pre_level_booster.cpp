@@ -37,7 +37,9 @@ constexpr float kPressSeconds = 0.05f;
 constexpr const char* kTouchSound = "bd_she_profile";
 
 engine::Node* child(engine::Node* node, int slot) { return node ? node->getChildByName(getNameById(slot)) : nullptr; }
-engine::ui::Text* text(engine::Node* node) { return node ? node->getChildByName<engine::ui::Text>(kTextChild) : nullptr; }
+engine::ui::Text* text(engine::Node* node) {
+  return node ? node->getChildByName<engine::ui::Text>(kTextChild) : nullptr;
+}
 void setShown(engine::Node* node, bool shown) {
   if (node) node->setVisible(shown);
 }
@@ -62,7 +64,8 @@ void ItemPreLevelBooster::bindNode(engine::Node* holder, engine::Node* parent) {
   if (button_) button_->addTouchEventListener(nullptr);
   button_ = dynamic_cast<engine::ui::Widget*>(child(holder, kSlotButton));
   if (button_)
-    button_->addTouchEventListener([this](engine::Ref* sender, engine::ui::TouchEventType type) { onTouch(sender, type); });
+    button_->addTouchEventListener(
+        [this](engine::Ref* sender, engine::ui::TouchEventType type) { onTouch(sender, type); });
   plainFrame_ = child(holder, kSlotPlainFrame);
   selectedFrame_ = child(holder, kSlotSelectedFrame);
   pricePanel_ = child(holder, kSlotPricePanel);
@@ -105,7 +108,8 @@ void ItemPreLevelBooster::refresh() {
   setShown(unlimitedPanel_.get(), unlimited);
   if (priceLabel_) priceLabel_->setString(std::to_string(ItemStore::getBoosterPrice(item)));
   if (countLabel_) countLabel_->setString(std::to_string(count));
-  if (unlimitedLabel_ && unlimited) unlimitedLabel_->setString(formatCountdownShort(ItemStore::getUnlimitedSecondsLeft(item)));
+  if (unlimitedLabel_ && unlimited)
+    unlimitedLabel_->setString(formatCountdownShort(ItemStore::getUnlimitedSecondsLeft(item)));
 }
 
 void ItemPreLevelBooster::onTouch(engine::Ref* sender, engine::ui::TouchEventType type) {

@@ -44,7 +44,8 @@ void ItemQuitLevelButton::bindNode(engine::Node* holder, engine::Node* parent) {
 
 void ItemQuitLevelButton::refresh() {
   if (!button_) return;
-  if (auto* text = button_->getChildByName<engine::ui::Text>("Text")) setLocalizedTextLines(text, kTextLeave, kTextLines);
+  if (auto* text = button_->getChildByName<engine::ui::Text>("Text"))
+    setLocalizedTextLines(text, kTextLeave, kTextLines);
 }
 
 void ItemQuitLevelButton::show() {

@@ -35,9 +35,11 @@ void ItemSettingButton::bindNode(engine::Node* holder, engine::Node* parent) {
   if (parent) parent->addChild(this);
   button_ = dynamic_cast<engine::ui::Widget*>(childBySlot(holder, kSlotButton));
   if (button_)
-    button_->addTouchEventListener([this](engine::Ref* sender, engine::ui::TouchEventType type) { onTouch(sender, type); });
+    button_->addTouchEventListener(
+        [this](engine::Ref* sender, engine::ui::TouchEventType type) { onTouch(sender, type); });
   refreshBadge();
-  engine::NotificationCenter::getInstance()->addObserver(this, &ItemSettingButton::onMailChanged, kNotificationMailChanged);
+  engine::NotificationCenter::getInstance()->addObserver(this, &ItemSettingButton::onMailChanged,
+                                                         kNotificationMailChanged);
 }
 
 void ItemSettingButton::refreshBadge() {

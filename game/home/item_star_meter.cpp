@@ -125,7 +125,8 @@ void ItemStarMeter::update(float dt) {
   if (target > kShowHeadAbove && head_) head_->setVisible(true);
   const float x = p + kFillPerSecond * dt;
   bar_->setPercent(x);
-  if (head_) head_->setPositionX(static_cast<float>(static_cast<int>(x / kPercent * bar_->getContentSize().width + kHeadInset)));
+  if (head_)
+    head_->setPositionX(static_cast<float>(static_cast<int>(x / kPercent * bar_->getContentSize().width + kHeadInset)));
   for (int i = 0; i < kStars; ++i) {
     const float g = static_cast<float>(t[static_cast<std::size_t>(i)]) / third * kPercent;
     if (x < g || p >= g) continue;

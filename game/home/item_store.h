@@ -65,8 +65,8 @@ class ItemStore final {
   static constexpr float kItemFlightSeconds = 1.0f;
   // A claim's item: granted at once (inside the caller's store transaction,
   // with its mark), then shown flying.
-  static void addItemAndFly(GameItem id, engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to, int count,
-                            float scale);
+  static void addItemAndFly(GameItem id, engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to,
+                            int count, float scale);
   // The same flight for an item its caller has granted already: it grants nothing.
   static void showItemFlight(GameItem id, engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to,
                              int count, float scale);
@@ -78,6 +78,6 @@ class ItemStore final {
   static engine::Vec2 randomBezierControlUp(const engine::Vec2& from, const engine::Vec2& to);
 
  private:
-  static void flyItemIcon(GameItem id, engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to, int count,
-                          float scale);
+  static void flyItemIcon(GameItem id, engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to,
+                          int count, float scale);
 };

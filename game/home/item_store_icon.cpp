@@ -45,17 +45,17 @@ struct IconEntry {
 
 // By id 0..41; 11, 12 and 13 have no icon.
 constexpr std::array<IconEntry, 42> kIcons{{
-    {854, Amount::Times},     {855, Amount::Times},     {856, Amount::Times},    {857, Amount::Times},
-    {858, Amount::Times},     {859, Amount::Times},     {860, Amount::Times},    {861, Amount::Minutes},
-    {862, Amount::Minutes},   {863, Amount::Minutes},   {864, Amount::Minutes},  {0, Amount::None},
-    {0, Amount::None},        {0, Amount::None},        {865, Amount::Thousands}, {866, Amount::Times},
-    {867, Amount::Minutes},   {868, Amount::Times},     {869, Amount::Minutes},  {870, Amount::Times},
-    {871, Amount::Times},     {872, Amount::Times},     {874, Amount::Kilo},     {873, Amount::Times},
-    {875, Amount::Times},     {876, Amount::Thousands}, {876, Amount::Thousands}, {879, Amount::Hidden},
-    {732, Amount::Times},     {881, Amount::Times},     {882, Amount::Times},    {883, Amount::Times},
-    {884, Amount::Times},     {885, Amount::Percent},   {886, Amount::Percent},  {887, Amount::Percent},
-    {888, Amount::Percent},   {889, Amount::Percent},   {890, Amount::Times},    {891, Amount::Times},
-    {893, Amount::BigKilo},   {894, Amount::Hidden},
+    {854, Amount::Times},   {855, Amount::Times},     {856, Amount::Times},     {857, Amount::Times},
+    {858, Amount::Times},   {859, Amount::Times},     {860, Amount::Times},     {861, Amount::Minutes},
+    {862, Amount::Minutes}, {863, Amount::Minutes},   {864, Amount::Minutes},   {0, Amount::None},
+    {0, Amount::None},      {0, Amount::None},        {865, Amount::Thousands}, {866, Amount::Times},
+    {867, Amount::Minutes}, {868, Amount::Times},     {869, Amount::Minutes},   {870, Amount::Times},
+    {871, Amount::Times},   {872, Amount::Times},     {874, Amount::Kilo},      {873, Amount::Times},
+    {875, Amount::Times},   {876, Amount::Thousands}, {876, Amount::Thousands}, {879, Amount::Hidden},
+    {732, Amount::Times},   {881, Amount::Times},     {882, Amount::Times},     {883, Amount::Times},
+    {884, Amount::Times},   {885, Amount::Percent},   {886, Amount::Percent},   {887, Amount::Percent},
+    {888, Amount::Percent}, {889, Amount::Percent},   {890, Amount::Times},     {891, Amount::Times},
+    {893, Amount::BigKilo}, {894, Amount::Hidden},
 }};
 
 std::string amountText(Amount amount, int count) {

@@ -44,7 +44,8 @@ void ItemUnlimitedTimer::bindNode(engine::Node* holder, engine::Node* parent) {
   if (button_) button_->addTouchEventListener(nullptr);
   button_ = dynamic_cast<engine::ui::Widget*>(childBySlot(holder, kSlotButton));
   if (button_)
-    button_->addTouchEventListener([this](engine::Ref* sender, engine::ui::TouchEventType type) { onTouch(sender, type); });
+    button_->addTouchEventListener(
+        [this](engine::Ref* sender, engine::ui::TouchEventType type) { onTouch(sender, type); });
   engine::Node* labelHolder = childBySlot(childBySlot(button_.get(), kSlotPanelHolder), kSlotLabelHolder);
   label_ = labelHolder ? labelHolder->getChildByName<engine::ui::Text>(kTextChild) : nullptr;
   refresh();

@@ -31,7 +31,8 @@ void ItemVillaButton::bindNode(engine::Node* holder, engine::Node* parent) {
   button_ = dynamic_cast<engine::ui::Widget*>(childBySlot(holder, kSlotButton));
   if (button_) {
     button_->setTag(kViewTag);
-    button_->addTouchEventListener([this](engine::Ref* sender, engine::ui::TouchEventType type) { onTouch(sender, type); });
+    button_->addTouchEventListener(
+        [this](engine::Ref* sender, engine::ui::TouchEventType type) { onTouch(sender, type); });
   }
   if (holder && isTallScreen()) holder->setPositionY(holder->getPositionY() - kTallScreenDrop);
 }
@@ -51,7 +52,6 @@ void ItemVillaButton::onTouch(engine::Ref* sender, engine::ui::TouchEventType ty
       if (node && node->getTag() == kViewTag)
         engine::NotificationCenter::getInstance()->postNotification(kNotificationShowVillaView);
       break;
-    default:
-      break;
+    default: break;
   }
 }

@@ -111,7 +111,8 @@ void ItemVillaCollectBar::bindNode(engine::Node* holder, int villa, engine::Node
   villa_ = villa;
   button_ = dynamic_cast<engine::ui::Widget*>(childBySlot(holder, kSlotButton));
   if (button_) {
-    button_->addTouchEventListener([this](engine::Ref* sender, engine::ui::TouchEventType type) { onTouch(sender, type); });
+    button_->addTouchEventListener(
+        [this](engine::Ref* sender, engine::ui::TouchEventType type) { onTouch(sender, type); });
     progressLabel_ = dynamic_cast<engine::ui::Text*>(childBySlot(button_.get(), kSlotProgressLabel));
     progressBar_ = dynamic_cast<engine::ui::LoadingBar*>(childBySlot(button_.get(), kSlotProgressBar));
     titleLabel_ = button_->getChildByName<engine::ui::Text>("Text");
@@ -183,7 +184,8 @@ void ItemVillaCollectBar::complete(int built) {
   wait->setVisible(false);
   addChild(wait);
   wait->runAction(engine::Sequence::create(engine::DelayTime::create(delay),
-                                           engine::CallFunc::create([this] { openGift(); }), engine::RemoveSelf::create()));
+                                           engine::CallFunc::create([this] { openGift(); }),
+                                           engine::RemoveSelf::create()));
 }
 
 void ItemVillaCollectBar::openGift() {
@@ -221,7 +223,8 @@ void ItemVillaCollectBar::flyToBar(const engine::Vec2&) {
   wait->setVisible(false);
   addChild(wait);
   wait->runAction(engine::Sequence::create(engine::DelayTime::create(kFlyToBarDelay),
-                                           engine::CallFunc::create([this] { refresh(true); }), engine::RemoveSelf::create()));
+                                           engine::CallFunc::create([this] { refresh(true); }),
+                                           engine::RemoveSelf::create()));
 }
 
 void ItemVillaCollectBar::onTouch(engine::Ref*, engine::ui::TouchEventType type) {

@@ -31,7 +31,8 @@ constexpr float kRewardDropSeconds = 0.3f;
 constexpr float kRewardDropHeight = 100;
 
 void showFrame(engine::Node* node, const std::string& frame) {
-  if (auto* sprite = dynamic_cast<engine::Sprite*>(node)) sprite->setSpriteFrame(frame);
+  if (auto* sprite = dynamic_cast<engine::Sprite*>(node))
+    sprite->setSpriteFrame(frame);
   else if (auto* image = dynamic_cast<engine::ui::ImageView*>(node))
     image->loadTexture(frame, engine::ui::TextureResType::PLIST);
 }
@@ -71,8 +72,10 @@ void ItemWinStreak::resetStreak() {
   slots.fill(0);
   if (rewardKind == 2) {
     const int r = engine::Random::next() % 100;
-    if (r <= 24) rewardKind = 0;
-    else if (r <= 49) rewardKind = 1;
+    if (r <= 24)
+      rewardKind = 0;
+    else if (r <= 49)
+      rewardKind = 1;
   }
   steps = (rewardKind == 2 ? 5 : 4) + engine::Random::next() % 2;
 }

@@ -130,8 +130,8 @@ void LayerChestOpen::rollRewards() {
   rewardItems_[0] = ItemStore::kCoins;
   rewardCounts_[0] = rollCoins();
   const bool small = engine::Random::next() % 100 <= kSmallBoosterChance;
-  rewardItems_[1] = small ? engine::Random::next() % kSmallBoosters
-                          : kFirstLargeBooster + engine::Random::next() % kLargeBoosters;
+  rewardItems_[1] =
+      small ? engine::Random::next() % kSmallBoosters : kFirstLargeBooster + engine::Random::next() % kLargeBoosters;
   rewardCounts_[1] = 1;
   rewardItems_[2] = ItemStore::kCoins;
   rewardCounts_[2] = rollCoins();
@@ -149,17 +149,17 @@ void LayerChestOpen::setChestKind(int kind) {
     chestSkeleton_->setAnimation(0, "init", false);
   }
   if (!root_) return;
-  root_->runAction(engine::Sequence::create(
-      engine::DelayTime::create(0.5f), engine::CallFunc::create([this] {
-        playSound("bd_put_appearance", false);
-        if (chestSkeleton_) chestSkeleton_->setAnimation(0, "whereabouts", false);
-      }),
-      engine::DelayTime::create(kButtonShowsAt - 0.5f), engine::CallFunc::create([this] {
-        if (button_) button_->setVisible(true);
-      }),
-      engine::DelayTime::create(0.36667f), engine::CallFunc::create([this] {
-        if (chestSkeleton_) chestSkeleton_->setAnimation(0, "standby", true);
-      })));
+  root_->runAction(engine::Sequence::create(engine::DelayTime::create(0.5f), engine::CallFunc::create([this] {
+                                              playSound("bd_put_appearance", false);
+                                              if (chestSkeleton_) chestSkeleton_->setAnimation(0, "whereabouts", false);
+                                            }),
+                                            engine::DelayTime::create(kButtonShowsAt - 0.5f),
+                                            engine::CallFunc::create([this] {
+                                              if (button_) button_->setVisible(true);
+                                            }),
+                                            engine::DelayTime::create(0.36667f), engine::CallFunc::create([this] {
+                                              if (chestSkeleton_) chestSkeleton_->setAnimation(0, "standby", true);
+                                            })));
 }
 
 void LayerChestOpen::onTouch(engine::Ref* sender, engine::ui::TouchEventType type) {
@@ -182,31 +182,30 @@ void LayerChestOpen::reveal() {
   playSound("bd_non_different", false);
   engine::Node* steps = engine::Node::create();
   addChild(steps);
-  steps->runAction(engine::Sequence::create(
-      engine::DelayTime::create(0.7f), engine::CallFunc::create([this] { playBurst(); }),
-      engine::DelayTime::create(0.33333f), engine::CallFunc::create([this] { startSlot(0); }),
-      engine::DelayTime::create(0.53333f), engine::CallFunc::create([this] { playBurst(); }),
-      engine::DelayTime::create(0.33333f), engine::CallFunc::create([this] { startSlot(1); }),
-      engine::DelayTime::create(0.5f), engine::CallFunc::create([this] { playBurst(); }),
-      engine::DelayTime::create(0.33333f), engine::CallFunc::create([this] { startSlot(2); }),
-      engine::RemoveSelf::create()));
+  steps->runAction(
+      engine::Sequence::create(engine::DelayTime::create(0.7f), engine::CallFunc::create([this] { playBurst(); }),
+                               engine::DelayTime::create(0.33333f), engine::CallFunc::create([this] { startSlot(0); }),
+                               engine::DelayTime::create(0.53333f), engine::CallFunc::create([this] { playBurst(); }),
+                               engine::DelayTime::create(0.33333f), engine::CallFunc::create([this] { startSlot(1); }),
+                               engine::DelayTime::create(0.5f), engine::CallFunc::create([this] { playBurst(); }),
+                               engine::DelayTime::create(0.33333f), engine::CallFunc::create([this] { startSlot(2); }),
+                               engine::RemoveSelf::create()));
   const auto playOpened = [this] {
     if (chestSkeleton_) chestSkeleton_->setAnimation(0, "oppen2", false);
   };
-  runAction(engine::Sequence::create(
-      engine::DelayTime::create(0.153846f), engine::CallFunc::create([this] {
-        if (timeline_) timeline_->play(kOpenFirstFrame, kOpenLastFrame, false);
-      }),
-      engine::DelayTime::create(0.717946f), engine::CallFunc::create([this, playOpened] {
-        if (chestSkeleton_) chestSkeleton_->setTimeScale(1);
-        playOpened();
-      }),
-      engine::DelayTime::create(0.76667f), engine::CallFunc::create(playOpened),
-      engine::DelayTime::create(0.76667f), engine::CallFunc::create([this] {
-        if (button_) button_->setVisible(true);
-        setLocalizedText(buttonLabel_.get(), kTextCollect);
-        if (chestSkeleton_) chestSkeleton_->setAnimation(0, "box", true);
-      })));
+  runAction(engine::Sequence::create(engine::DelayTime::create(0.153846f), engine::CallFunc::create([this] {
+                                       if (timeline_) timeline_->play(kOpenFirstFrame, kOpenLastFrame, false);
+                                     }),
+                                     engine::DelayTime::create(0.717946f), engine::CallFunc::create([this, playOpened] {
+                                       if (chestSkeleton_) chestSkeleton_->setTimeScale(1);
+                                       playOpened();
+                                     }),
+                                     engine::DelayTime::create(0.76667f), engine::CallFunc::create(playOpened),
+                                     engine::DelayTime::create(0.76667f), engine::CallFunc::create([this] {
+                                       if (button_) button_->setVisible(true);
+                                       setLocalizedText(buttonLabel_.get(), kTextCollect);
+                                       if (chestSkeleton_) chestSkeleton_->setAnimation(0, "box", true);
+                                     })));
 }
 
 void LayerChestOpen::playBurst() {

@@ -85,7 +85,8 @@ constexpr const char* kRainName = "saRain";
 constexpr const char* kRainAnimation = "animation";
 // The flower's looping stage animations and the one-shot growths between them.
 constexpr const char* kIdleNames[] = {"plant1", "plant2", "plant3", "plant4", "plant5", "plant6", "plant7", "plant8"};
-constexpr const char* kGrowNames[] = {"plant1_2", "plant2_3", "plant3_4", "plant4_5", "plant5_6", "plant6_7", "plant7_8"};
+constexpr const char* kGrowNames[] = {"plant1_2", "plant2_3", "plant3_4", "plant4_5",
+                                      "plant5_6", "plant6_7", "plant7_8"};
 constexpr float kGrowSeconds = 1.8333f;
 
 constexpr const char* kOpenSound = "bd_ime_overhead";
@@ -141,8 +142,7 @@ ClaimDay lastClaim() {
   const int date = getIntSetting(kDailyDateKey, 0);
   // The full date counts only beside the day it was stored with; a day written
   // without it (or a date that is none) leaves the day of the year to decide.
-  if (last == -1 || date <= 0 || engine::calendar::dayOfYear(date) != last)
-    return byDayOfYear(getDayOfYear(), last);
+  if (last == -1 || date <= 0 || engine::calendar::dayOfYear(date) != last) return byDayOfYear(getDayOfYear(), last);
   const int today = getLocalDayNumber();
   if (today == date) return ClaimDay::Same;
   if (today == date + 1) return ClaimDay::Next;
@@ -161,9 +161,7 @@ void writeClaim(int index) {
 
 LayerDailyReward* LayerDailyReward::create() { return engine::createAutoreleased<LayerDailyReward>(); }
 
-bool LayerDailyReward::shouldAutoShow() {
-  return !hasShow && !isClaimedToday() && LevelStore::getCurrentLevel() > 4;
-}
+bool LayerDailyReward::shouldAutoShow() { return !hasShow && !isClaimedToday() && LevelStore::getCurrentLevel() > 4; }
 
 int LayerDailyReward::getDailyRewardIndex() {
   const ClaimDay day = lastClaim();
@@ -239,7 +237,8 @@ bool LayerDailyReward::init() {
     slot.claimedCover = childBySlot(day, kSlotClaimedCover);
     slot.normalFace = childBySlot(day, kSlotNormalFace);
     slot.todayFace = childBySlot(day, kSlotTodayFace);
-    if (auto* label = dynamic_cast<engine::ui::Text*>(childBySlot(childBySlot(day, kSlotDayLabelHolder), kSlotDayLabel)))
+    if (auto* label =
+            dynamic_cast<engine::ui::Text*>(childBySlot(childBySlot(day, kSlotDayLabelHolder), kSlotDayLabel)))
       setLocalizedText(label, kTextDay);
   }
 
@@ -337,21 +336,22 @@ void LayerDailyReward::claim() {
     }
   playSound(kRainSound, false);
 
-  runAction(engine::Sequence::create(
-      engine::DelayTime::create(kRainSeconds), engine::CallFunc::create([this] {
-        if (flowerHolder_)
-          if (engine::Node* rain = flowerHolder_->getChildByName(kRainName)) rain->removeFromParent();
-        if (flower_) flower_->setAnimation(0, kGrowNames[claimIndex_], false);
-        if (message_) setLocalizedTextLines(message_, kTextClaimed, kMessageLines);
-        if (messagePanel_)
-          messagePanel_->runAction(engine::Sequence::create(engine::DelayTime::create(kMessageBackWait),
-                                                            engine::ScaleTo::create(kMessageScale, 1),
-                                                            engine::CallFunc::create([this] { grantRewards(); })));
-      }),
-      engine::DelayTime::create(kGrowSeconds), engine::CallFunc::create([this] {
-        showIdle(std::min(claimIndex_ + 1, kLastDay));
-        if (claimButton_) claimButton_->setEnabled(true);
-      })));
+  runAction(engine::Sequence::create(engine::DelayTime::create(kRainSeconds), engine::CallFunc::create([this] {
+                                       if (flowerHolder_)
+                                         if (engine::Node* rain = flowerHolder_->getChildByName(kRainName))
+                                           rain->removeFromParent();
+                                       if (flower_) flower_->setAnimation(0, kGrowNames[claimIndex_], false);
+                                       if (message_) setLocalizedTextLines(message_, kTextClaimed, kMessageLines);
+                                       if (messagePanel_)
+                                         messagePanel_->runAction(engine::Sequence::create(
+                                             engine::DelayTime::create(kMessageBackWait),
+                                             engine::ScaleTo::create(kMessageScale, 1),
+                                             engine::CallFunc::create([this] { grantRewards(); })));
+                                     }),
+                                     engine::DelayTime::create(kGrowSeconds), engine::CallFunc::create([this] {
+                                       showIdle(std::min(claimIndex_ + 1, kLastDay));
+                                       if (claimButton_) claimButton_->setEnabled(true);
+                                     })));
 }
 
 bool LayerDailyReward::storeClaim() {
@@ -369,7 +369,9 @@ bool LayerDailyReward::storeClaim() {
   });
   if (stored)
     ENGINE_LOG_INFO("daily reward: day %d claimed, %d coins%s stored", claimIndex_ + 1, coinsOfDay(claimIndex_),
-                    claimIndex_ >= kLastDay ? " and two boosters" : claimIndex_ >= kFirstBoosterDay ? " and a booster" : "");
+                    claimIndex_ >= kLastDay           ? " and two boosters"
+                    : claimIndex_ >= kFirstBoosterDay ? " and a booster"
+                                                      : "");
   return stored;
 }
 
@@ -415,12 +417,11 @@ void LayerDailyReward::grantRewards() {
       })));
 
   auto boosterStep = [this](GameItem booster, const engine::Vec2& landing, float firstWait, bool closes,
-                                 bool soundAtOnce) {
+                            bool soundAtOnce) {
     engine::Node* icon = addRewardIcon(booster, 1, true);
     if (soundAtOnce) playSound(kRewardSound, false);
     icon->runAction(engine::Sequence::create(
-        engine::DelayTime::create(firstWait), engine::Show::create(),
-        engine::CallFunc::create([soundAtOnce] {
+        engine::DelayTime::create(firstWait), engine::Show::create(), engine::CallFunc::create([soundAtOnce] {
           if (!soundAtOnce) playSound(kRewardSound, false);
         }),
         engine::JumpTo::create(kJumpSeconds, landing, kJumpHeight, 1), engine::DelayTime::create(kLandedWait),

@@ -51,12 +51,14 @@ bool LayerLanguageSelect::init() {
   bindPopupButton(panel_.get(), kSlotClose, kTagClose, handler);
   bindPopupButton(panel_.get(), kSlotDone, kTagDone, handler);
 
-  auto* list = dynamic_cast<engine::ui::ScrollView*>(childBySlot(childBySlot(root_.get(), kSlotPanelHolder), kSlotList));
+  auto* list =
+      dynamic_cast<engine::ui::ScrollView*>(childBySlot(childBySlot(root_.get(), kSlotPanelHolder), kSlotList));
   if (list) list->setScrollBarWidth(0);
   frame_ = childBySlot(list, kSlotFrame);
   const std::string stem = getNameById(kSlotButtonStem);
   for (int p = 0; p < kPositions; ++p) {
-    auto* button = list ? dynamic_cast<engine::ui::Widget*>(list->getChildByName(stem + std::to_string(p + 1))) : nullptr;
+    auto* button =
+        list ? dynamic_cast<engine::ui::Widget*>(list->getChildByName(stem + std::to_string(p + 1))) : nullptr;
     if (button) {
       button->setTag(p + kFirstButtonTag);
       button->addTouchEventListener(handler);

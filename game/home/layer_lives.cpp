@@ -64,8 +64,9 @@ void LayerLives::addUnlimitedLivesTime(int seconds) {
   const std::int32_t now = getNowSecs();
   const int end = getUnlimitedLivesEndTime();
   const std::int64_t from = now < end ? end : now;
-  setIntSetting(kUnlimitedLivesEndKey, static_cast<int>(std::clamp<std::int64_t>(
-                                           from + seconds, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
+  setIntSetting(kUnlimitedLivesEndKey,
+                static_cast<int>(std::clamp<std::int64_t>(from + seconds, std::numeric_limits<int>::min(),
+                                                          std::numeric_limits<int>::max())));
   setLivesCount(kMaxLives);
 }
 

@@ -38,7 +38,9 @@ constexpr const char* kInfinity = "8";
 constexpr float kInfinityTurn = 90;
 constexpr const char* kTickKey = "lives_popup_tick";
 
-engine::ui::Text* textBySlot(engine::Node* node, int slot) { return dynamic_cast<engine::ui::Text*>(childBySlot(node, slot)); }
+engine::ui::Text* textBySlot(engine::Node* node, int slot) {
+  return dynamic_cast<engine::ui::Text*>(childBySlot(node, slot));
+}
 
 void setShown(engine::Node* node, bool shown) {
   if (node) node->setVisible(shown);

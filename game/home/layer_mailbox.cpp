@@ -146,7 +146,8 @@ void LayerMailbox::rebuildRows() {
   for (const auto& row : rows_) row->removeFromParent();
   rows_.clear();
   const std::size_t n = mails.size();
-  const float height = n >= kScrollingMails ? static_cast<float>(n) * kRowStep * kRowScale + kListMargin : kListFixedHeight;
+  const float height =
+      n >= kScrollingMails ? static_cast<float>(n) * kRowStep * kRowScale + kListMargin : kListFixedHeight;
   if (list_) list_->setInnerContainerSize(engine::Size(kListWidth, height));
   for (std::size_t i = 0; i < n; ++i) {
     const int index = static_cast<int>(i);
@@ -178,7 +179,8 @@ void LayerMailbox::refresh() {
                             (getLanguage() == 0 ? "th " : " ") + getStringById(kTextTitleEnd);
   if (auto* label = dynamic_cast<engine::ui::Text*>(title_.get())) setFittedTextLines(label, title, kTitleLines);
   showNode(claimedLabel_.get(), m.claimed);
-  if (auto* amount = dynamic_cast<engine::ui::TextBMFont*>(amount_.get())) amount->setString(CsvText::formatThousands(m.coins));
+  if (auto* amount = dynamic_cast<engine::ui::TextBMFont*>(amount_.get()))
+    amount->setString(CsvText::formatThousands(m.coins));
   showNode(claimButton_.get(), !m.claimed);
   showNode(deleteButton_.get(), m.claimed);
   showNode(claimedPanel_.get(), m.claimed);
@@ -201,8 +203,7 @@ void LayerMailbox::onTouch(engine::Ref* sender, engine::ui::TouchEventType type)
       playSound(kTouchSound, false);
       deleteSelected();
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -139,9 +139,7 @@ void LayerSettingsPanel::onTouch(engine::Ref* sender, engine::ui::TouchEventType
   const auto* button = dynamic_cast<engine::Node*>(sender);
   if (button == nullptr) return;
   switch (button->getTag()) {
-    case kTagClose:
-      close();
-      break;
+    case kTagClose: close(); break;
     case kTagLanguage:
       playSound(kTouchSound, false);
       if (LayerLanguageSelect* list = LayerLanguageSelect::create()) addChild(list, 0, kLanguagesName);
@@ -163,8 +161,7 @@ void LayerSettingsPanel::onTouch(engine::Ref* sender, engine::ui::TouchEventType
         if (LayerMailbox* inbox = LayerMailbox::create()) parent->addChild(inbox, 0, kInboxName);
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

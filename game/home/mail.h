@@ -14,10 +14,10 @@ inline constexpr const char* kNotificationMailChanged = "mail_changed";
 inline constexpr std::int64_t kClaimedMailLifetime = 2678399;
 
 struct Mail {
-  std::int32_t rank = 0;    // the number in the title
-  std::int32_t coins = 0;   // paid when claimed
+  std::int32_t rank = 0;   // the number in the title
+  std::int32_t coins = 0;  // paid when claimed
   bool claimed = false;
-  std::int32_t time = 0;    // game-clock seconds the mail refers to
+  std::int32_t time = 0;  // game-clock seconds the mail refers to
 
   bool operator==(const Mail&) const = default;
 };

@@ -43,13 +43,16 @@ engine::FiniteTimeAction* scatterLook(engine::Node* piece, const BurstParams& pa
   piece->setScale(params.startScale() + static_cast<float>(randomDraw() % 5) * 0.05f);
   piece->setRotation(static_cast<float>(randomDraw() % 360));
   piece->setOpacity(static_cast<std::uint8_t>(128 + randomDraw() % 127));
-  engine::FiniteTimeAction* scale = engine::ScaleTo::create(duration, params.endScale() + static_cast<float>(randomDraw() % 6) * 0.01f);
-  engine::FiniteTimeAction* turn = engine::RotateBy::create(duration, static_cast<float>((randomDraw() % 20) * 50 - 500));
+  engine::FiniteTimeAction* scale =
+      engine::ScaleTo::create(duration, params.endScale() + static_cast<float>(randomDraw() % 6) * 0.01f);
+  engine::FiniteTimeAction* turn =
+      engine::RotateBy::create(duration, static_cast<float>((randomDraw() % 20) * 50 - 500));
   return engine::Spawn::create({scale, turn, engine::EaseSineIn::create(engine::FadeTo::create(duration, 0))});
 }
 
 void removeAfter(engine::Node* effect, const BurstParams& params) {
-  effect->runAction(engine::Sequence::create(engine::DelayTime::create(params.seconds() + kRemoveAfter), engine::RemoveSelf::create()));
+  effect->runAction(engine::Sequence::create(engine::DelayTime::create(params.seconds() + kRemoveAfter),
+                                             engine::RemoveSelf::create()));
 }
 
 std::vector<engine::Node*> piecesOf(engine::Node* holder) {
@@ -69,10 +72,14 @@ BurstParams readBurstParams(const std::string& property, bool withDistance) {
   for (std::size_t j = 0; j + 1 < pieces.size(); j += 2) {
     const std::string& key = pieces[j];
     const float value = static_cast<float>(wholeNumberOr(pieces[j + 1], 0.0, "layout burst property"));
-    if (key == "time") params.time = value;
-    else if (key == "start") params.start = value;
-    else if (key == "end") params.end = value;
-    else if (key == "distance" && withDistance) params.distance = value;
+    if (key == "time")
+      params.time = value;
+    else if (key == "start")
+      params.start = value;
+    else if (key == "end")
+      params.end = value;
+    else if (key == "distance" && withDistance)
+      params.distance = value;
   }
   return params;
 }
@@ -111,7 +118,9 @@ void NodeLayoutTimeline::load(const std::string& layoutFile, engine::Node* paren
   removeAfter(this, params);
 }
 
-NodeLayoutTimelineOnce* NodeLayoutTimelineOnce::create() { return engine::createAutoreleased<NodeLayoutTimelineOnce>(); }
+NodeLayoutTimelineOnce* NodeLayoutTimelineOnce::create() {
+  return engine::createAutoreleased<NodeLayoutTimelineOnce>();
+}
 
 void NodeLayoutTimelineOnce::load(const std::string& layoutFile, engine::Node* parent) {
   engine::Node* layout = nullptr;

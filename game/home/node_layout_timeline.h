@@ -12,10 +12,10 @@
 
 // The burst's parameters from the property text: keys and values joined by "*".
 struct BurstParams {
-  float time = 1;      // frames of 1/60 s
-  float start = 30;    // start scale in percent, halved
-  float end = 0;       // end scale in percent
-  float distance = 50; // throw distance in points
+  float time = 1;       // frames of 1/60 s
+  float start = 30;     // start scale in percent, halved
+  float end = 0;        // end scale in percent
+  float distance = 50;  // throw distance in points
   // Duration T in seconds, start scale S0 and end scale S1.
   float seconds() const { return time / 60.0f; }
   float startScale() const { return start / 100.0f * 0.5f; }

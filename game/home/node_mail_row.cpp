@@ -67,7 +67,8 @@ bool NodeMailRow::init() {
   if (button_) {
     // The list under the row still scrolls.
     button_->setSwallowTouches(false);
-    button_->addTouchEventListener([this](engine::Ref* sender, engine::ui::TouchEventType type) { onTouch(sender, type); });
+    button_->addTouchEventListener(
+        [this](engine::Ref* sender, engine::ui::TouchEventType type) { onTouch(sender, type); });
   }
   age_ = childBySlot(root, kSlotAge);
   name_ = childBySlot(root, kSlotName);

@@ -203,7 +203,8 @@ bool SceneHome::init() {
   playButton_ = dynamic_cast<engine::ui::Widget*>(childBySlot(playHolder, kSlotPlayButton));
   if (playButton_) {
     playButton_->setTag(kPlayTag);
-    playButton_->addTouchEventListener([this](engine::Ref* sender, engine::ui::TouchEventType type) { onButtonTouch(sender, type); });
+    playButton_->addTouchEventListener(
+        [this](engine::Ref* sender, engine::ui::TouchEventType type) { onButtonTouch(sender, type); });
     playTimeline_ = engine::LayoutReader::createTimeline(getNameById(kSlotPlayTimeline));
     if (playTimeline_ && playButton_->getParent()) {
       playTimeline_->runOn(playButton_->getParent());
@@ -221,7 +222,8 @@ bool SceneHome::init() {
   shield_ = dynamic_cast<engine::ui::Widget*>(childBySlot(root_.get(), kSlotShield));
   if (shield_) {
     shield_->setTag(kShieldTag);
-    shield_->addTouchEventListener([this](engine::Ref* sender, engine::ui::TouchEventType type) { onButtonTouch(sender, type); });
+    shield_->addTouchEventListener(
+        [this](engine::Ref* sender, engine::ui::TouchEventType type) { onButtonTouch(sender, type); });
     shield_->removeFromParent();
     addChild(shield_.get(), kShieldZ);
   }
@@ -411,8 +413,10 @@ void SceneHome::onShowLayer(engine::Ref*) {
 
 void SceneHome::onMsgVideoWatched(engine::Ref*) {
   const int kind = NodeVideoWatcher::type;
-  if (kind == VideoRequestFreeCoins) LayerFreeCoins::onVideoWatched(this);
-  else if (kind == VideoRequestDoubleReward) LayerDoubleReward::onVideoWatched(this);
+  if (kind == VideoRequestFreeCoins)
+    LayerFreeCoins::onVideoWatched(this);
+  else if (kind == VideoRequestDoubleReward)
+    LayerDoubleReward::onVideoWatched(this);
 }
 
 void SceneHome::onLanguageChanged(engine::Ref*) {

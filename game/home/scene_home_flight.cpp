@@ -109,7 +109,8 @@ void SceneHome::playStarFlight() {
     if (starChest_) starChest_->refresh();
   }
   for (int k = 0; k < ItemStarMeter::kStars; ++k) {
-    engine::Node* star = chestBar_ ? chestBar_->getChildByName(getNameById(kSlotStarStem) + std::to_string(k + 1)) : nullptr;
+    engine::Node* star =
+        chestBar_ ? chestBar_->getChildByName(getNameById(kSlotStarStem) + std::to_string(k + 1)) : nullptr;
     if (!star) continue;
     if (k >= stars) {
       star->setVisible(false);
@@ -136,8 +137,8 @@ void SceneHome::flyStar(int k, int stars) {
 
   auto startTrail = [bar, point, curve] {
     std::vector<engine::Node*> trail;
-    if (engine::MotionStreak* streak =
-            engine::MotionStreak::create(kStreakFade, kStreakSegment, kStreakStroke, engine::Color3B::WHITE, kTrailTexture)) {
+    if (engine::MotionStreak* streak = engine::MotionStreak::create(kStreakFade, kStreakSegment, kStreakStroke,
+                                                                    engine::Color3B::WHITE, kTrailTexture)) {
       streak->setBlendFunc(engine::BlendFunc::ADDITIVE);
       trail.push_back(streak);
     }
@@ -146,8 +147,9 @@ void SceneHome::flyStar(int k, int stars) {
     for (engine::Node* follower : trail) {
       follower->setPosition(point);
       bar->addChild(follower);
-      follower->runAction(engine::Sequence::create(engine::EaseCubicIn::create(engine::BezierTo::create(kStarFlightSeconds, curve)),
-                                                   engine::DelayTime::create(kTrailLinger), engine::RemoveSelf::create()));
+      follower->runAction(
+          engine::Sequence::create(engine::EaseCubicIn::create(engine::BezierTo::create(kStarFlightSeconds, curve)),
+                                   engine::DelayTime::create(kTrailLinger), engine::RemoveSelf::create()));
     }
   };
 
@@ -176,19 +178,19 @@ void SceneHome::endStarFlight() {
   if (playTimeline_) playTimeline_->play(kPlayBumpFrom, kPlayBumpTo, false);
   engine::Node* button = playButton_.get();
   engine::Node* runner = levelLabel_ ? static_cast<engine::Node*>(levelLabel_.get()) : this;
-  runner->runAction(engine::Sequence::create(
-      engine::DelayTime::create(kLabelDelay), engine::CallFunc::create([this, button] {
-        refreshLevelLabel();
-        if (button) {
-          NodeLayoutTimelineOnce* burst = NodeLayoutTimelineOnce::create();
-          burst->load(kLabelBurst, button);
-          burst->setPosition(kLabelBurstPosition);
-        }
-        playSound(kLabelSound, false);
-      }),
-      engine::DelayTime::create(kChooserAfterLabel), engine::CallFunc::create([this] {
-        chooseHomePopup(*this);
-        engine::NotificationCenter::getInstance()->postNotification(kNotificationItemBought);
-        setHomeTouchEnabled(true);
-      })));
+  runner->runAction(
+      engine::Sequence::create(engine::DelayTime::create(kLabelDelay), engine::CallFunc::create([this, button] {
+                                 refreshLevelLabel();
+                                 if (button) {
+                                   NodeLayoutTimelineOnce* burst = NodeLayoutTimelineOnce::create();
+                                   burst->load(kLabelBurst, button);
+                                   burst->setPosition(kLabelBurstPosition);
+                                 }
+                                 playSound(kLabelSound, false);
+                               }),
+                               engine::DelayTime::create(kChooserAfterLabel), engine::CallFunc::create([this] {
+                                 chooseHomePopup(*this);
+                                 engine::NotificationCenter::getInstance()->postNotification(kNotificationItemBought);
+                                 setHomeTouchEnabled(true);
+                               })));
 }

@@ -41,12 +41,13 @@ void flyTicketInto(engine::Node* holder, const engine::Vec2& from, const TicketF
   if (ticket) {
     engine::RefPtr<engine::Timeline> landing(timeline);
     const int last = flight.landingLastFrame;
-    ticket->runAction(engine::Sequence::create(
-        engine::BezierTo::create(kFlightSeconds, curve), engine::Hide::create(), engine::CallFunc::create([landing, last] {
-          if (landing) landing->play(0, last, false);
-        }),
-        engine::DelayTime::create(kRefreshDelay), engine::CallFunc::create(std::move(refresh)),
-        engine::RemoveSelf::create()));
+    ticket->runAction(engine::Sequence::create(engine::BezierTo::create(kFlightSeconds, curve), engine::Hide::create(),
+                                               engine::CallFunc::create([landing, last] {
+                                                 if (landing) landing->play(0, last, false);
+                                               }),
+                                               engine::DelayTime::create(kRefreshDelay),
+                                               engine::CallFunc::create(std::move(refresh)),
+                                               engine::RemoveSelf::create()));
   }
   if (particle)
     particle->runAction(

@@ -88,11 +88,13 @@ engine::FiniteTimeAction* popSteps(bool small) {
   struct Step {
     float seconds, scaleX, scaleY, angle;
   };
-  const Step big[3] = {{0.2f, 1.627f, 2.056f, 3}, {0.14f, 1.514f, 1.685f, 1.67f}, {0.17f, villa::kPieceScale, villa::kPieceScale, 0}};
+  const Step big[3] = {
+      {0.2f, 1.627f, 2.056f, 3}, {0.14f, 1.514f, 1.685f, 1.67f}, {0.17f, villa::kPieceScale, villa::kPieceScale, 0}};
   const Step little[3] = {{0.2f, 1.14f, 1.44f, 3}, {0.14f, 1.06f, 1.18f, 1.67f}, {0.17f, 1.0f, 1.0f, 0}};
   const Step* steps = small ? little : big;
   auto spawn = [](const Step& s) {
-    return engine::Spawn::create(engine::ScaleTo::create(s.seconds, s.scaleX, s.scaleY), engine::RotateTo::create(s.seconds, s.angle));
+    return engine::Spawn::create(engine::ScaleTo::create(s.seconds, s.scaleX, s.scaleY),
+                                 engine::RotateTo::create(s.seconds, s.angle));
   };
   return engine::Sequence::create(spawn(steps[0]), spawn(steps[1]), spawn(steps[2]));
 }
@@ -166,12 +168,14 @@ void GameVillaScreen::payAndRevealPiece(bool completed) {
   engine::Vec2 from;
   SceneHome* scene = home();
   if (engine::Node* holder = scene ? scene->findHolder(kSlotEntryHolder) : nullptr) {
-    from = holder->getParent() ? holder->getParent()->convertToWorldSpace(holder->getPosition()) : holder->getPosition();
+    from =
+        holder->getParent() ? holder->getParent()->convertToWorldSpace(holder->getPosition()) : holder->getPosition();
   } else if (engine::Node* entry = scene ? scene->getChildByName(getNameById(kSlotEntryName)) : nullptr) {
     from = entry->getPosition() + engine::Vec2(0, isTallScreen() ? kTallEntryLift : 0);
   }
   engine::Vec2 to;
-  if (buyButton_ && buyButton_->getParent()) to = buyButton_->getParent()->convertToWorldSpace(buyButton_->getPosition());
+  if (buyButton_ && buyButton_->getParent())
+    to = buyButton_->getParent()->convertToWorldSpace(buyButton_->getPosition());
   to = convertToNodeSpace(to);
   from = convertToNodeSpace(from);
 
@@ -216,7 +220,8 @@ void GameVillaScreen::payAndRevealPiece(bool completed) {
       })));
 }
 
-void GameVillaScreen::flyStar(int index, const engine::Vec2& to, const engine::Vec2& first, const engine::Vec2& second) {
+void GameVillaScreen::flyStar(int index, const engine::Vec2& to, const engine::Vec2& first,
+                              const engine::Vec2& second) {
   engine::Node* star = stars_[static_cast<std::size_t>(index)].get();
   if (!star) return;
   engine::BezierConfig path;
@@ -224,10 +229,11 @@ void GameVillaScreen::flyStar(int index, const engine::Vec2& to, const engine::V
   path.controlPoint2 = second;
   path.endPosition = to;
   star->setVisible(true);
-  star->runAction(engine::Sequence::create(
-      engine::DelayTime::create(kStarStagger * static_cast<float>(index)),
-      engine::Spawn::create(engine::BezierTo::create(kStarFlight, path), engine::ScaleTo::create(kStarFlight, kStarEndScale)),
-      engine::CallFunc::create([this, to]() { onStarArrived(to); }), engine::Hide::create()));
+  star->runAction(engine::Sequence::create(engine::DelayTime::create(kStarStagger * static_cast<float>(index)),
+                                           engine::Spawn::create(engine::BezierTo::create(kStarFlight, path),
+                                                                 engine::ScaleTo::create(kStarFlight, kStarEndScale)),
+                                           engine::CallFunc::create([this, to]() { onStarArrived(to); }),
+                                           engine::Hide::create()));
 }
 
 void GameVillaScreen::onStarArrived(const engine::Vec2& at) {
@@ -240,7 +246,8 @@ void GameVillaScreen::onStarArrived(const engine::Vec2& at) {
       particles->setLocalZOrder(kArrivalZ);
   }
   if (SceneHome* scene = home())
-    if (auto* entry = dynamic_cast<ItemVillaEntry*>(scene->getChildByName(getNameById(kSlotEntryName)))) entry->refresh();
+    if (auto* entry = dynamic_cast<ItemVillaEntry*>(scene->getChildByName(getNameById(kSlotEntryName))))
+      entry->refresh();
 }
 
 // ---- The reveal ----------------------------------------------------------------
@@ -268,8 +275,10 @@ void GameVillaScreen::revealPiece(int p) {
   if (panelTimeline_) panelTimeline_->gotoFrameAndPause(kPanelClosed);
   const villa::Reveal reveal = villa::revealFor(villa_, p + 1);
   engine::Node* node = piece(p);
-  if (reveal.fade) fadeInNode(node);
-  else popInPiece(node, reveal.popDelay, false);
+  if (reveal.fade)
+    fadeInNode(node);
+  else
+    popInPiece(node, reveal.popDelay, false);
   if (reveal.fadeOutPiece >= 0)
     if (engine::Node* gone = piece(reveal.fadeOutPiece)) {
       gone->setCascadeOpacityEnabled(true);
@@ -284,8 +293,10 @@ void GameVillaScreen::revealPiece(int p) {
   for (int k = 0; k < reveal.partCount; ++k) {
     const villa::Reveal::Part& part = reveal.parts[k];
     engine::Node* named = extraPart(part.slot, part.insidePiece);
-    if (part.fadeIn) fadeInNode(named);
-    else popInPiece(named, part.delay, part.small);
+    if (part.fadeIn)
+      fadeInNode(named);
+    else
+      popInPiece(named, part.delay, part.small);
   }
   for (const villa::ExtraPart& part : villa::extraParts(villa_)) {
     if (part.piece != p) continue;
@@ -293,9 +304,12 @@ void GameVillaScreen::revealPiece(int p) {
     if (special(part.slot, inside)) continue;
     engine::Node* extra = extraPart(part.slot, inside);
     if (!extra) continue;
-    if (part.insidePiece || part.asLaidOut) extra->setVisible(true);
-    else if (reveal.fade) fadeInNode(extra);
-    else popInPiece(extra, reveal.popDelay, false);
+    if (part.insidePiece || part.asLaidOut)
+      extra->setVisible(true);
+    else if (reveal.fade)
+      fadeInNode(extra);
+    else
+      popInPiece(extra, reveal.popDelay, false);
   }
   if (villa::hasOldPiece(villa_, p))
     if (engine::Node* old = picture_->getChildByName("furniture_old_" + std::to_string(p))) {
@@ -316,7 +330,8 @@ void GameVillaScreen::placeBuyBeacon() {
   engine::Vec2 at;
   if (!places_.beacon(villa_, bought_, at)) {
     engine::Node* hint = hints_[static_cast<std::size_t>(bought_)].get();
-    if (hint && hint->getParent()) at = picture_->convertToNodeSpace(hint->getParent()->convertToWorldSpace(hint->getPosition()));
+    if (hint && hint->getParent())
+      at = picture_->convertToNodeSpace(hint->getParent()->convertToWorldSpace(hint->getPosition()));
     ENGINE_LOG_WARN("villa: villa %d has no beacon place for piece %d, the beacon goes to its hint", villa_, bought_);
   }
   if (beacon_) {
@@ -348,7 +363,8 @@ void GameVillaScreen::placePictureAndPet(int mode) {
     petAt = x == kAbsent || y == kAbsent ? fallback : engine::Vec2(static_cast<float>(x), static_cast<float>(y));
   }
   const engine::Vec2 clamped = villa::clampPetPlace(villa_, petAt);
-  if (clamped != petAt) ENGINE_LOG_WARN("villa: the stored pet place of villa %d lies outside the villa, held inside", villa_);
+  if (clamped != petAt)
+    ENGINE_LOG_WARN("villa: the stored pet place of villa %d lies outside the villa, held inside", villa_);
   if (petHolder_) petHolder_->setPosition(clamped);
   if (!picture_) return;
   if (mode == 1) {

@@ -198,7 +198,8 @@ bool GameVillaScreen::init() {
     if (panelTimeline_) panelTimeline_->gotoFrameAndPause(0);
   }
   if (hand_)
-    hand_->setVisible(getBoolSetting(kFirstGuideKey, false) && GameVilla::getStarCount() > kFirstGuideStarFactor * price_);
+    hand_->setVisible(getBoolSetting(kFirstGuideKey, false) &&
+                      GameVilla::getStarCount() > kFirstGuideStarFactor * price_);
   if (bought_ >= count_) {
     if (beacon_) beacon_->setVisible(false);
     if (panel_) panel_->setVisible(false);
@@ -226,7 +227,8 @@ void GameVillaScreen::bindButton(engine::Node* node, int tag) {
   auto* button = dynamic_cast<engine::ui::Widget*>(node);
   if (!button) return;
   button->setTag(tag);
-  button->addTouchEventListener([this](engine::Ref* sender, engine::ui::TouchEventType type) { onFurnitureTouch(sender, type); });
+  button->addTouchEventListener(
+      [this](engine::Ref* sender, engine::ui::TouchEventType type) { onFurnitureTouch(sender, type); });
   buttons_.emplace_back(button);
 }
 
@@ -352,7 +354,8 @@ void GameVillaScreen::bouncePiece(engine::Node* node) {
       engine::Sequence::create(engine::MoveBy::create(kBounceHalf, {0, kBounceRise}),
                                engine::MoveBy::create(kBounceHalf, {0, -kBounceRise}),
                                engine::CallFunc::create([keep]() {
-                                 if (auto* button = dynamic_cast<engine::ui::Widget*>(keep.get())) button->setEnabled(true);
+                                 if (auto* button = dynamic_cast<engine::ui::Widget*>(keep.get()))
+                                   button->setEnabled(true);
                                })),
       engine::Sequence::create(engine::ScaleTo::create(kBounceScaleStep, kBounceScaleX, kBounceScaleY),
                                engine::ScaleTo::create(kBounceScaleStep, villa::kPieceScale))));
@@ -408,9 +411,9 @@ void GameVillaScreen::openPricePanel() {
     panel_->stopAllActions();
     panelTimeline_->play(kPanelOpenFrom, kPanelOpenTo, false);
     engine::RefPtr<engine::Timeline> timeline = panelTimeline_;
-    panel_->runAction(engine::Sequence::create(engine::DelayTime::create(kPanelLoopDelay), engine::CallFunc::create([timeline]() {
-                                                 timeline->play(kPanelOpenTo, kPanelLoopTo, true);
-                                               })));
+    panel_->runAction(engine::Sequence::create(
+        engine::DelayTime::create(kPanelLoopDelay),
+        engine::CallFunc::create([timeline]() { timeline->play(kPanelOpenTo, kPanelLoopTo, true); })));
   }
   if (buyButton_) buyButton_->stopAllActions();
   panelOpen_ = true;
@@ -419,8 +422,10 @@ void GameVillaScreen::openPricePanel() {
 void GameVillaScreen::closePricePanel() {
   if (panel_) panel_->stopAllActions();
   if (panelTimeline_) {
-    if (panelOpen_) panelTimeline_->play(kPanelCloseFrom, kPanelCloseTo, false);
-    else panelTimeline_->gotoFrameAndPause(kPanelClosed);
+    if (panelOpen_)
+      panelTimeline_->play(kPanelCloseFrom, kPanelCloseTo, false);
+    else
+      panelTimeline_->gotoFrameAndPause(kPanelClosed);
   }
   if (buyButton_) buyButton_->stopAllActions();
   panelOpen_ = false;
@@ -432,7 +437,8 @@ void GameVillaScreen::onTouchBegan(const engine::Vec2& point) {
   draggingPet_ = false;
   if (!petHolder_ || !petHolder_->getParent()) return;
   const engine::Vec2 corner = petHolder_->getParent()->convertToWorldSpace(petHolder_->getPosition()) - kPetTouchCorner;
-  if (point.x < corner.x || point.y < corner.y || point.x > corner.x + kPetTouchBox.x || point.y > corner.y + kPetTouchBox.y)
+  if (point.x < corner.x || point.y < corner.y || point.x > corner.x + kPetTouchBox.x ||
+      point.y > corner.y + kPetTouchBox.y)
     return;
   draggingPet_ = true;
   if (!petBusy_) playPetReaction();

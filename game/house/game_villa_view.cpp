@@ -138,7 +138,9 @@ bool GameVillaView::init() {
   const std::string rowPrefix = getNameById(kSlotRowPrefix);
   for (int villa = 0; villa < GameVilla::kVillaCount; ++villa) {
     Row& row = rows_[static_cast<std::size_t>(villa)];
-    auto* button = scroll_ ? dynamic_cast<engine::ui::Widget*>(scroll_->getChildByName(rowPrefix + std::to_string(villa + 1))) : nullptr;
+    auto* button =
+        scroll_ ? dynamic_cast<engine::ui::Widget*>(scroll_->getChildByName(rowPrefix + std::to_string(villa + 1)))
+                : nullptr;
     if (!button) continue;
     row.button = button;
     button->setTag(villa);
@@ -165,7 +167,8 @@ bool GameVillaView::init() {
     if (noticeTimeline_) noticeTimeline_->gotoFrameAndPause(0);
     engine::Node* panel = childBySlot(notice_.get(), kSlotNoticePanel);
     if (engine::Node* extra = childBySlot(notice_.get(), kSlotNoticeExtra)) extra->setVisible(false);
-    if (engine::Node* guide = panel ? panel->getChildByName("guide") : nullptr) setSlotText(guide, kSlotText, kTextLocked);
+    if (engine::Node* guide = panel ? panel->getChildByName("guide") : nullptr)
+      setSlotText(guide, kSlotText, kTextLocked);
   }
   show();
   return true;
@@ -196,7 +199,8 @@ void GameVillaView::fillRow(int villa, bool unlocking) {
   if (row.progress) row.progress->setVisible(false);
   const bool locked = !GameVilla::isUnlocked(villa) || unlocking;
   if (row.lock) row.lock->setVisible(locked);
-  if (row.tint) row.tint->setColor(locked ? engine::Color3B(kGrey, kGrey, kGrey) : engine::Color3B(kWhite, kWhite, kWhite));
+  if (row.tint)
+    row.tint->setColor(locked ? engine::Color3B(kGrey, kGrey, kGrey) : engine::Color3B(kWhite, kWhite, kWhite));
   const bool complete = GameVilla::isComplete(villa);
   if (row.badge) row.badge->setVisible(complete);
   if (GameVilla::isUnlocked(villa) && !complete && !unlocking) setProgress(villa, GameVilla::getPiecesBought(villa));
@@ -230,7 +234,8 @@ void GameVillaView::runUnlockShow(int villa) {
       if (done.progress) done.progress->setVisible(false);
     }
     setProgress(villa, 0);
-    if (auto* lock = dynamic_cast<engine::SkeletonAnimation*>(rows_[static_cast<std::size_t>(villa)].lockAnimation.get()))
+    if (auto* lock =
+            dynamic_cast<engine::SkeletonAnimation*>(rows_[static_cast<std::size_t>(villa)].lockAnimation.get()))
       lock->setAnimation(0, "animation", false);
   };
   auto open = [this, villa]() {

@@ -271,8 +271,9 @@ void LayerBuild::animateButtonsIn() {
   playBar(topTimeline_.get(), kHidden, kSlideInTo);
   playBar(buttonTimeline_.get(), kHidden, kSlideInTo);
   runAfterDelay(this, engine::CallFunc::create([this]() {
-    if (LayerGuide::instance) LayerGuide::instance->tryShowBuildLayerGuide(buildButton_.get());
-  }), kGuideDelay);
+                  if (LayerGuide::instance) LayerGuide::instance->tryShowBuildLayerGuide(buildButton_.get());
+                }),
+                kGuideDelay);
 }
 
 void LayerBuild::animateButtonsOut() {
@@ -336,23 +337,23 @@ void LayerBuild::buildSelected() {
   } else {
     engine::Node* carrier = engine::Node::create();
     addChild(carrier);
-    carrier->runAction(engine::Sequence::create(
-        engine::DelayTime::create(seconds), engine::CallFunc::create([this]() {
-          removeChildNamed(itemHolder_.get(), kPreviewName);
-          addPreview(std::string(kPreviewFolders[areaIndex(area_)]) + kPreviewAtlas);
-          playSound(kAfterBuildSound, false);
-          animateButtonsIn();
-        }),
-        engine::RemoveSelf::create()));
+    carrier->runAction(engine::Sequence::create(engine::DelayTime::create(seconds), engine::CallFunc::create([this]() {
+                                                  removeChildNamed(itemHolder_.get(), kPreviewName);
+                                                  addPreview(std::string(kPreviewFolders[areaIndex(area_)]) +
+                                                             kPreviewAtlas);
+                                                  playSound(kAfterBuildSound, false);
+                                                  animateButtonsIn();
+                                                }),
+                                                engine::RemoveSelf::create()));
   }
   addSmoke();
 }
 
 void LayerBuild::playAreaComplete(float delay) {
   const engine::Size screen = engine::Director::getInstance()->getVisibleSize();
-  engine::LayerColor* dim = engine::LayerColor::create(engine::Color4B(0, 0, 0, kDimAlpha), screen.width, screen.height);
-  engine::SkeletonAnimation* complete =
-      engine::SkeletonAnimation::createWithFile(kCompleteSkeleton, kCompleteAtlas, 1);
+  engine::LayerColor* dim =
+      engine::LayerColor::create(engine::Color4B(0, 0, 0, kDimAlpha), screen.width, screen.height);
+  engine::SkeletonAnimation* complete = engine::SkeletonAnimation::createWithFile(kCompleteSkeleton, kCompleteAtlas, 1);
   if (!dim || !complete) {
     ENGINE_LOG_WARN("build screen: area %d complete without its animation", area_);
     if (!complete) {

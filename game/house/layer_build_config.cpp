@@ -184,8 +184,8 @@ bool LayerBuild::needsButtonGuide() { return !isButtonGuideShown() && canBuildCo
 
 std::string LayerBuild::getItemPicturePath(int area, int item, int style) {
   if (!validItem(area, item) || style < 0 || style >= kStyleCount) return "";
-  const StyleWords& words = area == 0 ? kAreaZeroPictures[static_cast<std::size_t>(item)]
-                                      : kAreaOnePictures[static_cast<std::size_t>(item)];
+  const StyleWords& words =
+      area == 0 ? kAreaZeroPictures[static_cast<std::size_t>(item)] : kAreaOnePictures[static_cast<std::size_t>(item)];
   return std::string(kPicturePrefix) + words[static_cast<std::size_t>(style)] + kPictureSuffix;
 }
 

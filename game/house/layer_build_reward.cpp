@@ -53,8 +53,8 @@ constexpr int kCountSounds = 8;
 
 engine::Node* rewardIcon(int i) {
   const auto index = static_cast<std::size_t>(i);
-  engine::Node* icon =
-      ItemStore::createRewardIcon(LayerBuildReward::rewardItems[index], LayerBuildReward::rewardCounts[index], 0, true, false);
+  engine::Node* icon = ItemStore::createRewardIcon(LayerBuildReward::rewardItems[index],
+                                                   LayerBuildReward::rewardCounts[index], 0, true, false);
   if (icon) icon->setScale(kIconScale);
   return icon;
 }
@@ -83,8 +83,9 @@ bool LayerBuildReward::init() {
   root_ = addPopupLayout(this, getNameById(kSlotLayout), &opened);
   timeline_ = opened;
   if (timeline_) timeline_->play(0, kOpenLastFrame, false);
-  claimButton_ = bindPopupButton(root_.get(), kSlotClaim, kTagClaim,
-                                 [this](engine::Ref* sender, engine::ui::TouchEventType type) { onTouch(sender, type); });
+  claimButton_ =
+      bindPopupButton(root_.get(), kSlotClaim, kTagClaim,
+                      [this](engine::Ref* sender, engine::ui::TouchEventType type) { onTouch(sender, type); });
   if (claimButton_) claimButton_->setEnabled(false);
   playSound(kOpenSound, false);
 

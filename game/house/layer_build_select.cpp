@@ -199,13 +199,14 @@ void LayerBuildSelect::flyStar(int row, int star, int cost) {
   curve.controlPoint2 = getCurveControlPointRight(start, target, randomBend(), 0.8f);
   curve.endPosition = target;
   const float wait = kStarStep * static_cast<float>(star);
-  sprite->runAction(engine::Sequence::create(
-      engine::DelayTime::create(wait), engine::Show::create(),
-      engine::CallFunc::create([]() { playSound(kStarSound, false); }),
-      engine::Spawn::create(engine::BezierTo::create(kStarFlight, curve), engine::RotateBy::create(kStarFlight, kStarTurn),
-                            engine::ScaleTo::create(kStarFlight, kStarEndScale)),
-      engine::CallFunc::create([this, row, star, cost]() { starArrived(row, star, cost); }),
-      engine::RemoveSelf::create()));
+  sprite->runAction(
+      engine::Sequence::create(engine::DelayTime::create(wait), engine::Show::create(),
+                               engine::CallFunc::create([]() { playSound(kStarSound, false); }),
+                               engine::Spawn::create(engine::BezierTo::create(kStarFlight, curve),
+                                                     engine::RotateBy::create(kStarFlight, kStarTurn),
+                                                     engine::ScaleTo::create(kStarFlight, kStarEndScale)),
+                               engine::CallFunc::create([this, row, star, cost]() { starArrived(row, star, cost); }),
+                               engine::RemoveSelf::create()));
   LayerGameplay::playMotionStreak(
       this, start,
       engine::Sequence::create(engine::DelayTime::create(wait), engine::BezierTo::create(kStarFlight, curve)));

@@ -164,9 +164,8 @@ void LayerVillaGuide::showNext() {
   home->setHomeTouchEnabled(false);
   engine::Node* carrier = engine::Node::create();
   home->addChild(carrier);
-  carrier->runAction(engine::Sequence::create(engine::DelayTime::create(kTouchBackAfter), engine::CallFunc::create([home]() {
-                                                home->setHomeTouchEnabled(true);
-                                              }),
+  carrier->runAction(engine::Sequence::create(engine::DelayTime::create(kTouchBackAfter),
+                                              engine::CallFunc::create([home]() { home->setHomeTouchEnabled(true); }),
                                               engine::RemoveSelf::create()));
 }
 
@@ -190,9 +189,8 @@ void LayerVillaGuide::close() {
   if (closing_) return;
   closing_ = true;
   if (timeline_) timeline_->gotoFrameAndPause(0);
-  runAction(engine::Sequence::create(engine::DelayTime::create(kCloseFirst), engine::DelayTime::create(kCloseThen),
-                                     engine::CallFunc::create([]() {
-                                       engine::NotificationCenter::getInstance()->postNotification(kCheckShowLayer);
-                                     }),
-                                     engine::RemoveSelf::create()));
+  runAction(engine::Sequence::create(
+      engine::DelayTime::create(kCloseFirst), engine::DelayTime::create(kCloseThen),
+      engine::CallFunc::create([]() { engine::NotificationCenter::getInstance()->postNotification(kCheckShowLayer); }),
+      engine::RemoveSelf::create()));
 }

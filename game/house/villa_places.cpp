@@ -50,7 +50,8 @@ VillaPlaces VillaPlaces::parse(std::string_view text, std::string_view name) {
   for (const cJSON* entry = villas->child; entry && index < kVillas; entry = entry->next, ++index) {
     Villa& villa = places.villas_[static_cast<std::size_t>(index)];
     int dropped = 0;
-    if (const cJSON* pet = cJSON_GetObjectItemCaseSensitive(entry, "defaultPet"); pet && !readPoint(pet, villa.defaultPet))
+    if (const cJSON* pet = cJSON_GetObjectItemCaseSensitive(entry, "defaultPet");
+        pet && !readPoint(pet, villa.defaultPet))
       ++dropped;
     const cJSON* steps = cJSON_GetObjectItemCaseSensitive(entry, "steps");
     for (const cJSON* item = cJSON_IsArray(steps) ? steps->child : nullptr; item; item = item->next) {
@@ -67,7 +68,8 @@ VillaPlaces VillaPlaces::parse(std::string_view text, std::string_view name) {
         step.tallPicture = step.picture;
       villa.steps.push_back(step);
     }
-    std::stable_sort(villa.steps.begin(), villa.steps.end(), [](const Step& a, const Step& b) { return a.from < b.from; });
+    std::stable_sort(villa.steps.begin(), villa.steps.end(),
+                     [](const Step& a, const Step& b) { return a.from < b.from; });
     const cJSON* beacons = cJSON_GetObjectItemCaseSensitive(entry, "beacons");
     for (const cJSON* item = cJSON_IsArray(beacons) ? beacons->child : nullptr; item; item = item->next) {
       engine::Vec2 point;

@@ -19,8 +19,8 @@ bool among(int value, std::initializer_list<int> values) {
 }
 
 constexpr std::array<const char*, kVillas> kLayouts{"PurpleColors_hole_video.csb", "PurpleColors_hole_image.csb",
-                                                     "PurpleColors_hole_silent.csb", "PurpleColors_hole_way.csb",
-                                                     "PurpleColors_hole_operate.csb"};
+                                                    "PurpleColors_hole_silent.csb", "PurpleColors_hole_way.csb",
+                                                    "PurpleColors_hole_operate.csb"};
 constexpr std::array<float, kVillas> kWidths{1600, 2400, 1600, 1600, 1600};
 constexpr std::array<float, kVillas> kHeights{1584, 1584, 1584, 1584, 1484};
 constexpr float kVillaFourLift = 50;
@@ -42,9 +42,9 @@ constexpr ExtraPart kVillaTwoParts[] = {{527, 2, false}, {529, 4, false}, {533, 
                                         {535, 6, false}, {536, 7, false}, {537, 7, false}, {538, 7, false},
                                         {539, 7, false}, {540, 9, false}, {541, 9, false}, {542, 15, false},
                                         {543, 17, false}};
-constexpr ExtraPart kVillaThreeParts[] = {{544, 2, false}, {547, 2, false}, {548, 2, false}, {545, 5, false},
-                                          {549, 5, false}, {550, 5, false}, {551, 5, false}, {546, 7, false},
-                                          {536, 7, false}, {537, 7, false}, {538, 7, false}, {555, 9, false},
+constexpr ExtraPart kVillaThreeParts[] = {{544, 2, false},  {547, 2, false}, {548, 2, false}, {545, 5, false},
+                                          {549, 5, false},  {550, 5, false}, {551, 5, false}, {546, 7, false},
+                                          {536, 7, false},  {537, 7, false}, {538, 7, false}, {555, 9, false},
                                           {556, 14, false}, {557, 14, false}};
 constexpr ExtraPart kVillaFourParts[] = {{518, 3, false},  {560, 4, false},  {561, 4, false},
                                          {558, 19, false}, {562, 25, false}, {563, 25, false}};

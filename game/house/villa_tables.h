@@ -52,7 +52,7 @@ bool pairedPartTints(int villa);
 
 // How a purchase that brings the pieces bought to `bought` shows its piece.
 struct Reveal {
-  bool fade = false;      // fades in; else pops in after popDelay
+  bool fade = false;  // fades in; else pops in after popDelay
   float popDelay = 0.4f;
   int fadeOutPiece = -1;  // this piece's button fades out over 1 s and hides
   // A part of the villa revealed in its own way: the node of a name-table

@@ -3,7 +3,9 @@
 
 #include "game/level/level_cells.h"
 
-JsonDocument parseJsonText(const std::string& text) { return JsonDocument(cJSON_ParseWithLength(text.data(), text.size())); }
+JsonDocument parseJsonText(const std::string& text) {
+  return JsonDocument(cJSON_ParseWithLength(text.data(), text.size()));
+}
 
 const cJSON* jsonObject(const cJSON* object, const char* name) {
   const cJSON* item = cJSON_IsObject(object) ? cJSON_GetObjectItemCaseSensitive(object, name) : nullptr;
@@ -29,7 +31,9 @@ int jsonItemInt(const cJSON* item, int fallback) {
   return cJSON_IsNumber(item) ? truncateToInt(item->valuedouble) : fallback;
 }
 
-double jsonItemNumber(const cJSON* item, double fallback) { return cJSON_IsNumber(item) ? item->valuedouble : fallback; }
+double jsonItemNumber(const cJSON* item, double fallback) {
+  return cJSON_IsNumber(item) ? item->valuedouble : fallback;
+}
 
 int jsonInt(const cJSON* object, const char* name, int fallback) {
   return jsonItemInt(jsonNumberItem(object, name), fallback);

@@ -26,7 +26,7 @@ struct BubbleData {
 
 // One attachment of a configuration cell; readers always write both fields.
 struct BubbleTopData {
-  std::int32_t type = 0;   // BubbleAttachment id
+  std::int32_t type = 0;  // BubbleAttachment id
   std::int32_t value = -1;
 
   bool operator==(const BubbleTopData&) const = default;

@@ -57,8 +57,8 @@ struct RepeatPriceBand {
 
 // Coin prices of the continue offer and the in-level booster, by level band.
 constexpr RepeatPriceBand kRepeatPriceBands[] = {
-    {13, {1000, 1500, 2000}},    {65, {2000, 3000, 4000}},     {104, {3000, 4500, 6000}},
-    {148, {4000, 6000, 8000}},   {199, {5000, 7500, 10000}},   {403, {6000, 9000, 12000}},
+    {13, {1000, 1500, 2000}},    {65, {2000, 3000, 4000}},           {104, {3000, 4500, 6000}},
+    {148, {4000, 6000, 8000}},   {199, {5000, 7500, 10000}},         {403, {6000, 9000, 12000}},
     {624, {7000, 10500, 14000}}, {kLastLevel, {8000, 12000, 16000}},
 };
 
@@ -110,12 +110,9 @@ BubbleColors LevelStore::colorFromLevelCode(int code) {
 
 bool LevelStore::hasLevelCells() {
   switch (levelSet) {
-    case kLevelSetKeyword:
-      return !bubbles.empty() && !bubbles.front().empty();
+    case kLevelSetKeyword: return !bubbles.empty() && !bubbles.front().empty();
     case kLevelSetCompact:
-    case kLevelSetCompactAlt:
-      return !bubbleDatas.empty();
-    default:
-      return !bubbleCoinfigDatas.empty();
+    case kLevelSetCompactAlt: return !bubbleDatas.empty();
+    default: return !bubbleCoinfigDatas.empty();
   }
 }

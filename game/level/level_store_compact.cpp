@@ -17,7 +17,7 @@ constexpr int kDefaultColumns = 12;
 constexpr int kNoStartLine = -1;
 constexpr std::size_t kCellParts = 7;
 
-constexpr const char* kGroupKeywords[kRandomGroupCount] = {"R0", "R1", "R2", "R3", "R4",  "R5", "R6",
+constexpr const char* kGroupKeywords[kRandomGroupCount] = {"R0", "R1", "R2", "R3",  "R4",  "R5", "R6",
                                                            "R7", "R8", "R9", "R10", "R11", "R12"};
 
 // What a file says beyond the store members: the jar flag and the start line.

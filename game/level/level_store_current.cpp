@@ -5,7 +5,9 @@
 #include "game/core/settings.h"
 #include "game/level/level_store.h"
 
-int LevelStore::getCurrentLevel() { return std::clamp(getIntSetting(kLevelIdKey, kFirstLevel), kFirstLevel, kLastLevel); }
+int LevelStore::getCurrentLevel() {
+  return std::clamp(getIntSetting(kLevelIdKey, kFirstLevel), kFirstLevel, kLastLevel);
+}
 
 void LevelStore::setCurrentLevel(int level) { setIntSetting(kLevelIdKey, level); }
 

@@ -37,13 +37,13 @@ struct LayerRule {
   int value;
 };
 constexpr LayerRule kLayerRules[] = {
-    {3, LayerEffect::Kind, 2},         {4, LayerEffect::Attachment, 2},  {5, LayerEffect::Kind, 3},
-    {6, LayerEffect::Kind, 21},        {7, LayerEffect::Kind, 7},        {8, LayerEffect::Attachment, 0},
-    {14, LayerEffect::Attachment, 11}, {15, LayerEffect::Kind, 11},      {16, LayerEffect::Attachment, 5},
-    {25, LayerEffect::Kind, 12},       {26, LayerEffect::Kind, 14},      {27, LayerEffect::Attachment, 14},
+    {3, LayerEffect::Kind, 2},         {4, LayerEffect::Attachment, 2},   {5, LayerEffect::Kind, 3},
+    {6, LayerEffect::Kind, 21},        {7, LayerEffect::Kind, 7},         {8, LayerEffect::Attachment, 0},
+    {14, LayerEffect::Attachment, 11}, {15, LayerEffect::Kind, 11},       {16, LayerEffect::Attachment, 5},
+    {25, LayerEffect::Kind, 12},       {26, LayerEffect::Kind, 14},       {27, LayerEffect::Attachment, 14},
     {34, LayerEffect::Attachment, 3},  {35, LayerEffect::Attachment, 15}, {36, LayerEffect::Kind, 18},
-    {37, LayerEffect::Kind, 19},       {38, LayerEffect::Kind, 55},      {39, LayerEffect::Kind, 17},
-    {40, LayerEffect::Attachment, 16}, {41, LayerEffect::Kind, 15},      {42, LayerEffect::Kind, 20},
+    {37, LayerEffect::Kind, 19},       {38, LayerEffect::Kind, 55},       {39, LayerEffect::Kind, 17},
+    {40, LayerEffect::Attachment, 16}, {41, LayerEffect::Kind, 15},       {42, LayerEffect::Kind, 20},
     {43, LayerEffect::Kind, 56},
 };
 constexpr int kNormalLayer = 0;
@@ -83,8 +83,10 @@ void applyFirstColour(const cJSON* p, BubbleConfigData& cell, JsonLevelReading& 
 // The second colour of a two-colour layer, read only when "c" is absent.
 void applySecondColour(const cJSON* p, BubbleConfigData& cell) {
   const int code = jsonNumberItem(p, "c") ? 0 : jsonInt(p, "sc", 0);
-  if (isJsonColourCode(code)) cell.color2 = static_cast<int>(LevelStore::colorFromJsonCode(code));
-  else addAttachment(cell, BubbleAttachment::RandomSecondColour);
+  if (isJsonColourCode(code))
+    cell.color2 = static_cast<int>(LevelStore::colorFromJsonCode(code));
+  else
+    addAttachment(cell, BubbleAttachment::RandomSecondColour);
 }
 
 const LayerRule* layerRule(int id) {
@@ -106,12 +108,16 @@ void applyLayer(const cJSON* layer, BubbleConfigData& cell, JsonLevelReading& re
     return;
   }
   const cJSON* p = jsonObject(layer, "p");
-  if (const cJSON* s = jsonNumberItem(p, "s")) cell.param = jsonItemInt(s, 0);
-  else if (const cJSON* d = jsonNumberItem(p, "d")) cell.param = jsonItemInt(d, 0);
+  if (const cJSON* s = jsonNumberItem(p, "s"))
+    cell.param = jsonItemInt(s, 0);
+  else if (const cJSON* d = jsonNumberItem(p, "d"))
+    cell.param = jsonItemInt(d, 0);
 
   if (rule) {
-    if (rule->effect == LayerEffect::Kind) cell.type = rule->value;
-    else cell.tops.push_back(BubbleTopData{rule->value, -1});
+    if (rule->effect == LayerEffect::Kind)
+      cell.type = rule->value;
+    else
+      cell.tops.push_back(BubbleTopData{rule->value, -1});
     return;
   }
   switch (id) {
@@ -129,8 +135,7 @@ void applyLayer(const cJSON* layer, BubbleConfigData& cell, JsonLevelReading& re
       cell.type = static_cast<int>(reading.bossLayers == 0 ? BubbleTypes::Boss : BubbleTypes::BossPart);
       ++reading.bossLayers;
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -54,8 +54,12 @@ struct Keyword {
 };
 
 constexpr Keyword kKeywords[] = {
-    {"MODE", applyMode},           {"SIZE", applyGridSizeValue},           {"LIMIT", applyShotLimitValue},
-    {"STARS", applyStarScoresValue},         {"DIFFICULT", applyDifficulty}, {"OrderColor", applyOrderColours},
+    {"MODE", applyMode},
+    {"SIZE", applyGridSizeValue},
+    {"LIMIT", applyShotLimitValue},
+    {"STARS", applyStarScoresValue},
+    {"DIFFICULT", applyDifficulty},
+    {"OrderColor", applyOrderColours},
     {"RANDOMCOLOR", applyRandomColours},
 };
 
@@ -121,8 +125,10 @@ void LevelStore::parseKeywordLevel(int level, const std::string& text) {
   std::vector<std::string_view> tokens;
   for (std::string_view line : splitLevelText(text, '\n')) {
     splitLevelText(line, ' ', tokens);
-    if (tokens.size() > kMaxKeywordTokens) grid.addRow(tokens);
-    else if (tokens.size() >= 2) applyKeywordLine(tokens);
+    if (tokens.size() > kMaxKeywordTokens)
+      grid.addRow(tokens);
+    else if (tokens.size() >= 2)
+      applyKeywordLine(tokens);
   }
   if (grid.dropped() > 0)
     ENGINE_LOG_WARN("keyword level %d: %zu cells outside the grid dropped", level, grid.dropped());

@@ -45,8 +45,8 @@ constexpr std::pair<const char*, BubbleColors> kGridStartChances[] = {
     {"purpleStartChance", BubbleColors::Purple}, {"pinkStartChance", BubbleColors::Pink},
 };
 constexpr std::pair<const char*, BubbleColors> kGridJsonStartChances[] = {
-    {"rSC", BubbleColors::Red},    {"bSC", BubbleColors::Blue},    {"ySC", BubbleColors::Yellow},
-    {"gSC", BubbleColors::Green},  {"puSC", BubbleColors::Purple}, {"piSC", BubbleColors::Pink},
+    {"rSC", BubbleColors::Red},   {"bSC", BubbleColors::Blue},    {"ySC", BubbleColors::Yellow},
+    {"gSC", BubbleColors::Green}, {"puSC", BubbleColors::Purple}, {"piSC", BubbleColors::Pink},
 };
 // The group chance lists, one number per random-colour group, in the order of their colours.
 constexpr std::pair<const char*, BubbleColors> kGroupChances[] = {
@@ -61,7 +61,10 @@ constexpr std::pair<const char*, std::int32_t CardData::*> kCardFields[] = {
     {"b", &CardData::b}, {"s", &CardData::s}, {"g", &CardData::g},
 };
 constexpr std::pair<const char*, std::int32_t CardData::*> kPositiveCardFields[] = {
-    {"fl", &CardData::fl}, {"st", &CardData::st}, {"var", &CardData::var}, {"w", &CardData::w},
+    {"fl", &CardData::fl},
+    {"st", &CardData::st},
+    {"var", &CardData::var},
+    {"w", &CardData::w},
 };
 // Card-level tables filled from integer arrays of the same name.
 const std::pair<const char*, std::vector<int>*> kCardTables[] = {
@@ -130,7 +133,8 @@ bool isStoredRow(int row) { return row >= 0 && row < kMaxLevelRows; }
 
 // Rows past the grid are left out, as the compact reader leaves them out.
 void dropRowsOutsideGrid(const char* format, int level) {
-  const std::size_t dropped = std::erase_if(LevelStore::bubbleDatas, [](const BubbleData& c) { return !isStoredRow(c.row); });
+  const std::size_t dropped =
+      std::erase_if(LevelStore::bubbleDatas, [](const BubbleData& c) { return !isStoredRow(c.row); });
   if (dropped > 0) ENGINE_LOG_WARN("%s level %d: %zu cells outside the grid rows left out", format, level, dropped);
 }
 
@@ -314,8 +318,10 @@ void LevelStore::readPlistLevelSettings(int level) {
   // Property lists are stored plain, without the level key.
   const std::string name = plistFileName(level);
   const std::optional<engine::PlistValue> settings = engine::loadPlistFile(name);
-  if (settings && settings->isDictionary()) applyPlistSettings(*settings);
-  else ENGINE_LOG_WARN("level settings %s are missing or no property list; the store keeps them", name.c_str());
+  if (settings && settings->isDictionary())
+    applyPlistSettings(*settings);
+  else
+    ENGINE_LOG_WARN("level settings %s are missing or no property list; the store keeps them", name.c_str());
 }
 
 bool LevelStore::parsePlistLevelSettings(const std::string& text) {

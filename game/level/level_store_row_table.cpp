@@ -41,16 +41,16 @@ struct PartValue {
   const char* text;
   int value;
 };
-constexpr PartValue kMainCodes[] = {{"0", 27},   {"1", 1},    {"2", 2},    {"3", 0},   {"4", 3},
-                                    {"5", 69},   {"2001", 6}, {"2002", 5}, {"2003", 7}};
+constexpr PartValue kMainCodes[] = {{"0", 27}, {"1", 1},    {"2", 2},    {"3", 0},   {"4", 3},
+                                    {"5", 69}, {"2001", 6}, {"2002", 5}, {"2003", 7}};
 constexpr PartValue kPrefixCodes[] = {{"2", 10},   {"3", 201},  {"4", 11},   {"6", 206},  {"7", 63},   {"9", 207},
                                       {"10", 156}, {"11", 208}, {"14", 225}, {"2001", 6}, {"2002", 5}, {"2003", 7}};
 constexpr PartValue kPrefixSubCodes[] = {{"1", 200}, {"12", 209}, {"0_0", 87}, {"0_1", 86}, {"1001", 51}};
 constexpr PartValue kSecondColourArguments[] = {{"0", 27}, {"1", 1}, {"2", 2}, {"3", 0}, {"4", 3}, {"5", 69}};
 constexpr PartValue kTop3Codes[] = {{"0_0", 87}, {"0_1", 86}};
-constexpr PartValue kTop5Codes[] = {
-    {"1_2_0", 210}, {"1_2_1", 210}, {"1_1_0", 211}, {"1_0_0", 212}, {"1_1_3", 213}, {"1_0_3", 214}, {"1_1_2", 215},
-    {"1_0_2", 216}, {"1_1_1", 217}, {"1_0_1", 218}, {"1_1_5", 219}, {"1_0_5", 220}, {"1_1_4", 221}, {"1_0_4", 222}};
+constexpr PartValue kTop5Codes[] = {{"1_2_0", 210}, {"1_2_1", 210}, {"1_1_0", 211}, {"1_0_0", 212}, {"1_1_3", 213},
+                                    {"1_0_3", 214}, {"1_1_2", 215}, {"1_0_2", 216}, {"1_1_1", 217}, {"1_0_1", 218},
+                                    {"1_1_5", 219}, {"1_0_5", 220}, {"1_1_4", 221}, {"1_0_4", 222}};
 constexpr PartValue kTop1Codes[] = {{"2", 223}, {"3", 224}};
 
 template <std::size_t N>
@@ -208,7 +208,8 @@ bool LevelStore::parseRowTableLevel(int level, const std::string& text, const st
     const std::string rowText = jsonString(rows, std::to_string(row).c_str());
     if (!rowText.empty()) readRow(rowText, row, skipped);
   }
-  if (skipped > 0) ENGINE_LOG_WARN("row-table level %d: %d cells of no bubble or past the grid left out", level, skipped);
+  if (skipped > 0)
+    ENGINE_LOG_WARN("row-table level %d: %d cells of no bubble or past the grid left out", level, skipped);
   // Rows are stored from the bottom, as the compact format counts them.
   for (BubbleData& cell : bubbleDatas) cell.row = cy - 1 - cell.row;
 

@@ -45,9 +45,7 @@ struct HeaderForm {
 // The header lines in the order the formats write them. A store no level was
 // read into has fewer stars: the missing ones are written as 0.
 std::string headerText(const HeaderForm& form) {
-  const auto starAt = [](std::size_t i) {
-    return i < LevelStore::starScores.size() ? LevelStore::starScores[i] : 0;
-  };
+  const auto starAt = [](std::size_t i) { return i < LevelStore::starScores.size() ? LevelStore::starScores[i] : 0; };
   std::string out = "M " + std::to_string(form.mode) + "\n";
   out += "S " + std::to_string(form.columns) + "/" + std::to_string(LevelStore::cy) + "\n";
   out += "L 0/" + std::to_string(LevelStore::bottomBubbleCounts) + "\n";

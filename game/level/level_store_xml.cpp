@@ -32,10 +32,10 @@ constexpr std::pair<const char*, int> kTargetModes[] = {{"bubble:all", 0}, {"pat
 
 // Cell codes whose first character alone gives the kind.
 constexpr std::pair<char, BubbleTypes> kPlainCodes[] = {
-    {'G', BubbleTypes::BigBomb},      {'H', BubbleTypes::Booster7},    {'J', BubbleTypes::ColourBurst},
-    {'L', BubbleTypes::ColourFlower}, {'N', BubbleTypes::ColourBottle}, {'O', BubbleTypes::TouchPop},
-    {'P', BubbleTypes::Stone},        {'Q', BubbleTypes::BlackHole},   {'T', BubbleTypes::MonsterHead},
-    {'V', BubbleTypes::MechanicVillain}, {'W', BubbleTypes::Missile},  {'X', BubbleTypes::Leaf},
+    {'G', BubbleTypes::BigBomb},         {'H', BubbleTypes::Booster7},     {'J', BubbleTypes::ColourBurst},
+    {'L', BubbleTypes::ColourFlower},    {'N', BubbleTypes::ColourBottle}, {'O', BubbleTypes::TouchPop},
+    {'P', BubbleTypes::Stone},           {'Q', BubbleTypes::BlackHole},    {'T', BubbleTypes::MonsterHead},
+    {'V', BubbleTypes::MechanicVillain}, {'W', BubbleTypes::Missile},      {'X', BubbleTypes::Leaf},
     {'Y', BubbleTypes::Bubblifier},
 };
 
@@ -207,16 +207,12 @@ void applyLayer(const LayerLetter* first, const LayerLetter* last, std::string_v
       if (layer->letter != item[0]) continue;
       BubbleConfigData& cell = cells[i];
       switch (layer->effect) {
-        case LayerEffect::Attachment:
-          cell.tops.push_back(BubbleTopData{layer->value, -1});
-          break;
+        case LayerEffect::Attachment: cell.tops.push_back(BubbleTopData{layer->value, -1}); break;
         case LayerEffect::Switch:
           cell.tops.push_back(BubbleTopData{layer->value, -1});
           cell.param = layer->param;
           break;
-        case LayerEffect::Kind:
-          cell.type = layer->value;
-          break;
+        case LayerEffect::Kind: cell.type = layer->value; break;
       }
     }
   });
@@ -262,8 +258,10 @@ void applyChance(std::string_view value) {
 void applyPartner(std::string_view value, XmlLevelReading& reading) {
   forEachPiece(value, ',', [&reading](std::string_view item) {
     const std::string_view first = firstPiece(item);
-    if (first == "C") reading.jarC = true;
-    else if (first == "D") reading.jarD = true;
+    if (first == "C")
+      reading.jarC = true;
+    else if (first == "D")
+      reading.jarD = true;
   });
 }
 
@@ -284,12 +282,12 @@ const std::pair<std::string_view, PropertyReader> kProperties[] = {
     {"chance", [](const tinyxml2::XMLElement* p, XmlLevelReading&) { applyChance(valueOf(p)); }},
     {"partner", [](const tinyxml2::XMLElement* p, XmlLevelReading& r) { applyPartner(valueOf(p), r); }},
     {"loop", applyLoop},
-    {"bossAvgJumpRows",
-     [](const tinyxml2::XMLElement* p, XmlLevelReading&) { LevelStore::defeatThrowData.bossAvgJumpRows = intValueOf(p); }},
-    {"badBubbleCount",
-     [](const tinyxml2::XMLElement* p, XmlLevelReading&) { LevelStore::defeatThrowData.badBubbleCount = intValueOf(p); }},
-    {"badBubble",
-     [](const tinyxml2::XMLElement* p, XmlLevelReading&) { LevelStore::defeatThrowData.badBubble = cellFromCode(valueOf(p)); }},
+    {"bossAvgJumpRows", [](const tinyxml2::XMLElement* p,
+                           XmlLevelReading&) { LevelStore::defeatThrowData.bossAvgJumpRows = intValueOf(p); }},
+    {"badBubbleCount", [](const tinyxml2::XMLElement* p,
+                          XmlLevelReading&) { LevelStore::defeatThrowData.badBubbleCount = intValueOf(p); }},
+    {"badBubble", [](const tinyxml2::XMLElement* p,
+                     XmlLevelReading&) { LevelStore::defeatThrowData.badBubble = cellFromCode(valueOf(p)); }},
 };
 
 void applyProperty(const tinyxml2::XMLElement* property, XmlLevelReading& reading) {
@@ -320,8 +318,10 @@ void repeatLoopRows(const XmlLevelReading& reading) {
 void setNormalColours(BubbleConfigData& cell, char first, char second) {
   cell.type = static_cast<int>(BubbleTypes::Normal);
   cell.color = static_cast<int>(LevelStore::colorFromXmlLetter(first));
-  if (second == '2') addAttachment(cell, BubbleAttachment::Gem);
-  else if (isColourLetter(second)) cell.color2 = static_cast<int>(LevelStore::colorFromXmlLetter(second));
+  if (second == '2')
+    addAttachment(cell, BubbleAttachment::Gem);
+  else if (isColourLetter(second))
+    cell.color2 = static_cast<int>(LevelStore::colorFromXmlLetter(second));
 }
 
 void setRandomNormal(BubbleConfigData& cell, char second) {
@@ -351,14 +351,20 @@ void setCellFromCode(std::string_view code, BubbleConfigData& cell) {
   }
   switch (first) {
     case '@':
-      if (second == 'M') setKind(cell, BubbleTypes::Arrow, engine::Random::next() % kArrowDirections);
-      else if (second == 'R') setKind(cell, BubbleTypes::Worm, kWormSpitParam);
-      else setRandomNormal(cell, second);
+      if (second == 'M')
+        setKind(cell, BubbleTypes::Arrow, engine::Random::next() % kArrowDirections);
+      else if (second == 'R')
+        setKind(cell, BubbleTypes::Worm, kWormSpitParam);
+      else
+        setRandomNormal(cell, second);
       break;
     case '+':
-      if (second == '-') setKind(cell, BubbleTypes::Flip, kFlipParamMinus);
-      else if (second == '1') setKind(cell, BubbleTypes::Flip, 0);
-      else if (second == '5') setKind(cell, BubbleTypes::Countdown);
+      if (second == '-')
+        setKind(cell, BubbleTypes::Flip, kFlipParamMinus);
+      else if (second == '1')
+        setKind(cell, BubbleTypes::Flip, 0);
+      else if (second == '5')
+        setKind(cell, BubbleTypes::Countdown);
       break;
     case '-':
       if (second == '1') setKind(cell, BubbleTypes::Flip, 1);
@@ -371,12 +377,8 @@ void setCellFromCode(std::string_view code, BubbleConfigData& cell) {
     case 'M':
       setKind(cell, BubbleTypes::Arrow, second >= '1' && second <= '4' ? second - '1' : kRandomArrowParam);
       break;
-    case 'R':
-      setKind(cell, BubbleTypes::Worm, second == '2' ? 3 : 0);
-      break;
-    case 'Z':
-      setKind(cell, second >= '1' && second <= '8' ? kZCodes[second - '1'] : BubbleTypes::Rainbow);
-      break;
+    case 'R': setKind(cell, BubbleTypes::Worm, second == '2' ? 3 : 0); break;
+    case 'Z': setKind(cell, second >= '1' && second <= '8' ? kZCodes[second - '1'] : BubbleTypes::Rainbow); break;
     default:
       // "0", and codes of no kind of the format, are empty cells.
       break;

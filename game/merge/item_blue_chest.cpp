@@ -137,7 +137,8 @@ void ItemBlueChest::bindNode(engine::Node* layoutNode, engine::Node* scene, int 
   engine::Node* inner = findBySlots(layoutNode, {kSlotOuter, kSlotInner});
   button_ = dynamic_cast<engine::ui::Widget*>(findBySlots(inner, {kSlotButton}));
   if (button_)
-    button_->addTouchEventListener([this](engine::Ref* sender, engine::ui::TouchEventType type) { onTouch(sender, type); });
+    button_->addTouchEventListener(
+        [this](engine::Ref* sender, engine::ui::TouchEventType type) { onTouch(sender, type); });
   label_ = inner ? inner->getChildByName<engine::ui::Text>(kTextChild) : nullptr;
   refresh();
   if (kind == 0) convertTicketsToChests();
@@ -172,7 +173,8 @@ void ItemBlueChest::onTouch(engine::Ref* sender, engine::ui::TouchEventType type
   if (!board_->canAddItems(chest.items)) {
     NodeMergeTipFlat::showFlatTip(getStringById(kFullBoardText));
     ItemButtonStorage* storage = board_->getStorageButton();
-    if (LayerGuide::instance) LayerGuide::instance->tryShowMergeStorageGuide(storage ? storage->getLayoutNode() : nullptr);
+    if (LayerGuide::instance)
+      LayerGuide::instance->tryShowMergeStorageGuide(storage ? storage->getLayoutNode() : nullptr);
     return;
   }
   playSound(kOpenSound, false);
@@ -192,41 +194,43 @@ void ItemBlueChest::onTouch(engine::Ref* sender, engine::ui::TouchEventType type
 
 void ItemBlueChest::convertTicketsToChests() {
   if (getMergeTickets() < kTicketsPerChest || !layoutNode_) return;
-  layoutNode_->runAction(engine::Sequence::create(engine::DelayTime::create(kConvertDelay), engine::CallFunc::create([this] {
-    const int tickets = getMergeTickets();
-    const int chests = tickets / kTicketsPerChest;
-    if (chests < 1) return;
-    // Tickets and chests change in one write; the button shows the chests when they land.
-    engine::KeyValueStore::getInstance()->transaction([&] {
-      setIntSetting(kTicketsKey, tickets - kTicketsPerChest * chests);
-      storeChestCount(0, clampToInt(static_cast<std::int64_t>(getChestCount(0)) + chests));
-    });
-    shiftShown(-chests);
+  layoutNode_->runAction(engine::Sequence::create(
+      engine::DelayTime::create(kConvertDelay), engine::CallFunc::create([this] {
+        const int tickets = getMergeTickets();
+        const int chests = tickets / kTicketsPerChest;
+        if (chests < 1) return;
+        // Tickets and chests change in one write; the button shows the chests when they land.
+        engine::KeyValueStore::getInstance()->transaction([&] {
+          setIntSetting(kTicketsKey, tickets - kTicketsPerChest * chests);
+          storeChestCount(0, clampToInt(static_cast<std::int64_t>(getChestCount(0)) + chests));
+        });
+        shiftShown(-chests);
 
-    engine::Timeline* timeline = nullptr;
-    engine::Node* flying = createHeldSlotLayout(kChestKinds[0].slot, kHeldFrame, &timeline);
-    flying->setScale(kFlightStartScale);
-    layoutNode_->addChild(flying, 1);
-    if (auto* label = findBySlots(flying, {kSlotOuter, kSlotInner})) {
-      if (auto* text = label->getChildByName<engine::ui::Text>(kTextChild)) text->setString("x" + std::to_string(chests));
-    }
-    const engine::Vec2 start = layoutNode_->convertToNodeSpace(isTallScreen() ? kFlightStartTall : kFlightStart);
-    flying->setPosition(start);
-    flying->setVisible(false);
-    engine::BezierConfig curve;
-    curve.controlPoint1 = ItemStore::randomBezierControlUp(start, kFlightEnd);
-    curve.controlPoint2 = ItemStore::randomBezierControlUp(start, kFlightEnd);
-    curve.endPosition = kFlightEnd;
-    flying->runAction(engine::Sequence::create(
-        engine::DelayTime::create(kFlightDelay), engine::CallFunc::create([] { playSound(kFlightSound, false); }),
-        engine::Show::create(),
-        engine::Spawn::create(engine::BezierTo::create(kFlightSeconds, curve),
-                              engine::ScaleTo::create(kFlightSeconds, kFlightEndScale)),
-        engine::CallFunc::create([this, chests] {
-          shiftShown(chests);
-          engine::NotificationCenter::getInstance()->postNotification(kMergeChestChanged);
-          refresh();
-        }),
-        engine::RemoveSelf::create()));
-  })));
+        engine::Timeline* timeline = nullptr;
+        engine::Node* flying = createHeldSlotLayout(kChestKinds[0].slot, kHeldFrame, &timeline);
+        flying->setScale(kFlightStartScale);
+        layoutNode_->addChild(flying, 1);
+        if (auto* label = findBySlots(flying, {kSlotOuter, kSlotInner})) {
+          if (auto* text = label->getChildByName<engine::ui::Text>(kTextChild))
+            text->setString("x" + std::to_string(chests));
+        }
+        const engine::Vec2 start = layoutNode_->convertToNodeSpace(isTallScreen() ? kFlightStartTall : kFlightStart);
+        flying->setPosition(start);
+        flying->setVisible(false);
+        engine::BezierConfig curve;
+        curve.controlPoint1 = ItemStore::randomBezierControlUp(start, kFlightEnd);
+        curve.controlPoint2 = ItemStore::randomBezierControlUp(start, kFlightEnd);
+        curve.endPosition = kFlightEnd;
+        flying->runAction(engine::Sequence::create(
+            engine::DelayTime::create(kFlightDelay), engine::CallFunc::create([] { playSound(kFlightSound, false); }),
+            engine::Show::create(),
+            engine::Spawn::create(engine::BezierTo::create(kFlightSeconds, curve),
+                                  engine::ScaleTo::create(kFlightSeconds, kFlightEndScale)),
+            engine::CallFunc::create([this, chests] {
+              shiftShown(chests);
+              engine::NotificationCenter::getInstance()->postNotification(kMergeChestChanged);
+              refresh();
+            }),
+            engine::RemoveSelf::create()));
+      })));
 }

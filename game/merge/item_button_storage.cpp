@@ -36,7 +36,8 @@ void ItemButtonStorage::bindNode(engine::Node* layoutNode, engine::Node* parent)
     if (timeline_) timeline_->gotoFrameAndPause(0);
     button_ = dynamic_cast<engine::ui::Widget*>(childBySlot(layoutNode, kSlotButton));
     if (button_)
-      button_->addTouchEventListener([this](engine::Ref* sender, engine::ui::TouchEventType type) { onTouch(sender, type); });
+      button_->addTouchEventListener(
+          [this](engine::Ref* sender, engine::ui::TouchEventType type) { onTouch(sender, type); });
   }
   if (parent) parent->addChild(this, 0, "ItemButtonStorage");
 }
@@ -67,8 +68,10 @@ void ItemButtonStorage::onItemDragOver(const engine::Vec2& worldPoint) {
 bool ItemButtonStorage::dropMergeItem(const engine::Vec2& worldPoint, MergeItemType family, int level) {
   bool taken = false;
   if (isOver(worldPoint)) {
-    if (LayerMergeStorage::hasFreeSlot()) taken = LayerMergeStorage::storeItem(family, level);
-    else NodeMergeTipFlat::showFlatTip(getStringById(kStorageFullText));
+    if (LayerMergeStorage::hasFreeSlot())
+      taken = LayerMergeStorage::storeItem(family, level);
+    else
+      NodeMergeTipFlat::showFlatTip(getStringById(kStorageFullText));
   }
   if (timeline_) timeline_->gotoFrameAndPause(0);
   return taken;

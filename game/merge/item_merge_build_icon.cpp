@@ -51,12 +51,14 @@ void ItemMergeBuildIcon::bindNode(engine::Node* holder, engine::Node* parent) {
   if (parent) parent->addChild(this, 0, "ItemMergeBuildIcon");
   // Without its layout's timeline the button still runs the frames it would show.
   if (!timeline_) {
-    timeline_ = engine::Timeline::create(std::make_shared<engine::TimelineData>(engine::TimelineData{kSecondHalfEnd, {}}));
+    timeline_ =
+        engine::Timeline::create(std::make_shared<engine::TimelineData>(engine::TimelineData{kSecondHalfEnd, {}}));
     timeline_->runOn(this);
   }
   timeline_->play(0, 0, false);
   engine::Node* progressGroup = childBySlot(holder_, kSlotProgressGroup);
-  if (engine::Node* progress = childBySlot(progressGroup, kSlotProgress)) progressLabel_ = progress->getChildByName("Text");
+  if (engine::Node* progress = childBySlot(progressGroup, kSlotProgress))
+    progressLabel_ = progress->getChildByName("Text");
   thumbnailSprite_ = childBySlot(progressGroup, kSlotThumbnail);
   engine::Node* itemGroup = childBySlot(holder_, kSlotItemGroup);
   itemSprite_ = childBySlot(itemGroup, kSlotItemPicture);
@@ -71,7 +73,8 @@ void ItemMergeBuildIcon::bindNode(engine::Node* holder, engine::Node* parent) {
 }
 
 void ItemMergeBuildIcon::refresh() {
-  progress_ = std::to_string(LayerMergeBuild::getDeliveredCount()) + "/" + std::to_string(LayerMergeBuild::getRequiredCount());
+  progress_ =
+      std::to_string(LayerMergeBuild::getDeliveredCount()) + "/" + std::to_string(LayerMergeBuild::getRequiredCount());
   if (progressLabel_) setNodeText(progressLabel_, progress_);
   if (finishedItems.empty() && timeline_) timeline_->play(0, 0, false);
   thumbnail_ = kThumbnail + std::to_string(LayerMergeBuild::getCurrentBuilding()) + ".png";

@@ -44,7 +44,8 @@ void ItemMergeIcon::bindNode(engine::Node* layoutNode, engine::Node* parent) {
   if (parent) parent->addChild(this, 0, "ItemMergeIcon");
   button_ = dynamic_cast<engine::ui::Widget*>(childBySlot(layoutNode, kSlotButton));
   if (button_)
-    button_->addTouchEventListener([this](engine::Ref* sender, engine::ui::TouchEventType type) { onTouch(sender, type); });
+    button_->addTouchEventListener(
+        [this](engine::Ref* sender, engine::ui::TouchEventType type) { onTouch(sender, type); });
   engine::Node* holder = childBySlot(button_.get(), kSlotCountdownHolder);
   countdown_ = holder ? holder->getChildByName<engine::ui::Text>("Text") : nullptr;
   refresh();
@@ -64,8 +65,10 @@ void ItemMergeIcon::refresh() {
   if (layoutNode_) layoutNode_->setColor(engine::Color3B(255, 255, 255));
   if (button_) button_->setEnabled(true);
   if (!countdown_) return;
-  if (left <= kDaySeconds) setFittedText(countdown_.get(), formatCountdown(left));
-  else setFittedText(countdown_.get(), std::to_string(left / kDaySeconds + 1) + " " + getStringById(kDaysText));
+  if (left <= kDaySeconds)
+    setFittedText(countdown_.get(), formatCountdown(left));
+  else
+    setFittedText(countdown_.get(), std::to_string(left / kDaySeconds + 1) + " " + getStringById(kDaysText));
 }
 
 void ItemMergeIcon::onTick(float) { refresh(); }

@@ -23,8 +23,9 @@ constexpr const char* kPanelName = "LayerMergeOrder";
 constexpr const char* kPressSound = "bd_she_profile";
 
 int countOf(std::int32_t family, std::int32_t level) {
-  return static_cast<int>(std::count_if(LayerMergeBoard::itemDatas.begin(), LayerMergeBoard::itemDatas.end(),
-                                        [&](const MergeItemData& d) { return d.family == family && d.level == level; }));
+  return static_cast<int>(
+      std::count_if(LayerMergeBoard::itemDatas.begin(), LayerMergeBoard::itemDatas.end(),
+                    [&](const MergeItemData& d) { return d.family == family && d.level == level; }));
 }
 
 }  // namespace
@@ -54,7 +55,9 @@ void ItemOrderIcon::bindNode(engine::Node* holder, engine::Node* parent) {
   if (holder_) timeline_ = runSlotLayoutTimeline(kSlotTimeline, holder_.get());
   if (parent_) parent_->addChild(this, 0, "ItemOrderIcon");
   button_ = dynamic_cast<engine::ui::Widget*>(childBySlot(holder_.get(), kSlotButton));
-  if (button_) button_->addTouchEventListener([this](engine::Ref* sender, engine::ui::TouchEventType type) { onTouch(sender, type); });
+  if (button_)
+    button_->addTouchEventListener(
+        [this](engine::Ref* sender, engine::ui::TouchEventType type) { onTouch(sender, type); });
   badge_ = childBySlot(button_.get(), kSlotBadge);
   lock_ = childBySlot(button_.get(), kSlotLock);
   engine::NotificationCenter::getInstance()->addObserver(this, &ItemOrderIcon::onPlateChanged, kPlateChanged);
@@ -72,7 +75,8 @@ void ItemOrderIcon::refresh() {
   stopActionByTag(kGuideActionTag);
   engine::RefPtr<engine::Node> holder = holder_;
   auto* guide = engine::Sequence::create(engine::DelayTime::create(kGuideDelay), engine::CallFunc::create([holder] {
-                                           if (LayerGuide::instance) LayerGuide::instance->tryShowMergeOrderGuide(holder.get());
+                                           if (LayerGuide::instance)
+                                             LayerGuide::instance->tryShowMergeOrderGuide(holder.get());
                                          }));
   guide->setTag(kGuideActionTag);
   runAction(guide);

@@ -34,7 +34,9 @@ void ItemSetIcon::bindNode(engine::Node* iconNode, engine::Node* parent) {
   if (iconNode_) timeline_ = runSlotLayoutTimeline(kSlotTimeline, iconNode_);
   if (parent_) parent_->addChild(this, 0, "ItemSetIcon");
   button_ = dynamic_cast<engine::ui::Widget*>(childBySlot(iconNode_, kSlotButton));
-  if (button_) button_->addTouchEventListener([this](engine::Ref* sender, engine::ui::TouchEventType type) { onTouch(sender, type); });
+  if (button_)
+    button_->addTouchEventListener(
+        [this](engine::Ref* sender, engine::ui::TouchEventType type) { onTouch(sender, type); });
   badge_ = childBySlot(button_.get(), kSlotBadge);
   badgeText_ = badge_ ? badge_->getChildByName("Text") : nullptr;
   engine::NotificationCenter::getInstance()->addObserver(this, &ItemSetIcon::onCollectionChanged, kChanged);

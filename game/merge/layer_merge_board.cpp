@@ -71,11 +71,11 @@ engine::Vec2 LayerMergeBoard::getCellPosition(int column, int row) {
                       static_cast<float>(8 - row) * kRowPitch + kFirstCentreY);
 }
 
-bool LayerMergeBoard::isOnGrid(int column, int row) { return column >= 0 && column < kColumns && row >= 0 && row < kRows; }
-
-bool LayerMergeBoard::isValidCell(int column, int row) {
-  return isOnGrid(column, row) && !(column >= 5 && row >= 7);
+bool LayerMergeBoard::isOnGrid(int column, int row) {
+  return column >= 0 && column < kColumns && row >= 0 && row < kRows;
 }
+
+bool LayerMergeBoard::isValidCell(int column, int row) { return isOnGrid(column, row) && !(column >= 5 && row >= 7); }
 
 bool LayerMergeBoard::hitTest(const engine::Vec2& p, int& column, int& row) {
   if (!(p.x > kHitLeft && p.x < kHitRight && p.y > kHitBottom && p.y < kHitTop)) return false;
@@ -99,8 +99,8 @@ bool LayerMergeBoard::init() {
   grid_.assign(kColumns, std::vector<NodeMergeItem*>(kRows, nullptr));
   for (int row = 0; row < kRows; ++row) {
     for (int column = 0; column < kColumns; ++column) {
-      NodeMergeItem* item =
-          NodeMergeItem::create(kMergeNoItem, 0, engine::Vec2(static_cast<float>(column), static_cast<float>(row)), this);
+      NodeMergeItem* item = NodeMergeItem::create(
+          kMergeNoItem, 0, engine::Vec2(static_cast<float>(column), static_cast<float>(row)), this);
       item->setPosition(getCellPosition(column, row));
       addChild(item);
       grid_[column][row] = item;
@@ -137,7 +137,8 @@ void LayerMergeBoard::fillNewBoard() {
         }
       }
     }
-    if (placed < pass.count) ENGINE_LOG_WARN("merge board: only %d of %d items of family %d placed", placed, pass.count, pass.family);
+    if (placed < pass.count)
+      ENGINE_LOG_WARN("merge board: only %d of %d items of family %d placed", placed, pass.count, pass.family);
     LayerMergeSet::unlockMergeCollectionItem(pass.family, 1, true);
   }
 }
@@ -165,7 +166,8 @@ bool LayerMergeBoard::parsePlate(const std::string& text, std::vector<MergePlate
     MergePlateCell cell{readLeadingInt(pieces[2 * k]), readLeadingInt(pieces[2 * k + 1])};
     const int column = static_cast<int>(k) % kColumns;
     const int row = static_cast<int>(k) / kColumns;
-    if (cell.family != kMergeNoItem && (!NodeMergeItem::isValidItem(cell.family, cell.level) || !isValidCell(column, row))) {
+    if (cell.family != kMergeNoItem &&
+        (!NodeMergeItem::isValidItem(cell.family, cell.level) || !isValidCell(column, row))) {
       cell = MergePlateCell{};
       if (dropped) ++*dropped;
     }
@@ -231,7 +233,8 @@ void LayerMergeBoard::saveMergeBoard() {
 
 void LayerMergeBoard::refresh() {
   NodeMergeItemInfo* info = scene_ ? scene_->getItemInfo() : nullptr;
-  NodeMergeItem* item = selection_.x < 0 ? nullptr : itemAt(static_cast<int>(selection_.x), static_cast<int>(selection_.y));
+  NodeMergeItem* item =
+      selection_.x < 0 ? nullptr : itemAt(static_cast<int>(selection_.x), static_cast<int>(selection_.y));
   if (item && !item->isEmpty()) {
     selectionFrame_->setPosition(getCellPosition(item->getColumn(), item->getRow()));
     selectionFrame_->setVisible(true);

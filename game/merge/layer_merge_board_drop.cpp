@@ -83,16 +83,17 @@ void LayerMergeBoard::onMergeBoardDrop(const engine::Vec2& fromCell, const engin
   } else if (source->hasBubble()) {
     selection_ = fromCell;
     source->playReturnAnimation();
-  } else if (storageButton_ &&
-             storageButton_->dropMergeItem(worldPoint, source->getFamily(), source->getLevel())) {
+  } else if (storageButton_ && storageButton_->dropMergeItem(worldPoint, source->getFamily(), source->getLevel())) {
     playSound(kStoreSound, false);
     // The storage has the item now: the cell empties and the plate is stored at
     // once, and only a picture of it shrinks away.
-    if (auto* picture = engine::Sprite::createWithSpriteFrameName(NodeMergeItem::getMergeItemImage(source->getFamily(), source->getLevel()))) {
+    if (auto* picture = engine::Sprite::createWithSpriteFrameName(
+            NodeMergeItem::getMergeItemImage(source->getFamily(), source->getLevel()))) {
       picture->setPosition(source->getPosition());
       picture->setScale(source->getScale() * (source->getPicture() ? source->getPicture()->getScale() : 1));
       addChild(picture, 1);
-      picture->runAction(engine::Sequence::create(engine::ScaleTo::create(kStoreShrinkSeconds, 0), engine::RemoveSelf::create()));
+      picture->runAction(
+          engine::Sequence::create(engine::ScaleTo::create(kStoreShrinkSeconds, 0), engine::RemoveSelf::create()));
     }
     source->clearMergeItem();
     saveMergeBoard();
@@ -153,7 +154,8 @@ void LayerMergeBoard::onMergeItemDragged(const engine::Vec2& fromCell, const eng
   }
   const NodeMergeItem* target = itemAt(column, row);
   const bool elsewhere = !(column == static_cast<int>(fromCell.x) && row == static_cast<int>(fromCell.y));
-  if (elsewhere && isValidCell(column, row) && (canMerge(source, target) || (stoneCopies(source, target) && !target->hasBubble())))
+  if (elsewhere && isValidCell(column, row) &&
+      (canMerge(source, target) || (stoneCopies(source, target) && !target->hasBubble())))
     source->showMergeGlow();
   else
     source->hideMergeGlow();

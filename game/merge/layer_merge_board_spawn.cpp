@@ -49,7 +49,8 @@ engine::Vec2 pourControlPoint(const engine::Vec2& start, const engine::Vec2& end
   const engine::Vec2 d = end - start;
   const float half = std::sqrt(d.x * d.x + d.y * d.y) / 2;
   const float theta = std::atan2(d.y, d.x) - std::numbers::pi_v<float> / 2;
-  return engine::Vec2(start.x + (d.x + half * std::cos(theta)) * 3 / 5, start.y + (d.y + half * std::sin(theta)) * 3 / 5);
+  return engine::Vec2(start.x + (d.x + half * std::cos(theta)) * 3 / 5,
+                      start.y + (d.y + half * std::sin(theta)) * 3 / 5);
 }
 
 }  // namespace

@@ -100,8 +100,8 @@ void LayerMergeBuildReward::countUpStep() {
   if (coinLabel_) {
     setNodeText(coinLabel_.get(), shownText_);
     if (n == kHalfWay)
-      addParticleEffect(coinLabel_.get(), kParticles,
-                        engine::Vec2(coinLabel_->getContentSize().width / 2, kParticleY), {0.5f, 0.5f}, 1.0f);
+      addParticleEffect(coinLabel_.get(), kParticles, engine::Vec2(coinLabel_->getContentSize().width / 2, kParticleY),
+                        {0.5f, 0.5f}, 1.0f);
   }
   if (n < kSteps) return;
   collectable_ = true;
@@ -141,14 +141,15 @@ bool LayerMergeBuildReward::collect() {
       const bool tall = isTallScreen();
       const engine::Vec2 from(360, tall ? 720 : 640);
       engine::Node* holder = scene->getCoinHolder();
-      const engine::Vec2 to =
-          (holder ? holder->getPosition() : scene->convertToNodeSpace(ItemCoins::endPos)) + engine::Vec2(-84, tall ? 160 : 0);
+      const engine::Vec2 to = (holder ? holder->getPosition() : scene->convertToNodeSpace(ItemCoins::endPos)) +
+                              engine::Vec2(-84, tall ? 160 : 0);
       ItemCoins::showCoinFlight(scene, from, to, 0);
     }
   }
   if (index < kLastBuilding) {
     // The building screen, when open, shows the new building with its list rebuilt.
-    if (getParent() && getParent()->getChildByName(getNameById(kScreenSlot))) LayerMergeBuild::selectBuilding(index + 1, true);
+    if (getParent() && getParent()->getChildByName(getNameById(kScreenSlot)))
+      LayerMergeBuild::selectBuilding(index + 1, true);
     engine::NotificationCenter::getInstance()->postNotification(kChanged);
   }
   return true;

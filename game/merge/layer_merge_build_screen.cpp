@@ -115,7 +115,8 @@ void LayerMergeBuild::wire(engine::Node* node, int tag) {
   auto* button = dynamic_cast<engine::ui::Widget*>(node);
   if (!button) return;
   button->setTag(tag);
-  button->addTouchEventListener([this](engine::Ref* sender, engine::ui::TouchEventType type) { onTouch(sender, type); });
+  button->addTouchEventListener(
+      [this](engine::Ref* sender, engine::ui::TouchEventType type) { onTouch(sender, type); });
 }
 
 bool LayerMergeBuild::init() {
@@ -145,7 +146,8 @@ bool LayerMergeBuild::init() {
     wire(nextButton_.get(), kTagNext);
     wire(findBySlots(panel, {kSlotOverviewGroup, kSlotOverview}), kTagOverview);
     infoPanel_ = childBySlot(infoGroup, kSlotInfo);
-    if (engine::Node* caption = childBySlot(infoPanel_.get(), kSlotCaption)) setNodeText(caption, getStringById(kCaptionText));
+    if (engine::Node* caption = childBySlot(infoPanel_.get(), kSlotCaption))
+      setNodeText(caption, getStringById(kCaptionText));
     if (engine::Node* caption = childBySlot(infoPanel_.get(), kSlotSecondCaption))
       setNodeText(caption, getStringById(kSecondCaptionText));
     rewardLabel_ = childBySlot(infoPanel_.get(), kSlotReward);
@@ -368,14 +370,14 @@ void LayerMergeBuild::deliver(engine::Node* item) {
   flying->setPosition(convertToNodeSpace(item->convertToWorldSpace(engine::Vec2{})));
   flying->setScale(kFlightScale);
   playSound(kFlightSound, false);
-  const engine::Vec2 target = convertToNodeSpace(spot->convertToWorldSpace(
-      engine::Vec2{spot->getContentSize().width * spot->getAnchorPoint().x, spot->getContentSize().height * spot->getAnchorPoint().y}));
+  const engine::Vec2 target = convertToNodeSpace(
+      spot->convertToWorldSpace(engine::Vec2{spot->getContentSize().width * spot->getAnchorPoint().x,
+                                             spot->getContentSize().height * spot->getAnchorPoint().y}));
   flying->runAction(engine::Sequence::create(
       engine::Spawn::create(engine::JumpTo::create(kJumpSeconds, target, kJumpHeight, 1),
                             engine::Sequence::create(engine::DelayTime::create(kShrinkDelay),
                                                      engine::ScaleTo::create(kShrinkSeconds, 0))),
-      engine::CallFunc::create([this, position] { landDelivery(position); }),
-      engine::RemoveSelf::create()));
+      engine::CallFunc::create([this, position] { landDelivery(position); }), engine::RemoveSelf::create()));
   item->removeFromParent();
   slideItems();
 }

@@ -47,7 +47,8 @@ bool LayerMergeInfomation::init() {
   timeline_ = timeline;
   engine::Node* panel = findBySlots(layout_, {kSlotPanelHolder, kSlotPanel});
   closeButton_ = dynamic_cast<engine::ui::Widget*>(childBySlot(panel, kSlotClose));
-  wireMergeButton(closeButton_, 0, [this](engine::Ref* sender, engine::ui::TouchEventType type) { onTouch(sender, type); });
+  wireMergeButton(closeButton_, 0,
+                  [this](engine::Ref* sender, engine::ui::TouchEventType type) { onTouch(sender, type); });
   setPopupTitle(panel, kHeadingText);
   picture_ = dynamic_cast<engine::Sprite*>(childBySlot(panel, kSlotPicture));
   title_ = dynamic_cast<engine::ui::Text*>(childBySlot(panel, kSlotTitle));
@@ -67,7 +68,8 @@ void LayerMergeInfomation::setItem(MergeItemType family, int level) {
   level_ = level;
   const bool known = family >= 0 && family < kMergeFamilyCount;
   if (!known) ENGINE_LOG_WARN("merge information: no family %d; its rows stay hidden", family);
-  setFittedText(title_, (known ? getStringById(kFirstFamilyText + family) : std::string()) + " lv." + std::to_string(level));
+  setFittedText(title_,
+                (known ? getStringById(kFirstFamilyText + family) : std::string()) + " lv." + std::to_string(level));
   if (picture_) picture_->setSpriteFrame(NodeMergeItem::getMergeItemImage(family, level));
   const int levels = known ? NodeMergeItem::maxLevels[static_cast<std::size_t>(family)] : 0;
   for (int k = 1; k <= kRows; ++k) {
@@ -75,7 +77,8 @@ void LayerMergeInfomation::setItem(MergeItemType family, int level) {
     if (!row) continue;
     row->setVisible(k <= levels);
     if (k > levels) continue;
-    if (engine::Node* badge = childBySlot(row, kSlotLevelBadge)) setNodeText(badge->getChildByName("Text"), std::to_string(k));
+    if (engine::Node* badge = childBySlot(row, kSlotLevelBadge))
+      setNodeText(badge->getChildByName("Text"), std::to_string(k));
     // The rows show every level reached, above the one looked at too.
     const bool reached = LayerMergeSet::isMergeItemUnlocked(family, k);
     if (engine::Node* lock = childBySlot(row, kSlotLock)) lock->setVisible(!reached);

@@ -89,7 +89,8 @@ bool isOrderReward(std::int32_t item) {
 // Family 0 is what the family search falls back to; it may ask for any level.
 bool isOrderItem(std::int32_t family, std::int32_t level) {
   if (family < 0 || family >= kMergeFamilyCount) return false;
-  const int cap = family == kMergeNoItem ? kMergeLevelCount - 1 : NodeMergeItem::maxLevels[static_cast<std::size_t>(family)];
+  const int cap =
+      family == kMergeNoItem ? kMergeLevelCount - 1 : NodeMergeItem::maxLevels[static_cast<std::size_t>(family)];
   return level >= 1 && level <= cap;
 }
 

@@ -85,7 +85,9 @@ bool LayerMergeOrder::init() {
   root_ = addPopupLayout(this, kSlotLayout, kOpenLastFrame, &timeline);
   timeline_ = timeline;
   engine::Node* panel = findBySlots(root_, {kSlotPanelHolder, kSlotPanel});
-  const MergeTouchHandler handler = [this](engine::Ref* sender, engine::ui::TouchEventType type) { onTouch(sender, type); };
+  const MergeTouchHandler handler = [this](engine::Ref* sender, engine::ui::TouchEventType type) {
+    onTouch(sender, type);
+  };
   closeButton_ = dynamic_cast<engine::ui::Widget*>(childBySlot(panel, kSlotClose));
   wireMergeButton(closeButton_, kTagClose, handler);
   refreshButton_ = dynamic_cast<engine::ui::Widget*>(childBySlot(panel, kSlotRefresh));
@@ -113,7 +115,8 @@ bool LayerMergeOrder::init() {
   refresh();
   engine::Node* second = holders_[1];
   runAction(engine::Sequence::create(engine::DelayTime::create(kGuideDelay), engine::CallFunc::create([second] {
-                                       if (LayerGuide::instance && second) LayerGuide::instance->tryShowMergeOrderGuideStep2(second);
+                                       if (LayerGuide::instance && second)
+                                         LayerGuide::instance->tryShowMergeOrderGuideStep2(second);
                                      })));
   return true;
 }
@@ -122,14 +125,16 @@ void LayerMergeOrder::refresh() {
   const int orders = getOrderCount();
   const int left = getRefreshSecondsLeft();
   if (scroll_) {
-    const float pitch = holders_[0] && holders_[1] ? holders_[0]->getPositionY() - holders_[1]->getPositionY() : kRowPitch;
+    const float pitch =
+        holders_[0] && holders_[1] ? holders_[0]->getPositionY() - holders_[1]->getPositionY() : kRowPitch;
     scroll_->setInnerContainerSize(
         engine::Size(scroll_->getInnerContainerSize().width, pitch * static_cast<float>(orders) + kInnerMargin));
   }
   if (left == -1) generateMergeOrders();
   for (int k = 0; k < kMaxOrders; ++k) {
     if (engine::Node* holder = holders_[static_cast<std::size_t>(k)])
-      holder->setPositionY(kTopRowY - kRowPitch * static_cast<float>(kMaxOrders - orders) - kRowPitch * static_cast<float>(k));
+      holder->setPositionY(kTopRowY - kRowPitch * static_cast<float>(kMaxOrders - orders) -
+                           kRowPitch * static_cast<float>(k));
     NodeMergeOrderRow* row = rows_[static_cast<std::size_t>(k)];
     row->setOrder(static_cast<std::size_t>(k) < datas.size() ? k : -1);
     row->refresh();

@@ -67,7 +67,8 @@ bool LayerMergeOverView::init() {
     auto* button = dynamic_cast<engine::ui::Widget*>(node);
     if (!button) return;
     button->setTag(tag);
-    button->addTouchEventListener([this](engine::Ref* sender, engine::ui::TouchEventType type) { onTouch(sender, type); });
+    button->addTouchEventListener(
+        [this](engine::Ref* sender, engine::ui::TouchEventType type) { onTouch(sender, type); });
   };
   wire(childBySlot(closeGroup, kSlotClose), kTagClose);
   scroll_ = dynamic_cast<engine::ui::ScrollView*>(findBySlots(panel, {kSlotStrip, kSlotScroll}));

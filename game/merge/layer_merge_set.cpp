@@ -74,9 +74,13 @@ int LayerMergeSet::pairIndex(MergeItemType family, int level) {
   return index < kBits ? index : -1;
 }
 
-void LayerMergeSet::loadUnlocks() { unlocks = parseBits(engine::KeyValueStore::getInstance()->getStringForKey(kUnlockKey, "")); }
+void LayerMergeSet::loadUnlocks() {
+  unlocks = parseBits(engine::KeyValueStore::getInstance()->getStringForKey(kUnlockKey, ""));
+}
 void LayerMergeSet::saveUnlocks() { save(unlocks, kUnlockKey); }
-void LayerMergeSet::loadClaims() { claims = parseBits(engine::KeyValueStore::getInstance()->getStringForKey(kClaimKey, "")); }
+void LayerMergeSet::loadClaims() {
+  claims = parseBits(engine::KeyValueStore::getInstance()->getStringForKey(kClaimKey, ""));
+}
 void LayerMergeSet::saveClaims() { save(claims, kClaimKey); }
 
 void LayerMergeSet::unlockMergeCollectionItem(MergeItemType family, int level, bool flag) {
@@ -122,7 +126,8 @@ int LayerMergeSet::countClaimableRewards() {
 }
 
 int LayerMergeSet::getScrollHeight() {
-  const int building = std::clamp(LayerMergeBuild::getCurrentBuilding(), 0, static_cast<int>(kScrollHeights.size()) - 1);
+  const int building =
+      std::clamp(LayerMergeBuild::getCurrentBuilding(), 0, static_cast<int>(kScrollHeights.size()) - 1);
   return kScrollHeights[static_cast<std::size_t>(building)];
 }
 

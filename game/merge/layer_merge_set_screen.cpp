@@ -70,7 +70,8 @@ bool LayerMergeSet::init() {
   const int building = LayerMergeBuild::getCurrentBuilding();
   for (MergeItemType f = kFirstLaterFamily; f <= kLastLaterFamily; ++f) {
     // Families 9 and 10 come with building 1, 11 and 12 with 2, 13 and 14 with 3.
-    if (engine::Node* container = families_[static_cast<std::size_t>(f)]) container->setVisible(building >= (f - 7) / 2);
+    if (engine::Node* container = families_[static_cast<std::size_t>(f)])
+      container->setVisible(building >= (f - 7) / 2);
   }
   const auto height = static_cast<float>(getScrollHeight());
   if (scroll_) scroll_->setInnerContainerSize(engine::Size(kInnerWidth, height));
@@ -100,7 +101,8 @@ void LayerMergeSet::refresh() {
         picture->setVisible(reached);
         if (reached) picture->setSpriteFrame(NodeMergeItem::getMergeItemImage(f, i + 1));
       }
-      if (engine::Node* badge = childBySlot(cell, kSlotLevelBadge)) setNodeText(badge->getChildByName("Text"), std::to_string(i + 1));
+      if (engine::Node* badge = childBySlot(cell, kSlotLevelBadge))
+        setNodeText(badge->getChildByName("Text"), std::to_string(i + 1));
       if (!isRewardLevel(i)) continue;
       auto* row = dynamic_cast<NodeMergeSetRow*>(cell->getChildByName(rowName));
       if (!row) {

@@ -59,8 +59,8 @@ bool isStorable(int family, int level) {
 
 }  // namespace
 
-const std::array<int, 18> LayerMergeStorage::costs = {0,     0,     0,      100,    500,    1500,   6000,   12000,  24000,
-                                                      36000, 50000, 100000, 150000, 200000, 250000, 300000, 400000, 500000};
+const std::array<int, 18> LayerMergeStorage::costs = {
+    0, 0, 0, 100, 500, 1500, 6000, 12000, 24000, 36000, 50000, 100000, 150000, 200000, 250000, 300000, 400000, 500000};
 std::vector<int> LayerMergeStorage::types;
 std::vector<int> LayerMergeStorage::levels;
 
@@ -81,7 +81,8 @@ bool LayerMergeStorage::init() {
     engine::Node* panel = childBySlot(root, kSlotPanel);
     if (auto* close = dynamic_cast<engine::ui::Widget*>(findBySlots(panel, {kSlotPanelMain, kSlotClose}))) {
       close->setTag(0);
-      close->addTouchEventListener([this](engine::Ref* sender, engine::ui::TouchEventType type) { onTouch(sender, type); });
+      close->addTouchEventListener(
+          [this](engine::Ref* sender, engine::ui::TouchEventType type) { onTouch(sender, type); });
     }
     setPopupTitle(panel, kTitleText);
     if (auto* text = dynamic_cast<engine::ui::Text*>(childBySlot(panel, kSlotDescription)))
@@ -107,7 +108,8 @@ LayerMergeStorageBuySlot* LayerMergeStorage::getCell(int index) const {
 void LayerMergeStorage::refresh() {
   loadStoredItems();
   const int count = getSlotCount();
-  const float height = count > kSlotsInView ? static_cast<float>(count / kColumns * kCellHeight + kTopAndBottom) : kViewHeight;
+  const float height =
+      count > kSlotsInView ? static_cast<float>(count / kColumns * kCellHeight + kTopAndBottom) : kViewHeight;
   scroll_->setInnerContainerSize(engine::Size(kViewWidth, height));
   // A buy cell follows the last slot while slots are still for sale.
   const int cells = count < kMostSlots ? count + 1 : count;
@@ -135,7 +137,9 @@ void LayerMergeStorage::onTouch(engine::Ref* sender, engine::ui::TouchEventType 
 
 void LayerMergeStorage::onSlotCountChanged(engine::Ref*) { refresh(); }
 
-int LayerMergeStorage::getSlotCount() { return std::clamp(getIntSetting(kCountKey, kFirstSlots), kFirstSlots, kMostSlots); }
+int LayerMergeStorage::getSlotCount() {
+  return std::clamp(getIntSetting(kCountKey, kFirstSlots), kFirstSlots, kMostSlots);
+}
 
 void LayerMergeStorage::loadStoredItems() {
   types.clear();

@@ -55,7 +55,8 @@ bool LayerMergeStorageBuySlot::init() {
     auto* button = dynamic_cast<engine::ui::Widget*>(node);
     if (!button) return;
     button->setTag(tag);
-    button->addTouchEventListener([this](engine::Ref* sender, engine::ui::TouchEventType type) { onTouch(sender, type); });
+    button->addTouchEventListener(
+        [this](engine::Ref* sender, engine::ui::TouchEventType type) { onTouch(sender, type); });
   };
   itemButton_ = dynamic_cast<engine::ui::Widget*>(childBySlot(root, kSlotItemButton));
   wire(itemButton_, kTagItem);
@@ -63,7 +64,8 @@ bool LayerMergeStorageBuySlot::init() {
   wire(buyButton_, kTagBuy);
   if (buyButton_) {
     priceLabel_ = buyButton_->getChildByName("Text");
-    if (engine::Node* caption = childBySlot(buyButton_, kSlotBuyCaption)) setNodeText(caption, getStringById(kBuyCaption));
+    if (engine::Node* caption = childBySlot(buyButton_, kSlotBuyCaption))
+      setNodeText(caption, getStringById(kBuyCaption));
   }
   infoButton_ = childBySlot(itemButton_, kSlotInfo);
   wire(infoButton_, kTagInfo);
@@ -88,7 +90,8 @@ void LayerMergeStorageBuySlot::refresh() {
   if (itemButton_) itemButton_->setEnabled(showsItem_);
   if (!showsItem_) return;
   if (auto* sprite = dynamic_cast<engine::Sprite*>(picture_))
-    sprite->setSpriteFrame(NodeMergeItem::getMergeItemImage(LayerMergeStorage::types[slot_], LayerMergeStorage::levels[slot_]));
+    sprite->setSpriteFrame(
+        NodeMergeItem::getMergeItemImage(LayerMergeStorage::types[slot_], LayerMergeStorage::levels[slot_]));
 }
 
 void LayerMergeStorageBuySlot::onTouch(engine::Ref* sender, engine::ui::TouchEventType type) {
@@ -126,10 +129,11 @@ void LayerMergeStorageBuySlot::press(int tag) {
     refresh();
     return;
   }
-  picture_->runAction(engine::Sequence::create(engine::ScaleTo::create(kTakeSeconds, 0), engine::CallFunc::create([this] {
-                                                 picture_->setScale(kPictureScale);
-                                                 refresh();
-                                               })));
+  picture_->runAction(
+      engine::Sequence::create(engine::ScaleTo::create(kTakeSeconds, 0), engine::CallFunc::create([this] {
+                                 picture_->setScale(kPictureScale);
+                                 refresh();
+                               })));
 }
 
 bool LayerMergeStorageBuySlot::buySlot() {

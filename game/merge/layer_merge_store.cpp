@@ -97,7 +97,8 @@ bool LayerMergeStore::init() {
       auto* button = dynamic_cast<engine::ui::Widget*>(node);
       if (!button) return;
       button->setTag(tag);
-      button->addTouchEventListener([this](engine::Ref* sender, engine::ui::TouchEventType type) { onTouch(sender, type); });
+      button->addTouchEventListener(
+          [this](engine::Ref* sender, engine::ui::TouchEventType type) { onTouch(sender, type); });
     };
     wire(childBySlot(offer, kSlotClose), kTagClose);
     for (int k = 0; k < 3; ++k) wire(findBySlots(packs, {kPackSlots[k], kSlotBuy}), k + 1);
@@ -184,8 +185,9 @@ void LayerMergeStore::buyCoinChest() {
   const engine::Vec2 target =
       chestLabel_ ? chestItem_->convertToNodeSpace(chestLabel_->convertToWorldSpace(kChestTarget)) : engine::Vec2();
   chest->runAction(engine::Sequence::create(
-      engine::Spawn::create(engine::JumpTo::create(kJumpSeconds, target, kJumpHeight, 1),
-                            engine::Sequence::create(engine::ScaleTo::create(0.8f, 0.4f), engine::ScaleTo::create(0.45f, 0.1f))),
+      engine::Spawn::create(
+          engine::JumpTo::create(kJumpSeconds, target, kJumpHeight, 1),
+          engine::Sequence::create(engine::ScaleTo::create(0.8f, 0.4f), engine::ScaleTo::create(0.45f, 0.1f))),
       engine::CallFunc::create([this] { refresh(); }), engine::RemoveSelf::create()));
 }
 

@@ -35,7 +35,9 @@ constexpr const char* kCloseSound = "bd_bla_object";
 
 }  // namespace
 
-LayerMergeStoreComplete* LayerMergeStoreComplete::create() { return engine::createAutoreleased<LayerMergeStoreComplete>(); }
+LayerMergeStoreComplete* LayerMergeStoreComplete::create() {
+  return engine::createAutoreleased<LayerMergeStoreComplete>();
+}
 
 bool LayerMergeStoreComplete::init() {
   if (!engine::Layer::init()) return false;

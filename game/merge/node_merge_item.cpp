@@ -36,7 +36,8 @@ bool hasLight(MergeItemType family) { return family == 7 || family == 8; }
 
 }  // namespace
 
-NodeMergeItem* NodeMergeItem::create(MergeItemType family, int level, const engine::Vec2& cell, LayerMergeBoard* board) {
+NodeMergeItem* NodeMergeItem::create(MergeItemType family, int level, const engine::Vec2& cell,
+                                     LayerMergeBoard* board) {
   auto* item = engine::createAutoreleased<NodeMergeItem>();
   if (item && !item->init(family, level, cell, board)) return nullptr;
   return item;
@@ -199,8 +200,8 @@ void NodeMergeItem::onTouchMoved(engine::Touch* touch, engine::Event*) {
   if (family_ == kMergeNoItem) return;
   const engine::Vec2 location = touch->getLocation();
   engine::Node* parent = getParent();
-  const engine::Vec2 offset = parent ? parent->convertToNodeSpace(location) - parent->convertToNodeSpace(touchStart_)
-                                     : location - touchStart_;
+  const engine::Vec2 offset =
+      parent ? parent->convertToNodeSpace(location) - parent->convertToNodeSpace(touchStart_) : location - touchStart_;
   setPosition(cellCentre() + offset);
   setLocalZOrder(1);
   if (board_) board_->onMergeItemDragged(cell_, location);

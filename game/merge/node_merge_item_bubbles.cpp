@@ -121,7 +121,8 @@ void NodeMergeItem::removeMergeBubble() {
   if (bubbleNode_) {
     engine::Node* node = bubbleNode_;
     bubbleNode_ = nullptr;
-    node->runAction(engine::Sequence::create(engine::FadeOut::create(kBubbleFadeSeconds), engine::RemoveSelf::create()));
+    node->runAction(
+        engine::Sequence::create(engine::FadeOut::create(kBubbleFadeSeconds), engine::RemoveSelf::create()));
   }
   bubble_ = false;
   eraseFirstRecord(getColumn(), getRow());

@@ -86,11 +86,13 @@ void NodeMergeItemInfo::bindNode(engine::Node* layoutNode, engine::Node* scene) 
   for (int p = 0; p < kPanels; ++p) panels_[p] = childBySlot(holder, kPanelSlots[p]);
   buttons_[kTagInfo] = dynamic_cast<engine::ui::Widget*>(childBySlot(holder, kSlotInfoButton));
   buttons_[kTagSell] = dynamic_cast<engine::ui::Widget*>(childBySlot(panels_[PanelItem], kSlotSellButton));
-  buttons_[kTagBuy] = dynamic_cast<engine::ui::Widget*>(findBySlots(panels_[PanelBubble], {kSlotBuyHolder, kSlotBuyButton}));
+  buttons_[kTagBuy] =
+      dynamic_cast<engine::ui::Widget*>(findBySlots(panels_[PanelBubble], {kSlotBuyHolder, kSlotBuyButton}));
   for (int tag = 0; tag < 3; ++tag) {
     if (!buttons_[tag]) continue;
     buttons_[tag]->setTag(tag);
-    buttons_[tag]->addTouchEventListener([this](engine::Ref* sender, engine::ui::TouchEventType type) { onTouch(sender, type); });
+    buttons_[tag]->addTouchEventListener(
+        [this](engine::Ref* sender, engine::ui::TouchEventType type) { onTouch(sender, type); });
   }
   if (auto* t = textIn(panels_[PanelNone], kSlotNoneTitle)) setLocalizedText(t, kNoneTitleText);
   if (auto* t = textIn(panels_[PanelNone], kSlotNoneHint)) setLocalizedText(t, kNoneHintText);
@@ -133,8 +135,10 @@ void NodeMergeItemInfo::refresh() {
     if (next) {
       next->setVisible(!atCap);
       if (!atCap)
-        setFittedTextLines(next, getStringById(kNextLevelText) + " lv." + std::to_string(level + 1) + " " +
-                                     getStringById(kFamilyNameText + family), 1);
+        setFittedTextLines(next,
+                           getStringById(kNextLevelText) + " lv." + std::to_string(level + 1) + " " +
+                               getStringById(kFamilyNameText + family),
+                           1);
     }
     if (max) {
       max->setVisible(atCap);
@@ -198,7 +202,6 @@ void NodeMergeItemInfo::onTouch(engine::Ref* sender, engine::ui::TouchEventType 
       info->setItem(item->getFamily(), item->getLevel());
       return;
     }
-    default:
-      return;
+    default: return;
   }
 }

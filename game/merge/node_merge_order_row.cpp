@@ -100,7 +100,8 @@ void NodeMergeOrderRow::claimMergeOrderReward() {
   if (!scene) return;
   const engine::Vec2 start =
       scene->convertToNodeSpace(rewardHolder_ ? rewardHolder_->convertToWorldSpace(engine::Vec2()) : engine::Vec2());
-  engine::Vec2 target = (scene->getCoinHolder() ? scene->getCoinHolder()->getPosition() : engine::Vec2()) + kTargetOffset;
+  engine::Vec2 target =
+      (scene->getCoinHolder() ? scene->getCoinHolder()->getPosition() : engine::Vec2()) + kTargetOffset;
   if (isTallScreen()) target.y += kTallRaise;
   if (item == ItemStore::kCoins) {
     ItemCoins::showCoinFlight(scene, start, target, 0);
@@ -115,9 +116,10 @@ void NodeMergeOrderRow::claimMergeOrderReward() {
   curve.controlPoint1 = ItemStore::randomBezierControl(start, target);
   curve.controlPoint2 = ItemStore::randomBezierControl(start, target);
   curve.endPosition = target;
-  icon->runAction(engine::Sequence::create(
-      engine::DelayTime::create(kStartDelay), engine::CallFunc::create([] { playSound(kFlightSound, false); }),
-      engine::Show::create(),
-      engine::Spawn::create(engine::BezierTo::create(kFlightSeconds, curve), engine::ScaleTo::create(kFlightSeconds, kFlightScale)),
-      engine::RemoveSelf::create()));
+  icon->runAction(engine::Sequence::create(engine::DelayTime::create(kStartDelay),
+                                           engine::CallFunc::create([] { playSound(kFlightSound, false); }),
+                                           engine::Show::create(),
+                                           engine::Spawn::create(engine::BezierTo::create(kFlightSeconds, curve),
+                                                                 engine::ScaleTo::create(kFlightSeconds, kFlightScale)),
+                                           engine::RemoveSelf::create()));
 }

@@ -47,7 +47,9 @@ bool NodeMergeSetRow::init() {
   addChild(layout);
   timeline_ = runSlotLayoutTimeline(kSlotLayout, layout);
   button_ = dynamic_cast<engine::ui::Widget*>(childBySlot(layout, kSlotButton));
-  if (button_) button_->addTouchEventListener([this](engine::Ref* sender, engine::ui::TouchEventType type) { onTouch(sender, type); });
+  if (button_)
+    button_->addTouchEventListener(
+        [this](engine::Ref* sender, engine::ui::TouchEventType type) { onTouch(sender, type); });
   if (auto* icon = dynamic_cast<engine::Sprite*>(childBySlot(layout, kSlotIcon))) {
     if ((grey_ = SpriteWithEffect::makeGrayNode(icon))) layout->addChild(grey_);
   }

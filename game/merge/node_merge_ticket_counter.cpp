@@ -19,7 +19,9 @@ constexpr const char* kParticles = "terrible/trav_disk.plist";
 int NodeMergeTicketCounter::levelTickets = 0;
 NodeMergeTicketCounter* NodeMergeTicketCounter::instance = nullptr;
 
-NodeMergeTicketCounter* NodeMergeTicketCounter::create() { return engine::createAutoreleased<NodeMergeTicketCounter>(); }
+NodeMergeTicketCounter* NodeMergeTicketCounter::create() {
+  return engine::createAutoreleased<NodeMergeTicketCounter>();
+}
 
 NodeMergeTicketCounter::~NodeMergeTicketCounter() {
   if (instance == this) instance = nullptr;
@@ -61,17 +63,17 @@ void NodeMergeTicketCounter::fly(const engine::Vec2& from) {
   const engine::Vec2 start = ticket->convertToNodeSpace(from);
   ticket->setPosition(start);
   const engine::Vec2 end;
-  const engine::BezierConfig path{ItemStore::randomBezierControl(start, end), ItemStore::randomBezierControl(start, end),
-                                  end};
+  const engine::BezierConfig path{ItemStore::randomBezierControl(start, end),
+                                  ItemStore::randomBezierControl(start, end), end};
   if (engine::ParticleSystem* particles = addParticleEffect(target, kParticles, start, {0.5f, 0.5f}, 1.0f))
-    particles->runAction(engine::Sequence::create(engine::BezierTo::create(kFlightSeconds, path), engine::RemoveSelf::create()));
+    particles->runAction(
+        engine::Sequence::create(engine::BezierTo::create(kFlightSeconds, path), engine::RemoveSelf::create()));
   // The flight holds the counter, which may leave before its holder.
   const engine::RefPtr<NodeMergeTicketCounter> self(this);
-  ticket->runAction(engine::Sequence::create(engine::BezierTo::create(kFlightSeconds, path), engine::Hide::create(),
-                                             engine::CallFunc::create([self] {
-                                               if (self->timeline_) self->timeline_->play(0, kBumpLastFrame, false);
-                                             }),
-                                             engine::DelayTime::create(kBumpSeconds),
-                                             engine::CallFunc::create([self] { self->refresh(); }),
-                                             engine::RemoveSelf::create()));
+  ticket->runAction(engine::Sequence::create(
+      engine::BezierTo::create(kFlightSeconds, path), engine::Hide::create(), engine::CallFunc::create([self] {
+        if (self->timeline_) self->timeline_->play(0, kBumpLastFrame, false);
+      }),
+      engine::DelayTime::create(kBumpSeconds), engine::CallFunc::create([self] { self->refresh(); }),
+      engine::RemoveSelf::create()));
 }

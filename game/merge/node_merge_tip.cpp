@@ -22,7 +22,8 @@ bool NodeMergeTip::init() {
   engine::Node* layout = createHeldSlotLayout(kSlotLayout, 0, &timeline);
   timeline_ = timeline;
   addChild(layout);
-  if (engine::Node* holder = findBySlots(layout, {kSlotTextHolder})) text_ = holder->getChildByName<engine::ui::Text>("Text");
+  if (engine::Node* holder = findBySlots(layout, {kSlotTextHolder}))
+    text_ = holder->getChildByName<engine::ui::Text>("Text");
   return true;
 }
 

@@ -107,8 +107,10 @@ bool SceneMerge::init() {
 
   board_ = LayerMergeBoard::create();
   board_->setPosition(0, 0);
-  if (boardArea) boardArea->addChild(board_);
-  else addChild(board_);
+  if (boardArea)
+    boardArea->addChild(board_);
+  else
+    addChild(board_);
   board_->setScene(this);
 
   for (int i = 0; i < ItemBlueChest::kKinds; ++i) {
@@ -142,13 +144,15 @@ bool SceneMerge::init() {
   coinHolder_ = childBySlot(top, kSlotCoins);
   ItemCoins::create()->bindNode(coinHolder_, this);
 
-  const std::pair<engine::Node*, int> buttons[] = {
-      {childBySlot(top, kSlotClose), kTagClose}, {childBySlot(bottom, kSlotShop), kTagShop}, {childBySlot(top, kSlotHelp), kTagHelp}};
+  const std::pair<engine::Node*, int> buttons[] = {{childBySlot(top, kSlotClose), kTagClose},
+                                                   {childBySlot(bottom, kSlotShop), kTagShop},
+                                                   {childBySlot(top, kSlotHelp), kTagHelp}};
   for (const auto& [node, tag] : buttons) {
     auto* button = dynamic_cast<engine::ui::Widget*>(node);
     if (!button) continue;
     button->setTag(tag);
-    button->addTouchEventListener([this](engine::Ref* sender, engine::ui::TouchEventType type) { onTouch(sender, type); });
+    button->addTouchEventListener(
+        [this](engine::Ref* sender, engine::ui::TouchEventType type) { onTouch(sender, type); });
   }
 
   if (getIntSetting(kGuideKey, 0) == 1) {
@@ -167,10 +171,10 @@ void SceneMerge::onTouch(engine::Ref* sender, engine::ui::TouchEventType type) {
       closing_ = true;
       if (itemInfoHolder_) itemInfoHolder_->runAction(engine::ScaleTo::create(kInfoScaleSeconds, 0));
       if (timeline_) timeline_->play(kCloseFirstFrame, kCloseLastFrame, false);
-      runAction(engine::Sequence::create(
-          engine::DelayTime::create(kCloseSeconds),
-          engine::CallFunc::create([] { engine::NotificationCenter::getInstance()->postNotification(kCheckShowLayer); }),
-          engine::RemoveSelf::create()));
+      runAction(engine::Sequence::create(engine::DelayTime::create(kCloseSeconds), engine::CallFunc::create([] {
+                                           engine::NotificationCenter::getInstance()->postNotification(kCheckShowLayer);
+                                         }),
+                                         engine::RemoveSelf::create()));
       playSound(kOpenSound, false);
       break;
     case kTagHelp:
@@ -179,7 +183,6 @@ void SceneMerge::onTouch(engine::Ref* sender, engine::ui::TouchEventType type) {
     case kTagShop:
       if (!getChildByName(kStoreName)) addChild(LayerMergeStore::create(), 0, kStoreName);
       break;
-    default:
-      break;
+    default: break;
   }
 }

@@ -54,7 +54,9 @@ int SceneMerge::getSecondsLeft() {
     // run's first day: the run goes on, and shows no more than a whole run.
     if (left - kRunSeconds < kClockStepAllowance) return kRunSeconds;
   }
-  if (end != 0) ENGINE_LOG_INFO("merge run: a new run starts (the stored end was %lld s from now)", static_cast<long long>(end - now));
+  if (end != 0)
+    ENGINE_LOG_INFO("merge run: a new run starts (the stored end was %lld s from now)",
+                    static_cast<long long>(end - now));
   // The new run's end and its reset (board, chests, storage) in one store step.
   engine::KeyValueStore::getInstance()->transaction([now] {
     engine::KeyValueStore::getInstance()->setDoubleForKey(kEndKey, static_cast<double>(now) + kRunSeconds);
@@ -67,8 +69,8 @@ bool SceneMerge::shouldAutoShow() {
   const std::int64_t shown = getIntSetting(kShowKey, 0);
   const std::int64_t now = getNowSecs();
   if (getSecondsLeft() < 1) return false;
-  const std::int64_t chests =
-      static_cast<std::int64_t>(ItemBlueChest::getChestCount(0)) + ItemBlueChest::getMergeTickets() / ItemBlueChest::kTicketsPerChest;
+  const std::int64_t chests = static_cast<std::int64_t>(ItemBlueChest::getChestCount(0)) +
+                              ItemBlueChest::getMergeTickets() / ItemBlueChest::kTicketsPerChest;
   if (chests < kAutoShowChests) return false;
   return shown == 0 || now - shown > kAutoShowSpacing;
 }

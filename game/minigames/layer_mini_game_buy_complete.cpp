@@ -24,7 +24,9 @@ constexpr std::uint8_t kDimAlpha = 200;
 
 }  // namespace
 
-LayerMiniGameBuyComplete* LayerMiniGameBuyComplete::create() { return engine::createAutoreleased<LayerMiniGameBuyComplete>(); }
+LayerMiniGameBuyComplete* LayerMiniGameBuyComplete::create() {
+  return engine::createAutoreleased<LayerMiniGameBuyComplete>();
+}
 
 bool LayerMiniGameBuyComplete::init() {
   if (!engine::Layer::init()) return false;

@@ -42,9 +42,11 @@ namespace {
 int readStoredCount(const char* key, int defaultValue) {
   engine::KeyValueStore* store = engine::KeyValueStore::getInstance();
   const int value = store->getIntegerForKey(key, defaultValue);
-  if (value != defaultValue || !store->hasKey(key) || store->getIntegerForKey(key, defaultValue + 1) == value) return value;
+  if (value != defaultValue || !store->hasKey(key) || store->getIntegerForKey(key, defaultValue + 1) == value)
+    return value;
   static std::set<std::string> logged;
-  if (logged.insert(key).second) ENGINE_LOG_WARN("monkey run: \"%s\" is not a whole number, read as %d", key, defaultValue);
+  if (logged.insert(key).second)
+    ENGINE_LOG_WARN("monkey run: \"%s\" is not a whole number, read as %d", key, defaultValue);
   return defaultValue;
 }
 
@@ -85,7 +87,9 @@ int LayerMonkeyRun::getLevelCost() { return MonkeyRunLevelCost::costOf(getLevel(
 
 bool LayerMonkeyRun::hasEnoughTickets() { return getTickets() >= getLevelCost(); }
 
-RaceProgress LayerMonkeyRun::computeRaceProgress() { return MonkeyRunLevelCost::progressFrom(getLevel(), getTickets()); }
+RaceProgress LayerMonkeyRun::computeRaceProgress() {
+  return MonkeyRunLevelCost::progressFrom(getLevel(), getTickets());
+}
 
 bool LayerMonkeyRun::isLevelFinished() { return getIntSetting(kMonkeyRunFinishKey, 0) != 0; }
 
@@ -132,7 +136,6 @@ constexpr int kTextCost = 351;
 constexpr int kTextHint = 367;
 constexpr int kHintLines = 3;
 
-
 constexpr int kReachedFrame = 40;
 constexpr int kParticleZ = 100;
 constexpr float kTwoThirds = 0.6666667f;
@@ -165,7 +168,8 @@ LayerMonkeyRun::~LayerMonkeyRun() = default;
 bool LayerMonkeyRun::init() {
   if (!engine::Layer::init()) return false;
   markShownNow();
-  if (!openScreen({kSlotLayout, kTextTitle, kTextPlay, kTextHint, kHintLines, kCurtainSkeleton, kCurtainAtlas, kCurtainPosition}))
+  if (!openScreen({kSlotLayout, kTextTitle, kTextPlay, kTextHint, kHintLines, kCurtainSkeleton, kCurtainAtlas,
+                   kCurtainPosition}))
     return true;
   if (engine::Node* track = findMagicPairNode(root.get(), kSlotTrack)) {
     runner = childBySlot(track, kSlotRunner);
@@ -263,8 +267,9 @@ void LayerMonkeyRun::moveRunner(engine::Node* to, std::function<void()> then) {
     runAfter(this, kRunnerSeconds, std::move(then));
     return;
   }
-  runner->runAction(engine::Sequence::create(engine::MoveTo::create(kRunnerSeconds, {to->getPositionX(), runner->getPositionY()}),
-                                             engine::CallFunc::create(std::move(then))));
+  runner->runAction(
+      engine::Sequence::create(engine::MoveTo::create(kRunnerSeconds, {to->getPositionX(), runner->getPositionY()}),
+                               engine::CallFunc::create(std::move(then))));
 }
 
 void LayerMonkeyRun::enablePlay() {

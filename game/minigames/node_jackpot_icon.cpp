@@ -45,7 +45,8 @@ void NodeJackpotIcon::bindNode(engine::Node* holderNode, engine::Node* parent) {
   iconButton = dynamic_cast<engine::ui::Widget*>(childBySlot(holder.get(), kSlotButton));
   if (iconButton) {
     iconButton->addTouchEventListener([this](engine::Ref* s, engine::ui::TouchEventType t) { onTouch(s, t); });
-    countdownLabel = dynamic_cast<engine::ui::Text*>(childBySlot(childBySlot(iconButton.get(), kSlotCountdownBox), kSlotCountdown));
+    countdownLabel =
+        dynamic_cast<engine::ui::Text*>(childBySlot(childBySlot(iconButton.get(), kSlotCountdownBox), kSlotCountdown));
     freeDropBadge = childBySlot(iconButton.get(), kSlotBadge);
     freeDropLabel = dynamic_cast<engine::ui::Text*>(childBySlot(freeDropBadge.get(), kSlotBadgeCount));
   }

@@ -23,9 +23,9 @@ constexpr int kLoopLastFrame = 110;
 
 void NodeMonkeyRunIcon::bindNode(engine::Node* holderNode, engine::Node* parent) {
   holder = holderNode;
-  EventIconNodes nodes = bindEventIconNodes(this, holderNode, parent, LayerMonkeyRun::getSecondsLeft() > 0,
-                                            kSlotTimeline, "MonkeyRunIcon",
-                                            [this](engine::Ref* s, engine::ui::TouchEventType t) { onTouch(s, t); });
+  EventIconNodes nodes =
+      bindEventIconNodes(this, holderNode, parent, LayerMonkeyRun::getSecondsLeft() > 0, kSlotTimeline, "MonkeyRunIcon",
+                         [this](engine::Ref* s, engine::ui::TouchEventType t) { onTouch(s, t); });
   timeline = nodes.timeline;
   if (timeline) timeline->play(0, kLoopLastFrame, true);
   countdownLabel = nodes.countdown.get();
@@ -49,5 +49,6 @@ void NodeMonkeyRunIcon::tick(float) { refresh(); }
 void NodeMonkeyRunIcon::onTouch(engine::Ref* sender, engine::ui::TouchEventType type) {
   if (!showButtonPress(sender, type) || !getParent()) return;
   playSound("bd_she_profile", false);
-  if (LayerMonkeyRun* popup = LayerMonkeyRun::create()) getParent()->addChild(popup, 0, getNameById(LayerMonkeyRun::kScreenSlot));
+  if (LayerMonkeyRun* popup = LayerMonkeyRun::create())
+    getParent()->addChild(popup, 0, getNameById(LayerMonkeyRun::kScreenSlot));
 }

@@ -105,18 +105,21 @@ constexpr float kEdgeBorder = 2;
 constexpr std::uint32_t kContactMask = 1;
 
 using Points = std::vector<engine::Vec2>;
-const Points kPaddle{{-16.26f, 32.14f}, {-10.85f, 31.14f}, {18.99f, 0.70f},   {19.99f, -2.30f}, {19.59f, -5.10f},
+const Points kPaddle{{-16.26f, 32.14f},  {-10.85f, 31.14f},  {18.99f, 0.70f},    {19.99f, -2.30f}, {19.59f, -5.10f},
                      {-11.26f, -34.74f}, {-16.27f, -34.94f}, {-19.07f, -31.73f}, {-19.07f, 27.96f}};
 const Points kBar{{-94, 21}, {-94, -21}, {92, -21}, {92, 21}, {-94, 21}};
-const Points kWall{{212.58f, 190.65f}, {212.58f, 160.65f}, {188.40f, 120.12f}, {205.47f, 83.50f},
-                   {188.40f, 49.02f},  {205.47f, 12.40f},  {188.40f, -27.06f}, {205.47f, -60.83f},
-                   {188.40f, -97.45f}, {207.00f, -133.71f}};
+const Points kWall{{212.58f, 190.65f}, {212.58f, 160.65f}, {188.40f, 120.12f}, {205.47f, 83.50f},  {188.40f, 49.02f},
+                   {205.47f, 12.40f},  {188.40f, -27.06f}, {205.47f, -60.83f}, {188.40f, -97.45f}, {207.00f, -133.71f}};
 const Points kCupEdge{{-23.97f, 27}, {-21, 15}, {-14, 7}, {0, 2}, {13, 7}, {20, 15}, {22.5f, 27}};
-const Points kSlotSetA{{2.8f, 191.82f}, {2.8f, 66.82f}, {44.5f, 1.82f}, {44.5f, 118.82f}, {47.5f, 123.82f}, {50.5f, 118.82f}};
-const Points kSlotSetB{{3.22f, 158.5f}, {3.22f, 32.5f}, {44.22f, 0.5f}, {44.22f, 119.5f}, {47.22f, 124.5f}, {50.22f, 119.5f}};
-const Points kSlotSetC{{2.63f, 141.27f}, {2.63f, 18.27f}, {43.63f, 1.27f}, {43.63f, 120.27f}, {47, 125.27f}, {50.5f, 120.27f}};
+const Points kSlotSetA{{2.8f, 191.82f},  {2.8f, 66.82f},   {44.5f, 1.82f},
+                       {44.5f, 118.82f}, {47.5f, 123.82f}, {50.5f, 118.82f}};
+const Points kSlotSetB{{3.22f, 158.5f},  {3.22f, 32.5f},   {44.22f, 0.5f},
+                       {44.22f, 119.5f}, {47.22f, 124.5f}, {50.22f, 119.5f}};
+const Points kSlotSetC{{2.63f, 141.27f},  {2.63f, 18.27f}, {43.63f, 1.27f},
+                       {43.63f, 120.27f}, {47, 125.27f},   {50.5f, 120.27f}};
 const Points kSlotSetD{{2.49f, 133.05f}, {2, 12.04f}, {44, 2.04f}, {44, 122.04f}, {46.2f, 127.04f}, {48.5f, 122.04f}};
-const Points kSlotSetE{{0.94f, 204.29f}, {0.94f, -19}, {42.94f, -19}, {42.94f, 204.3f}, {45.94f, 209.3f}, {48.94f, 204.3f}};
+const Points kSlotSetE{{0.94f, 204.29f}, {0.94f, -19},     {42.94f, -19},
+                       {42.94f, 204.3f}, {45.94f, 209.3f}, {48.94f, 204.3f}};
 struct SlotWall {
   const Points* points;
   engine::Vec2 offset;
@@ -288,10 +291,9 @@ bool SceneJackpotDrop::init() {
       s->setPosition(kBoxSkeletonAt);
       holder->addChild(s);
       engine::RefPtr<engine::SkeletonAnimation> box(s);
-      holder->runAction(engine::Sequence::create(engine::Hide::create(), engine::DelayTime::create(kBoxSkeletonWait),
-                                                 engine::Show::create(), engine::CallFunc::create([box] {
-                                                   box->setAnimation(0, "box_show_up", false);
-                                                 })));
+      holder->runAction(engine::Sequence::create(
+          engine::Hide::create(), engine::DelayTime::create(kBoxSkeletonWait), engine::Show::create(),
+          engine::CallFunc::create([box] { box->setAnimation(0, "box_show_up", false); })));
     }
   }
 
@@ -334,10 +336,12 @@ void SceneJackpotDrop::buildWidgets() {
 
   panel = childBySlot(root.get(), kSlotPanel);
   field = childBySlot(panel.get(), kSlotField);
-  const auto bind = [this](engine::Node* parent, int slot, void (SceneJackpotDrop::*handler)(engine::Ref*, engine::ui::TouchEventType)) {
+  const auto bind = [this](engine::Node* parent, int slot,
+                           void (SceneJackpotDrop::*handler)(engine::Ref*, engine::ui::TouchEventType)) {
     auto* button = slotChild<engine::ui::Widget>(parent, slot);
     if (button != nullptr)
-      button->addTouchEventListener([this, handler](engine::Ref* s, engine::ui::TouchEventType t) { (this->*handler)(s, t); });
+      button->addTouchEventListener(
+          [this, handler](engine::Ref* s, engine::ui::TouchEventType t) { (this->*handler)(s, t); });
     return button;
   };
   closeButton = bind(panel.get(), kSlotClose, &SceneJackpotDrop::onCloseButton);
@@ -360,7 +364,8 @@ void SceneJackpotDrop::buildWidgets() {
     resultPanel->setPositionY(kResultY + (tall ? kTallLift : 0));
     engine::Node* prizes = childBySlot(resultPanel.get(), kSlotPrizeBox);
     for (int k = 1; k <= kPrizeIcons; ++k)
-      prizeIcons[static_cast<std::size_t>(k - 1)] = prizes != nullptr ? prizes->getChildByName("success_" + std::to_string(k)) : nullptr;
+      prizeIcons[static_cast<std::size_t>(k - 1)] =
+          prizes != nullptr ? prizes->getChildByName("success_" + std::to_string(k)) : nullptr;
     resultLight = childBySlot(prizes, kSlotLight);
     resultRing = childBySlot(prizes, kSlotRing);
     resultLabel = slotText(prizes, kSlotResultLabel);
@@ -414,34 +419,38 @@ void SceneJackpotDrop::buildBodies() {
   engine::Node* box = childBySlot(field.get(), kSlotBox);
   if (box != nullptr) {
     const engine::Size size = box->getContentSize();
-    attachStatic(box, engine::PhysicsBody::createEdgeBox({size.width * 0.9f, size.height * 0.9f}, {}, kEdgeBorder), kTagBox,
-                 kBounce, "spinning box");
+    attachStatic(box, engine::PhysicsBody::createEdgeBox({size.width * 0.9f, size.height * 0.9f}, {}, kEdgeBorder),
+                 kTagBox, kBounce, "spinning box");
   }
-  attachStatic(childBySlot(field.get(), kSlotBar), engine::PhysicsBody::createEdgeChain(kBar, {}, 1), kTagBar, kBounce, "bar");
+  attachStatic(childBySlot(field.get(), kSlotBar), engine::PhysicsBody::createEdgeChain(kBar, {}, 1), kTagBar, kBounce,
+               "bar");
   if (engine::Node* block = childBySlot(field.get(), kSlotBlock))
     attachStatic(block, engine::PhysicsBody::createBox(block->getContentSize()), kTagBlock, kBounce, "block");
-  attachStatic(childBySlot(field.get(), kSlotWallRight), engine::PhysicsBody::createEdgeChain(kWall, {}, kEdgeBorder, {150, 72}),
-               kTagWallRight, kBounce, "right wall");
-  attachStatic(childBySlot(field.get(), kSlotWallLeft), engine::PhysicsBody::createEdgeChain(kWall, {}, kEdgeBorder, {-150, 72}),
-               kTagWallLeft, kBounce, "left wall");
+  attachStatic(childBySlot(field.get(), kSlotWallRight),
+               engine::PhysicsBody::createEdgeChain(kWall, {}, kEdgeBorder, {150, 72}), kTagWallRight, kBounce,
+               "right wall");
+  attachStatic(childBySlot(field.get(), kSlotWallLeft),
+               engine::PhysicsBody::createEdgeChain(kWall, {}, kEdgeBorder, {-150, 72}), kTagWallLeft, kBounce,
+               "left wall");
   for (std::size_t k = 0; k < kSlotWalls.size(); ++k) {
     engine::Node* slotPanel = field->getChildByName("panel_" + std::to_string(k + 1));
-    attachStatic(childBySlot(slotPanel, kSlotSlotWall),
-                 engine::PhysicsBody::createEdgeChain(slotWallPoints(kSlotWalls[k]), {}, kEdgeBorder, kSlotWalls[k].offset),
-                 engine::kInvalidTag, kBounce, "slot wall");
+    attachStatic(
+        childBySlot(slotPanel, kSlotSlotWall),
+        engine::PhysicsBody::createEdgeChain(slotWallPoints(kSlotWalls[k]), {}, kEdgeBorder, kSlotWalls[k].offset),
+        engine::kInvalidTag, kBounce, "slot wall");
   }
   if (cup) {
-    attachStatic(childBySlot(cup.get(), kSlotBox), engine::PhysicsBody::createEdgeChain(kCupEdge, {}, kEdgeBorder), kTagCup, 0,
-                 "cup");
+    attachStatic(childBySlot(cup.get(), kSlotBox), engine::PhysicsBody::createEdgeChain(kCupEdge, {}, kEdgeBorder),
+                 kTagCup, 0, "cup");
     cup->setPosition(kCupStart);
-    cup->runAction(engine::RepeatForever::create(engine::Sequence::create(engine::MoveBy::create(kCupSeconds, {kCupTravel, 0}),
-                                                                          engine::MoveBy::create(kCupSeconds, {-kCupTravel, 0}))));
+    cup->runAction(engine::RepeatForever::create(engine::Sequence::create(
+        engine::MoveBy::create(kCupSeconds, {kCupTravel, 0}), engine::MoveBy::create(kCupSeconds, {-kCupTravel, 0}))));
     lastCupX = cup->getPositionX();
   }
   if (spinner != nullptr) {
-    spinner->runAction(engine::RepeatForever::create(
-        engine::Sequence::create(engine::EaseCubicInOut::create(engine::RotateBy::create(kSpinnerSeconds, kSpinnerTurn)),
-                                 engine::EaseCubicInOut::create(engine::RotateBy::create(kSpinnerSeconds, -kSpinnerTurn)))));
+    spinner->runAction(engine::RepeatForever::create(engine::Sequence::create(
+        engine::EaseCubicInOut::create(engine::RotateBy::create(kSpinnerSeconds, kSpinnerTurn)),
+        engine::EaseCubicInOut::create(engine::RotateBy::create(kSpinnerSeconds, -kSpinnerTurn)))));
   }
   if (box != nullptr) {
     box->runAction(engine::RepeatForever::create(

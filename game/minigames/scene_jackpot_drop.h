@@ -151,7 +151,7 @@ class SceneJackpotDrop final : public engine::Layer {
   static constexpr int kDropPrice = 3500;
   static constexpr float kBallStartX = 65;
   static constexpr float kBallStartY = 121;
-  static constexpr float kRestSpeed = 5;       // points per second
+  static constexpr float kRestSpeed = 5;  // points per second
   static constexpr float kRestSeconds = 1;
   static constexpr float kLongestFall = 20;
   static constexpr float kResetAfterGrant = 1.6f;

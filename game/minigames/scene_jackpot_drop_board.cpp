@@ -118,7 +118,8 @@ void SceneJackpotDrop::onDropButton(engine::Ref* sender, engine::ui::TouchEventT
     ballBody->setVelocity(engine::Vec2::ZERO);
     ballBody->setAngularVelocity(0);
   }
-  runAction(engine::Sequence::create(engine::DelayTime::create(kFallDelay), engine::CallFunc::create([this] { startFall(); })));
+  runAction(engine::Sequence::create(engine::DelayTime::create(kFallDelay),
+                                     engine::CallFunc::create([this] { startFall(); })));
 }
 
 void SceneJackpotDrop::startFall() {
@@ -128,8 +129,10 @@ void SceneJackpotDrop::startFall() {
     // No fall starts: nothing is charged, and a board the press made busy
     // goes back to idle rather than waiting for a landing that cannot come.
     if (busy) {
-      if (ballBody == nullptr) ENGINE_LOG_WARN("jackpot: no ball to drop; the drop is not charged");
-      else ENGINE_LOG_WARN("jackpot: the drop's price is gone by the fall; no fall starts");
+      if (ballBody == nullptr)
+        ENGINE_LOG_WARN("jackpot: no ball to drop; the drop is not charged");
+      else
+        ENGINE_LOG_WARN("jackpot: the drop's price is gone by the fall; no fall starts");
       endDropWithoutPrize();
     }
   } else if (freeDrops >= 1) {
@@ -208,8 +211,10 @@ void SceneJackpotDrop::checkStalledFall(float dt) {
   if (restSeconds >= kRestSeconds) landIfInSlot();
   if (granted || fallSeconds <= kLongestFall) return;
   ENGINE_LOG_WARN("jackpot: the ball found no slot in %.0f s; it goes back and the drop is refunded", kLongestFall);
-  if (paidWithFreeDrop) addJackpotFreeDrops(1);
-  else ItemCoins::addCoins(kDropPrice);
+  if (paidWithFreeDrop)
+    addJackpotFreeDrops(1);
+  else
+    ItemCoins::addCoins(kDropPrice);
   endDropWithoutPrize();
 }
 
@@ -227,7 +232,8 @@ int SceneJackpotDrop::landingSlotAt(const engine::Vec2& worldPoint) {
   const float lift = isTallScreen() ? kTallLift : 0;
   for (const LandingRect& r : kLandingRects) {
     const float y = r.y + lift;
-    if (worldPoint.x >= r.x && worldPoint.x <= r.x + kLandingSize && worldPoint.y >= y && worldPoint.y <= y + kLandingSize)
+    if (worldPoint.x >= r.x && worldPoint.x <= r.x + kLandingSize && worldPoint.y >= y &&
+        worldPoint.y <= y + kLandingSize)
       return r.slot;
   }
   return -1;

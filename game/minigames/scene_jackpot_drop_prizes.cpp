@@ -84,7 +84,8 @@ constexpr double kGuestFull = 198;
 constexpr int kGuestSpacing = 10800;
 constexpr float kMeterRunDown = 2.5f;
 constexpr float kGuestPictureScale = 1.2f;
-constexpr std::array<const char*, 3> kGuestPictures{"terrible/guest_1.png", "terrible/guest_2.png", "terrible/guest_3.png"};
+constexpr std::array<const char*, 3> kGuestPictures{"terrible/guest_1.png", "terrible/guest_2.png",
+                                                    "terrible/guest_3.png"};
 
 // The video for a free drop.
 constexpr int kSlotVideoBox = 3439;
@@ -99,12 +100,8 @@ constexpr engine::Vec2 kVideoSkeletonAt{92, 18};
 // Confetti.
 constexpr const char* kConfettiPicture = "terrible/yipp_vertex.png";
 constexpr int kConfettiPairs = 70;
-constexpr std::array<engine::Color3B, 6> kConfettiColours{{{158, 234, 63},
-                                                           {70, 128, 236},
-                                                           {235, 208, 67},
-                                                           {244, 68, 115},
-                                                           {236, 126, 67},
-                                                           {66, 235, 154}}};
+constexpr std::array<engine::Color3B, 6> kConfettiColours{
+    {{158, 234, 63}, {70, 128, 236}, {235, 208, 67}, {244, 68, 115}, {236, 126, 67}, {66, 235, 154}}};
 
 template <typename T>
 T* slotChild(const engine::Node* parent, int slot) {
@@ -118,15 +115,17 @@ void setOn(engine::ui::Widget* button, bool on) {
 }
 
 engine::FiniteTimeAction* popIn(float wait, float waitMore) {
-  return engine::Sequence::create(engine::DelayTime::create(wait), engine::DelayTime::create(waitMore), engine::Show::create(),
-                                  engine::ScaleTo::create(0.18f, 1.3f), engine::ScaleTo::create(0.18f, 1.0f));
+  return engine::Sequence::create(engine::DelayTime::create(wait), engine::DelayTime::create(waitMore),
+                                  engine::Show::create(), engine::ScaleTo::create(0.18f, 1.3f),
+                                  engine::ScaleTo::create(0.18f, 1.0f));
 }
 
 }  // namespace
 
 double SceneJackpotDrop::guestPercent(int steps) {
   int sum = 0;
-  for (int i = 0; i < steps && i < static_cast<int>(kGuestSteps.size()); ++i) sum += kGuestSteps[static_cast<std::size_t>(i)];
+  for (int i = 0; i < steps && i < static_cast<int>(kGuestSteps.size()); ++i)
+    sum += kGuestSteps[static_cast<std::size_t>(i)];
   return sum / kGuestFull * 100.0;
 }
 
@@ -134,15 +133,9 @@ void SceneJackpotDrop::payPrize(int slot) {
   const Prize& prize = kPrizes[static_cast<std::size_t>(slot)];
   int icon = prize.icon;
   switch (prize.pay) {
-    case Pay::Item:
-      ItemStore::addItemFromReward(prize.amount, 1);
-      break;
-    case Pay::Coins:
-      ItemCoins::addCoins(prize.amount);
-      break;
-    case Pay::Lives:
-      LayerLives::addUnlimitedLivesTime(prize.amount);
-      break;
+    case Pay::Item: ItemStore::addItemFromReward(prize.amount, 1); break;
+    case Pay::Coins: ItemCoins::addCoins(prize.amount); break;
+    case Pay::Lives: LayerLives::addUnlimitedLivesTime(prize.amount); break;
     case Pay::Drawn: {
       const auto& drawn = kDrawnPrizes[static_cast<std::size_t>(nextRand() % 4)];
       icon = drawn[0];
@@ -151,12 +144,13 @@ void SceneJackpotDrop::payPrize(int slot) {
     }
     case Pay::FreeDrop:
       addJackpotFreeDrops(1);
-      runAction(engine::Sequence::create(engine::DelayTime::create(kFreeDropRefreshDelay), engine::CallFunc::create([this] {
-                                           const int freeDrops = getFreeDrops();
-                                           setNodeText(freeDropLabel.get(), std::to_string(freeDrops));
-                                           if (coinPriceNode) coinPriceNode->setVisible(freeDrops < 1);
-                                           if (freeDropNode) freeDropNode->setVisible(freeDrops >= 1);
-                                         })));
+      runAction(
+          engine::Sequence::create(engine::DelayTime::create(kFreeDropRefreshDelay), engine::CallFunc::create([this] {
+                                     const int freeDrops = getFreeDrops();
+                                     setNodeText(freeDropLabel.get(), std::to_string(freeDrops));
+                                     if (coinPriceNode) coinPriceNode->setVisible(freeDrops < 1);
+                                     if (freeDropNode) freeDropNode->setVisible(freeDrops >= 1);
+                                   })));
       break;
   }
   if (engine::Node* shown = prizeIcons[static_cast<std::size_t>(icon - 1)].get()) {
@@ -257,14 +251,17 @@ void SceneJackpotDrop::playFireworks() {
 void SceneJackpotDrop::playConfetti() {
   playSound("bd_hea_fossil", false);
   for (int i = 0; i < kConfettiPairs; ++i) {
-    std::array<engine::Sprite*, 2> pieces{engine::Sprite::create(kConfettiPicture), engine::Sprite::create(kConfettiPicture)};
+    std::array<engine::Sprite*, 2> pieces{engine::Sprite::create(kConfettiPicture),
+                                          engine::Sprite::create(kConfettiPicture)};
     if (pieces[0] == nullptr || pieces[1] == nullptr) {
       ENGINE_LOG_WARN("jackpot: no confetti picture %s", kConfettiPicture);
       return;
     }
     addChild(pieces[0]);
-    if (confettiBox) confettiBox->addChild(pieces[1]);
-    else addChild(pieces[1]);
+    if (confettiBox)
+      confettiBox->addChild(pieces[1]);
+    else
+      addChild(pieces[1]);
     for (engine::Sprite* piece : pieces) {
       piece->setPosition(0, 200);
       const float sx = static_cast<float>(nextRand() % 20) / 100.0f + 0.3f;
@@ -276,8 +273,10 @@ void SceneJackpotDrop::playConfetti() {
     }
     int d = nextRand() % 900;
     const int u = nextRand() % 100;
-    if (u <= 4) d *= 5;
-    else if (u < 10) d *= 2;
+    if (u <= 4)
+      d *= 5;
+    else if (u < 10)
+      d *= 2;
     const int j = nextRand();
     const int a = nextRand() % 100 > 9 ? j % 40 + 25 : nextRand() % 50 + 20;
     const double radians = a * 3.14159265358979 / 180.0;
@@ -291,9 +290,10 @@ void SceneJackpotDrop::playConfetti() {
     for (engine::Sprite* piece : pieces) {
       piece->runAction(engine::Sequence::create(
           engine::DelayTime::create(0.05f), engine::Show::create(),
-          engine::Spawn::create(engine::EaseCubicOut::create(engine::MoveBy::create(q, toss)), engine::RotateBy::create(q, spin)),
-          engine::Spawn::create(engine::EaseSineIn::create(engine::MoveBy::create(5, drift)), engine::RotateBy::create(5, tumble),
-                                engine::FadeOut::create(5)),
+          engine::Spawn::create(engine::EaseCubicOut::create(engine::MoveBy::create(q, toss)),
+                                engine::RotateBy::create(q, spin)),
+          engine::Spawn::create(engine::EaseSineIn::create(engine::MoveBy::create(5, drift)),
+                                engine::RotateBy::create(5, tumble), engine::FadeOut::create(5)),
           engine::RemoveSelf::create()));
     }
   }

@@ -61,7 +61,8 @@ bool LayerContinueOffer::init() {
   timeline_ = timeline;
   if (engine::Node* coinsHolder = childBySlot(root_.get(), kSlotCoinsHolder)) {
     if (isTallScreen()) coinsHolder->setPositionY(kTallScreenCoinsY);
-    if (engine::Node* coinsSlot = childBySlot(coinsHolder, kSlotCoins)) ItemCoins::create()->bindNode(coinsSlot, coinsHolder);
+    if (engine::Node* coinsSlot = childBySlot(coinsHolder, kSlotCoins))
+      ItemCoins::create()->bindNode(coinsSlot, coinsHolder);
   }
   engine::Node* panel = childBySlot(root_.get(), kSlotPanelHolder);
   setSlotText(panel, kSlotMessage, kTextMessage);
@@ -90,8 +91,10 @@ void LayerContinueOffer::onButtonTouch(engine::Ref* sender, engine::ui::TouchEve
   if (!showButtonPress(sender, type) || chosen_) return;
   auto* node = dynamic_cast<engine::Node*>(sender);
   if (!node) return;
-  if (node->getTag() == kTagBuy) buy();
-  else if (node->getTag() == kTagGiveUp) giveUp();
+  if (node->getTag() == kTagBuy)
+    buy();
+  else if (node->getTag() == kTagGiveUp)
+    giveUp();
 }
 
 void LayerContinueOffer::buy() {

@@ -62,7 +62,8 @@ LayerGiveUpConfirm* LayerGiveUpConfirm::create() { return engine::createAutorele
 
 bool LayerGiveUpConfirm::hasProgressToLose() {
   return NodeMergeTicketCounter::levelTickets > 0 || NodeMagicPairTickets::levelTickets > 0 ||
-         ItemLevelQuest::pendingCount > 0 || NodeWishWheelTickets::levelTickets > 0 || TreasureExpressTicket::levelTickets > 0;
+         ItemLevelQuest::pendingCount > 0 || NodeWishWheelTickets::levelTickets > 0 ||
+         TreasureExpressTicket::levelTickets > 0;
 }
 
 bool LayerGiveUpConfirm::init() {
@@ -107,7 +108,8 @@ bool LayerGiveUpConfirm::init() {
     ++shownItems;
     const std::string questIcon = ItemLevelQuest::getTargetIconPath();
     if (item.layoutSlot == items[0].layoutSlot && !questIcon.empty())
-      if (auto* picture = dynamic_cast<engine::Sprite*>(childBySlot(childBySlot(node, kSlotQuestPictureHolder), kSlotQuestPicture))) {
+      if (auto* picture = dynamic_cast<engine::Sprite*>(
+              childBySlot(childBySlot(node, kSlotQuestPictureHolder), kSlotQuestPicture))) {
         picture->setSpriteFrame(questIcon);
         picture->setScale(kQuestIconScale);
       }
@@ -117,12 +119,13 @@ bool LayerGiveUpConfirm::init() {
       own->play(0, kItemLastFrame, false);
     }
     engine::RefPtr<engine::Node> rowRef = row;
-    row->runAction(engine::Sequence::create(engine::DelayTime::create(kLostMarkDelay), engine::CallFunc::create([rowRef, at] {
-      if (engine::Node* mark = engine::LayoutReader::createNode(getNameById(kSlotLostMark))) {
-        mark->setPosition(at);
-        rowRef->addChild(mark);
-      }
-    })));
+    row->runAction(engine::Sequence::create(
+        engine::DelayTime::create(kLostMarkDelay), engine::CallFunc::create([rowRef, at] {
+          if (engine::Node* mark = engine::LayoutReader::createNode(getNameById(kSlotLostMark))) {
+            mark->setPosition(at);
+            rowRef->addChild(mark);
+          }
+        })));
   }
   return true;
 }

@@ -47,21 +47,26 @@ bool LayerInfoSmall::init() {
   panel_ = popupPanel(root_.get());
   if (auto* close = dynamic_cast<engine::ui::Widget*>(childBySlot(panel_.get(), kSlotClose))) {
     close->setTag(0);
-    close->addTouchEventListener([this](engine::Ref* sender, engine::ui::TouchEventType type) { onButtonTouch(sender, type); });
+    close->addTouchEventListener(
+        [this](engine::Ref* sender, engine::ui::TouchEventType type) { onButtonTouch(sender, type); });
   }
   if (!panel_) return true;
   for (GameItem id = 0; id <= kLastItem; ++id) {
     int amount = ItemStore::getCount(id);
     bool timed = true;
-    if ((id >= kFirstTimer && id <= kLastTimer) || id == kCoinBonusTimer) amount = ItemStore::getUnlimitedSecondsLeft(id);
-    else if (id == kUnlimitedLives) amount = LayerLives::getUnlimitedSecondsLeft();
-    else timed = false;
+    if ((id >= kFirstTimer && id <= kLastTimer) || id == kCoinBonusTimer)
+      amount = ItemStore::getUnlimitedSecondsLeft(id);
+    else if (id == kUnlimitedLives)
+      amount = LayerLives::getUnlimitedSecondsLeft();
+    else
+      timed = false;
     if (id == kCoins) amount = ItemStore::getCount(kCoins);
     engine::Node* icon = ItemStore::createItemIcon(id, amount, kIconStyle, false);
     if (!icon) continue;
     icon->setScale(kIconScale);
     if (timed)
-      if (auto* text = icon->getChildByName<engine::ui::Text>(kTextChild)) text->setString(formatCountdownShort(amount));
+      if (auto* text = icon->getChildByName<engine::ui::Text>(kTextChild))
+        text->setString(formatCountdownShort(amount));
     panel_->addChild(icon, 0, kIconName);
     icon->setPosition(static_cast<float>(id % kColumns) * kColumnStep + kFirstColumnX,
                       kFirstRowY - static_cast<float>(id / kColumns) * kRowStep);

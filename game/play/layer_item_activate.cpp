@@ -47,7 +47,9 @@ constexpr int kMessageButtonText = 3;
 
 constexpr const char* kOpenSound = "bd_ime_overhead";
 
-engine::ui::Text* textBySlot(engine::Node* node, int slot) { return dynamic_cast<engine::ui::Text*>(childBySlot(node, slot)); }
+engine::ui::Text* textBySlot(engine::Node* node, int slot) {
+  return dynamic_cast<engine::ui::Text*>(childBySlot(node, slot));
+}
 
 }  // namespace
 
@@ -79,7 +81,8 @@ bool LayerItemActivate::init() {
   if (refillButton_) {
     refillButton_->setTag(kTagRefill);
     refillButton_->addTouchEventListener(onTouch);
-    if (auto* text = refillButton_->getChildByName<engine::ui::Text>(kTextChild)) setLocalizedText(text, kTextRefillButton);
+    if (auto* text = refillButton_->getChildByName<engine::ui::Text>(kTextChild))
+      setLocalizedText(text, kTextRefillButton);
   }
   refresh();
   schedule([this](float elapsed) { tick(elapsed); }, 1.0f, "lives_refill_tick");
@@ -104,8 +107,10 @@ void LayerItemActivate::onButtonTouch(engine::Ref* sender, engine::ui::TouchEven
   if (!showButtonPress(sender, type) || done_) return;
   auto* node = dynamic_cast<engine::Node*>(sender);
   if (!node) return;
-  if (node->getTag() == kTagClose) close();
-  else if (node->getTag() == kTagRefill) refill();
+  if (node->getTag() == kTagClose)
+    close();
+  else if (node->getTag() == kTagRefill)
+    refill();
 }
 
 void LayerItemActivate::close(bool withSound) {

@@ -189,8 +189,9 @@ bool LayerLevelHud::init() {
 
   if (cancelButton) {
     cancelButton->setTag(kTagCancel);
-    cancelButton->addTouchEventListener(
-        [this](engine::Ref* sender, engine::ui::TouchEventType type) { onButtonTouch(sender, static_cast<int>(type)); });
+    cancelButton->addTouchEventListener([this](engine::Ref* sender, engine::ui::TouchEventType type) {
+      onButtonTouch(sender, static_cast<int>(type));
+    });
     setNodeText(find(cancelButton.get(), kSlotCancelCaption), getStringById(kCancelCaptionText));
   }
   bindWidgets();
@@ -200,8 +201,9 @@ bool LayerLevelHud::init() {
   changeCoins(0);
   if (settingsButton) {
     settingsButton->setTag(kTagSettings);
-    settingsButton->addTouchEventListener(
-        [this](engine::Ref* sender, engine::ui::TouchEventType type) { onButtonTouch(sender, static_cast<int>(type)); });
+    settingsButton->addTouchEventListener([this](engine::Ref* sender, engine::ui::TouchEventType type) {
+      onButtonTouch(sender, static_cast<int>(type));
+    });
   }
   // The HUD's texts come from the layout and the counters, so a language change has nothing to redo.
   engine::NotificationCenter::getInstance()->addObserver(this, kLanguageChanged, [](engine::Ref*) {});
@@ -223,7 +225,8 @@ void LayerLevelHud::bindWidgets() {
   starMeter->bindNode(find(topGroup.get(), kSlotStarMeterHolder), this);
   for (std::size_t i = 0; i < kBoosterButtons; ++i) {
     boosterButtons[i] = NodeBoosterButton::create();
-    boosterButtons[i]->bind(find(boosterBar.get(), kSlotFirstBoosterButton + static_cast<int>(i)), this, kBoosterItems[i]);
+    boosterButtons[i]->bind(find(boosterBar.get(), kSlotFirstBoosterButton + static_cast<int>(i)), this,
+                            kBoosterItems[i]);
   }
   for (std::size_t i = 0; i < kEventCounters; ++i) {
     engine::Node* holder = find(root.get(), kSlotFirstEventCounter + static_cast<int>(i));

@@ -217,7 +217,7 @@ void LayerLevelStart::refresh() {
       shownTime = ItemStore::getUnlimitedSecondsLeft(item);
     }
     if (engine::Node* mark = unlimitedPanel_ ? unlimitedPanel_->getChildByName(getNameById(kSlotUnlimitedMarkStem) +
-                                                                                std::to_string(i + 1))
+                                                                               std::to_string(i + 1))
                                              : nullptr)
       mark->setVisible(running);
   }
@@ -245,14 +245,13 @@ void LayerLevelStart::onButtonTouch(engine::Ref* sender, engine::ui::TouchEventT
       return;
     case kTagPlay:
       playSound(kTouchSound, false);
-      if (canStartLevel()) play();
-      else openLivesRefill();
+      if (canStartLevel())
+        play();
+      else
+        openLivesRefill();
       return;
-    case kTagClose:
-      close();
-      return;
-    default:
-      return;
+    case kTagClose: close(); return;
+    default: return;
   }
 }
 
@@ -297,7 +296,8 @@ void LayerLevelStart::showVideoBooster() {
     video->setPositionY(isTallScreen() ? kTallScreenOffset : 0);
     if (engine::Node* panel = popupPanel(video)) {
       const engine::Size& size = panel->getContentSize();
-      panel->addChild(engine::LayerColor::create(engine::Color4B(0, 0, 0, kVideoDimAlpha), size.width, size.height), -1);
+      panel->addChild(engine::LayerColor::create(engine::Color4B(0, 0, 0, kVideoDimAlpha), size.width, size.height),
+                      -1);
     }
     if (engine::Timeline* timeline = engine::LayoutReader::createTimeline(file)) {
       timeline->runOn(video);
@@ -313,30 +313,30 @@ void LayerLevelStart::showVideoBooster() {
     ++iconCounter;
     showIcon(rouletteIcon_.get(), iconCounter);
   };
-  steps->runAction(engine::Sequence::create(
-      engine::DelayTime::create(kRouletteStart), engine::CallFunc::create([this, step] {
-        engine::Action* roulette = engine::RepeatForever::create(
-            engine::Sequence::create(engine::DelayTime::create(kRouletteStep), engine::CallFunc::create(step)));
-        roulette->setTag(kRouletteTag);
-        runAction(roulette);
-      }),
-      engine::DelayTime::create(kRouletteSeconds), engine::CallFunc::create([this] {
-        stopActionByTag(kRouletteTag);
-        const int r = engine::Random::next() % kBoosters;
-        iconCounter = r;
-        videoFinalBooster = r + kFirstBooster;
-        showIcon(rouletteIcon_.get(), iconCounter);
-      }),
-      engine::DelayTime::create(kSparkleDelay), engine::CallFunc::create([this] {
-        if (engine::ParticleSystem* sparkle = engine::ParticleSystem::create(kSparkle)) {
-          addChild(sparkle, kSparkleZOrder);
-          sparkle->setPosition(engine::Director::getInstance()->getVisibleSize().width / 2,
-                               engine::Director::getInstance()->getVisibleSize().height / 2);
-        }
-      }),
-      engine::DelayTime::create(kPlayDelay), engine::CallFunc::create([] {
-        if (SceneGame* scene = SceneGame::createScene())
-          engine::Director::getInstance()->replaceSceneWithFade(scene, kPlayFadeSeconds);
-      }),
-      engine::RemoveSelf::create()));
+  steps->runAction(
+      engine::Sequence::create(engine::DelayTime::create(kRouletteStart), engine::CallFunc::create([this, step] {
+                                 engine::Action* roulette = engine::RepeatForever::create(engine::Sequence::create(
+                                     engine::DelayTime::create(kRouletteStep), engine::CallFunc::create(step)));
+                                 roulette->setTag(kRouletteTag);
+                                 runAction(roulette);
+                               }),
+                               engine::DelayTime::create(kRouletteSeconds), engine::CallFunc::create([this] {
+                                 stopActionByTag(kRouletteTag);
+                                 const int r = engine::Random::next() % kBoosters;
+                                 iconCounter = r;
+                                 videoFinalBooster = r + kFirstBooster;
+                                 showIcon(rouletteIcon_.get(), iconCounter);
+                               }),
+                               engine::DelayTime::create(kSparkleDelay), engine::CallFunc::create([this] {
+                                 if (engine::ParticleSystem* sparkle = engine::ParticleSystem::create(kSparkle)) {
+                                   addChild(sparkle, kSparkleZOrder);
+                                   sparkle->setPosition(engine::Director::getInstance()->getVisibleSize().width / 2,
+                                                        engine::Director::getInstance()->getVisibleSize().height / 2);
+                                 }
+                               }),
+                               engine::DelayTime::create(kPlayDelay), engine::CallFunc::create([] {
+                                 if (SceneGame* scene = SceneGame::createScene())
+                                   engine::Director::getInstance()->replaceSceneWithFade(scene, kPlayFadeSeconds);
+                               }),
+                               engine::RemoveSelf::create()));
 }

@@ -264,7 +264,8 @@ bool LayerLevelWin::init() {
     auto* button = dynamic_cast<engine::ui::Widget*>(childBySlot(panel, slot));
     if (button == nullptr) return static_cast<engine::ui::Widget*>(nullptr);
     button->setTag(tag);
-    button->addTouchEventListener([this](engine::Ref* sender, engine::ui::TouchEventType type) { onButtonTouch(sender, type); });
+    button->addTouchEventListener(
+        [this](engine::Ref* sender, engine::ui::TouchEventType type) { onButtonTouch(sender, type); });
     return button;
   };
   bindButton(kSlotHomeButton, 0);
@@ -327,7 +328,8 @@ void LayerLevelWin::reportWinAnalytics() {
   }
   if (level >= kTestGroupFirstLevel && level <= kTestGroupLastLevel) {
     const int group = getIntSetting("a_test_bubble", 0);
-    if (group == 1 || group == 2) logEvent("a_test_bubble", (std::to_string(level) + "@" + std::to_string(group) + "r").c_str());
+    if (group == 1 || group == 2)
+      logEvent("a_test_bubble", (std::to_string(level) + "@" + std::to_string(group) + "r").c_str());
   }
   // The win decides everything it pays: its coins (and their doubled share)
   // with the receipt, the house stars, the star chest's stars, the event rows'
@@ -382,18 +384,19 @@ void LayerLevelWin::payCoins() {
   if (engine::Node* doubling = createSlotLayout(kSlotDoubling)) {
     doubling->setPosition(at);
     addChild(doubling, kPopupEffectZ);
-    if (engine::Timeline* t = runSlotLayoutTimeline(kSlotDoubling, doubling)) t->gotoFrameAndPlay(0, kDoublingEndFrame, false);
+    if (engine::Timeline* t = runSlotLayoutTimeline(kSlotDoubling, doubling))
+      t->gotoFrameAndPlay(0, kDoublingEndFrame, false);
   }
   doublingPulse_ = totalLabel ? static_cast<engine::Node*>(totalLabel.get()) : engine::Node::create();
   if (doublingPulse_->getParent() == nullptr) addChild(doublingPulse_.get());
-  doublingPulse_->runAction(engine::Sequence::create(
-      engine::ScaleTo::create(kDoublingPulse, kDoublingScale),
-      engine::CallFunc::create([this, total] { setLabel(totalLabel.get(), total * 2); }),
-      engine::ScaleTo::create(kDoublingPulse, 1.0f), engine::CallFunc::create([this, at] {
-        if (!doublingHeld_) return;
-        doublingHeld_->fly(getParent(), at, coinCounterTarget(getParent()));
-        doublingHeld_.reset();
-      })));
+  doublingPulse_->runAction(
+      engine::Sequence::create(engine::ScaleTo::create(kDoublingPulse, kDoublingScale),
+                               engine::CallFunc::create([this, total] { setLabel(totalLabel.get(), total * 2); }),
+                               engine::ScaleTo::create(kDoublingPulse, 1.0f), engine::CallFunc::create([this, at] {
+                                 if (!doublingHeld_) return;
+                                 doublingHeld_->fly(getParent(), at, coinCounterTarget(getParent()));
+                                 doublingHeld_.reset();
+                               })));
 }
 
 void LayerLevelWin::dropStar(int index) {
@@ -545,5 +548,6 @@ void LayerLevelWin::goOn() {
     engine::NotificationCenter::getInstance()->postNotification(kNotificationGoToLevel);
     return;
   }
-  if (SceneGame* scene = SceneGame::createScene()) engine::Director::getInstance()->replaceSceneWithFade(scene, kNextLevelFade);
+  if (SceneGame* scene = SceneGame::createScene())
+    engine::Director::getInstance()->replaceSceneWithFade(scene, kNextLevelFade);
 }

@@ -64,7 +64,8 @@ bool LayerBubbleInfoPopup::init() {
   if (panel)
     for (engine::Node* child : panel->getChildren())
       if (auto* button = dynamic_cast<engine::ui::Button*>(child))
-        button->addTouchEventListener([this](engine::Ref* sender, engine::ui::TouchEventType type) { onButtonTouch(sender, type); });
+        button->addTouchEventListener(
+            [this](engine::Ref* sender, engine::ui::TouchEventType type) { onButtonTouch(sender, type); });
   removeAfter(this, kShowSeconds);
   return true;
 }

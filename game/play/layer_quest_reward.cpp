@@ -88,8 +88,10 @@ engine::Vec2 LayerQuestReward::getItemSlotPosition(int n, int i) {
 void LayerQuestReward::addRewardItem(GameItem item, int count, const engine::Vec2& from) {
   // Stored at once; the coins are held back from the counters until Collect flies them.
   if (item == ItemStore::kCoins) {
-    if (coins_) coins_->add(count);
-    else coins_ = std::make_unique<HeldCoins>(count);
+    if (coins_)
+      coins_->add(count);
+    else
+      coins_ = std::make_unique<HeldCoins>(count);
   } else {
     ItemStore::addItem(item, count);
   }
@@ -116,8 +118,9 @@ void LayerQuestReward::show() {
   if (timeline_) timeline_->play(0, kShowLastFrame, false);
   const int n = static_cast<int>(icons_.size());
   for (int i = 0; i < n; ++i) {
-    icons_[static_cast<std::size_t>(i)]->runAction(engine::Spawn::create(
-        engine::MoveTo::create(kShowSeconds, getItemSlotPosition(n, i)), engine::ScaleTo::create(kShowSeconds, kIconScale)));
+    icons_[static_cast<std::size_t>(i)]->runAction(
+        engine::Spawn::create(engine::MoveTo::create(kShowSeconds, getItemSlotPosition(n, i)),
+                              engine::ScaleTo::create(kShowSeconds, kIconScale)));
     playSound(kFlySound, false);
   }
 }
@@ -132,8 +135,8 @@ void LayerQuestReward::collect() {
   if (timeline_) timeline_->play(kCloseFirstFrame, kCloseLastFrame, false);
   playSound("bd_bla_object", false);
   showFlights();
-  runAction(engine::Sequence::create(engine::DelayTime::create(kCloseDelay), engine::CallFunc::create([this] { closeStep(); }),
-                                     engine::RemoveSelf::create()));
+  runAction(engine::Sequence::create(engine::DelayTime::create(kCloseDelay),
+                                     engine::CallFunc::create([this] { closeStep(); }), engine::RemoveSelf::create()));
 }
 
 void LayerQuestReward::showFlights() {

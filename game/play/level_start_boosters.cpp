@@ -54,12 +54,14 @@ std::optional<LevelStartBooster> takeChosenBooster(int& videoBoosterFlag) {
     float pause;
   };
   // Items 6, 5, 4, 3: the order the boosters apply in.
-  constexpr Step kSteps[] = {{3, kThreeBubblesPause}, {2, kGlowwormsPause}, {1, kExtraBubblesPause}, {0, kLightningPause}};
+  constexpr Step kSteps[] = {
+      {3, kThreeBubblesPause}, {2, kGlowwormsPause}, {1, kExtraBubblesPause}, {0, kLightningPause}};
   for (const Step& step : kSteps) {
     bool& selected = LayerLevelStart::isSelect[static_cast<std::size_t>(step.flag)];
     if (!selected) continue;
     selected = false;
-    LevelStartBooster booster{step.flag, step.flag + kFirstBoosterItem, step.pause, videoBoosterFlag == step.flag, true};
+    LevelStartBooster booster{step.flag, step.flag + kFirstBoosterItem, step.pause, videoBoosterFlag == step.flag,
+                              true};
     // A booster won by video is a gift; a chosen one applies only when it was paid for (or runs unlimited).
     if (booster.byVideo) videoBoosterFlag = -1;
     if (!booster.byVideo && !ItemPreLevelBooster::useOne(booster.item)) {
@@ -108,7 +110,8 @@ void addThreeBoosterBubbles(const StartBoosterStage& stage) {
     const auto put = stage.put;
     const auto at = stage.at;
     fly->runAction(engine::Sequence::create(
-        engine::DelayTime::create((kThreeBubblesFirstFrame + kPickStepFrames * static_cast<float>(i)) / kFramesPerSecond),
+        engine::DelayTime::create((kThreeBubblesFirstFrame + kPickStepFrames * static_cast<float>(i)) /
+                                  kFramesPerSecond),
         engine::CallFunc::create([fly, i, to] { fly->flySpecialBubble(i, to); }),
         engine::DelayTime::create(kChangeAfterFlight), engine::CallFunc::create([i, cell, target, put, at] {
           // A bubble that left its cell meanwhile is not replaced.

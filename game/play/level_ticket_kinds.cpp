@@ -13,7 +13,8 @@
 
 void registerLevelTicketKinds() {
   // 1..4 merge tickets, 0..6 of the others.
-  registerTicketKind({&SceneMerge::getSecondsLeft, &NormalBubble::mergeTickets, 4, 1, &NodeMergeTicketCounter::flyTickets});
+  registerTicketKind(
+      {&SceneMerge::getSecondsLeft, &NormalBubble::mergeTickets, 4, 1, &NodeMergeTicketCounter::flyTickets});
   registerTicketKind(
       {&LayerMagicPair::getSecondsLeft, &NormalBubble::magicPairTickets, 7, 0, &NodeMagicPairTickets::flyTickets});
   registerTicketKind(

@@ -332,10 +332,8 @@ void NodeColorChargeJar::onJarTouched(int jar, engine::ui::TouchEventType type) 
         button->setColor(engine::Color3B::WHITE);
       }
       return;
-    case engine::ui::TouchEventType::MOVED:
-      return;
-    case engine::ui::TouchEventType::ENDED:
-      break;
+    case engine::ui::TouchEventType::MOVED: return;
+    case engine::ui::TouchEventType::ENDED: break;
   }
   if (button != nullptr) {
     button->setScale(1);
@@ -344,8 +342,9 @@ void NodeColorChargeJar::onJarTouched(int jar, engine::ui::TouchEventType type) 
   playSound(kTapSound, false);
   j.fill = kTappedFill;
   if (j.bar != nullptr) j.bar->runAction(BarTo::create(kTapRun, 0));
-  const engine::Vec2 mouth = LayerGameplay::bottomBubblePoses.empty() ? engine::Vec2{}
-                                                                        : convertToNodeSpace(LayerGameplay::bottomBubblePoses[0]);
+  const engine::Vec2 mouth = LayerGameplay::bottomBubblePoses.empty()
+                                 ? engine::Vec2{}
+                                 : convertToNodeSpace(LayerGameplay::bottomBubblePoses[0]);
   const int ball = kLooks[static_cast<std::size_t>(jar)].ball;
   const auto arm = [this, jar, ball] {
     // A jar's ball is the level's gift: armed as given, never paid.

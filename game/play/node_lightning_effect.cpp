@@ -26,7 +26,6 @@ constexpr int kShakeActionTag = 0x5ac3;
 constexpr const char* kOpenSound = "bd_ime_overhead";
 constexpr const char* kFlashSound = "bd_sup_open";
 
-
 }  // namespace
 
 NodeLightningEffect* NodeLightningEffect::create() { return engine::createAutoreleased<NodeLightningEffect>(); }

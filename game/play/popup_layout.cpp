@@ -33,7 +33,6 @@ constexpr const char* kCloseSound = "bd_bla_object";
 
 }  // namespace
 
-
 engine::Node* popupPanel(engine::Node* root) { return childBySlot(childBySlot(root, kSlotPanelHolder), kSlotPanel); }
 
 engine::Node* addPopupLayout(engine::Node* popup, const std::string& file, engine::Timeline** timelineOut) {
@@ -70,7 +69,8 @@ void closePopup(engine::Node* popup, engine::Timeline* timeline, bool withSound)
   if (withSound) playSound(kCloseSound, false);
 }
 
-engine::ui::Widget* bindPopupButton(engine::Node* parent, int slot, int tag, engine::ui::Widget::TouchCallback handler) {
+engine::ui::Widget* bindPopupButton(engine::Node* parent, int slot, int tag,
+                                    engine::ui::Widget::TouchCallback handler) {
   auto* button = dynamic_cast<engine::ui::Widget*>(childBySlot(parent, slot));
   if (!button) return nullptr;
   button->setTag(tag);

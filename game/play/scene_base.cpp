@@ -43,7 +43,8 @@ bool SceneBase::init() {
   if (!engine::Scene::init()) return false;
   registerLevelTicketKinds();
   addChild(NodeVideoWatcher::create());
-  engine::NotificationCenter::getInstance()->addObserver(this, &SceneBase::onShowCoinsStore, kNotificationShowCoinsStore);
+  engine::NotificationCenter::getInstance()->addObserver(this, &SceneBase::onShowCoinsStore,
+                                                         kNotificationShowCoinsStore);
   scheduleUpdate();
   schedule(&SceneBase::deliveryTick, kDeliveryInterval);
   return true;

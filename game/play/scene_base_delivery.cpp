@@ -77,7 +77,8 @@ struct MiniGamePack {
   int coins;
   int tickets;
 };
-constexpr std::array<MiniGamePack, 3> kMiniGamePacks{{{26, 1, 3, 20000, 75}, {27, 0, 4, 30000, 150}, {28, 0, 6, 40000, 240}}};
+constexpr std::array<MiniGamePack, 3> kMiniGamePacks{
+    {{26, 1, 3, 20000, 75}, {27, 0, 4, 30000, 150}, {28, 0, 6, 40000, 240}}};
 constexpr GameItem kMonkeyRunTicket = 19;
 constexpr GameItem kMagicPairTicket = 20;
 
@@ -164,13 +165,19 @@ void SceneBase::deliverPendingPurchases() {
     LayerCoinStore::takePendingPurchase(pack.product, [&pack, type, &typeKey] {
       ItemStore::addItem(pack.booster, pack.boosters);
       ItemCoins::addCoins(pack.coins);
-      if (type == 1) LayerMonkeyRun::addTickets(pack.tickets);
-      else if (type == 0) LayerMagicPair::addTickets(pack.tickets);
-      else ENGINE_LOG_WARN("purchase: pack %d of unknown event type %d, its %d tickets are not placed", pack.product, type, pack.tickets);
+      if (type == 1)
+        LayerMonkeyRun::addTickets(pack.tickets);
+      else if (type == 0)
+        LayerMagicPair::addTickets(pack.tickets);
+      else
+        ENGINE_LOG_WARN("purchase: pack %d of unknown event type %d, its %d tickets are not placed", pack.product, type,
+                        pack.tickets);
       engine::KeyValueStore::getInstance()->deleteKey(typeKey);
     });
     ENGINE_LOG_INFO("purchase: pack %d tickets go to the %s", pack.product,
-                    type == 1 ? "monkey run" : type == 0 ? "magic pair" : "no event");
+                    type == 1   ? "monkey run"
+                    : type == 0 ? "magic pair"
+                                : "no event");
     if (popup) {
       popup->setRewardCounts(pack.boosters, pack.coins, pack.tickets);
       popup->setRewardItems(pack.booster, ItemStore::kCoins, type == 1 ? kMonkeyRunTicket : kMagicPairTicket);
@@ -285,7 +292,8 @@ void SceneBase::deliverPendingPurchases() {
         }))
       continue;
     LayerFlowerSaleComplete::buyIndex = offer;
-    if (LayerFlowerSaleComplete* popup = LayerFlowerSaleComplete::create()) addChild(popup, 0, "LayerFlowerSaleComplete");
+    if (LayerFlowerSaleComplete* popup = LayerFlowerSaleComplete::create())
+      addChild(popup, 0, "LayerFlowerSaleComplete");
     if (auto* sale = childOf<LayerFlowerSale>(this, kSlotFlowerSale)) sale->refresh();
   }
 

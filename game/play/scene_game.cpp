@@ -23,7 +23,6 @@ namespace {
 
 constexpr int kClosedLevelTickets = 15;
 
-
 // Seven levels share a picture; twelve pictures go round.
 constexpr int kLevelsPerBackground = 7;
 constexpr int kBackgroundCount = 12;
@@ -83,7 +82,8 @@ void SceneGame::resetLevelPopups() {
 }
 
 void SceneGame::fadeHome() {
-  if (SceneHome* home = SceneHome::createScene()) engine::Director::getInstance()->replaceSceneWithFade(home, kHomeFade);
+  if (SceneHome* home = SceneHome::createScene())
+    engine::Director::getInstance()->replaceSceneWithFade(home, kHomeFade);
 }
 
 void SceneGame::openLosePopup(engine::Node* scene, const BoardInterface* board) {
@@ -93,10 +93,14 @@ void SceneGame::openLosePopup(engine::Node* scene, const BoardInterface* board) 
 int SceneGame::takeVideoExtraBubbles(engine::Node* scene) {
   // The watcher keeps the kind of the request being answered; other kinds are paid by their own observers.
   int bubbles = 0;
-  if (NodeVideoWatcher::type == VideoRequestThreeExtraMoves) bubbles = kThreeMoreBubbles;
-  else if (NodeVideoWatcher::type == VideoRequestFiveExtraMoves) bubbles = kFiveMoreBubbles;
-  else return 0;
-  if (auto* offer = dynamic_cast<LayerExtraMovesVideo*>(scene->getChildByName(getNameById(kSlotExtraMovesOffer)))) offer->close();
+  if (NodeVideoWatcher::type == VideoRequestThreeExtraMoves)
+    bubbles = kThreeMoreBubbles;
+  else if (NodeVideoWatcher::type == VideoRequestFiveExtraMoves)
+    bubbles = kFiveMoreBubbles;
+  else
+    return 0;
+  if (auto* offer = dynamic_cast<LayerExtraMovesVideo*>(scene->getChildByName(getNameById(kSlotExtraMovesOffer))))
+    offer->close();
   return bubbles;
 }
 

@@ -31,8 +31,8 @@ constexpr float kLandingScale = 1.5f;
 }  // namespace
 
 engine::MotionStreak* addBoosterStreak(engine::Node* parent) {
-  engine::MotionStreak* streak =
-      engine::MotionStreak::create(kStreakFade, kStreakMinSegment, kStreakStroke, engine::Color3B{255, 255, 255}, kStreakTexture);
+  engine::MotionStreak* streak = engine::MotionStreak::create(kStreakFade, kStreakMinSegment, kStreakStroke,
+                                                              engine::Color3B{255, 255, 255}, kStreakTexture);
   if (!streak) return nullptr;
   streak->setBlendFunc(engine::BlendFunc::ADDITIVE);
   streak->setVisible(false);

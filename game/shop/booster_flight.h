@@ -16,7 +16,8 @@ inline constexpr float kBoosterFlightSeconds = 1.0f;
 // Design points the fly layers' layouts sit higher on a tall screen.
 inline constexpr float kFlyLayoutTallOffset = 80;
 
-// A white additive trail, added to parent and hidden until its flight shows it; null without its texture's engine support.
+// A white additive trail, added to parent and hidden until its flight shows it; null without its texture's engine
+// support.
 engine::MotionStreak* addBoosterStreak(engine::Node* parent);
 // The curve from `from` to `to` in one second; it bends to the right of the path
 // when the target lies to the right, else to the left.

@@ -22,9 +22,9 @@ FlowerSaleIcon* FlowerSaleIcon::create() { return engine::createAutoreleased<Flo
 
 void FlowerSaleIcon::bindNode(engine::Node* holderNode, engine::Node* parent) {
   holder = holderNode;
-  EventIconNodes nodes = bindEventIconNodes(this, holderNode, parent, LayerFlowerSale::getSecondsLeft() >= 1,
-                                            kSlotTimeline, "FlowerSaleIcon",
-                                            [this](engine::Ref* s, engine::ui::TouchEventType t) { onTouch(s, t); });
+  EventIconNodes nodes =
+      bindEventIconNodes(this, holderNode, parent, LayerFlowerSale::getSecondsLeft() >= 1, kSlotTimeline,
+                         "FlowerSaleIcon", [this](engine::Ref* s, engine::ui::TouchEventType t) { onTouch(s, t); });
   timeline = nodes.timeline;
   if (timeline) timeline->play(0, 0, true);
   iconButton = nodes.button.get();

@@ -81,30 +81,31 @@ void LayerAddBubblesAnimation::playAddBubbles(int n) {
   }
   if (n < 1) return;
 
-  runAfterDelay(this, engine::CallFunc::create([this, n, slotCount] {
-                  engine::Node* parent = container_ ? container_.get() : static_cast<engine::Node*>(this);
-                  for (int i = 0; i < n; ++i) {
-                    const int slotIndex = i % slotCount;
-                    NormalBubble* bubble = NormalBubble::create(static_cast<BubbleColors>(slotIndex + 1));
-                    if (!bubble) continue;
-                    parent->addChild(bubble, 0);
-                    if (engine::Node* slot = slots_[static_cast<std::size_t>(slotIndex)].get()) {
-                      bubble->setPosition(slot->getPosition());
-                      bubble->setScale(slot->getScale());
-                    }
-                    playSound(kBubbleSound, false);
-                    engine::Vec2 shooter = LayerGameplay::bottomBubblePoses.empty() ? engine::Vec2(0, 0)
-                                                                                      : LayerGameplay::bottomBubblePoses.front();
-                    engine::Vec2 to = parent->convertToNodeSpace(shooter);
-                    if (isTallScreen()) to.y -= kFlyLayoutTallOffset;
-                    const float leave = (kLeaveFrames + kLeaveStepFrames * static_cast<float>(i)) / kFramesPerSecond;
-                    bubble->runAction(engine::Sequence::create(
-                        engine::DelayTime::create(leave), engine::CallFunc::create([] { playSound(kLeaveSound, false); }),
-                        engine::MoveTo::create(kFlightSeconds, to), engine::CallFunc::create([this, i, n] { arrive(i, n); }),
-                        engine::RemoveSelf::create()));
-                  }
-                }),
-                kStartDelay);
+  runAfterDelay(
+      this, engine::CallFunc::create([this, n, slotCount] {
+        engine::Node* parent = container_ ? container_.get() : static_cast<engine::Node*>(this);
+        for (int i = 0; i < n; ++i) {
+          const int slotIndex = i % slotCount;
+          NormalBubble* bubble = NormalBubble::create(static_cast<BubbleColors>(slotIndex + 1));
+          if (!bubble) continue;
+          parent->addChild(bubble, 0);
+          if (engine::Node* slot = slots_[static_cast<std::size_t>(slotIndex)].get()) {
+            bubble->setPosition(slot->getPosition());
+            bubble->setScale(slot->getScale());
+          }
+          playSound(kBubbleSound, false);
+          engine::Vec2 shooter =
+              LayerGameplay::bottomBubblePoses.empty() ? engine::Vec2(0, 0) : LayerGameplay::bottomBubblePoses.front();
+          engine::Vec2 to = parent->convertToNodeSpace(shooter);
+          if (isTallScreen()) to.y -= kFlyLayoutTallOffset;
+          const float leave = (kLeaveFrames + kLeaveStepFrames * static_cast<float>(i)) / kFramesPerSecond;
+          bubble->runAction(engine::Sequence::create(
+              engine::DelayTime::create(leave), engine::CallFunc::create([] { playSound(kLeaveSound, false); }),
+              engine::MoveTo::create(kFlightSeconds, to), engine::CallFunc::create([this, i, n] { arrive(i, n); }),
+              engine::RemoveSelf::create()));
+        }
+      }),
+      kStartDelay);
 }
 
 void LayerAddBubblesAnimation::arrive(int index, int n) {

@@ -46,7 +46,8 @@ bool LayerCoinRewardSmall::init() {
   if (auto* message = dynamic_cast<engine::ui::Text*>(childBySlot(panel, kSlotMessage)))
     setLocalizedTextLines(message, kMessageTextId, kMessageLines);
   if (confirmButton_)
-    if (auto* caption = confirmButton_->getChildByName<engine::ui::Text>("Text")) setLocalizedText(caption, kConfirmTextId);
+    if (auto* caption = confirmButton_->getChildByName<engine::ui::Text>("Text"))
+      setLocalizedText(caption, kConfirmTextId);
   setSlotCaption(panel, kSlotTitle, kTitleTextId);
   return true;
 }

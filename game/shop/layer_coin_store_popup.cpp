@@ -53,7 +53,8 @@ bool LayerCoinStore::init() {
   if (timeline_) timeline_->play(0, kOpenLastFrame, false);
   engine::Node* panel = popupPanel(root_.get());
   setSlotCaption(panel, kSlotTitleHolder, kTextTitle);
-  if (engine::Node* holder = childBySlot(panel, kSlotCoinHolder)) coinLabel_ = holder->getChildByName<engine::ui::Text>(kTextChild);
+  if (engine::Node* holder = childBySlot(panel, kSlotCoinHolder))
+    coinLabel_ = holder->getChildByName<engine::ui::Text>(kTextChild);
   refreshCoinLabel();
 
   auto touch = [this](engine::Ref* sender, engine::ui::TouchEventType type) { onButtonTouch(sender, type); };
@@ -64,8 +65,10 @@ bool LayerCoinStore::init() {
     if (!row) continue;
     const auto index = static_cast<std::size_t>(pack - 1);
     if (engine::ui::Widget* buy = bindPopupButton(row, kSlotBuyButton, pack, touch))
-      if (auto* price = buy->getChildByName<engine::ui::Text>(kTextChild)) price->setString(priceText(g_afStorePrice[index]));
-    setNodeText(childBySlot(childBySlot(row, kSlotPackCoins), kSlotPackCoinsLabel), CsvText::formatThousands(coinsCount[index]));
+      if (auto* price = buy->getChildByName<engine::ui::Text>(kTextChild))
+        price->setString(priceText(g_afStorePrice[index]));
+    setNodeText(childBySlot(childBySlot(row, kSlotPackCoins), kSlotPackCoinsLabel),
+                CsvText::formatThousands(coinsCount[index]));
     if (engine::Node* badge = childBySlot(row, kSlotPackBadge)) badge->setVisible(false);
   }
   closeButton_ = bindPopupButton(panel, kSlotClose, kTagClose, touch);

@@ -64,9 +64,9 @@ bool LayerDoubleByVideo::init() {
   if (timeline_) {
     timeline_->play(0, kIntroLastFrame, false);
     engine::RefPtr<engine::Timeline> timeline = timeline_;
-    runAction(engine::Sequence::create(
-        engine::DelayTime::create(kIntroSeconds),
-        engine::CallFunc::create([timeline] { timeline->play(kLoopFirstFrame, kIntroLastFrame, true); })));
+    runAction(engine::Sequence::create(engine::DelayTime::create(kIntroSeconds), engine::CallFunc::create([timeline] {
+                                         timeline->play(kLoopFirstFrame, kIntroLastFrame, true);
+                                       })));
   }
   engine::Node* holder = childBySlot(root_.get(), kSlotPanelHolder);
   auto handler = [this](engine::Ref* sender, engine::ui::TouchEventType type) { onButtonTouch(sender, type); };

@@ -56,7 +56,8 @@ void LayerElfFlyEffect::flyElfTo(const engine::Vec2& target) {
   playSound(kLaunchSound, false);
   if (streak) {
     streak->setPosition(start);
-    streak->runAction(engine::Sequence::create(engine::Show::create(), boosterCurve(start, target), engine::RemoveSelf::create()));
+    streak->runAction(
+        engine::Sequence::create(engine::Show::create(), boosterCurve(start, target), engine::RemoveSelf::create()));
   }
   if (elf) {
     elf->runAction(engine::Sequence::create(

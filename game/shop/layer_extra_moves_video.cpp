@@ -60,7 +60,8 @@ bool LayerExtraMovesVideo::init() {
   engine::Node* pictures = childBySlot(panel, kSlotPictures);
   engine::Node* threeShots = childBySlot(pictures, kSlotThreeShots);
   engine::Node* fiveShots = childBySlot(pictures, kSlotFiveShots);
-  if (auto* note = dynamic_cast<engine::ui::Text*>(childBySlot(panel, kSlotNote))) setLocalizedTextLines(note, kTextNote, 1);
+  if (auto* note = dynamic_cast<engine::ui::Text*>(childBySlot(panel, kSlotNote)))
+    setLocalizedTextLines(note, kTextNote, 1);
   bindPopupButton(panel, kSlotWatch, kTagWatch, handler);
   setSlotCaption(panel, kSlotWatch, kTextWatch);
   setSlotCaption(panel, kSlotTitle, kTextTitle);
@@ -72,8 +73,10 @@ bool LayerExtraMovesVideo::init() {
   if (auto* offer = dynamic_cast<engine::ui::Text*>(childBySlot(panel, kSlotOfferText)))
     setLocalizedTextLines(offer, fiveShots_ ? kTextFiveShots : kTextThreeShots, kOfferLines);
   // Showing an offer uses it up, whether or not the video is watched.
-  if (fiveShots_) setIntSetting(kFiveShotsDayKey, getDayOfYear());
-  else hasShowAdd3 = true;
+  if (fiveShots_)
+    setIntSetting(kFiveShotsDayKey, getDayOfYear());
+  else
+    hasShowAdd3 = true;
   return true;
 }
 

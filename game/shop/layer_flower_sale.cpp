@@ -68,7 +68,9 @@ constexpr const char* kCountDownFile = "disassembler/russian/wast_competition.cs
 
 bool validOffer(int offer) { return offer >= 0 && offer < LayerFlowerSale::kOffers; }
 
-bool validSlot(int offer, int slot) { return validOffer(offer) && slot >= 0 && slot < LayerFlowerSale::slotCount(offer); }
+bool validSlot(int offer, int slot) {
+  return validOffer(offer) && slot >= 0 && slot < LayerFlowerSale::slotCount(offer);
+}
 
 // Options per choice slot: three for offers 0 and 1, four for offer 2.
 int optionCount(int offer) { return offer < 2 ? 3 : LayerFlowerSale::kOptions; }
@@ -81,13 +83,13 @@ std::size_t tableIndex(int offer, int slot, int option) {
 
 // offer × 12 + choice slot × 4 + option; the unused places hold item 0 × 0.
 const std::array<GameItem, 36> LayerFlowerSale::selectItems{
-    1, 0, 15, 0, 3, 4, 6, 0, 0, 0, 0,  0,  //
-    1, 0, 5,  0, 4, 6, 15, 0, 0, 0, 0, 0,  //
-    0, 1, 15, 6, 2, 3, 4, 5, 14, 5, 6, 15,
+    1, 0, 15, 0, 3, 4, 6,  0, 0,  0, 0, 0,  //
+    1, 0, 5,  0, 4, 6, 15, 0, 0,  0, 0, 0,  //
+    0, 1, 15, 6, 2, 3, 4,  5, 14, 5, 6, 15,
 };
 const std::array<int, 36> LayerFlowerSale::selectItemsCounts{
-    8,  5,  5,  0, 10, 8,  8,  0,  0,     0,  0, 0,  //
-    12, 8,  25, 0, 11, 7,  2,  0,  0,     0,  0, 0,  //
+    8,  5,  5,  0,  10, 8,  8,  0,  0,     0,  0, 0,  //
+    12, 8,  25, 0,  11, 7,  2,  0,  0,     0,  0, 0,  //
     9,  13, 8,  28, 50, 20, 15, 15, 24000, 12, 8, 3,
 };
 
@@ -182,7 +184,9 @@ bool LayerFlowerSale::init() {
     for (int s = 0; s < kMaxSlots; ++s) {
       engine::Node* slot = panel->getChildByName(slotPrefix + std::to_string(s));
       slotNodes[oi][static_cast<std::size_t>(s)] = slot;
-      if (slot) slotButtons[oi][static_cast<std::size_t>(s)] = bindPopupButton(slot, kSlotSlotButton, kTagFirstSlot + 3 * o + s, handler);
+      if (slot)
+        slotButtons[oi][static_cast<std::size_t>(s)] =
+            bindPopupButton(slot, kSlotSlotButton, kTagFirstSlot + 3 * o + s, handler);
     }
   }
   setFittedText(dynamic_cast<engine::ui::Text*>(childBySlot(content, kSlotDesc)), CsvText::getString(kCsv, kRowDesc));
@@ -274,7 +278,6 @@ void LayerFlowerSale::openOptionPicker(engine::Node* slotNode, int offer, int sl
 void LayerFlowerSale::autoOpenPicker() {
   for (int i = 0; i < kChoiceEntries; ++i)
     if (loadedConfigs()[static_cast<std::size_t>(i)] >= 0) return;
-  runAction(engine::Sequence::create(engine::DelayTime::create(kAutoPickerDelay), engine::CallFunc::create([this] {
-                                       openOptionPicker(slotNodes[0][0], 0, 0);
-                                     })));
+  runAction(engine::Sequence::create(engine::DelayTime::create(kAutoPickerDelay),
+                                     engine::CallFunc::create([this] { openOptionPicker(slotNodes[0][0], 0, 0); })));
 }

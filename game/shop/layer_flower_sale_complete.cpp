@@ -27,12 +27,15 @@ constexpr float kWideIconScale = 0.8f;
 
 }  // namespace
 
-LayerFlowerSaleComplete* LayerFlowerSaleComplete::create() { return engine::createAutoreleased<LayerFlowerSaleComplete>(); }
+LayerFlowerSaleComplete* LayerFlowerSaleComplete::create() {
+  return engine::createAutoreleased<LayerFlowerSaleComplete>();
+}
 
 bool LayerFlowerSaleComplete::init() {
   if (!engine::Layer::init()) return false;
   engine::Node* panel = popupPanel(openPopup(this, kSlotLayout, timeline));
-  bindPopupButton(panel, kSlotConfirm, 0, [this](engine::Ref* sender, engine::ui::TouchEventType type) { onTouch(sender, type); });
+  bindPopupButton(panel, kSlotConfirm, 0,
+                  [this](engine::Ref* sender, engine::ui::TouchEventType type) { onTouch(sender, type); });
   setSlotCaption(panel, kSlotConfirm, kTextConfirm);
   setFittedText(dynamic_cast<engine::ui::Text*>(childBySlot(panel, kSlotMessage)),
                 CsvText::getString("painter_flower_sale.csv", kRowMessage));

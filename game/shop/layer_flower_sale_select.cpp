@@ -127,12 +127,12 @@ void LayerFlowerSaleSelect::onTouch(engine::Ref* sender, engine::ui::TouchEventT
   const auto k = static_cast<std::size_t>(tag);
   if (engine::Node* badge = index > 1 ? badgesB[k] : badgesA[k]) badge->setVisible(true);
   playSound("bd_bla_object", false);
-  runAction(engine::Sequence::create(engine::DelayTime::create(kChosenDelay), engine::CallFunc::create([this] {
-                                       if (timeline) timeline->play(kCloseFirstFrame, kCloseLastFrame, false);
-                                       if (getParent())
-                                         if (auto* sale = dynamic_cast<LayerFlowerSale*>(
-                                                 getParent()->getChildByName(getNameById(kSlotSale))))
-                                           sale->refresh();
-                                     }),
-                                     engine::DelayTime::create(kCloseDelay), engine::RemoveSelf::create()));
+  runAction(engine::Sequence::create(
+      engine::DelayTime::create(kChosenDelay), engine::CallFunc::create([this] {
+        if (timeline) timeline->play(kCloseFirstFrame, kCloseLastFrame, false);
+        if (getParent())
+          if (auto* sale = dynamic_cast<LayerFlowerSale*>(getParent()->getChildByName(getNameById(kSlotSale))))
+            sale->refresh();
+      }),
+      engine::DelayTime::create(kCloseDelay), engine::RemoveSelf::create()));
 }

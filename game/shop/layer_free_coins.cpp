@@ -110,9 +110,9 @@ void setRewardIcon(engine::Node* slot, GameItem item, int amount) {
 
 // The slot's endless sway: a small rock and a bob, each of its own period.
 void sway(engine::Node* slot) {
-  slot->runAction(engine::RepeatForever::create(
-      engine::Sequence::create(engine::RotateBy::create(1.0f, 2.0f), engine::RotateBy::create(2.0f, -4.0f),
-                               engine::RotateBy::create(1.0f, 2.0f))));
+  slot->runAction(engine::RepeatForever::create(engine::Sequence::create(engine::RotateBy::create(1.0f, 2.0f),
+                                                                         engine::RotateBy::create(2.0f, -4.0f),
+                                                                         engine::RotateBy::create(1.0f, 2.0f))));
   slot->runAction(engine::RepeatForever::create(engine::Sequence::create(
       engine::MoveBy::create(0.8f, engine::Vec2(0, 2)), engine::MoveBy::create(2.0f, engine::Vec2(0, -4)),
       engine::MoveBy::create(0.8f, engine::Vec2(0, 2)))));
@@ -158,7 +158,8 @@ void LayerFreeCoins::refreshFreeCoinsWatches() {
 
 void LayerFreeCoins::onVideoWatched(engine::Node* homeScene) {
   if (!homeScene) return;
-  if (LayerFreeCoinsReward* reward = LayerFreeCoinsReward::create()) homeScene->addChild(reward, 1, "LayerFreeCoinsReward");
+  if (LayerFreeCoinsReward* reward = LayerFreeCoinsReward::create())
+    homeScene->addChild(reward, 1, "LayerFreeCoinsReward");
   if (auto* popup = dynamic_cast<LayerFreeCoins*>(homeScene->getChildByName(getNameById(kSlotName))))
     popup->rollRewards(kAfterVideoDelay);
 }
@@ -219,7 +220,8 @@ void LayerFreeCoins::refresh() {
   refreshFreeCoinsWatches();
   const int watches = getWatches();
   for (int k = 0; k < kMaxWatches; ++k)
-    if (indicators_[static_cast<std::size_t>(k)]) indicators_[static_cast<std::size_t>(k)]->setVisible(watches < kMaxWatches - k);
+    if (indicators_[static_cast<std::size_t>(k)])
+      indicators_[static_cast<std::size_t>(k)]->setVisible(watches < kMaxWatches - k);
   if (counter_) counter_->setString(std::to_string(kMaxWatches - watches) + "/" + std::to_string(kMaxWatches));
   if (watches == 0) {
     if (rerollButton_) rerollButton_->setEnabled(false);
@@ -260,16 +262,15 @@ void LayerFreeCoins::rollRewards(float delay) {
   }
   engine::Node* step = engine::Node::create();
   addChild(step);
-  step->runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::CallFunc::create([this] { reveal(); }),
-                                           engine::RemoveSelf::create()));
+  step->runAction(engine::Sequence::create(
+      engine::DelayTime::create(delay), engine::CallFunc::create([this] { reveal(); }), engine::RemoveSelf::create()));
 }
 
 void LayerFreeCoins::reveal() {
   if (timeline_) timeline_->play(kRevealFirstFrame, kRevealLastFrame, false);
   playSound(kRevealSound, false);
   engine::RefPtr<engine::Node> holder = effectHolder_;
-  runAfterDelay(this,
-                engine::CallFunc::create([holder] {
+  runAfterDelay(this, engine::CallFunc::create([holder] {
                   if (!holder) return;
                   engine::Node* effect = createSlotLayout(kSlotRevealEffect);
                   if (!effect) return;
@@ -292,7 +293,10 @@ void LayerFreeCoins::onButtonTouch(engine::Ref* sender, engine::ui::TouchEventTy
       rollRewards(kRerollDelay);
       engine::RefPtr<engine::ui::Widget> reroll = rerollButton_;
       if (reroll) reroll->setEnabled(false);
-      runAfterDelay(this, engine::CallFunc::create([reroll] { if (reroll) reroll->setEnabled(true); }), kRerollPause);
+      runAfterDelay(this, engine::CallFunc::create([reroll] {
+                      if (reroll) reroll->setEnabled(true);
+                    }),
+                    kRerollPause);
       break;
     }
     case kTagWatch:

@@ -56,7 +56,8 @@ bool LayerFreeCoinsReward::init() {
       slot->addChild(icon);
     }
   }
-  runAction(engine::Sequence::create(engine::DelayTime::create(kFlightDelay), engine::CallFunc::create([this] { flyRewards(); }),
+  runAction(engine::Sequence::create(engine::DelayTime::create(kFlightDelay),
+                                     engine::CallFunc::create([this] { flyRewards(); }),
                                      engine::DelayTime::create(kShopPopupRemoveDelay), engine::RemoveSelf::create()));
   // The watched video's rewards are stored with the spent watch, at once; the
   // flights that follow only show them.

@@ -169,14 +169,16 @@ bool LayerMagicalSale::init() {
   bonusGroup = childBySlot(content, kSlotBonusGroup);
   engine::Node* bonusBox = childBySlot(bonusGroup, kSlotBonusBox);
   bonusLabel = dynamic_cast<engine::ui::Text*>(childBySlot(bonusBox, kSlotBonusLabel));
-  setFittedText(dynamic_cast<engine::ui::Text*>(childBySlot(bonusBox, kSlotBonusText)), CsvText::getString(kCsv, kRowBonus));
+  setFittedText(dynamic_cast<engine::ui::Text*>(childBySlot(bonusBox, kSlotBonusText)),
+                CsvText::getString(kCsv, kRowBonus));
 
   countDown = NodeCountDown::create();
   countDown->bindNode(childBySlot(content, kSlotCountDown), this, kCountDownFile);
   countDown->showSeconds(getSecondsLeft());
   schedule(&LayerMagicalSale::tick, kTickSeconds);
 
-  finishParticles = dynamic_cast<engine::ParticleSystem*>(childBySlot(childBySlot(content, kSlotFinishHolder), kSlotParticles));
+  finishParticles =
+      dynamic_cast<engine::ParticleSystem*>(childBySlot(childBySlot(content, kSlotFinishHolder), kSlotParticles));
   if (finishParticles) finishParticles->stopSystem();
 
   refresh();

@@ -107,8 +107,8 @@ void showByLanguage(engine::Node* parent, int textSlot, int textId, int pictureS
 }
 
 void removeAfter(engine::Node* popup, float seconds, std::function<void()> before) {
-  popup->runAction(engine::Sequence::create(engine::DelayTime::create(seconds), engine::CallFunc::create(std::move(before)),
-                                            engine::RemoveSelf::create()));
+  popup->runAction(engine::Sequence::create(engine::DelayTime::create(seconds),
+                                            engine::CallFunc::create(std::move(before)), engine::RemoveSelf::create()));
 }
 
 }  // namespace
@@ -215,8 +215,10 @@ void LayerPiggyBank::refresh() {
   if (!message) return;
   message->setVisible(!lastDay);
   if (lastDay) return;
-  if (coins >= fullCoinsCount) setLocalizedText(message, kTextFull);
-  else if (buyable) setLocalizedText(message, kTextBuyable);
+  if (coins >= fullCoinsCount)
+    setLocalizedText(message, kTextFull);
+  else if (buyable)
+    setLocalizedText(message, kTextBuyable);
   else
     setFittedText(message, getStringById(kTextMissingBefore) + " " + std::to_string(openCoinsCount - coins) + " " +
                                getStringById(kTextMissingAfter));
@@ -235,9 +237,8 @@ void LayerPiggyBank::onTouch(engine::Ref* sender, engine::ui::TouchEventType typ
       closing_ = true;
       if (timeline) timeline->play(kCloseFirstFrame, kCloseLastFrame, false);
       playSound(kCloseSound, false);
-      removeAfter(this, kRemoveDelay, [] {
-        engine::NotificationCenter::getInstance()->postNotification(kNotificationCheckShowLayer);
-      });
+      removeAfter(this, kRemoveDelay,
+                  [] { engine::NotificationCenter::getInstance()->postNotification(kNotificationCheckShowLayer); });
       break;
     case kTagBuy:
       playSound(kBuySound, false);
@@ -245,7 +246,8 @@ void LayerPiggyBank::onTouch(engine::Ref* sender, engine::ui::TouchEventType typ
       break;
     case kTagHelp:
       if (getParent())
-        if (LayerPiggyBankHelp* help = LayerPiggyBankHelp::create()) getParent()->addChild(help, 0, "LayerPiggyBankHelp");
+        if (LayerPiggyBankHelp* help = LayerPiggyBankHelp::create())
+          getParent()->addChild(help, 0, "LayerPiggyBankHelp");
       break;
     default: break;
   }
@@ -266,7 +268,8 @@ bool LayerPiggyBankHelp::init() {
                   [this](engine::Ref* sender, engine::ui::TouchEventType type) { onTouch(sender, type); });
   const struct {
     int slot, text, lines;
-  } texts[] = {{kSlotHelpFills, kTextHelpFills, 1}, {kSlotHelpBuys, kTextHelpBuys, 2}, {kSlotHelpPays, kTextHelpPays, 2}};
+  } texts[] = {
+      {kSlotHelpFills, kTextHelpFills, 1}, {kSlotHelpBuys, kTextHelpBuys, 2}, {kSlotHelpPays, kTextHelpPays, 2}};
   for (const auto& line : texts)
     if (auto* text = dynamic_cast<engine::ui::Text*>(childBySlot(content, line.slot)))
       setLocalizedTextLines(text, line.text, line.lines);

@@ -100,11 +100,11 @@ void LayerPiggyBankIntro::countDown(float firstDelay) {
   auto show = [label](const std::string& text) { return [label, text] { setFittedText(label, text); }; };
   label->runAction(engine::Sequence::create(
       delayedCall(firstDelay,
-            [label, amount, firstDelay] {
-              // Without the tap the first step sounds; after it the tap already did.
-              if (firstDelay == kFirstStep) playSound(kCountSound, false);
-              setFittedText(label, std::to_string(shownFraction(amount, 4)));
-            }),
+                  [label, amount, firstDelay] {
+                    // Without the tap the first step sounds; after it the tap already did.
+                    if (firstDelay == kFirstStep) playSound(kCountSound, false);
+                    setFittedText(label, std::to_string(shownFraction(amount, 4)));
+                  }),
       delayedCall(kStep, show(std::to_string(shownFraction(amount, 3)))),
       delayedCall(kStep, show(std::to_string(shownFraction(amount, 2)))),
       delayedCall(kStep, show(std::to_string(shownFraction(amount, 1)))), delayedCall(kStep, show("0")),

@@ -52,7 +52,8 @@ bool LayerPiggyBankOpen::init() {
   if (engine::ui::Widget* collect = bindPopupButton(
           content, kSlotCollect, 0, [this](engine::Ref* s, engine::ui::TouchEventType t) { onTouch(s, t); }))
     if (auto* text = collect->getChildByName<engine::ui::Text>("Text")) setLocalizedTextLines(text, kTextCollect, 1);
-  if (auto* label = dynamic_cast<engine::ui::TextBMFont*>(childBySlot(childBySlot(content, kSlotAmountBox), kSlotAmount)))
+  if (auto* label =
+          dynamic_cast<engine::ui::TextBMFont*>(childBySlot(childBySlot(content, kSlotAmountBox), kSlotAmount)))
     label->setString(CsvText::formatThousands(amount));
   runAction(engine::Sequence::create(engine::DelayTime::create(kSeemDelay),
                                      engine::CallFunc::create([] { playSound("bd_lab_seem", false); })));
@@ -69,8 +70,10 @@ void LayerPiggyBankOpen::pay(bool fly) {
     const engine::Vec2 from(isTallScreen() ? kFromXTall : kFromX, kFromY);
     ItemCoins::addCoinsAndFly(fly ? scene : nullptr, from, coinCounterTarget(scene), coins);
   });
-  if (taken) ENGINE_LOG_INFO("piggy bank: %d coins paid out%s", coins, fly ? "" : " without the press");
-  else ENGINE_LOG_INFO("piggy bank: no bought unit left to pay");
+  if (taken)
+    ENGINE_LOG_INFO("piggy bank: %d coins paid out%s", coins, fly ? "" : " without the press");
+  else
+    ENGINE_LOG_INFO("piggy bank: no bought unit left to pay");
 }
 
 void LayerPiggyBankOpen::onExit() {

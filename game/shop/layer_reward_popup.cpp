@@ -75,8 +75,9 @@ bool LayerRewardPopup::init() {
   }
   playSoundCues();
   runAction(engine::Sequence::create(
-      engine::DelayTime::create(kItemsTimelineAt),
-      engine::CallFunc::create([this] { playTimeline(itemsTimeline_.get(), kItemsShowFirstFrame, kItemsShowLastFrame); }),
+      engine::DelayTime::create(kItemsTimelineAt), engine::CallFunc::create([this] {
+        playTimeline(itemsTimeline_.get(), kItemsShowFirstFrame, kItemsShowLastFrame);
+      }),
       engine::DelayTime::create(kIconsAt - kItemsTimelineAt), engine::CallFunc::create([this] { showIcons(); }),
       engine::DelayTime::create(kFlightsAt - kIconsAt), engine::CallFunc::create([this] { startFlights(); }),
       engine::DelayTime::create(kRemovalAt - kFlightsAt), engine::RemoveSelf::create()));
@@ -111,7 +112,8 @@ bool LayerRewardPopup::storeReward(GameItem item, int count) {
   items[static_cast<std::size_t>(rewardCount)] = item;
   counts[static_cast<std::size_t>(rewardCount)] = count;
   // A shown reward is stored as it is added: the show and the flights only show it.
-  if (!grantedByCaller_ && rewardCount < style_.shown && count != 0 && item != kCallerCredited) ItemStore::addItem(item, count);
+  if (!grantedByCaller_ && rewardCount < style_.shown && count != 0 && item != kCallerCredited)
+    ItemStore::addItem(item, count);
   ++rewardCount;
   return true;
 }
@@ -127,7 +129,8 @@ void LayerRewardPopup::showIcons() {
   if (engine::Node* holder = childBySlot(itemsPanel_.get(), kSlotBurstHolder)) {
     if (engine::Node* burst = engine::LayoutReader::createNode(getNameById(kSlotBurst))) {
       holder->addChild(burst);
-      burst->runAction(engine::Sequence::create(engine::DelayTime::create(kBurstSeconds), engine::RemoveSelf::create()));
+      burst->runAction(
+          engine::Sequence::create(engine::DelayTime::create(kBurstSeconds), engine::RemoveSelf::create()));
     }
   }
   playTimeline(timeline_.get(), kIconsFirstFrame, kIconsLastFrame);
@@ -145,7 +148,6 @@ void LayerRewardPopup::startFlights() {
   playSound("bd_bea_restless", false);
   playTimeline(timeline_.get(), kCloseFirstFrame, kCloseLastFrame);
 }
-
 
 engine::Vec2 LayerRewardPopup::flyTargetOf(int) { return coinCounterTarget(); }
 

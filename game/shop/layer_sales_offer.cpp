@@ -69,15 +69,59 @@ std::vector<int> inPanel(std::initializer_list<int> slots) {
 
 const std::array<OfferKind, SalesOfferManager::kKinds>& offerKinds() {
   static const std::array<OfferKind, SalesOfferManager::kKinds> kinds{{
-      {"LayerSalesOfferType0", 3293, 65, 0, 0, 100, 120, inPanel({436}), inPanel({3071}), 0, false,
-       {{inPanel({439}), 2, 2}, {inPanel({3305, 613}), 1, 0}}, 17},
-      {"LayerSalesOfferType1", 430, 20, 0, 0, 80, 100, inPanel({436}), kPanel, 5, true,
-       {{inPanel({439}), 6, 2}, {inPanel({440}), 7, 0}}, 16},
+      {"LayerSalesOfferType0",
+       3293,
+       65,
+       0,
+       0,
+       100,
+       120,
+       inPanel({436}),
+       inPanel({3071}),
+       0,
+       false,
+       {{inPanel({439}), 2, 2}, {inPanel({3305, 613}), 1, 0}},
+       17},
+      {"LayerSalesOfferType1",
+       430,
+       20,
+       0,
+       0,
+       80,
+       100,
+       inPanel({436}),
+       kPanel,
+       5,
+       true,
+       {{inPanel({439}), 6, 2}, {inPanel({440}), 7, 0}},
+       16},
       {"LayerSalesOfferType2", 2488, 20, 0, 0, 80, 100, inPanel({436}), kPanel, 8, false, {{inPanel({613}), 1, 0}}, 15},
-      {"LayerSalesOfferType3", 1015, 20, 0, 0, 80, 100, inPanel({436}), kPanel, 11, true,
-       {{inPanel({439}), 12, 1}, {inPanel({440}), 7, 0}}, 14},
-      {"LayerSalesOfferType4", 601, 355, 115, 355, 355, 375, {kSlotPanelHolder, 96, 608}, kPanel, 9, false,
-       {{inPanel({439}), 10, 1}, {{kSlotPanelHolder, 612, 613}, 1, 0}}, 13},
+      {"LayerSalesOfferType3",
+       1015,
+       20,
+       0,
+       0,
+       80,
+       100,
+       inPanel({436}),
+       kPanel,
+       11,
+       true,
+       {{inPanel({439}), 12, 1}, {inPanel({440}), 7, 0}},
+       14},
+      {"LayerSalesOfferType4",
+       601,
+       355,
+       115,
+       355,
+       355,
+       375,
+       {kSlotPanelHolder, 96, 608},
+       kPanel,
+       9,
+       false,
+       {{inPanel({439}), 10, 1}, {{kSlotPanelHolder, 612, 613}, 1, 0}},
+       13},
   }};
   return kinds;
 }
@@ -85,7 +129,6 @@ const std::array<OfferKind, SalesOfferManager::kKinds>& offerKinds() {
 const OfferKind& offerKind(ESalesType kind) { return offerKinds()[static_cast<std::size_t>(kind)]; }
 
 bool validKind(ESalesType kind) { return kind >= 0 && kind < SalesOfferManager::kKinds; }
-
 
 }  // namespace
 
@@ -118,9 +161,9 @@ bool LayerSalesOffer::init() {
   if (!root_) return true;
   if (timeline_) timeline_->play(0, offer.openLastFrame, false);
   if (offer.loopLastFrame > 0) {
-    runAction(engine::Sequence::create(
-        engine::DelayTime::create(static_cast<float>(offer.openLastFrame) / kFramesPerSecond),
-        engine::CallFunc::create([this] { startLoop(); })));
+    runAction(
+        engine::Sequence::create(engine::DelayTime::create(static_cast<float>(offer.openLastFrame) / kFramesPerSecond),
+                                 engine::CallFunc::create([this] { startLoop(); })));
   }
   engine::Node* panel = nodeAtSlots(root_.get(), kPanel);
   auto handler = [this](engine::Ref* sender, engine::ui::TouchEventType type) { onButtonTouch(sender, type); };
@@ -132,7 +175,8 @@ bool LayerSalesOffer::init() {
   engine::Node* titleHolder = nodeAtSlots(root_.get(), offer.titlePath);
   if (titleHolder) setCsvRowText(childBySlot(titleHolder, kSlotTitleText), kCsvFile, offer.titleRow);
   showTitleByLanguage(titleHolder, offer.titleNeedsPicture);
-  for (const OfferText& text : offer.texts) setCsvRowText(nodeAtSlots(root_.get(), text.path), kCsvFile, text.row, text.lines);
+  for (const OfferText& text : offer.texts)
+    setCsvRowText(nodeAtSlots(root_.get(), text.path), kCsvFile, text.row, text.lines);
   return true;
 }
 

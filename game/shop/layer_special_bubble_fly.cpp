@@ -71,7 +71,8 @@ void LayerSpecialBubbleFly::flySpecialBubble(int index, const engine::Vec2& targ
   }
   if (streak) {
     streak->setPosition(start);
-    streak->runAction(engine::Sequence::create(engine::Show::create(), boosterCurve(start, target), engine::RemoveSelf::create()));
+    streak->runAction(
+        engine::Sequence::create(engine::Show::create(), boosterCurve(start, target), engine::RemoveSelf::create()));
   }
   if (bubble) {
     bubble->runAction(engine::Sequence::create(

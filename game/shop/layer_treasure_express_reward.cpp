@@ -97,8 +97,8 @@ bool LayerTreasureExpressReward::init() {
                                                         engine::CallFunc::create([text, from, span] {
                                                           const int tick = text->getTag() + 1;
                                                           text->setTag(tick);
-                                                          text->setString(spinShare(
-                                                              wholeTickets(from + span * tick / kTicks)));
+                                                          text->setString(
+                                                              spinShare(wholeTickets(from + span * tick / kTicks)));
                                                         })),
                                kTicks)));
   }
@@ -116,12 +116,12 @@ bool LayerTreasureExpressReward::init() {
   if (bar_) {
     auto settle = engine::CallFunc::create([this, after] { showStock(after); });
     if (!run.wraps)
-      bar_->runAction(engine::Sequence::create(engine::DelayTime::create(kStartDelay), BarTo::create(run.toFull, k),
-                                               settle));
+      bar_->runAction(
+          engine::Sequence::create(engine::DelayTime::create(kStartDelay), BarTo::create(run.toFull, k), settle));
     else
-      bar_->runAction(engine::Sequence::create(
-          engine::DelayTime::create(kStartDelay), BarTo::create(run.toFull, 100),
-          engine::CallFunc::create([bar = bar_] { bar->setPercent(0); }), BarTo::create(run.fromEmpty, k), settle));
+      bar_->runAction(engine::Sequence::create(engine::DelayTime::create(kStartDelay), BarTo::create(run.toFull, 100),
+                                               engine::CallFunc::create([bar = bar_] { bar->setPercent(0); }),
+                                               BarTo::create(run.fromEmpty, k), settle));
   } else {
     showStock(after);
   }

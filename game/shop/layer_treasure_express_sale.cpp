@@ -29,7 +29,7 @@
 #include "game/shop/treasure_express_popups.h"
 
 const std::array<GameItem, LayerTreasureExpressSale::kCells> LayerTreasureExpressSale::rewardItems{1, 3, 14, 4, 0, 2,
-                                                                                                  0, 5, 14, 6, 1, 2};
+                                                                                                   0, 5, 14, 6, 1, 2};
 const std::array<int, LayerTreasureExpressSale::kCells> LayerTreasureExpressSale::rewardCount0{1, 2, 20000, 2, 1, 5,
                                                                                                3, 2, 10000, 2, 3, 5};
 const std::array<int, LayerTreasureExpressSale::kCells> LayerTreasureExpressSale::rewardCount1{3, 4, 50000, 4, 3, 5,
@@ -125,7 +125,9 @@ void setEntry(int i, int value) { LayerTreasureExpressSale::loadedConfigs()[stat
 bool onBoard(int cell) { return cell >= 0 && cell < LayerTreasureExpressSale::kCells; }
 
 engine::ui::Text* textOf(engine::Node* node) { return node ? node->getChildByName<engine::ui::Text>(kText) : nullptr; }
-engine::ui::Text* textAt(engine::Node* parent, int slot) { return dynamic_cast<engine::ui::Text*>(childBySlot(parent, slot)); }
+engine::ui::Text* textAt(engine::Node* parent, int slot) {
+  return dynamic_cast<engine::ui::Text*>(childBySlot(parent, slot));
+}
 
 std::string row(int n) { return CsvText::getString(kTreasureExpressTexts, n); }
 
@@ -207,7 +209,9 @@ int LayerTreasureExpressSale::drawSpin(int p) {
   return a;
 }
 
-int LayerTreasureExpressSale::landingCell(int p, int a) { return ((p + a + kWalkExtraSteps + 1) % kCells + kCells) % kCells; }
+int LayerTreasureExpressSale::landingCell(int p, int a) {
+  return ((p + a + kWalkExtraSteps + 1) % kCells + kCells) % kCells;
+}
 
 // ---- the popup ----------------------------------------------------------------
 
@@ -232,7 +236,8 @@ bool LayerTreasureExpressSale::init() {
   bindNodes(root_.get());
   refresh();
   runAction(engine::Sequence::create(engine::DelayTime::create(kGuideDelay), engine::CallFunc::create([this] {
-                                       if (LayerGuide::instance) LayerGuide::instance->tryShowTreasureExpressGuideStep2(spinButton_.get());
+                                       if (LayerGuide::instance)
+                                         LayerGuide::instance->tryShowTreasureExpressGuideStep2(spinButton_.get());
                                      })));
   return true;
 }
@@ -282,7 +287,8 @@ void LayerTreasureExpressSale::bindNodes(engine::Node* root) {
     setText(textOf(spinButton_.get()), row(kRowSpin));
   }
   badge_ = childBySlot(group, kSlotBadge);
-  if (engine::ui::Text* badgeText = textOf(badge_.get())) setFittedTextLines(badgeText, row(kRowAllRevealed), kThreeLines);
+  if (engine::ui::Text* badgeText = textOf(badge_.get()))
+    setFittedTextLines(badgeText, row(kRowAllRevealed), kThreeLines);
   tip_ = childBySlot(group, kSlotTip);
   if (tip_) tip_->setVisible(false);
   tipText_ = textOf(tip_.get());
@@ -307,7 +313,8 @@ void LayerTreasureExpressSale::bindNodes(engine::Node* root) {
 }
 
 void LayerTreasureExpressSale::setCellLabels() {
-  for (int i = 0; i < kCells; ++i) setText(cellLabels_[static_cast<std::size_t>(i)].get(), cellAmountText(getCellCount(i)));
+  for (int i = 0; i < kCells; ++i)
+    setText(cellLabels_[static_cast<std::size_t>(i)].get(), cellAmountText(getCellCount(i)));
 }
 
 engine::Vec2 LayerTreasureExpressSale::cellPosition(int cell) const {
@@ -352,7 +359,8 @@ void LayerTreasureExpressSale::refresh() {
     }
     const int amount = getCellCount(cell);
     if (holder) {
-      if (engine::Node* icon = ItemStore::createItemIcon(rewardItems[static_cast<std::size_t>(cell)], amount, 0, false)) {
+      if (engine::Node* icon =
+              ItemStore::createItemIcon(rewardItems[static_cast<std::size_t>(cell)], amount, 0, false)) {
         if (engine::Node* iconText = icon->getChildByName(kText)) iconText->setVisible(false);
         icon->setScale(kIconScale);
         holder->addChild(icon);
@@ -367,8 +375,10 @@ void LayerTreasureExpressSale::refresh() {
   setCellLabels();
   setText(priceLabel_.get(), priceLabel());
   if (badge_) {
-    if (!full) badge_->setScale(0);
-    else popBadge();
+    if (!full)
+      badge_->setScale(0);
+    else
+      popBadge();
   }
 }
 
@@ -404,9 +414,12 @@ void LayerTreasureExpressSale::onTouch(engine::Ref* sender, engine::ui::TouchEve
     case kTagSpin:
       playSound("bd_she_profile", false);
       if (isWalking()) break;
-      if (getRevealedCount() >= kSlots) showTip(kRowAllRevealedTip);
-      else if (ticket() < kSpinTickets) showTip(kRowFewTickets);
-      else spin();
+      if (getRevealedCount() >= kSlots)
+        showTip(kRowAllRevealedTip);
+      else if (ticket() < kSpinTickets)
+        showTip(kRowFewTickets);
+      else
+        spin();
       break;
     case kTagBuy:
       playSound("bd_she_profile", false);
@@ -434,8 +447,7 @@ void LayerTreasureExpressSale::onTouch(engine::Ref* sender, engine::ui::TouchEve
         if (LayerSaleTreasureExpressHelp* help = LayerSaleTreasureExpressHelp::create())
           parent->addChild(help, 0, "LayerSaleTreasureExpressHelp");
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -470,8 +482,10 @@ void LayerTreasureExpressSale::stepCursor(int steps) {
   if (cursorTimeline_) cursorTimeline_->play(kCursorFirstFrame, kCursorLastFrame, false);
   if (!cursor_) {
     // Without a cursor the walk has nothing to show: land at once.
-    if (steps < 1) land();
-    else stepCursor(steps - 1);
+    if (steps < 1)
+      land();
+    else
+      stepCursor(steps - 1);
     return;
   }
   const engine::Vec2 target = cellPosition(walkPosition_);
@@ -479,8 +493,10 @@ void LayerTreasureExpressSale::stepCursor(int steps) {
       engine::DelayTime::create(d),
       engine::CallFunc::create([steps] { playSound(steps < 1 ? "bd_rom_plwomen" : "bd_gam_declarative", false); }),
       engine::Place::create(target), engine::DelayTime::create(2 * d), engine::CallFunc::create([this, steps] {
-        if (steps >= 1) stepCursor(steps - 1);
-        else land();
+        if (steps >= 1)
+          stepCursor(steps - 1);
+        else
+          land();
       })));
 }
 
@@ -540,17 +556,17 @@ void LayerTreasureExpressSale::slideInNewBoard() {
     return;
   }
   const float y = board_->getPositionY();
-  board_->runAction(engine::Sequence::create(
-      engine::MoveTo::create(kSlideSeconds, {kSlideOutX, y}), engine::DelayTime::create(kSlidePause),
-      engine::CallFunc::create([this, y] {
-        holdingBoughtBoard_ = false;
-        refresh();
-        playSound("bd_egg_bcl", false);
-        board_->setPosition(kSlideBackFromX, y);
-      }),
-      engine::MoveTo::create(kSlideSeconds, {kBoardX, y}), engine::CallFunc::create([this] {
-        if (boardTimeline_) boardTimeline_->gotoFrameAndPause(0);
-        setButtonsEnabled(true, true, true);
-        refresh();
-      })));
+  board_->runAction(
+      engine::Sequence::create(engine::MoveTo::create(kSlideSeconds, {kSlideOutX, y}),
+                               engine::DelayTime::create(kSlidePause), engine::CallFunc::create([this, y] {
+                                 holdingBoughtBoard_ = false;
+                                 refresh();
+                                 playSound("bd_egg_bcl", false);
+                                 board_->setPosition(kSlideBackFromX, y);
+                               }),
+                               engine::MoveTo::create(kSlideSeconds, {kBoardX, y}), engine::CallFunc::create([this] {
+                                 if (boardTimeline_) boardTimeline_->gotoFrameAndPause(0);
+                                 setButtonsEnabled(true, true, true);
+                                 refresh();
+                               })));
 }

@@ -23,9 +23,8 @@ inline constexpr char kWonderDealsConfigKey[] = "wonderdeals_config";
 inline constexpr const char* kWonderDealsTexts = "painter_treasure_wheel.csv";
 
 // List entries: current deal, last automatic show, bought deal; a longer stored list keeps the rest.
-class LayerWonderDeals final
-    : public engine::Layer,
-      public TimedSaleState<kWonderDealsEndKey, kWonderDealsConfigKey, kTwoDayRunWindow, 3> {
+class LayerWonderDeals final : public engine::Layer,
+                               public TimedSaleState<kWonderDealsEndKey, kWonderDealsConfigKey, kTwoDayRunWindow, 3> {
  public:
   static constexpr int kDeals = 33;
   static constexpr int kDealValues = 10;

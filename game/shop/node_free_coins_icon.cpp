@@ -50,7 +50,8 @@ void NodeFreeCoinsIcon::bindNode(engine::Node* holder, engine::Node* parent) {
   badge_ = childBySlot(button_.get(), kSlotBadge);
   if (badge_) badgeCount_ = badge_->getChildByName<engine::ui::Text>(kTextChild);
   if (button_)
-    button_->addTouchEventListener([this](engine::Ref* sender, engine::ui::TouchEventType type) { onButtonTouch(sender, type); });
+    button_->addTouchEventListener(
+        [this](engine::Ref* sender, engine::ui::TouchEventType type) { onButtonTouch(sender, type); });
   if (holder) {
     if (unlocked()) {
       holder->setVisible(true);
@@ -72,12 +73,15 @@ void NodeFreeCoinsIcon::refresh() {
   if (watches > 0) {
     if (label_) setLocalizedText(label_.get(), kTextLabel);
     if (badge_) {
-      if (!NodeVideoWatcher::isReady) badge_->setVisible(false);
-      else if (unlocked()) badge_->setVisible(true);
+      if (!NodeVideoWatcher::isReady)
+        badge_->setVisible(false);
+      else if (unlocked())
+        badge_->setVisible(true);
     }
     return;
   }
-  const long long left = static_cast<long long>(LayerFreeCoins::getRegainStart()) + LayerFreeCoins::kRegainSeconds - getNowSecs();
+  const long long left =
+      static_cast<long long>(LayerFreeCoins::getRegainStart()) + LayerFreeCoins::kRegainSeconds - getNowSecs();
   if (left >= 0 && label_) setFittedText(label_.get(), formatCountdownShort(static_cast<int>(left)));
   if (badge_) badge_->setVisible(false);
 }

@@ -33,9 +33,8 @@ NodeMagicalSaleIcon* NodeMagicalSaleIcon::create() { return engine::createAutore
 
 void NodeMagicalSaleIcon::bindNode(engine::Node* holderNode, engine::Node* parent) {
   holder = holderNode;
-  EventIconNodes nodes =
-      bindEventIconNodes(this, holderNode, parent, running(), kSlotTimeline, "NodeMagicalSaleIcon",
-                         [this](engine::Ref* s, engine::ui::TouchEventType t) { onTouch(s, t); });
+  EventIconNodes nodes = bindEventIconNodes(this, holderNode, parent, running(), kSlotTimeline, "NodeMagicalSaleIcon",
+                                            [this](engine::Ref* s, engine::ui::TouchEventType t) { onTouch(s, t); });
   timeline = nodes.timeline;
   if (timeline) timeline->play(0, kLoopLastFrame, true);
   iconButton = nodes.button.get();

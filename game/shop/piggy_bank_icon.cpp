@@ -31,15 +31,16 @@ PiggyBankIcon* PiggyBankIcon::create() { return engine::createAutoreleased<Piggy
 
 void PiggyBankIcon::bindNode(engine::Node* holderNode, engine::Node* parent) {
   holder = holderNode;
-  EventIconNodes nodes =
-      bindEventIconNodes(this, holderNode, parent, running(), kSlotTimeline, "PiggyBankIcon",
-                         [this](engine::Ref* s, engine::ui::TouchEventType t) { onTouch(s, t); });
+  EventIconNodes nodes = bindEventIconNodes(this, holderNode, parent, running(), kSlotTimeline, "PiggyBankIcon",
+                                            [this](engine::Ref* s, engine::ui::TouchEventType t) { onTouch(s, t); });
   timeline = nodes.timeline;
   // Chosen once, as the map is built: filling the bank later leaves the still frame.
   fullLoop = getIntSetting(kPiggyCoinsKey, 0) > LayerPiggyBank::fullCoinsCount - 1;
   if (timeline) {
-    if (fullLoop) timeline->play(0, kFullLoopLastFrame, true);
-    else timeline->play(0, 0, false);
+    if (fullLoop)
+      timeline->play(0, kFullLoopLastFrame, true);
+    else
+      timeline->play(0, 0, false);
   }
   iconButton = nodes.button.get();
   countdownLabel = nodes.countdown.get();

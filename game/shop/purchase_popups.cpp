@@ -17,7 +17,9 @@ std::vector<std::string>& purchasePopupCalls() {
 
 void notePurchasePopupCall(const std::string& call) { purchasePopupCalls().push_back(call); }
 
-LayerMagicalSaleComplete* LayerMagicalSaleComplete::create() { return engine::createAutoreleased<LayerMagicalSaleComplete>(); }
+LayerMagicalSaleComplete* LayerMagicalSaleComplete::create() {
+  return engine::createAutoreleased<LayerMagicalSaleComplete>();
+}
 
 bool LayerMagicalSaleComplete::init() {
   if (!engine::Layer::init()) return false;
@@ -29,9 +31,11 @@ bool LayerMagicalSaleComplete::init() {
   constexpr int kRowMessage = 4;
   engine::Node* root = openPopup(this, kSlotLayout, timeline);
   engine::Node* panel = popupPanel(root);
-  if (engine::ui::Widget* confirm = bindPopupButton(
-          panel, kSlotConfirm, 0, [this](engine::Ref* sender, engine::ui::TouchEventType type) { onTouch(sender, type); }))
-    setFittedText(confirm->getChildByName<engine::ui::Text>("Text"), CsvText::getString("painter_sales.csv", kRowConfirm));
+  if (engine::ui::Widget* confirm =
+          bindPopupButton(panel, kSlotConfirm, 0,
+                          [this](engine::Ref* sender, engine::ui::TouchEventType type) { onTouch(sender, type); }))
+    setFittedText(confirm->getChildByName<engine::ui::Text>("Text"),
+                  CsvText::getString("painter_sales.csv", kRowConfirm));
   setFittedText(dynamic_cast<engine::ui::Text*>(childBySlot(panel, kSlotMessage)),
                 CsvText::getString("painter_sales.csv", kRowMessage));
   return true;
@@ -42,4 +46,3 @@ void LayerMagicalSaleComplete::onTouch(engine::Ref* sender, engine::ui::TouchEve
   closing_ = true;
   closePopup(this, timeline.get());
 }
-

@@ -44,7 +44,8 @@ void SalesIcon::bindNode(engine::Node* holder, engine::Node* parent) {
   if (parent) parent->addChild(this, 0, kNodeName);
   button_ = dynamic_cast<engine::ui::Widget*>(childBySlot(holder, kSlotButton));
   if (button_) {
-    button_->addTouchEventListener([this](engine::Ref* sender, engine::ui::TouchEventType type) { onButtonTouch(sender, type); });
+    button_->addTouchEventListener(
+        [this](engine::Ref* sender, engine::ui::TouchEventType type) { onButtonTouch(sender, type); });
     for (std::size_t k = 0; k < pictures_.size(); ++k) pictures_[k] = childBySlot(button_.get(), kSlotPictures[k]);
     if (engine::Node* box = childBySlot(button_.get(), kSlotCountdownHolder))
       countdown_ = box->getChildByName<engine::ui::Text>(kTextChild);
@@ -56,9 +57,8 @@ void SalesIcon::bindNode(engine::Node* holder, engine::Node* parent) {
 void SalesIcon::refresh() {
   const int left = SalesOfferManager::getSecondsLeft();
   const int kind = SalesOfferManager::getSalesType();
-  const int picture = kind >= 0 && kind < static_cast<int>(kPictureOfKind.size())
-                          ? kPictureOfKind[static_cast<std::size_t>(kind)]
-                          : 0;
+  const int picture =
+      kind >= 0 && kind < static_cast<int>(kPictureOfKind.size()) ? kPictureOfKind[static_cast<std::size_t>(kind)] : 0;
   for (std::size_t k = 0; k < pictures_.size(); ++k)
     if (pictures_[k]) pictures_[k]->setVisible(static_cast<int>(k) == picture);
   if (!holder_) return;

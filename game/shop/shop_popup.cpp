@@ -48,8 +48,10 @@ void setCsvRowText(engine::Node* textNode, const char* csvFile, int row, int lin
   auto* text = dynamic_cast<engine::ui::Text*>(textNode);
   if (!text) return;
   const std::string value = CsvText::getString(csvFile, row);
-  if (lines > 0) setFittedTextLines(text, value, lines);
-  else setFittedText(text, value);
+  if (lines > 0)
+    setFittedTextLines(text, value, lines);
+  else
+    setFittedText(text, value);
 }
 
 void showTitleByLanguage(engine::Node* holder, bool pictureRequired) {
@@ -66,11 +68,11 @@ void closeShopPopup(engine::Node* popup, engine::Timeline* timeline, int firstFr
   playSound(kCloseSound, false);
   engine::FiniteTimeAction* wait = engine::DelayTime::create(kShopPopupRemoveDelay);
   if (postCheck) {
-    popup->runAction(engine::Sequence::create(
-        wait,
-        engine::CallFunc::create(
-            [] { engine::NotificationCenter::getInstance()->postNotification(kNotificationCheckShowLayer); }),
-        engine::RemoveSelf::create()));
+    popup->runAction(engine::Sequence::create(wait, engine::CallFunc::create([] {
+                                                engine::NotificationCenter::getInstance()->postNotification(
+                                                    kNotificationCheckShowLayer);
+                                              }),
+                                              engine::RemoveSelf::create()));
   } else {
     popup->runAction(engine::Sequence::create(wait, engine::RemoveSelf::create()));
   }

@@ -24,9 +24,9 @@ TreasureExpressIcon::~TreasureExpressIcon() {
 
 void TreasureExpressIcon::bindNode(engine::Node* holder, engine::Node* parent) {
   holder_ = holder;
-  EventIconNodes nodes = bindEventIconNodes(
-      this, holder, parent, LayerTreasureExpressSale::getSecondsLeft() > 0, kSlotHolderLayout, kName,
-      [this](engine::Ref* sender, engine::ui::TouchEventType type) { onTouch(sender, type); });
+  EventIconNodes nodes =
+      bindEventIconNodes(this, holder, parent, LayerTreasureExpressSale::getSecondsLeft() > 0, kSlotHolderLayout, kName,
+                         [this](engine::Ref* sender, engine::ui::TouchEventType type) { onTouch(sender, type); });
   timeline_ = nodes.timeline;
   button_ = nodes.button;
   countdown_ = nodes.countdown;

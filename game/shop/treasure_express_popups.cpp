@@ -53,7 +53,9 @@ constexpr int kIconLift = 5;
 constexpr int kSaleSlot = 2358;
 constexpr const char* kText = "Text";
 
-engine::ui::Text* textAt(engine::Node* parent, int slot) { return dynamic_cast<engine::ui::Text*>(childBySlot(parent, slot)); }
+engine::ui::Text* textAt(engine::Node* parent, int slot) {
+  return dynamic_cast<engine::ui::Text*>(childBySlot(parent, slot));
+}
 std::string row(int n) { return CsvText::getString(kTreasureExpressTexts, n); }
 
 // The layout with its backdrop of the given darkness, its timeline playing the opening frames.
@@ -97,7 +99,8 @@ bool LayerSaleTreasureExpressHelp::init() {
   close_ = bindPopupButton(content, kSlotClose, 0,
                            [this](engine::Ref* sender, engine::ui::TouchEventType type) { onTouch(sender, type); });
   for (int i = 0; i < 3; ++i)
-    if (engine::ui::Text* text = textAt(content, kSlotHelpTexts[i])) setFittedTextLines(text, row(kHelpFirstRow + i), 3);
+    if (engine::ui::Text* text = textAt(content, kSlotHelpTexts[i]))
+      setFittedTextLines(text, row(kHelpFirstRow + i), 3);
   setTitle(content, kSlotHelpTitlePicture, 1, kHelpTitleRow);
   return true;
 }
@@ -152,13 +155,12 @@ void LayerSaleTreasureExpressComplete::onTouch(engine::Ref* sender, engine::ui::
   if (!button || button->getTag() != 0) return;
   closing_ = true;
   if (timeline_) timeline_->play(kCompleteCloseFirstFrame, kCompleteCloseLastFrame, false);
-  runAction(engine::Sequence::create(engine::DelayTime::create(kRemoveDelay), engine::CallFunc::create([this] {
-                                       engine::Node* parent = getParent();
-                                       auto* sale = parent ? parent->getChildByName<LayerTreasureExpressSale>(
-                                                                 getNameById(kSaleSlot))
-                                                           : nullptr;
-                                       if (sale) sale->slideInNewBoard();
-                                     }),
-                                     engine::RemoveSelf::create()));
+  runAction(engine::Sequence::create(
+      engine::DelayTime::create(kRemoveDelay), engine::CallFunc::create([this] {
+        engine::Node* parent = getParent();
+        auto* sale = parent ? parent->getChildByName<LayerTreasureExpressSale>(getNameById(kSaleSlot)) : nullptr;
+        if (sale) sale->slideInNewBoard();
+      }),
+      engine::RemoveSelf::create()));
   playSound("bd_bla_object", false);
 }

@@ -33,15 +33,16 @@ WonderDealsIcon::~WonderDealsIcon() {
 
 void WonderDealsIcon::bindNode(engine::Node* holder, engine::Node* parent) {
   holder_ = holder;
-  EventIconNodes nodes = bindEventIconNodes(this, holder, parent, LayerWonderDeals::getSecondsLeft() > 0,
-                                            kSlotHolderLayout, kName,
-                                            [this](engine::Ref* s, engine::ui::TouchEventType t) { onTouch(s, t); });
+  EventIconNodes nodes =
+      bindEventIconNodes(this, holder, parent, LayerWonderDeals::getSecondsLeft() > 0, kSlotHolderLayout, kName,
+                         [this](engine::Ref* s, engine::ui::TouchEventType t) { onTouch(s, t); });
   timeline_ = nodes.timeline;
   if (timeline_) timeline_->play(0, kLoopLastFrame, true);
   button_ = nodes.button;
   countdown_ = nodes.countdown;
   if (engine::Node* lightHolder = childBySlot(button_.get(), kSlotLight)) {
-    if (engine::SkeletonAnimation* light = engine::SkeletonAnimation::createWithFile(kLightSkeleton, kLightAtlas, 1.0f)) {
+    if (engine::SkeletonAnimation* light =
+            engine::SkeletonAnimation::createWithFile(kLightSkeleton, kLightAtlas, 1.0f)) {
       light->setPosition(engine::Vec2(0, 0));
       lightHolder->addChild(light, 0, "light");
       light->setAnimation(0, "animation", true);

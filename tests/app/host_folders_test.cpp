@@ -102,7 +102,8 @@ TEST(HostDataFolder, ARelativeFolderHoldsTheScoreFileTheSavedLevelAndTheStore) {
     const char* session;
     const char* written;
   };
-  for (const Case& c : {Case{"editor-win.session", "level_871.txt"}, Case{"editor_keys.session", "BubbleLevelsPopEditor/level861"}}) {
+  for (const Case& c :
+       {Case{"editor-win.session", "level_871.txt"}, Case{"editor_keys.session", "BubbleLevelsPopEditor/level861"}}) {
     SCOPED_TRACE(c.session);
     const std::string folder = std::string("run/") + c.session;
     const Played played = play(QUILLOW_DEFAULT_ASSETS, c.session, folder);

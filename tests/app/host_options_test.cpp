@@ -39,7 +39,8 @@ TEST(HostOptions, UsageErrorsNameTheirReasonAndShowTheUsage) {
   };
   const std::string storeForms = "TEXT an integer, true, false, a number or a \"quoted text\"";
   for (const char* bad : {"levelId", "=5", "levelId=", "name=open", "name=\"open"})
-    cases.push_back({{"--store", bad}, "quillow-host: --store: '" + std::string(bad) + "' is not KEY=TEXT with " + storeForms});
+    cases.push_back(
+        {{"--store", bad}, "quillow-host: --store: '" + std::string(bad) + "' is not KEY=TEXT with " + storeForms});
   for (const Case& c : cases) {
     const auto parsed = parseHostOptions(c.args);
     EXPECT_EQ(parsed.exit, 2) << c.args[0];
@@ -62,8 +63,8 @@ TEST(HostOptions, BothSpellingsFillEveryField) {
   EXPECT_EQ(parseHostOptions({"--die-after-commits=12"}).options.dieAfterCommits, 12);
 
   // Store values keep their order and their type; a key may hold "=" in its text.
-  const auto stored = parseHostOptions({"--store", "levelId=6", "--store=hasRun=true", "--store", "rate=0.5",
-                                        "--store", "inbox=\"3*1=2\""});
+  const auto stored = parseHostOptions(
+      {"--store", "levelId=6", "--store=hasRun=true", "--store", "rate=0.5", "--store", "inbox=\"3*1=2\""});
   ASSERT_FALSE(stored.exit) << stored.err;
   using Type = quillow::host::StoreText::Type;
   const auto& s = stored.options.store;

@@ -19,7 +19,8 @@ TEST(HostScript, BadLinesStopTheParseWithTheirLineNumber) {
   const std::vector<Case> cases = {
       {"frames 10\n\njump 3\n",
        "line 3: unknown command 'jump'; the commands are frames, seconds, touch, key, background, foreground, clock, "
-       "video-watched, video-status, item-bought, value, dump, board, renderer-recreated, show, level, editor, editor-shot, bubble, message-popup, store, "
+       "video-watched, video-status, item-bought, value, dump, board, renderer-recreated, show, level, editor, "
+       "editor-shot, bubble, message-popup, store, "
        "home, tap, merge, jackpot, expect"},
       {"frames\n", "line 1: expected 'frames N'"},
       {"frames 1 2\n", "line 1: expected 'frames N'"},
@@ -58,10 +59,12 @@ TEST(HostScript, BadLinesStopTheParseWithTheirLineNumber) {
       {"message-popup a.csb 1 2 three 1\n", "line 1: message-popup needs text ids and a line count, not 'three'"},
       {"show samples/sample_popup.csb 1 x\n", "line 1: show needs a point X Y in design coordinates"},
       {"show samples/sample_picture.png 1 2\n",
-       "line 1: show needs a layout (.csb), particle (.plist) or skeleton (.skel) asset, not 'samples/sample_picture.png'"},
+       "line 1: show needs a layout (.csb), particle (.plist) or skeleton (.skel) asset, not "
+       "'samples/sample_picture.png'"},
       {"expect\n",
        "line 1: expect needs one of: expect line TEXT, expect no-line TEXT, expect node PATH TEXT, expect scene TYPE, "
-       "expect value KEY TEXT, expect no-value KEY or expect board or expect merge board (its rows on the lines that follow, each starting with \"|\")"},
+       "expect value KEY TEXT, expect no-value KEY or expect board or expect merge board (its rows on the lines that "
+       "follow, each starting with \"|\")"},
       {"board now\n", "line 1: expected 'board'"},
       {"expect board 4\n", "line 1: expected 'expect board'"},
       {"frames 1\n|  r   y\n", "line 2: a board row needs 'expect board' or 'expect merge board' above it"},
@@ -87,12 +90,17 @@ TEST(HostScript, BadLinesStopTheParseWithTheirLineNumber) {
       {"merge close\n", "line 1: merge needs open, board or draws, not 'close'"},
       {"merge open now\n", "line 1: expected 'merge open'"},
       {"merge draws 3 x\n", "line 1: merge draws takes preset draws from 0, not 'x'"},
-      {"expect merge\n", std::string("line 1: expect needs one of: ") + "expect line TEXT, expect no-line TEXT, expect node PATH TEXT, "
-       "expect scene TYPE, expect value KEY TEXT, expect no-value KEY or expect board or expect merge board (its rows on the lines that follow, "
-       "each starting with \"|\")"},
-      {"jackpot\n", "line 1: expected 'jackpot open | jackpot ball X Y | jackpot contact TAG TAG | jackpot icon X Y | jackpot row'"},
-      {"jackpot open now\n", "line 1: expected 'jackpot open | jackpot ball X Y | jackpot contact TAG TAG | jackpot icon X Y | jackpot row'"},
-      {"jackpot drop 1 2\n", "line 1: expected 'jackpot open | jackpot ball X Y | jackpot contact TAG TAG | jackpot icon X Y | jackpot row'"},
+      {"expect merge\n", std::string("line 1: expect needs one of: ") +
+                             "expect line TEXT, expect no-line TEXT, expect node PATH TEXT, "
+                             "expect scene TYPE, expect value KEY TEXT, expect no-value KEY or expect board or expect "
+                             "merge board (its rows on the lines that follow, "
+                             "each starting with \"|\")"},
+      {"jackpot\n",
+       "line 1: expected 'jackpot open | jackpot ball X Y | jackpot contact TAG TAG | jackpot icon X Y | jackpot row'"},
+      {"jackpot open now\n",
+       "line 1: expected 'jackpot open | jackpot ball X Y | jackpot contact TAG TAG | jackpot icon X Y | jackpot row'"},
+      {"jackpot drop 1 2\n",
+       "line 1: expected 'jackpot open | jackpot ball X Y | jackpot contact TAG TAG | jackpot icon X Y | jackpot row'"},
       {"jackpot ball 1 y\n", "line 1: jackpot ball needs a point X Y in design coordinates"},
       {"jackpot contact 0 pin\n", "line 1: jackpot contact needs two body tags"},
       {"editor-shot 3 x\n", "line 1: editor-shot takes preset draws from 0, not 'x'"},
@@ -107,14 +115,20 @@ TEST(HostScript, BadLinesStopTheParseWithTheirLineNumber) {
 
 // An editor's byte-order mark before line 1 is skipped; anywhere else it is no blank.
 TEST(HostScript, ByteOrderMarkOnTheFirstLineIsSkipped) {
-  const auto parsed = parseScript("\xEF\xBB\xBF" "frames 2\nframes 3\n");
+  const auto parsed = parseScript(
+      "\xEF\xBB\xBF"
+      "frames 2\nframes 3\n");
   ASSERT_EQ(parsed.error, "");
   ASSERT_EQ(parsed.commands.size(), 2u);
   EXPECT_EQ(parsed.commands[0].text, "frames 2");
   EXPECT_EQ(parsed.commands[0].line, 1);
-  EXPECT_EQ(parseScript("frames 2\n\xEF\xBB\xBF" "frames 3\n").error,
-            "line 2: unknown command '\xEF\xBB\xBF" "frames'; the commands are frames, seconds, touch, key, background, "
-            "foreground, clock, video-watched, video-status, item-bought, value, dump, board, renderer-recreated, show, level, editor, editor-shot, bubble, "
+  EXPECT_EQ(parseScript("frames 2\n\xEF\xBB\xBF"
+                        "frames 3\n")
+                .error,
+            "line 2: unknown command '\xEF\xBB\xBF"
+            "frames'; the commands are frames, seconds, touch, key, background, "
+            "foreground, clock, video-watched, video-status, item-bought, value, dump, board, renderer-recreated, "
+            "show, level, editor, editor-shot, bubble, "
             "message-popup, store, home, tap, merge, jackpot, expect");
 }
 

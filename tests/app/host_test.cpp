@@ -264,8 +264,7 @@ TEST_F(HostTest, GoldenJournalOfTheGamesFirstLaunch) {
 // The same data folder a day later is the second launch of the same install.
 TEST_F(HostTest, SecondLaunchOnTheSameDataFolder) {
   ASSERT_EQ(play("frames 1\n"), 0) << err.str();
-  ASSERT_EQ(play("frames 1\nexpect value start_times 2\nexpect no-line a_game_install\n", false,
-                 "2026-03-11 12:00:00"),
+  ASSERT_EQ(play("frames 1\nexpect value start_times 2\nexpect no-line a_game_install\n", false, "2026-03-11 12:00:00"),
             0)
       << err.str();
   EXPECT_EQ(out.str(), R"([0] java value 1 -> 1
@@ -342,7 +341,8 @@ TEST_F(HostTest, FailedExpectStopsTheSessionWithStatusOne) {
       {"expect line > frames 1", "(no journal line holds it)"},
       {"expect board\n|  r   r   r   y   y   y   y   g   g   b",
        "(row 0 reads '|  r   r   r   y   y   y   y   g   g   g', not '|  r   r   r   y   y   y   y   g   g   b')"},
-      {"expect board\n|  r   r   r   y   y   y   y   g   g   g", "(row 1 reads '|    r   r   y   y   y   g   g   g   g', not 'no row')"},
+      {"expect board\n|  r   r   r   y   y   y   y   g   g   g",
+       "(row 1 reads '|    r   r   y   y   y   g   g   g   g', not 'no row')"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(play("frames 1\n" + c.expectLine + "\nframes 5\n"), 1) << c.expectLine;
@@ -369,8 +369,8 @@ TEST_F(HostTest, BackgroundStopsTheFramesAndTheClock) {
 
 TEST_F(HostTest, IncomingCallsWithoutGameEntriesAreNoted) {
   ASSERT_EQ(play("video-watched\nvideo-status 1\nitem-bought 3\n", true), 0);
-  for (const char* line : {"no game entry for video-watched", "no game entry for video-status",
-                           "no game entry for item-bought"})
+  for (const char* line :
+       {"no game entry for video-watched", "no game entry for video-status", "no game entry for item-bought"})
     EXPECT_NE(out.str().find(line), std::string::npos) << line;
 }
 
@@ -396,15 +396,16 @@ TEST_F(HostTest, StoreTroubleIsAJournalLine) {
   testing_support::ChildProcess readOnly([this](testing_support::ChildProcess& self) {
     constexpr uid_t kNobody = 65534;
     if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(3);
-    const int status = play("frames 1\nexpect value start_times 2\nexpect no-line a_game_install\n", false,
-                            "2026-03-11 12:00:00");
+    const int status =
+        play("frames 1\nexpect value start_times 2\nexpect no-line a_game_install\n", false, "2026-03-11 12:00:00");
     self.report(std::to_string(status) + "\n" + out.str() + err.str());
   });
   const std::string report = readOnly.readAll();
   readOnly.wait();
   fs::permissions(data.file("store"), fs::perms::all);
   EXPECT_EQ(report.substr(0, report.find("java value")),
-            "0\n[0] store trouble: player.sqlite cannot be written: its values are read, writes are kept in memory only\n[0] ")
+            "0\n[0] store trouble: player.sqlite cannot be written: its values are read, writes are kept in memory "
+            "only\n[0] ")
       << report;
   EXPECT_NE(report.find("[0] store start_times = 2"), std::string::npos) << report;
 }
@@ -418,11 +419,13 @@ TEST_F(HostTest, CommandsThatCannotDoWhatTheySayAreScriptErrors) {
   };
   const std::string where = std::string(" from the asset folder ") + QUILLOW_DEFAULT_ASSETS;
   const std::vector<Case> cases = {
-      {"show samples/sample_popup.csb 0 0\n", "line 1: show needs a running scene; the first comes with the first frame"},
+      {"show samples/sample_popup.csb 0 0\n",
+       "line 1: show needs a running scene; the first comes with the first frame"},
       {"bubble 1 0 0\n", "line 1: bubble needs a running scene; the first comes with the first frame"},
       {"message-popup menu_lantern/PurpleColors_list_http.csb 17 8 3 1\n",
        "line 1: message-popup needs a running scene; the first comes with the first frame"},
-      {"frames 1\nshow samples/no_such_layout.csb 0 0\n", "line 2: show: samples/no_such_layout.csb does not load" + where},
+      {"frames 1\nshow samples/no_such_layout.csb 0 0\n",
+       "line 2: show: samples/no_such_layout.csb does not load" + where},
       {"frames 1\nshow samples/no_such.skel 0 0\n", "line 2: show: samples/no_such.skel does not load" + where},
       {"frames 1\nmessage-popup menu_lantern/none.csb 17 8 3 1\n",
        std::string("line 2: message-popup: the layout menu_lantern/none.csb is not in the asset folder ") +
@@ -430,8 +433,7 @@ TEST_F(HostTest, CommandsThatCannotDoWhatTheySayAreScriptErrors) {
       {"frames 1\nmerge board\n", "line 2: merge board needs an open merge scene"},
       {"frames 1\nbubble 9999 0 0\n", "line 2: bubble: 9999 is no level cell code"},
       {"merge open\n", "line 1: merge open needs a running scene"},
-      {"frames 1\nmerge open\n",
-       "line 2: merge open: the merge event does not run (level below 23 or paused)"},
+      {"frames 1\nmerge open\n", "line 2: merge open: the merge event does not run (level below 23 or paused)"},
       {"store levelId 23\nframes 1\nmerge open\nmerge open\n", "line 4: a merge scene is open already"},
   };
   for (const Case& c : cases) {
@@ -442,7 +444,8 @@ TEST_F(HostTest, CommandsThatCannotDoWhatTheySayAreScriptErrors) {
         << out.str();
   }
   EXPECT_EQ(play("frames 1\nexpect merge board\n|  .\n"), 2);
-  EXPECT_EQ(err.str(), "quillow-host: " + data.file("session.txt") + ": line 2: expect merge board needs an open merge scene\n");
+  EXPECT_EQ(err.str(),
+            "quillow-host: " + data.file("session.txt") + ": line 2: expect merge board needs an open merge scene\n");
 }
 
 // The engine's log reaches the journal with its frame, from the level it would
@@ -487,9 +490,9 @@ TEST_F(HostTest, ExpectValueComparesNumbersAsNumbers) {
     bool holds;
   };
   const std::vector<Case> cases = {
-      {"expect value start_times 1", true},     {"expect value start_times 1.0", true},
-      {"expect value start_times +1", true},    {"expect value start_times \"1\"", false},
-      {"expect value start_times 2", false},    {"expect value hasRun true", true},
+      {"expect value start_times 1", true},  {"expect value start_times 1.0", true},
+      {"expect value start_times +1", true}, {"expect value start_times \"1\"", false},
+      {"expect value start_times 2", false}, {"expect value hasRun true", true},
       {"expect value hasRun 1", false},
   };
   for (const Case& c : cases) {
@@ -577,7 +580,8 @@ TEST_F(HostTest, StoreHomeAndTapDriveTheGameFromTheScript) {
   };
   ASSERT_EQ(play("frames 1\nvideo-status 1\ntap button\n", true), 0) << err.str();
   EXPECT_NE(out.str().find("touch down (120,210) taken by Node \"button\" in Scene\n"), std::string::npos)
-      << "the highest z order is on top\n" << out.str();
+      << "the highest z order is on top\n"
+      << out.str();
   EXPECT_NE(out.str().find("touch up (120,210) to Node \"button\" in Scene\n"), std::string::npos) << out.str();
 
   // A path picks a node by the names right above it.
@@ -596,7 +600,7 @@ TEST_F(HostTest, StoreHomeAndTapDriveTheGameFromTheScript) {
   };
   ASSERT_EQ(play("frames 1\nvideo-status 1\ntap first/button\ntap scene-less/first/button\n", true), 2);
   EXPECT_NE(out.str().find("touch down (120,110)"), std::string::npos) << "the first holder's button, not the topmost\n"
-                                                                         << out.str();
+                                                                       << out.str();
   EXPECT_NE(err.str().find("no visible node is named 'scene-less/first/button'"), std::string::npos) << err.str();
 
   EXPECT_EQ(play("frames 1\ntap nothing\nframes 1\n", true), 2);
@@ -623,19 +627,26 @@ TEST(HostMain, BadPathsGiveOneLineNamingThem) {
   };
   const std::vector<Case> cases = {
       {{"--frames", "3"}, 2, "quillow-host: unknown option '--frames'"},
-      {{"--assets", dir.file("nowhere")}, 1, "quillow-host: the asset folder " + dir.file("nowhere") + " does not exist"},
+      {{"--assets", dir.file("nowhere")},
+       1,
+       "quillow-host: the asset folder " + dir.file("nowhere") + " does not exist"},
       {{"--assets", file}, 1, "quillow-host: the asset folder " + file + " is not a folder"},
-      {{"--assets", folder, "--data", dir.file("d")}, 1,
-       "quillow-host: the asset folder " + folder + " holds no game assets (no holiday folder); give a folder built "
-       "by quillow-assetc or the plain sources it builds from"},
-      {{"--assets", dir.file("bad-rules"), "--data", dir.file("d")}, 1,
+      {{"--assets", folder, "--data", dir.file("d")},
+       1,
+       "quillow-host: the asset folder " + folder +
+           " holds no game assets (no holiday folder); give a folder built "
+           "by quillow-assetc or the plain sources it builds from"},
+      {{"--assets", dir.file("bad-rules"), "--data", dir.file("d")},
+       1,
        "quillow-host: " + dir.file("bad-rules") + "/ciphers.txt:3: unknown cipher 'zip' (level, table or copy)"},
       {{"--data", file}, 1, "quillow-host: cannot make the data folder " + file + ": it is not a folder"},
       {{"--data", file + "/sub"}, 1, "quillow-host: cannot make the data folder " + file + "/sub"},
       {{"--data", "/proc/quillow-host-data"}, 1, "quillow-host: cannot make the data folder /proc/quillow-host-data"},
-      {{"--data", dir.file("d"), "--script", dir.file("none.session")}, 1,
+      {{"--data", dir.file("d"), "--script", dir.file("none.session")},
+       1,
        "quillow-host: cannot read the script " + dir.file("none.session") + ": no such file"},
-      {{"--data", dir.file("d"), "--script", folder}, 1,
+      {{"--data", dir.file("d"), "--script", folder},
+       1,
        "quillow-host: cannot read the script " + folder + ": it is a folder"},
   };
   for (const Case& c : cases) {

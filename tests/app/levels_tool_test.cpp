@@ -80,8 +80,11 @@ TEST_F(LevelsTool, ReadsEachFormatOfTheSampleAssets) {
     std::vector<std::string> args;
     std::vector<std::string> lines;
   } cases[] = {
-      {{"read", "json", "10"}, {"mode 4\n", "cell 4/0 kind 52 ", "boss hits 6, glowworm rate 20, at 4/0\n", "throw 30%: ", "route 2/3 2/4 2/5\n"}},
-      {{"read", "xml", "2005"}, {"mode 7\n", "defeat goal 5, jump rows 2, bad bubbles 3 of 0/0 kind 2 ", "stars 3333/6666/10000\n"}},
+      {{"read", "json", "10"},
+       {"mode 4\n", "cell 4/0 kind 52 ", "boss hits 6, glowworm rate 20, at 4/0\n",
+        "throw 30%: ", "route 2/3 2/4 2/5\n"}},
+      {{"read", "xml", "2005"},
+       {"mode 7\n", "defeat goal 5, jump rows 2, bad bubbles 3 of 0/0 kind 2 ", "stars 3333/6666/10000\n"}},
       {{"read", "keyword", "1"}, {"row 0: "}},
       {{"read", "compact", "851"}, {"\nB "}},
       {{"read", "grid-json", "3"}, {"shots 28\n", "stars 1500/3000/4500\n"}},
@@ -92,7 +95,8 @@ TEST_F(LevelsTool, ReadsEachFormatOfTheSampleAssets) {
     SCOPED_TRACE(c.args[1]);
     c.args.insert(c.args.begin(), {"--data", data()});
     ASSERT_EQ(run(c.args), 0) << err_.str();
-    for (const std::string& line : c.lines) EXPECT_NE(out_.str().find(line), std::string::npos) << line << "\n" << out_.str();
+    for (const std::string& line : c.lines)
+      EXPECT_NE(out_.str().find(line), std::string::npos) << line << "\n" << out_.str();
   }
   EXPECT_FALSE(fs::exists(data())) << "reading a format that does not convert makes no data folder";
 }
@@ -101,7 +105,8 @@ TEST_F(LevelsTool, ConvertsOlderFormatsIntoTheDataFolderOnly) {
   ASSERT_EQ(run({"--data", data(), "convert", "row-table", "1"}), 0) << err_.str();
   EXPECT_EQ(out_.str(), "wrote " + data() + "/levelsKingdomUn/level1\n");
   ASSERT_EQ(run({"convert", "grid-xml", "2", "--data", data()}), 0) << err_.str();
-  EXPECT_EQ(filesWritten(), (std::vector<std::string>{"data/BubbleLevelsPopNew10/level2", "data/levelsKingdomUn/level1"}))
+  EXPECT_EQ(filesWritten(),
+            (std::vector<std::string>{"data/BubbleLevelsPopNew10/level2", "data/levelsKingdomUn/level1"}))
       << "nothing lands outside the data folder";
 
   std::ifstream in(root_ / "data/BubbleLevelsPopNew10/level2");
@@ -133,20 +138,30 @@ TEST_F(LevelsTool, BadCommandsAndFilesGiveTheirStatus) {
       {{"read", "json", "1", "2"}, 2, "quillow-levels: unexpected word '2'"},
       {{"--data", "a", "--data", "b", "formats"}, 2, "quillow-levels: --data may be given once"},
       {{"check"}, 2, "quillow-levels: FILE is required"},
-      {{"read", "nosuch", "1"}, 2,
+      {{"read", "nosuch", "1"},
+       2,
        "quillow-levels: unknown format 'nosuch'; the formats are keyword, compact, compact-alt, json, xml, row-table, "
        "grid-xml, grid-json, card, plist"},
       {{"read", "json", "1x"}, 2, "quillow-levels: '1x' is no level number"},
       {{"convert", "json", "3"}, 2, "quillow-levels: json levels are not converted; 'row-table' and 'grid-xml' are"},
-      {{"check", "--format", "nosuch", "x"}, 2, "quillow-levels: unknown format 'nosuch'; the formats are keyword, "
-                                               "compact, compact-alt, json, xml, row-table, grid-xml, grid-json, card, "
-                                               "plist"},
-      {{"read", "json", "55"}, 1, std::string("quillow-levels: appearance/out55 is missing from the asset folder ") + QUILLOW_ASSETS_OUT},
-      {{"--assets", assets + "/none", "read", "json", "1"}, 1, "quillow-levels: the asset folder " + assets + "/none does not exist"},
-      {{"--assets", assets + "/appearance/out3", "read", "json", "1"}, 1,
+      {{"check", "--format", "nosuch", "x"},
+       2,
+       "quillow-levels: unknown format 'nosuch'; the formats are keyword, "
+       "compact, compact-alt, json, xml, row-table, grid-xml, grid-json, card, "
+       "plist"},
+      {{"read", "json", "55"},
+       1,
+       std::string("quillow-levels: appearance/out55 is missing from the asset folder ") + QUILLOW_ASSETS_OUT},
+      {{"--assets", assets + "/none", "read", "json", "1"},
+       1,
+       "quillow-levels: the asset folder " + assets + "/none does not exist"},
+      {{"--assets", assets + "/appearance/out3", "read", "json", "1"},
+       1,
        "quillow-levels: the asset folder " + assets + "/appearance/out3 is not a folder"},
       {{"--assets", assets, "read", "json", "3"}, 1, "quillow-levels: appearance/out3 is no json level"},
-      {{"--assets=" + assets, "read", "plist", "1"}, 1, "quillow-levels: levelData/level_1.xml is missing from the asset folder " + assets},
+      {{"--assets=" + assets, "read", "plist", "1"},
+       1,
+       "quillow-levels: levelData/level_1.xml is missing from the asset folder " + assets},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.firstLine);
@@ -170,17 +185,23 @@ TEST_F(LevelsTool, CheckReportsEveryFormatPlainOrEnciphered) {
     std::string file;
     std::string report;
   } cases[] = {
-      {src + "holiday/topic_1.data", "  format: keyword (keyword text, levels up to 850), plain source\n  level: 1\n  grid: 10 x 6\n  cells: 38\n"},
-      {built + "holiday/topic_1.data", "  format: keyword (keyword text, levels up to 850), enciphered\n  level: 1\n  grid: 10 x 6\n  cells: 38\n"},
+      {src + "holiday/topic_1.data",
+       "  format: keyword (keyword text, levels up to 850), plain source\n  level: 1\n  grid: 10 x 6\n  cells: 38\n"},
+      {built + "holiday/topic_1.data",
+       "  format: keyword (keyword text, levels up to 850), enciphered\n  level: 1\n  grid: 10 x 6\n  cells: 38\n"},
       {src + "boating/translate851", "  format: compact (compact text, levels 851 to 2000), plain source\n"},
       {built + "race/put851", "  format: compact-alt (compact text of the second compact set), enciphered\n"},
-      {built + "appearance/out10", "  format: json (JSON levels 1 to 19 of A/B group 2), enciphered\n  level: 10\n  grid: 11 x 12\n"},
-      {src + "operand/nonumber2001", "  format: xml (XML levels from 2001 on), plain source\n  level: 2001\n  grid: 11 x 6\n  cells: 66\n"},
-      {built + "levels/level1.data", "  format: row-table (older row-table JSON, converted to compact text), enciphered\n"},
+      {built + "appearance/out10",
+       "  format: json (JSON levels 1 to 19 of A/B group 2), enciphered\n  level: 10\n  grid: 11 x 12\n"},
+      {src + "operand/nonumber2001",
+       "  format: xml (XML levels from 2001 on), plain source\n  level: 2001\n  grid: 11 x 6\n  cells: 66\n"},
+      {built + "levels/level1.data",
+       "  format: row-table (older row-table JSON, converted to compact text), enciphered\n"},
       {src + "levels/level2.data", "  format: grid-xml (older grid XML, converted to compact text), plain source\n"},
       {src + "levels/level3.data", "  format: grid-json (older grid JSON), plain source\n"},
       {src + "levels/level4.data", "  format: card (card-level JSON), plain source\n  level: 4\n  cells: 4\n"},
-      {src + "levelData/level_1.xml", "  format: plist (property-list level settings (not enciphered)), plain source\n  level: 1\n  result: reads\n"},
+      {src + "levelData/level_1.xml",
+       "  format: plist (property-list level settings (not enciphered)), plain source\n  level: 1\n  result: reads\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
@@ -211,11 +232,16 @@ TEST_F(LevelsTool, CheckNamesTheProblemOfEveryDamagedFile) {
     std::string file;
     std::vector<std::string> lines;  // "problem: " is followed by the file's name in each
   } cases[] = {
-      {write("noise.bin", noise), {"  problem: @no level format: neither the text nor the text with the level key taken off", "  result: does not read\n"}},
+      {write("noise.bin", noise),
+       {"  problem: @no level format: neither the text nor the text with the level key taken off",
+        "  result: does not read\n"}},
       {write("empty", ""), {"  problem: @the file is empty\n", "  result: does not read\n"}},
-      {write("nonumber2001", xml.substr(0, 200)), {"  format: xml", "  problem: @the text stops parsing at line 4\n", "  result: does not read\n"}},
-      {write("out7", "{\"q\":20,\n\"g\":[{\"p\":[0,"), {"  format: json", "  problem: @the text stops parsing at line 2, byte ", "  result: does not read\n"}},
-      {write("topic_2.data", keyword.substr(0, 40)), {"  cells: 0\n", "  problem: @keyword level 2 has no grid rows\n", "  result: reads to no cells\n"}},
+      {write("nonumber2001", xml.substr(0, 200)),
+       {"  format: xml", "  problem: @the text stops parsing at line 4\n", "  result: does not read\n"}},
+      {write("out7", "{\"q\":20,\n\"g\":[{\"p\":[0,"),
+       {"  format: json", "  problem: @the text stops parsing at line 2, byte ", "  result: does not read\n"}},
+      {write("topic_2.data", keyword.substr(0, 40)),
+       {"  cells: 0\n", "  problem: @keyword level 2 has no grid rows\n", "  result: reads to no cells\n"}},
       {write("level_3.xml", "<?xml version=\"1.0\"?><plist><array/></plist>"),
        {"  format: plist", "  problem: @the plist reader refuses the text\n", "  result: does not read\n"}},
       {(root_ / "missing").string(), {"  problem: @no such file\n"}},
@@ -251,16 +277,21 @@ TEST_F(LevelsTool, CheckNamesEveryProblemWithItsFileAndLine) {
   } cases[] = {
       {"topic_5.data", keywordHead + "RANDOMCOLOR 1/1/0/0/0/0/0/0/0/0/0/0/0/0/1\n1 1 2 2 0 0\n2 2 1 1 0 0\n", 4,
        "keyword level: random colour 15 is no bubble colour; ignored"},
-      {"topic_6.data", keywordHead + "1 1 x 2 0 0\n2 2 1 1 0 0\n", 4, "'x' in a grid row is no cell code (CODE or CODE/OVERLAY)"},
-      {"topic_7.data", "MODE 0\nSIZE 8/2\nLIMIT 0/20\n1 1 2 2 0 0 1 1\n2 2 1 1 0 0 1\n", 5, "the row has 7 cells; SIZE gives 8 columns"},
-      {"topic_8.data", "MODE 0\nSIZE 6/2\nLIMIT 0/20\n1 1 2 2 0 0 1\n2 2 1 1 0 0\n", 4, "the row has 7 cells; SIZE gives 6 columns"},
+      {"topic_6.data", keywordHead + "1 1 x 2 0 0\n2 2 1 1 0 0\n", 4,
+       "'x' in a grid row is no cell code (CODE or CODE/OVERLAY)"},
+      {"topic_7.data", "MODE 0\nSIZE 8/2\nLIMIT 0/20\n1 1 2 2 0 0 1 1\n2 2 1 1 0 0 1\n", 5,
+       "the row has 7 cells; SIZE gives 8 columns"},
+      {"topic_8.data", "MODE 0\nSIZE 6/2\nLIMIT 0/20\n1 1 2 2 0 0 1\n2 2 1 1 0 0\n", 4,
+       "the row has 7 cells; SIZE gives 6 columns"},
       {"topic_14.data", "MODE 0\nSIZE 6/2\nLIMIT 0/20\n1 1 2 2 0 0\n2 2 1 1 0\n", 5,
        "a grid row needs more than 5 cells; this line of 5 is read as no row"},
       {"topic_9.data", "MODE 0\nSIZE 6/3\nLIMIT 0/20\n1 1 2 2 0 0\n2 2 1 1 0 0\n", 0, "2 grid rows; SIZE gives 3"},
-      {"topic_10.data", "MODE 0\nSIZE 6/2\nLIMIT 0/20\n1 1 2 9999 0 0\n2 2 1 1 0 0\n", 4, "cell code 9999 names no bubble"},
+      {"topic_10.data", "MODE 0\nSIZE 6/2\nLIMIT 0/20\n1 1 2 9999 0 0\n2 2 1 1 0 0\n", 4,
+       "cell code 9999 names no bubble"},
       {"topic_11.data", "MODE 0\nSIZE 6/2\nLIMIT 0/20\n1 1 2 2/7 0 0\n2 2 1 1 0 0\n", 4,
        "overlay code 7 names nothing (0, 1, 3, 4, 5, 6, 8 or 10)"},
-      {"topic_12.data", "MODE 0\nSIZE 6/x\nLIMIT 0/20\n1 1 2 2 0 0\n2 2 1 1 0 0\n", 2, "SIZE 6/x: 'x' is no whole number"},
+      {"topic_12.data", "MODE 0\nSIZE 6/x\nLIMIT 0/20\n1 1 2 2 0 0\n2 2 1 1 0 0\n", 2,
+       "SIZE 6/x: 'x' is no whole number"},
       {"topic_13.data", "MODE 0\nSIZE 6/2\nLIMTI 0/20\n1 1 2 2 0 0\n2 2 1 1 0 0\n", 3, "unknown keyword 'LIMTI'"},
       {"topic_900.data", "MODE 0\nSIZE 6/2\nLIMIT 0/20\n1 1 2 2 0 0\n2 2 1 1 0 0\n", 0,
        "level 900 is outside the keyword levels (1 to 850): the game never reads this file for it"},
@@ -268,7 +299,8 @@ TEST_F(LevelsTool, CheckNamesEveryProblemWithItsFileAndLine) {
        "compact level: colour 99 is no bubble colour; ignored"},
       {"translate901", compactHead + "B 0/0/1/0/0/0/0\nB 1/0/2/0/0/0\n", 5,
        "a cell has seven numbers COLUMN/ROW/CODE/EXTRA/COLOUR/COVER/PARAM, not 6"},
-      {"translate902", compactHead + "B 0/0/1/0/0/0/0\nB 1/0/x/0/0/0/0\n", 5, "B 1/0/x/0/0/0/0: 'x' is no whole number"},
+      {"translate902", compactHead + "B 0/0/1/0/0/0/0\nB 1/0/x/0/0/0/0\n", 5,
+       "B 1/0/x/0/0/0/0: 'x' is no whole number"},
       {"translate903", compactHead + "B 0/0/1/0/0/0/0\nB 9/40/2/0/0/0/0\n", 5,
        "the cell at column 9, row 40 is outside the grid of 4 columns"},
       {"translate904", compactHead + "B 0/0/1/0/0/0/0\nX 1\n", 5, "unknown keyword 'X'"},
@@ -313,8 +345,9 @@ TEST_F(LevelsTool, ReadOnAPlainSourceSaysWhatCheckSays) {
   EXPECT_EQ(run({"--assets", src, "read", "keyword", "1"}), 1);
   EXPECT_NE(out_.str().find("  format: keyword (keyword text, levels up to 850), plain source\n"), std::string::npos)
       << out_.str();
-  EXPECT_EQ(err_.str(), "quillow-levels: holiday/topic_1.data is a plain source; the game reads levels built by "
-                        "quillow-assetc, so this is what check says of it\n");
+  EXPECT_EQ(err_.str(),
+            "quillow-levels: holiday/topic_1.data is a plain source; the game reads levels built by "
+            "quillow-assetc, so this is what check says of it\n");
   // A missing file is said once, by the tool, and not by the reader's log as well.
   testing_support::LogCapture log;
   EXPECT_EQ(run({"read", "json", "55"}), 1);

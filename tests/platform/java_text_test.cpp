@@ -16,7 +16,9 @@ TEST(JavaText, WellFormedTextCrossesBothWays) {
       {"", u""},
       {"a_game_start", u"a_game_start"},
       {std::string("a\0b", 3), std::u16string(u"a\0b", 3)},
-      {"Gr\xC3\xBC\xC3\x9F""e", u"Gr\u00FC\u00DFe"},
+      {"Gr\xC3\xBC\xC3\x9F"
+       "e",
+       u"Gr\u00FC\u00DFe"},
       {"\xE4\xBD\xA0\xE5\xA5\xBD", u"\u4F60\u597D"},
       {"\xF0\x9F\x98\x80!", u"\U0001F600!"},
       {"\xF4\x8F\xBF\xBF", u"\U0010FFFF"},
@@ -35,9 +37,15 @@ TEST(JavaText, IllFormedPartsBecomeReplacementCharacters) {
     std::u16string utf16;
   };
   const std::vector<Case> cases = {
-      {"stray byte between letters", "a\xFF" "b", u"a\uFFFDb"},
+      {"stray byte between letters",
+       "a\xFF"
+       "b",
+       u"a\uFFFDb"},
       {"cut sequence at the end", "ok\xE4\xBD", u"ok\uFFFD\uFFFD"},
-      {"overlong form", "\xC0\xAF" "x", u"\uFFFD\uFFFDx"},
+      {"overlong form",
+       "\xC0\xAF"
+       "x",
+       u"\uFFFD\uFFFDx"},
       {"surrogate encoded in UTF-8", "\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},
       {"good text around a bad byte keeps its letters", "\xC3\xBC\x80\xC3\xBC", u"\u00FC\uFFFD\u00FC"},
   };

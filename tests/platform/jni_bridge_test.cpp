@@ -26,8 +26,9 @@ TEST(JniEntry, OnlyPlainNamesPassTheNamingRuleCheck) {
     bool plain;
   };
   const std::vector<Case> cases = {
-      {"onVideoWatched", true}, {"onItemBought", true}, {"x9", true},     {"on_video", false},
-      {"9lives", false},        {"", false},            {"on$", false},   {"\xC3\xBC", false},
+      {"onVideoWatched", true}, {"onItemBought", true}, {"x9", true},
+      {"on_video", false},      {"9lives", false},      {"", false},
+      {"on$", false},           {"\xC3\xBC", false},
   };
   for (const Case& c : cases) EXPECT_EQ(platform::jni::isPlainJavaName(c.name), c.plain) << c.name;
   static_assert(platform::jni::isPlainJavaName("onVideoStatus"));

@@ -54,8 +54,6 @@ class BoardFixture : public EngineFixture {
   engine::RefPtr<engine::Node> layer_;
 };
 
-
-
 inline std::string checkBoardInvariant(const BoardState& board, const engine::Node* bubbleLayer) {
   std::ostringstream faults;
   std::set<const Bubble*> seen;
@@ -63,8 +61,7 @@ inline std::string checkBoardInvariant(const BoardState& board, const engine::No
     faults << "grid has " << board.grid.size() << " rows, rowCount " << board.rowCount << "\n";
   for (std::size_t r = 0; r < board.grid.size(); ++r) {
     const BubbleRow& row = board.grid[r];
-    if (static_cast<int>(row.size()) != board.columnCount)
-      faults << "row " << r << " has " << row.size() << " slots\n";
+    if (static_cast<int>(row.size()) != board.columnCount) faults << "row " << r << " has " << row.size() << " slots\n";
     for (std::size_t c = 0; c < row.size(); ++c) {
       const Bubble* bubble = row[c].get();
       if (bubble == nullptr) {

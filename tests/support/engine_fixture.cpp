@@ -59,7 +59,8 @@ engine::Scene* EngineFixture::runScene(engine::Scene* scene) {
 void EngineFixture::tapCentre(const engine::Node* node) {
   engine::GLView* view = engine::Director::getInstance()->getOpenGLView();
   const engine::Size& size = node->getContentSize();
-  const engine::Vec2 pixel = view->designToWindow(node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+  const engine::Vec2 pixel =
+      view->designToWindow(node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
   view->handleTouchBegin(0, pixel.x, pixel.y);
   view->handleTouchEnd(0, pixel.x, pixel.y);
 }

@@ -34,7 +34,8 @@ void CauldronBubble::dropItem() {
   overlayNode->addChild(item);
   // A negative row count from the board would throw the item upwards; it falls no rows instead.
   const float rows = static_cast<float>(std::max(0, dropRows));
-  item->runAction(engine::Sequence::create(engine::DelayTime::create(kItemShowsAfter), engine::Show::create(),
-                                           engine::MoveBy::create(rows * kSecondsPerRow, engine::Vec2(0, -kFallPerRow * rows)),
-                                           engine::RemoveSelf::create()));
+  item->runAction(
+      engine::Sequence::create(engine::DelayTime::create(kItemShowsAfter), engine::Show::create(),
+                               engine::MoveBy::create(rows * kSecondsPerRow, engine::Vec2(0, -kFallPerRow * rows)),
+                               engine::RemoveSelf::create()));
 }

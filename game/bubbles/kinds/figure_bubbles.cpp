@@ -18,13 +18,13 @@ struct FigureLook {
 
 constexpr KindTimelinePlay kBodyRest{0, 0, KindTimelinePlay::Mode::Hold};
 
-constexpr FigureLook kPaintSplash{BubbleTypes::PaintSplash, 267, "att_online/att_initialization/PaintEffect", nullptr,
-                                  false, "Wait"};
-constexpr FigureLook kBubblifier{BubbleTypes::Bubblifier, 174, "att_online/att_cream/bubblifier",
+constexpr FigureLook kPaintSplash{
+    BubbleTypes::PaintSplash, 267, "att_online/att_initialization/PaintEffect", nullptr, false, "Wait"};
+constexpr FigureLook kBubblifier{BubbleTypes::Bubblifier,         174,  "att_online/att_cream/bubblifier",
                                  BubblifierBubble::kSkeletonName, true, "animation"};
-constexpr FigureLook kFairyBunch{BubbleTypes::FairyBunch, 0, "att_online/att_band/fairy_bunch", nullptr, false,
-                                 "animation"};
-constexpr FigureLook kBottleElves{BubbleTypes::BottleElves, 0, "att_online/att_pound/bottle_elves",
+constexpr FigureLook kFairyBunch{
+    BubbleTypes::FairyBunch, 0, "att_online/att_band/fairy_bunch", nullptr, false, "animation"};
+constexpr FigureLook kBottleElves{BubbleTypes::BottleElves,         0,    "att_online/att_pound/bottle_elves",
                                   BottleElvesBubble::kSkeletonName, true, "idle"};
 constexpr FigureLook kIceBall{BubbleTypes::IceBall, 0, "att_online/att_load/ice_ball", nullptr, true, "idle"};
 constexpr FigureLook kBee{BubbleTypes::Bee, 0, "att_online/att_cil/bee", nullptr, true, "idle"};

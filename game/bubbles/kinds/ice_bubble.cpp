@@ -45,10 +45,10 @@ bool IceBubble::init() {
   const float wait = std::max(static_cast<float>(draw) * kGlintWaitStepSeconds, kGlintSeconds);
   engine::Node* glint = engine::Node::create();
   addChild(glint);
-  glint->runAction(engine::RepeatForever::create(engine::Sequence::create(
-      engine::DelayTime::create(wait), engine::CallFunc::create([this] {
-        if (kindTimeline) kindTimeline->play(kGlintFrom, kGlintTo, false);
-      }))));
+  glint->runAction(engine::RepeatForever::create(
+      engine::Sequence::create(engine::DelayTime::create(wait), engine::CallFunc::create([this] {
+                                 if (kindTimeline) kindTimeline->play(kGlintFrom, kGlintTo, false);
+                               }))));
   return true;
 }
 

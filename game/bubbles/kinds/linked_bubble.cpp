@@ -185,9 +185,9 @@ void LinkedBubble::playAnimation() {
     // A refresh between this call and the start of the move may show the pieces by
     // their new places; each piece keeps the visibility it had when the turn began.
     const bool shown = piece->isVisible();
-    piece->runAction(engine::Spawn::create(
-        engine::CallFunc::create([piece, shown] { piece->setVisible(shown); }),
-        engine::RotateTo::create(kTurnSeconds, static_cast<float>(ringRestRotations[i])),
-        engine::MoveTo::create(kTurnSeconds, ringRestPositions[i])));
+    piece->runAction(
+        engine::Spawn::create(engine::CallFunc::create([piece, shown] { piece->setVisible(shown); }),
+                              engine::RotateTo::create(kTurnSeconds, static_cast<float>(ringRestRotations[i])),
+                              engine::MoveTo::create(kTurnSeconds, ringRestPositions[i])));
   }
 }

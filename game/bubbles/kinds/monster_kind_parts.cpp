@@ -29,7 +29,8 @@ engine::SkeletonAnimation* addIdlingSkeleton(engine::Node* parent, const std::st
   return skeleton;
 }
 
-void playOnceThen(engine::SkeletonAnimation* skeleton, const char* once, const char* next, bool nextLoops, float delay) {
+void playOnceThen(engine::SkeletonAnimation* skeleton, const char* once, const char* next, bool nextLoops,
+                  float delay) {
   if (skeleton == nullptr) return;
   skeleton->setAnimation(0, once, false);
   skeleton->addAnimation(0, next, nextLoops, delay);
@@ -39,7 +40,8 @@ void playLooping(engine::SkeletonAnimation* skeleton, const char* name) {
   if (skeleton != nullptr) skeleton->setAnimation(0, name, true);
 }
 
-void swallowBubble(Bubble& prey, engine::Node& into, const engine::Vec2& to, float seconds, std::function<void()> then) {
+void swallowBubble(Bubble& prey, engine::Node& into, const engine::Vec2& to, float seconds,
+                   std::function<void()> then) {
   // The prey may be held by nothing but its parent while it changes parents.
   const engine::RefPtr<Bubble> hold(&prey);
   const engine::Node* from = prey.getParent();

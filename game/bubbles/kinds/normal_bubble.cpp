@@ -175,11 +175,12 @@ void NormalBubble::refreshSecondColour() {
   }
   if (!secondColourNode) {
     const bool wide = LevelStore::levelSet == 3 || LevelStore::levelSet == 4;
-    secondColourNode = addSlotLayout(overlayNode.get(), wide ? kSlotSecondColourLayoutWide : kSlotSecondColourLayout,
-                                     "TopMerge");
+    secondColourNode =
+        addSlotLayout(overlayNode.get(), wide ? kSlotSecondColourLayoutWide : kSlotSecondColourLayout, "TopMerge");
     if (!secondColourNode) return;
     secondColourNode->setPosition(0, 0);
-    secondColourSprite = dynamic_cast<engine::Sprite*>(childBySlot(secondColourNode.get(), kSlotSecondColourSpriteName));
+    secondColourSprite =
+        dynamic_cast<engine::Sprite*>(childBySlot(secondColourNode.get(), kSlotSecondColourSpriteName));
   }
   if (secondColourSprite) secondColourSprite->setSpriteFrame(getSecondColourSpritePath(secondColour));
 }
@@ -238,10 +239,10 @@ void NormalBubble::refreshGem() {
       light->setTimeScale(drawOverlayTimeScale());
       // Now and then the gem glints: hidden, a wait drawn once, one shine, hidden again.
       const float wait = static_cast<float>(engine::Random::next() % 30) * 0.1f + 3.1f;
-      light->runAction(engine::RepeatForever::create(engine::Sequence::create(
-          engine::Hide::create(), engine::DelayTime::create(wait), engine::Show::create(),
-          engine::CallFunc::create([light] { light->setAnimation(0, "animation", false); }),
-          engine::DelayTime::create(kGemLightShineSeconds), engine::Hide::create())));
+      light->runAction(engine::RepeatForever::create(
+          engine::Sequence::create(engine::Hide::create(), engine::DelayTime::create(wait), engine::Show::create(),
+                                   engine::CallFunc::create([light] { light->setAnimation(0, "animation", false); }),
+                                   engine::DelayTime::create(kGemLightShineSeconds), engine::Hide::create())));
     }
   }
   if (!colourSprite) return;
@@ -270,7 +271,8 @@ void NormalBubble::refreshGlowworms() {
       glowworm->setVisible(!clouded);
     }
   } else if (glowwormCount >= 1) {
-    for (int i = 0; i < glowwormCount && i < kMaxGlowworms; ++i) overlayNode->removeChildByName("elves" + std::to_string(i));
+    for (int i = 0; i < glowwormCount && i < kMaxGlowworms; ++i)
+      overlayNode->removeChildByName("elves" + std::to_string(i));
   }
 }
 
@@ -286,7 +288,8 @@ void NormalBubble::refreshCover() {
     if (!vineNode) return;
     coverTimeline = runSlotLayoutTimeline(kSlotCoverLayout, vineNode.get());
     if (coverTimeline)
-      coverTimeline->gotoFrameAndPause(coverState == kCoverSecondStage ? kCoverSecondStageFrame : kCoverFirstStageFrame);
+      coverTimeline->gotoFrameAndPause(coverState == kCoverSecondStage ? kCoverSecondStageFrame
+                                                                       : kCoverFirstStageFrame);
   } else if (vineNode) {
     vineNode->removeFromParent();
     vineNode = nullptr;
@@ -344,9 +347,9 @@ void NormalBubble::refreshTickets() {
 bool NormalBubble::isPlain() const {
   for (const TicketOverlay& ticket : kTicketOverlays)
     if (this->*ticket.count != 0) return false;
-  for (BubbleAttachment id : {BubbleAttachment::Gem, BubbleAttachment::Glowworms, BubbleAttachment::Crown,
-                              BubbleAttachment::BeeCell, BubbleAttachment::BeeCellCore, BubbleAttachment::Lantern,
-                              BubbleAttachment::Dirt})
+  for (BubbleAttachment id :
+       {BubbleAttachment::Gem, BubbleAttachment::Glowworms, BubbleAttachment::Crown, BubbleAttachment::BeeCell,
+        BubbleAttachment::BeeCellCore, BubbleAttachment::Lantern, BubbleAttachment::Dirt})
     if (hasAttachment(id)) return false;
   return tibboState <= 0 && !minusTwo && !plusTwo && movesChange == 0 && !fillBooster && phantomState <= 0 &&
          coverState <= 0 && ironChainCode == kNoDecoration && vineChainCode == kNoDecoration;

@@ -13,7 +13,8 @@ constexpr const char* kSkullSkeleton = "att_online/att_syntax/skull";
 constexpr float kOpeningTimeScale = 3.0f;
 constexpr float kCloseIdleDelay = 0.466667f;
 // The sparks fly to the skull's middle, linger and go.
-constexpr const char* kSparkFiles[] = {"begin/client_server/penn_angle.plist", "begin/client_server/penn_software.plist"};
+constexpr const char* kSparkFiles[] = {"begin/client_server/penn_angle.plist",
+                                       "begin/client_server/penn_software.plist"};
 constexpr float kSparkFlightSeconds = 0.3f;
 constexpr float kSparkLingerSeconds = 0.2f;
 }  // namespace

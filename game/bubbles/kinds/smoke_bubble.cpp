@@ -86,7 +86,8 @@ void SmokeBubble::toggleSmoke() {
   if (!wasOn) cloud->setVisible(true);
   const bool small = variant == kSmallVariant;
   if (on != 0)
-    playOnceThen(cloud.get(), small ? "start2" : "start3", small ? "circulate2" : "circulate3", true, kCloudStartSeconds);
+    playOnceThen(cloud.get(), small ? "start2" : "start3", small ? "circulate2" : "circulate3", true,
+                 kCloudStartSeconds);
   else
     cloud->setAnimation(0, small ? "end2" : "end3", false);
 }

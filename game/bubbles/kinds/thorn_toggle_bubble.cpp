@@ -34,12 +34,12 @@ bool ThornToggleBubble::init() {
   const int wait = engine::Random::next() % kIdleWaitChoices + kIdleWaitShortest;
   engine::Node* idle = engine::Node::create();
   addChild(idle);
-  idle->runAction(engine::RepeatForever::create(engine::Sequence::create(
-      engine::DelayTime::create(static_cast<float>(wait)), engine::CallFunc::create([this] {
-        if (!kindTimeline) return;
-        const Range stir = thornsOut ? kStirOut : kStirIn;
-        kindTimeline->play(stir.from, stir.to, false);
-      }))));
+  idle->runAction(engine::RepeatForever::create(
+      engine::Sequence::create(engine::DelayTime::create(static_cast<float>(wait)), engine::CallFunc::create([this] {
+                                 if (!kindTimeline) return;
+                                 const Range stir = thornsOut ? kStirOut : kStirIn;
+                                 kindTimeline->play(stir.from, stir.to, false);
+                               }))));
   return true;
 }
 

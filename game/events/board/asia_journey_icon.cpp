@@ -29,7 +29,8 @@ AsiaJourneyIcon::~AsiaJourneyIcon() {
 }
 
 int AsiaJourneyIcon::rollsWaiting() {
-  return GameAsiaJourney::getDice() + GameAsiaJourney::getTickets() / GameAsiaJourney::kTicketsPerBar * GameAsiaJourney::kDicePerBar;
+  return GameAsiaJourney::getDice() +
+         GameAsiaJourney::getTickets() / GameAsiaJourney::kTicketsPerBar * GameAsiaJourney::kDicePerBar;
 }
 
 void AsiaJourneyIcon::bindNode(engine::Node* holder, engine::Node* parent) {
@@ -39,16 +40,20 @@ void AsiaJourneyIcon::bindNode(engine::Node* holder, engine::Node* parent) {
     holder->setVisible(GameAsiaJourney::getSecondsLeft() > 0);
     timeline_ = runSlotLayoutTimeline(kSlotTimeline, holder);
     // Whether the icon moves is decided here only: rolls waiting at binding.
-    const bool lively = GameAsiaJourney::getTickets() >= GameAsiaJourney::kTicketsPerBar || GameAsiaJourney::getDice() >= 1;
+    const bool lively =
+        GameAsiaJourney::getTickets() >= GameAsiaJourney::kTicketsPerBar || GameAsiaJourney::getDice() >= 1;
     if (timeline_) {
-      if (lively) timeline_->play(0, kLoopLastFrame, true);
-      else timeline_->gotoFrameAndPause(0);
+      if (lively)
+        timeline_->play(0, kLoopLastFrame, true);
+      else
+        timeline_->gotoFrameAndPause(0);
     }
   }
   if (parent) parent->addChild(this, 0, "AsiaJourneyIcon");
   button_ = dynamic_cast<engine::ui::Widget*>(childBySlot(holder, kSlotButton));
   if (button_) {
-    button_->addTouchEventListener([this](engine::Ref* sender, engine::ui::TouchEventType type) { onTouch(sender, type); });
+    button_->addTouchEventListener(
+        [this](engine::Ref* sender, engine::ui::TouchEventType type) { onTouch(sender, type); });
     countdown_ = textChild(childBySlot(button_.get(), kSlotCountdownHolder));
     badge_ = childBySlot(button_.get(), kSlotBadge);
     badgeLabel_ = textChild(badge_.get());
@@ -61,12 +66,14 @@ void AsiaJourneyIcon::refresh() {
   const int left = GameAsiaJourney::getSecondsLeft();
   if (holder_) holder_->setVisible(left > 0);
   if (left > 0 && countdown_) setFittedText(countdown_.get(), formatCountdown(left));
-  const bool waiting = GameAsiaJourney::getTickets() >= GameAsiaJourney::kTicketsPerBar || GameAsiaJourney::getDice() >= 1;
+  const bool waiting =
+      GameAsiaJourney::getTickets() >= GameAsiaJourney::kTicketsPerBar || GameAsiaJourney::getDice() >= 1;
   if (badge_) badge_->setVisible(waiting);
   if (badgeLabel_) badgeLabel_->setString(std::to_string(rollsWaiting()));
 }
 
 void AsiaJourneyIcon::onTouch(engine::Ref* sender, engine::ui::TouchEventType type) {
   if (!showButtonPress(sender, type) || !parent_) return;
-  if (GameAsiaJourney* board = GameAsiaJourney::create()) parent_->addChild(board, 0, getNameById(asia_journey::kSlotBoard));
+  if (GameAsiaJourney* board = GameAsiaJourney::create())
+    parent_->addChild(board, 0, getNameById(asia_journey::kSlotBoard));
 }

@@ -67,13 +67,16 @@ void AsiaJourneyOffer::bindNode(engine::Node* holder, engine::Node* parent) {
   button_ = dynamic_cast<engine::ui::Widget*>(childBySlot(holder, kSlotButton));
   if (button_) {
     button_->setTag(0);
-    button_->addTouchEventListener([this](engine::Ref* sender, engine::ui::TouchEventType type) { onTouch(sender, type); });
+    button_->addTouchEventListener(
+        [this](engine::Ref* sender, engine::ui::TouchEventType type) { onTouch(sender, type); });
   }
   offerState_ = childBySlot(button_.get(), kSlotOfferState);
-  if (auto* text = dynamic_cast<engine::ui::Text*>(childBySlot(childBySlot(offerState_.get(), kSlotOfferTextHolder), kSlotText)))
+  if (auto* text =
+          dynamic_cast<engine::ui::Text*>(childBySlot(childBySlot(offerState_.get(), kSlotOfferTextHolder), kSlotText)))
     setFittedText(text, CsvText::getString(kJourneyCsv, kOfferRow));
   runningState_ = childBySlot(button_.get(), kSlotRunningState);
-  countdown_ = dynamic_cast<engine::ui::Text*>(childBySlot(childBySlot(runningState_.get(), kSlotCountdownHolder), kSlotText));
+  countdown_ =
+      dynamic_cast<engine::ui::Text*>(childBySlot(childBySlot(runningState_.get(), kSlotCountdownHolder), kSlotText));
   tip_ = childBySlot(holder, kSlotTip);
   if (tip_) {
     tip_->setScale(0);
@@ -105,7 +108,8 @@ void AsiaJourneyOffer::onTouch(engine::Ref* sender, engine::ui::TouchEventType t
     if (tip_) {
       tip_->stopAllActions();
       tip_->setScale(0);
-      tip_->runAction(engine::Sequence::create(engine::ScaleTo::create(kPopSeconds, 1), engine::DelayTime::create(kTipHold),
+      tip_->runAction(engine::Sequence::create(engine::ScaleTo::create(kPopSeconds, 1),
+                                               engine::DelayTime::create(kTipHold),
                                                engine::ScaleTo::create(kPopSeconds, 0)));
     }
     return;
@@ -117,6 +121,7 @@ void AsiaJourneyOffer::onTouch(engine::Ref* sender, engine::ui::TouchEventType t
     if (!shopParent->getChildByName(name))
       if (LayerAsiaJourneyShopDice* shop = LayerAsiaJourneyShopDice::create()) shopParent->addChild(shop, 0, name);
   } else if (!shopParent->getChildByName(kSuperShopName)) {
-    if (LayerAsiaJourneyShopSuperDice* shop = LayerAsiaJourneyShopSuperDice::create()) shopParent->addChild(shop, 0, kSuperShopName);
+    if (LayerAsiaJourneyShopSuperDice* shop = LayerAsiaJourneyShopSuperDice::create())
+      shopParent->addChild(shop, 0, kSuperShopName);
   }
 }

@@ -63,18 +63,21 @@ void setJourneyText(engine::Node* parent, int slot, int row, int lines) {
   engine::ui::Text* text = journeyText(parent, slot);
   if (!text) return;
   const std::string value = CsvText::getString(asia_journey::kJourneyCsv, row);
-  if (lines > 1) setFittedTextLines(text, value, lines);
-  else setFittedText(text, value);
+  if (lines > 1)
+    setFittedTextLines(text, value, lines);
+  else
+    setFittedText(text, value);
 }
 
-void closeJourneyScreen(engine::Node* screen, engine::Timeline* timeline, int firstFrame, int lastFrame, float seconds) {
+void closeJourneyScreen(engine::Node* screen, engine::Timeline* timeline, int firstFrame, int lastFrame,
+                        float seconds) {
   playSound("bd_bla_object", false);
   if (timeline) timeline->play(firstFrame, lastFrame, false);
   screen->runAction(engine::Sequence::create(engine::DelayTime::create(seconds), engine::RemoveSelf::create()));
 }
 
-void flyJourneySpark(engine::Node* parent, const engine::Vec2& start, const engine::Vec2& target, float delay, float height,
-                     float startScale, std::function<void()> arrived) {
+void flyJourneySpark(engine::Node* parent, const engine::Vec2& start, const engine::Vec2& target, float delay,
+                     float height, float startScale, std::function<void()> arrived) {
   constexpr float kFlight = 0.76666665f;
   constexpr float kHalf = 0.38333333f;
   engine::Sprite* spark = engine::Sprite::createWithSpriteFrameName("asia_journey/spark.png");
@@ -88,8 +91,9 @@ void flyJourneySpark(engine::Node* parent, const engine::Vec2& start, const engi
         playSound("bd_com_exception_safe", false);
         spark->setVisible(true);
       }),
-      engine::Spawn::create(engine::JumpTo::create(kFlight, target, height, 1),
-                            engine::Sequence::create(engine::ScaleTo::create(kHalf, 0.5f), engine::ScaleTo::create(kHalf, 0.2f))),
+      engine::Spawn::create(
+          engine::JumpTo::create(kFlight, target, height, 1),
+          engine::Sequence::create(engine::ScaleTo::create(kHalf, 0.5f), engine::ScaleTo::create(kHalf, 0.2f))),
       engine::CallFunc::create(std::move(arrived)), engine::RemoveSelf::create()));
 }
 
@@ -100,7 +104,8 @@ void throwJourneyDie(engine::Node* runner, engine::Node* die, std::function<void
     return;
   }
   die->runAction(engine::Sequence::create(
-      engine::Spawn::create(engine::Sequence::create(engine::ScaleTo::create(0.3f, 1.5f), engine::ScaleTo::create(0.3f, 1.0f)),
-                            engine::JumpBy::create(0.6f, {0, 0}, 150, 1)),
+      engine::Spawn::create(
+          engine::Sequence::create(engine::ScaleTo::create(0.3f, 1.5f), engine::ScaleTo::create(0.3f, 1.0f)),
+          engine::JumpBy::create(0.6f, {0, 0}, 150, 1)),
       result));
 }

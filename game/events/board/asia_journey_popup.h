@@ -49,7 +49,7 @@ engine::ui::Text* journeyText(engine::Node* parent, int slot);
 void closeJourneyScreen(engine::Node* screen, engine::Timeline* timeline, int firstFrame, int lastFrame, float seconds);
 // One spark of a roll, on parent: hidden at start, shown after the delay with
 // its sound, it jumps to target while shrinking, calls arrived and goes.
-void flyJourneySpark(engine::Node* parent, const engine::Vec2& start, const engine::Vec2& target, float delay, float height,
-                     float startScale, std::function<void()> arrived);
+void flyJourneySpark(engine::Node* parent, const engine::Vec2& start, const engine::Vec2& target, float delay,
+                     float height, float startScale, std::function<void()> arrived);
 // The die's throw: it grows and jumps in place for 0.6 s, then landed runs (on runner when there is no die).
 void throwJourneyDie(engine::Node* runner, engine::Node* die, std::function<void()> landed);

@@ -61,7 +61,8 @@ void AsiaJourneyTaskIcon::bindNode(engine::Node* node, engine::Node* parent) {
   button_ = dynamic_cast<engine::ui::Widget*>(childBySlot(childBySlot(node, kSlotButtonHolder), kSlotButton));
   if (button_) {
     button_->setTag(0);
-    button_->addTouchEventListener([this](engine::Ref* sender, engine::ui::TouchEventType type) { onTouch(sender, type); });
+    button_->addTouchEventListener(
+        [this](engine::Ref* sender, engine::ui::TouchEventType type) { onTouch(sender, type); });
   }
   engine::Node* panel = childBySlot(button_.get(), kSlotPanel);
   if (auto* label = dynamic_cast<engine::ui::Text*>(childBySlot(panel, kSlotLabel)))
@@ -73,7 +74,8 @@ void AsiaJourneyTaskIcon::bindNode(engine::Node* node, engine::Node* parent) {
   boardTip_ = childBySlot(node, kSlotBoardTip);
   panelTip_ = childBySlot(node, kSlotPanelTip);
   if (panelTip_) panelTip_->setVisible(false);
-  engine::NotificationCenter::getInstance()->addObserver(this, &AsiaJourneyTaskIcon::onTaskChanged, kNotificationAsiaTaskChanged);
+  engine::NotificationCenter::getInstance()->addObserver(this, &AsiaJourneyTaskIcon::onTaskChanged,
+                                                         kNotificationAsiaTaskChanged);
   lastPop_ = 0;
   refresh();
 }

@@ -148,7 +148,8 @@ DreamDashMove DreamDashBoard::play(const std::vector<DreamDashTool>& lying) {
   const int square = move.roll.path.back();
   stepTo(square);
   addCollected(coins);
-  const auto tool = std::find_if(lying.begin(), lying.end(), [square](const DreamDashTool& t) { return t.square == square; });
+  const auto tool =
+      std::find_if(lying.begin(), lying.end(), [square](const DreamDashTool& t) { return t.square == square; });
   if (tool != lying.end()) move.tool = tool->item;
   move.landing = payLanding(square, lying);
   if (move.tool == kTimedGiftItem) {
@@ -156,8 +157,9 @@ DreamDashMove DreamDashBoard::play(const std::vector<DreamDashTool>& lying) {
     move.landing = drawPrize(false);
     if (move.landing.item == kGoldStarItem) addGoldStars(move.landing.amount);
   }
-  const bool giftLeft = move.tool != kTimedGiftItem &&
-                        std::any_of(lying.begin(), lying.end(), [](const DreamDashTool& t) { return t.item == kTimedGiftItem; });
+  const bool giftLeft =
+      move.tool != kTimedGiftItem &&
+      std::any_of(lying.begin(), lying.end(), [](const DreamDashTool& t) { return t.item == kTimedGiftItem; });
   move.bar = checkBar(giftLeft);
   if (move.bar == DreamDashBar::Third) {
     move.third = drawThirdReward();
@@ -178,7 +180,8 @@ void DreamDashBoard::addGoldStars(int stars) {
 }
 
 DreamDashPrize DreamDashBoard::payLanding(int square, const std::vector<DreamDashTool>& tools) {
-  const auto tool = std::find_if(tools.begin(), tools.end(), [square](const DreamDashTool& t) { return t.square == square; });
+  const auto tool =
+      std::find_if(tools.begin(), tools.end(), [square](const DreamDashTool& t) { return t.square == square; });
   if (square == 0 || tool == tools.end()) return {-1, 0};
   DreamDashPrize pay{tool->item, toolAmount(tool->item)};
   switch (pay.item) {
@@ -258,7 +261,8 @@ int DreamDashBoard::countUpStep(int shown, int target) {
 int DreamDashBoard::timedGiftSquare(bool restore) {
   const int kept = getIntSetting("timeGiftPos", 0);
   if (restore && kept >= 1 && kept <= kSquares - 1) return kept;
-  if (restore) ENGINE_LOG_INFO("dream dash: stored timeGiftPos %d is out of range, the gift's square is drawn again", kept);
+  if (restore)
+    ENGINE_LOG_INFO("dream dash: stored timeGiftPos %d is out of range, the gift's square is drawn again", kept);
   const int square = kGiftSquares[static_cast<std::size_t>(next() % static_cast<int>(kGiftSquares.size()))];
   setIntSetting("timeGiftPos", square);
   return square;

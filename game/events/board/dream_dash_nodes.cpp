@@ -68,6 +68,8 @@ engine::ui::Widget* wireDreamButton(engine::Node* node, int tag, const std::func
 void setDreamText(engine::Node* under, int slot, int textId, int lines) {
   engine::ui::Text* text = dreamTextOf(findDreamNode(under, slot));
   if (!text) return;
-  if (lines > 1) setLocalizedTextLines(text, textId, lines);
-  else setLocalizedText(text, textId);
+  if (lines > 1)
+    setLocalizedTextLines(text, textId, lines);
+  else
+    setLocalizedText(text, textId);
 }

@@ -34,7 +34,8 @@ constexpr std::size_t kTaskGuide = 29;
 constexpr std::size_t kBalloonGuide = 30;
 constexpr std::size_t kShownAt = 31;
 // Entries a new journey keeps: the guide steps and the bought periods.
-constexpr std::array<std::size_t, 5> kKeptAtReset{kGuideBuilding, kExtraCoinsEnd, kSuperDiceEnd, kTaskGuide, kBalloonGuide};
+constexpr std::array<std::size_t, 5> kKeptAtReset{kGuideBuilding, kExtraCoinsEnd, kSuperDiceEnd, kTaskGuide,
+                                                  kBalloonGuide};
 constexpr int kTaskTypes = 5;
 // A task's need by type: base + (draw mod spread) × step.
 struct TaskNeed {
@@ -42,11 +43,13 @@ struct TaskNeed {
   int spread;
   int step;
 };
-constexpr std::array<TaskNeed, kTaskTypes> kTaskNeeds{{{30, 20, 1}, {10, 10, 1}, {80, 30, 1}, {11000, 6, 1000}, {2, 4, 1}}};
+constexpr std::array<TaskNeed, kTaskTypes> kTaskNeeds{
+    {{30, 20, 1}, {10, 10, 1}, {80, 30, 1}, {11000, 6, 1000}, {2, 4, 1}}};
 constexpr int kFallbackNeed = 2;
 
 int clampToInt(std::int64_t v) {
-  return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  return static_cast<int>(
+      std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 std::vector<int>& record() {
@@ -162,7 +165,8 @@ int GameAsiaJourney::getBuildingRewardSecondsLeft(int b) {
 
 void GameAsiaJourney::startBuildingReward60m(int b) {
   if (!isBuildingIndex(b)) return;
-  setEntry(kFirstRewardEnd + static_cast<std::size_t>(b), clampToInt(static_cast<std::int64_t>(getNowSecs()) + kBuildingRewardSeconds));
+  setEntry(kFirstRewardEnd + static_cast<std::size_t>(b),
+           clampToInt(static_cast<std::int64_t>(getNowSecs()) + kBuildingRewardSeconds));
 }
 
 int GameAsiaJourney::getBuildingProgress(int b) {
@@ -171,7 +175,8 @@ int GameAsiaJourney::getBuildingProgress(int b) {
 
 void GameAsiaJourney::setBuildingProgress(int b, int v) {
   if (isBuildingIndex(b))
-    entry(kFirstProgress + static_cast<std::size_t>(b)) = std::clamp(v, 0, b == kBuildings - 1 ? kFinalFull : kBuildingFull);
+    entry(kFirstProgress + static_cast<std::size_t>(b)) =
+        std::clamp(v, 0, b == kBuildings - 1 ? kFinalFull : kBuildingFull);
   saveJourneyConfig();
 }
 

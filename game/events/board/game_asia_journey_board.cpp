@@ -71,9 +71,9 @@ constexpr float kCoinStagger = 2.0f / 60.0f;
 constexpr float kPulseSeconds = 1.0f / 6.0f;
 // The board's texts, rows of the journey's table in the order of the nodes below.
 constexpr std::array<int, 6> kTextRows{30, 15, 27, 34, 34, 28};
-constexpr std::array<const char*, 6> kTextNodes{"Node_top/Text_title",        "Node_dice_panel/Text_roll",
-                                               "Node_ticket_panel/Text_caption", "Node_build_panel/Text_build",
-                                               "Node_top/Text_build",         "Node_tip/Text"};
+constexpr std::array<const char*, 6> kTextNodes{
+    "Node_top/Text_title",         "Node_dice_panel/Text_roll", "Node_ticket_panel/Text_caption",
+    "Node_build_panel/Text_build", "Node_top/Text_build",       "Node_tip/Text"};
 
 engine::Node* pathChild(engine::Node* node, const std::string& path) {
   std::size_t start = 0;
@@ -190,18 +190,21 @@ bool GameAsiaJourney::init() {
   if (AsiaJourneySuperDice* offer = AsiaJourneySuperDice::create()) offer->bindNode(offerHolders_[1].get(), this);
   if (AsiaJourneyTaskIcon* icon = AsiaJourneyTaskIcon::create()) icon->bindNode(pathChild(root, kTaskHolder), this);
   for (std::size_t i = 0; i < kTextRows.size(); ++i)
-    if (auto* text = pathAs<engine::ui::Text>(root, kTextNodes[i])) setFittedText(text, CsvText::getString(kJourneyCsv, kTextRows[i]));
+    if (auto* text = pathAs<engine::ui::Text>(root, kTextNodes[i]))
+      setFittedText(text, CsvText::getString(kJourneyCsv, kTextRows[i]));
 
   if (tip_) {
     tip_->setScale(0);
-    tip_->runAction(engine::Sequence::create(
-        engine::DelayTime::create(kTipDelay), engine::CallFunc::create([this] {
-          if (SceneHome::instance && SceneHome::instance->getGuide() && guideTarget_)
-            SceneHome::instance->getGuide()->tryShowJourneyGuide(guideTarget_.get());
-        }),
-        engine::ScaleTo::create(kPopSeconds, 1), engine::DelayTime::create(kTipHold), engine::ScaleTo::create(kPopSeconds, 0)));
+    tip_->runAction(
+        engine::Sequence::create(engine::DelayTime::create(kTipDelay), engine::CallFunc::create([this] {
+                                   if (SceneHome::instance && SceneHome::instance->getGuide() && guideTarget_)
+                                     SceneHome::instance->getGuide()->tryShowJourneyGuide(guideTarget_.get());
+                                 }),
+                                 engine::ScaleTo::create(kPopSeconds, 1), engine::DelayTime::create(kTipHold),
+                                 engine::ScaleTo::create(kPopSeconds, 0)));
   }
-  engine::NotificationCenter::getInstance()->addObserver(this, &GameAsiaJourney::onDiceChanged, kNotificationAsiaDiceChanged);
+  engine::NotificationCenter::getInstance()->addObserver(this, &GameAsiaJourney::onDiceChanged,
+                                                         kNotificationAsiaDiceChanged);
 
   dicePanel_ = partTimeline(pathChild(root, kDicePanel), kDicePanelNoDice);
   ticketPanel_ = partTimeline(pathChild(root, kTicketPanel), kTicketPanelNoDice);
@@ -232,8 +235,10 @@ void GameAsiaJourney::readTiles(engine::Node* map) {
     const int type = std::atoi(tile->getCustomProperty().c_str());
     tiles_[at] = std::clamp(type, kTileNormal, kTileFinal);
     int slot = 0;
-    if (type == kTileNormal) slot = kSlotNormalTimeline;
-    else if (type >= kTileFirstBuilding && type < kTileFinal) slot = kSlotFirstBuildingTimeline + type - kTileFirstBuilding;
+    if (type == kTileNormal)
+      slot = kSlotNormalTimeline;
+    else if (type >= kTileFirstBuilding && type < kTileFinal)
+      slot = kSlotFirstBuildingTimeline + type - kTileFirstBuilding;
     if (t == kLastTile) slot = kSlotFinalTimeline;
     if (slot == 0) continue;
     if (engine::Timeline* timeline = engine::LayoutReader::createTimeline(getNameById(slot))) {
@@ -242,7 +247,8 @@ void GameAsiaJourney::readTiles(engine::Node* map) {
       tileTimelines_[at] = timeline;
     }
   }
-  if (missing > 0) ENGINE_LOG_WARN("asia journey: %d tiles missing from the board layout, read as normal points", missing);
+  if (missing > 0)
+    ENGINE_LOG_WARN("asia journey: %d tiles missing from the board layout, read as normal points", missing);
 }
 
 void GameAsiaJourney::bindButtons(engine::Node* root) {
@@ -270,7 +276,8 @@ engine::Node* GameAsiaJourney::tileNode(int t) const {
 }
 
 engine::Timeline* GameAsiaJourney::tileTimeline(int t) const {
-  return t >= 0 && t < static_cast<int>(tileTimelines_.size()) ? tileTimelines_[static_cast<std::size_t>(t)].get() : nullptr;
+  return t >= 0 && t < static_cast<int>(tileTimelines_.size()) ? tileTimelines_[static_cast<std::size_t>(t)].get()
+                                                               : nullptr;
 }
 
 engine::Node* GameAsiaJourney::diceCounter() const { return diceText_.get(); }
@@ -280,7 +287,8 @@ void GameAsiaJourney::placeToken() {
   engine::Node* tile = tileNode(t);
   if (!token_) return;
   if (tile && tile->getParent() && token_->getParent())
-    token_->setPosition(token_->getParent()->convertToNodeSpace(tile->getParent()->convertToWorldSpace(tile->getPosition())));
+    token_->setPosition(
+        token_->getParent()->convertToNodeSpace(tile->getParent()->convertToWorldSpace(tile->getPosition())));
   token_->setVisible(t != kLastTile);
 }
 
@@ -316,7 +324,8 @@ void GameAsiaJourney::refresh() {
       if (timeline) timeline->gotoFrameAndPause(extraCoins ? kCoinShownFrame : 0);
     } else if (type >= kTileFirstBuilding && timeline) {
       int frame = t > token ? 0 : kBuildingBehindFrame;
-      if (t == token) frame = getBuildingProgress(type - kTileFirstBuilding) >= kBuildingFull ? kBuildingBehindFrame : 0;
+      if (t == token)
+        frame = getBuildingProgress(type - kTileFirstBuilding) >= kBuildingFull ? kBuildingBehindFrame : 0;
       timeline->gotoFrameAndPause(frame);
     }
   }
@@ -352,13 +361,17 @@ void GameAsiaJourney::refreshDicePanel() {
   if (buildPanel_) buildPanel_->gotoFrameAndPause(1);
   if (dice <= 0) {
     if (dicePanel_ && dicePanel_->getCurrentFrame() != kDicePanelNoDice) dicePanel_->play(350, kDicePanelNoDice, false);
-    if (ticketPanel_ && ticketPanel_->getCurrentFrame() != kTicketPanelNoDice) ticketPanel_->play(0, kTicketPanelNoDice, false);
+    if (ticketPanel_ && ticketPanel_->getCurrentFrame() != kTicketPanelNoDice)
+      ticketPanel_->play(0, kTicketPanelNoDice, false);
     return;
   }
-  if (ticketPanel_ && ticketPanel_->getCurrentFrame() != kTicketPanelReady) ticketPanel_->play(50, kTicketPanelReady, false);
+  if (ticketPanel_ && ticketPanel_->getCurrentFrame() != kTicketPanelReady)
+    ticketPanel_->play(50, kTicketPanelReady, false);
   if (!dicePanel_) return;
-  if (dicePanel_->getCurrentFrame() == kDicePanelNoDice) dicePanel_->play(0, 21, false);
-  else dicePanel_->gotoFrameAndPause(21);
+  if (dicePanel_->getCurrentFrame() == kDicePanelNoDice)
+    dicePanel_->play(0, 21, false);
+  else
+    dicePanel_->gotoFrameAndPause(21);
   engine::Timeline* panel = dicePanel_.get();
   if (engine::Node* node = panel->getTarget())
     node->runAction(engine::Sequence::create(engine::DelayTime::create(kDiceLoopDelay),
@@ -396,7 +409,8 @@ void GameAsiaJourney::showExtraCoins() {
     return;
   }
   addParticleEffect(extraCoinsNode_.get(), "terrible/trav_handler.plist", {49, 35}, {0.5f, 0.5f}, 1.0f);
-  extraCoinsNode_->runAction(engine::Sequence::create(engine::ScaleTo::create(kPulseSeconds, 1.5f), engine::CallFunc::create(count),
+  extraCoinsNode_->runAction(engine::Sequence::create(engine::ScaleTo::create(kPulseSeconds, 1.5f),
+                                                      engine::CallFunc::create(count),
                                                       engine::ScaleTo::create(kPulseSeconds, 1.0f)));
 }
 
@@ -434,7 +448,8 @@ void GameAsiaJourney::onTouch(engine::Ref* sender, engine::ui::TouchEventType ty
       const int building = tileType(getPlayerTile()) - kTileFirstBuilding;
       LayerAsiaJourneyMain::buildingIndex = building;
       if (getParent() && building >= 0 && building < kBuildings - 1)
-        if (LayerAsiaJourneyMain* panel = LayerAsiaJourneyMain::create()) getParent()->addChild(panel, 0, getNameById(kSlotMainPanel));
+        if (LayerAsiaJourneyMain* panel = LayerAsiaJourneyMain::create())
+          getParent()->addChild(panel, 0, getNameById(kSlotMainPanel));
       return;
     }
     case kTagHelp:
@@ -446,7 +461,8 @@ void GameAsiaJourney::onTouch(engine::Ref* sender, engine::ui::TouchEventType ty
       if (!guide || !guideTarget_) return;
       if (getGuideBuilding() == 1) {
         if (engine::Node* goal = topNode_ ? childBySlot(topNode_.get(), kSlotTopGoal) : nullptr)
-          guideTarget_->setPosition(guideTarget_->getParent()->convertToNodeSpace(goal->getParent()->convertToWorldSpace(goal->getPosition())));
+          guideTarget_->setPosition(guideTarget_->getParent()->convertToNodeSpace(
+              goal->getParent()->convertToWorldSpace(goal->getPosition())));
         guide->tryShowJourneyGuideStep2(guideTarget_.get());
       } else if (getGuideBuilding() == 2) {
         guideTarget_->setVisible(false);

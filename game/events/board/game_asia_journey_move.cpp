@@ -98,8 +98,10 @@ void GameAsiaJourney::rollButton() {
     addParticleEffect(diceText_->getParent(), "independent/cd_mul_heap.plist", at, {0.5f, 0.5f}, 1.0f);
   }
   if (dieTimeline_) {
-    if (getFreeDiceSecondsLeft() > 0) dieTimeline_->play(40, 58, false);
-    else dieTimeline_->play(0, 18, false);
+    if (getFreeDiceSecondsLeft() > 0)
+      dieTimeline_->play(40, 58, false);
+    else
+      dieTimeline_->play(0, 18, false);
   }
   throwJourneyDie(this, die_.get(), [this] { rollResult(getLastFaceIndex()); });
 }
@@ -156,8 +158,10 @@ void GameAsiaJourney::storeBalloon() {
 void GameAsiaJourney::rollResult(int faceIndex) {
   refresh();
   ENGINE_LOG_INFO("asia journey: the die shows face %d", faceIndex);
-  if (roll_.sparks) sendSparks(roll_.points);
-  else moveForward();
+  if (roll_.sparks)
+    sendSparks(roll_.points);
+  else
+    moveForward();
 }
 
 void GameAsiaJourney::moveForward() {
@@ -194,8 +198,9 @@ void GameAsiaJourney::stepOnce() {
     return;
   }
   const engine::Vec2 to = token_->getParent()->convertToNodeSpace(worldOf(tile));
-  engine::FiniteTimeAction* move = jump ? static_cast<engine::FiniteTimeAction*>(engine::JumpTo::create(kJumpSeconds, to, kJumpHeight, 1))
-                                        : engine::MoveTo::create(slideSeconds_, to);
+  engine::FiniteTimeAction* move =
+      jump ? static_cast<engine::FiniteTimeAction*>(engine::JumpTo::create(kJumpSeconds, to, kJumpHeight, 1))
+           : engine::MoveTo::create(slideSeconds_, to);
   token_->runAction(engine::Sequence::create(move, done));
 }
 
@@ -217,7 +222,8 @@ void GameAsiaJourney::arrive() {
   }
   // The landing runs on the board, so the effect's removal never cuts it off.
   runAction(engine::Sequence::create(engine::DelayTime::create(kLandingDelay), landing));
-  effect->runAction(engine::Sequence::create(engine::DelayTime::create(kLandingDelay + kArrivalRest), engine::RemoveSelf::create()));
+  effect->runAction(
+      engine::Sequence::create(engine::DelayTime::create(kLandingDelay + kArrivalRest), engine::RemoveSelf::create()));
 }
 
 void GameAsiaJourney::land() {
@@ -249,12 +255,14 @@ void GameAsiaJourney::land() {
     if (getGuideBuilding() == 3) {
       guided = true;
       engine::Node* tileAt = tileNode(tile);
-      runAction(engine::Sequence::create(engine::DelayTime::create(kGuideDelay), engine::CallFunc::create([this, tileAt] {
-                                           if (SceneHome::instance && SceneHome::instance->getGuide())
-                                             SceneHome::instance->getGuide()->tryShowJourneyGuideStep4(button(kTagBuild), tileAt);
-                                         })));
+      runAction(engine::Sequence::create(
+          engine::DelayTime::create(kGuideDelay), engine::CallFunc::create([this, tileAt] {
+            if (SceneHome::instance && SceneHome::instance->getGuide())
+              SceneHome::instance->getGuide()->tryShowJourneyGuideStep4(button(kTagBuild), tileAt);
+          })));
     } else if (getParent()) {
-      if (LayerAsiaJourneyMain* panel = LayerAsiaJourneyMain::create()) getParent()->addChild(panel, 0, getNameById(kSlotMainPanel));
+      if (LayerAsiaJourneyMain* panel = LayerAsiaJourneyMain::create())
+        getParent()->addChild(panel, 0, getNameById(kSlotMainPanel));
     }
   }
   if (!guided && getDice() <= 0) openDiceShop();
@@ -262,7 +270,8 @@ void GameAsiaJourney::land() {
     isRunning = false;
     return;
   }
-  runAction(engine::Sequence::create(engine::DelayTime::create(pause), engine::CallFunc::create([] { isRunning = false; })));
+  runAction(
+      engine::Sequence::create(engine::DelayTime::create(pause), engine::CallFunc::create([] { isRunning = false; })));
 }
 
 void GameAsiaJourney::popNodeHint() {
@@ -277,7 +286,8 @@ void GameAsiaJourney::setDieFacePicture(engine::Sprite* sprite, bool onFinal) {
 }
 
 void GameAsiaJourney::setBuildingPicture(engine::Sprite* sprite, int building) {
-  if (sprite) sprite->setSpriteFrame("asia_journey/building_" + std::to_string(std::clamp(building, 0, kBuildings - 1)) + ".png");
+  if (sprite)
+    sprite->setSpriteFrame("asia_journey/building_" + std::to_string(std::clamp(building, 0, kBuildings - 1)) + ".png");
 }
 
 std::shared_ptr<HeldCoins> GameAsiaJourney::storeTileCoins(int amount) {
@@ -304,13 +314,15 @@ void GameAsiaJourney::flyTileCoins(engine::Node* runner, engine::Node* at, const
       timeline->runOn(effect);
       timeline->play(0, kCoinsLastFrame, false);
     }
-    effect->runAction(engine::Sequence::create(engine::DelayTime::create(kCoinsLastFrame / 60.0f), engine::RemoveSelf::create()));
+    effect->runAction(
+        engine::Sequence::create(engine::DelayTime::create(kCoinsLastFrame / 60.0f), engine::RemoveSelf::create()));
   }
   if (!runner) return;
-  runner->runAction(engine::Sequence::create(engine::DelayTime::create(kCoinsFlyDelay), engine::CallFunc::create([runner, from, coins] {
-                                       engine::Node* parent = flightParent(runner);
-                                       coins->fly(parent, from, coinCounterTarget(parent, kCoinTargetShift));
-                                     })));
+  runner->runAction(engine::Sequence::create(engine::DelayTime::create(kCoinsFlyDelay),
+                                             engine::CallFunc::create([runner, from, coins] {
+                                               engine::Node* parent = flightParent(runner);
+                                               coins->fly(parent, from, coinCounterTarget(parent, kCoinTargetShift));
+                                             })));
 }
 
 void GameAsiaJourney::sendSparks(int n) {
@@ -318,7 +330,8 @@ void GameAsiaJourney::sendSparks(int n) {
   const engine::Vec2 target = convertToNodeSpace(worldOf(bonusTarget_ ? bonusTarget_.get() : token_.get()));
   const float gap = sparkGap(n);
   for (int i = 0; i < n; ++i)
-    flyJourneySpark(this, start, target, gap * static_cast<float>(i), kSparkHeight, 1.0f, [this, i, n] { sparkArrived(i, n); });
+    flyJourneySpark(this, start, target, gap * static_cast<float>(i), kSparkHeight, 1.0f,
+                    [this, i, n] { sparkArrived(i, n); });
 }
 
 void GameAsiaJourney::sparkArrived(int i, int n) {
@@ -326,7 +339,8 @@ void GameAsiaJourney::sparkArrived(int i, int n) {
   // Each spark shows one of the points stored at the press.
   shownFinal_ = std::min(shownFinal_ + 1, kFinalFull);
   if (bonusTarget_) {
-    bonusTarget_->runAction(engine::Sequence::create(engine::ScaleTo::create(0.05f, 1.05f), engine::ScaleTo::create(0.05f, 1.0f)));
+    bonusTarget_->runAction(
+        engine::Sequence::create(engine::ScaleTo::create(0.05f, 1.05f), engine::ScaleTo::create(0.05f, 1.0f)));
   }
   if (i == n - 1) {
     setHomeTouch(true);
@@ -334,8 +348,9 @@ void GameAsiaJourney::sparkArrived(int i, int n) {
       flash->setPosition(convertToNodeSpace(worldOf(bonusTarget_ ? bonusTarget_.get() : token_.get())));
       flash->setScale(0.5f);
       addChild(flash, 5);
-      flash->runAction(engine::Sequence::create(engine::Spawn::create(engine::ScaleTo::create(0.5f, 2.0f), engine::FadeOut::create(0.5f)),
-                                                engine::RemoveSelf::create()));
+      flash->runAction(engine::Sequence::create(
+          engine::Spawn::create(engine::ScaleTo::create(0.5f, 2.0f), engine::FadeOut::create(0.5f)),
+          engine::RemoveSelf::create()));
     }
     shownTile_ = -1;
     shownFinal_ = -1;
@@ -385,7 +400,8 @@ void GameAsiaJourney::moveByBalloon(const engine::Vec2& start) {
   balloon->setPosition(convertToNodeSpace(start));
   balloon->setScale(1.2f);
   addChild(balloon, 5);
-  token_->runAction(engine::Sequence::create(engine::ScaleTo::create(kTokenShrink, 0), engine::CallFunc::create(place)));
+  token_->runAction(
+      engine::Sequence::create(engine::ScaleTo::create(kTokenShrink, 0), engine::CallFunc::create(place)));
   engine::Node* token = token_.get();
   balloon->runAction(engine::Sequence::create(
       engine::Spawn::create(engine::MoveTo::create(kBalloonFly, tokenAt), engine::ScaleTo::create(kBalloonFly, 1.0f)),

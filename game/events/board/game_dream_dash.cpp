@@ -24,14 +24,13 @@ constexpr int kLayerBoard = 1;
 constexpr int kLayerTrack = 2;
 
 int clampToInt(std::int64_t v) {
-  return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  return static_cast<int>(
+      std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 }  // namespace
 
-int GameDreamDash::getSecondsLeft() {
-  return eventSecondsLeft(endTime, kDreamDashEndKey, kFiveDayRunWindow);
-}
+int GameDreamDash::getSecondsLeft() { return eventSecondsLeft(endTime, kDreamDashEndKey, kFiveDayRunWindow); }
 
 bool GameDreamDash::isDreamDashActive() {
   if (LevelStore::getCurrentLevel() < kLowestLevel) return false;

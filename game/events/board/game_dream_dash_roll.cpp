@@ -93,8 +93,7 @@ void GameDreamDash::rollDreamDashDice() {
   }
   ENGINE_LOG_INFO("dream dash: rolled %d and %d, %zu squares to %d", roll.die1, roll.die2, roll.path.size(),
                   roll.path.empty() ? 0 : roll.path.back());
-  runAction(engine::Sequence::create(engine::DelayTime::create(kWalkDelay),
-                                     engine::CallFunc::create([this, firstRoll] {
+  runAction(engine::Sequence::create(engine::DelayTime::create(kWalkDelay), engine::CallFunc::create([this, firstRoll] {
                                        if (token) token->stopAllActions();
                                        walkStep(0);
                                        if (firstRoll && timeline) {
@@ -118,7 +117,8 @@ void GameDreamDash::storeMoveGoods() {
   } else if (pay.item >= 0 && pay.item != kDice && pay.item != kGoldStars && pay.item != 25 && pay.item != 26) {
     ItemStore::addItem(pay.item, pay.amount);
   }
-  if (move_.bar == DreamDashBar::Third && move_.third.item != kGoldStars) ItemStore::addItem(move_.third.item, move_.third.amount);
+  if (move_.bar == DreamDashBar::Third && move_.third.item != kGoldStars)
+    ItemStore::addItem(move_.third.item, move_.third.amount);
   if (move_.bar == DreamDashBar::Complete) {
     // The prize is stored with the board's advance; the claim only flies it.
     completeTarget = DreamDashBoard::completePrize();
@@ -150,7 +150,8 @@ void GameDreamDash::flyStepCoins(int square, int coins) {
   };
   engine::Node* sprite = findNamedNode(root.get(), "img_money_" + std::to_string(square % kSquareCoins + 1));
   if (!sprite) {
-    runAction(engine::Sequence::create(engine::DelayTime::create(kCoinFlightSeconds), engine::CallFunc::create(arrive)));
+    runAction(
+        engine::Sequence::create(engine::DelayTime::create(kCoinFlightSeconds), engine::CallFunc::create(arrive)));
     return;
   }
   setNodeText(dreamTextOf(sprite), "+" + std::to_string(coins));
@@ -166,9 +167,11 @@ void GameDreamDash::flyStepCoins(int square, int coins) {
 void GameDreamDash::landOn(int square) {
   bobToken();
   const DreamDashPrize pay = move_.landing;
-  const auto slot = std::find_if(tools.begin(), tools.end(), [square](const ToolSlot& t) { return t.tool.square == square; });
+  const auto slot =
+      std::find_if(tools.begin(), tools.end(), [square](const ToolSlot& t) { return t.tool.square == square; });
   const bool gift = move_.tool == DreamDashBoard::kTimedGiftItem;
-  const engine::Vec2 from = board->convertToWorldSpace(slot != tools.end() || gift ? toolPoint(square) : squarePoint(square));
+  const engine::Vec2 from =
+      board->convertToWorldSpace(slot != tools.end() || gift ? toolPoint(square) : squarePoint(square));
   ENGINE_LOG_INFO("dream dash: square %d pays item %d x%d", square, pay.item, pay.amount);
   if (move_.tool == kWheel) {
     openWheel(pay);
@@ -187,7 +190,8 @@ void GameDreamDash::landOn(int square) {
         refreshBars();
         break;
       case kGoldStars:
-        flyLook(pay.item, pay.amount, from, goldStarLabel ? goldStarLabel->convertToWorldSpace(engine::Vec2()) : hudPoint());
+        flyLook(pay.item, pay.amount, from,
+                goldStarLabel ? goldStarLabel->convertToWorldSpace(engine::Vec2()) : hudPoint());
         shownStars_ += pay.amount;
         refreshBars();
         break;
@@ -215,7 +219,8 @@ void GameDreamDash::flyLook(int item, int amount, const engine::Vec2& from, cons
   icon->setPosition(from);
   icon->setScale(kFlightScale);
   addChild(icon, 28);
-  icon->runAction(engine::Sequence::create(engine::MoveTo::create(ItemStore::kItemFlightSeconds, to), engine::RemoveSelf::create()));
+  icon->runAction(engine::Sequence::create(engine::MoveTo::create(ItemStore::kItemFlightSeconds, to),
+                                           engine::RemoveSelf::create()));
 }
 
 void GameDreamDash::endMove() {
@@ -229,11 +234,14 @@ void GameDreamDash::endMove() {
     setBoolSetting("showGiftTime", true);
     placeTimedGift(false);
   }
-  if (bar == DreamDashBar::Third) openThirdPopup();
-  else if (bar == DreamDashBar::Complete) openCompletePopup();
+  if (bar == DreamDashBar::Third)
+    openThirdPopup();
+  else if (bar == DreamDashBar::Complete)
+    openCompletePopup();
   else if (getDiceCount() < 1)
     runAction(engine::Sequence::create(engine::DelayTime::create(kPopupDelay), engine::CallFunc::create([this] {
-                                         if (LayerDreamDashSale* sale = LayerDreamDashSale::create()) addChild(sale, 30);
+                                         if (LayerDreamDashSale* sale = LayerDreamDashSale::create())
+                                           addChild(sale, 30);
                                        })));
 }
 
@@ -275,7 +283,8 @@ void GameDreamDash::openWheel(const DreamDashPrize& prize) {
   }
   // The prize was stored at the roll; its flight at the stop only shows it.
   if (!node) {
-    if (prize.item != kGoldStars) ItemStore::showItemFlight(prize.item, this, hudPoint(), hudPoint(), prize.amount, kFlightScale);
+    if (prize.item != kGoldStars)
+      ItemStore::showItemFlight(prize.item, this, hudPoint(), hudPoint(), prize.amount, kFlightScale);
     return;
   }
   wheel = node;
@@ -284,7 +293,8 @@ void GameDreamDash::openWheel(const DreamDashPrize& prize) {
   node->runAction(engine::Sequence::create(
       engine::RotateBy::create(kWheelSeconds, 1440), engine::CallFunc::create([this, prize] {
         const engine::Vec2 from = wheel ? wheel->convertToWorldSpace(engine::Vec2()) : hudPoint();
-        if (prize.item != kGoldStars) ItemStore::showItemFlight(prize.item, this, from, hudPoint(), prize.amount, kFlightScale);
+        if (prize.item != kGoldStars)
+          ItemStore::showItemFlight(prize.item, this, from, hudPoint(), prize.amount, kFlightScale);
         if (wheel) wheel->setVisible(false);
         wheel = nullptr;
       })));
@@ -301,7 +311,8 @@ void GameDreamDash::openThirdPopup() {
     setNodeShown(holder, k == 1);
     if (k != 1 || !holder) continue;
     holder->removeAllChildren();
-    if (engine::Node* icon = ItemStore::createItemIcon(thirdReward.item, thirdReward.amount, 0, false)) holder->addChild(icon);
+    if (engine::Node* icon = ItemStore::createItemIcon(thirdReward.item, thirdReward.amount, 0, false))
+      holder->addChild(icon);
   }
 }
 
@@ -311,7 +322,8 @@ void GameDreamDash::claimThird() {
   engine::Node* holder = findNamedNode(thirdPopup.get(), "node_reward_1");
   const engine::Vec2 from = holder ? holder->convertToWorldSpace(engine::Vec2()) : hudPoint();
   // The reward was stored at the roll; the claim only flies it.
-  if (thirdReward.item != kGoldStars) ItemStore::showItemFlight(thirdReward.item, this, from, hudPoint(), thirdReward.amount, kFlightScale);
+  if (thirdReward.item != kGoldStars)
+    ItemStore::showItemFlight(thirdReward.item, this, from, hudPoint(), thirdReward.amount, kFlightScale);
   thirdPopup->runAction(engine::Sequence::create(engine::DelayTime::create(kThirdCloseDelay), engine::Hide::create(),
                                                  engine::CallFunc::create([this] { thirdPopup = nullptr; })));
 }
@@ -340,7 +352,8 @@ void GameDreamDash::countUp(float dt) {
     playSound("bd_che_pay", false);
   }
   completeShown = DreamDashBoard::countUpStep(completeShown, completeTarget);
-  if (completePopup) setNodeText(dreamTextOf(findNamedNode(completePopup.get(), "Text_complete")), std::to_string(completeShown));
+  if (completePopup)
+    setNodeText(dreamTextOf(findNamedNode(completePopup.get(), "Text_complete")), std::to_string(completeShown));
   if (completeShown != completeTarget) return;
   counting = false;
   unschedule(&GameDreamDash::countUp);

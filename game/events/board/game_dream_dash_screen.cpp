@@ -148,7 +148,8 @@ void GameDreamDash::buildNodes() {
   const int b = DreamDashBoard::board();
   for (int i = 1; i <= DreamDashBoard::kBoards; ++i) {
     const bool shown = i == b + 1;
-    for (const char* stem : {"bg_", "map_", "node_bg_"}) setNodeShown(findNamedNode(r, stem + std::to_string(i)), shown);
+    for (const char* stem : {"bg_", "map_", "node_bg_"})
+      setNodeShown(findNamedNode(r, stem + std::to_string(i)), shown);
   }
   const int third = DreamDashBoard::kMoneyData[static_cast<std::size_t>(b)];
   for (int i = 0; i < 3; ++i)

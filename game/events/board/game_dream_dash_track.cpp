@@ -246,16 +246,15 @@ void GameDreamDashTrack::show() {
   setNodeShown(guide, true);
   setNodeShown(closeNode, false);
   setBoolSetting("showDreamDashLevelGuide", true);
-  runAction(engine::Sequence::create(
-      engine::DelayTime::create(kGuideDelay), engine::CallFunc::create([this] {
-        if (timeline) timeline->play(100, 110, false);
-      }),
-      engine::DelayTime::create(kGuideSwap), engine::CallFunc::create([this] {
-        if (guide) guide->setLocalZOrder(14);
-        if (boards[0].node) boards[0].node->setLocalZOrder(15);
-        if (timeline) timeline->play(110, 160, false);
-        setNodeShown(doily.get(), true);
-      })));
+  runAction(engine::Sequence::create(engine::DelayTime::create(kGuideDelay), engine::CallFunc::create([this] {
+                                       if (timeline) timeline->play(100, 110, false);
+                                     }),
+                                     engine::DelayTime::create(kGuideSwap), engine::CallFunc::create([this] {
+                                       if (guide) guide->setLocalZOrder(14);
+                                       if (boards[0].node) boards[0].node->setLocalZOrder(15);
+                                       if (timeline) timeline->play(110, 160, false);
+                                       setNodeShown(doily.get(), true);
+                                     })));
 }
 
 void GameDreamDashTrack::refreshCountdown(float) {
@@ -324,7 +323,8 @@ void GameDreamDashTrack::onButton(int tag) {
       if (LayerDreamDashSale* sale = LayerDreamDashSale::create()) addChild(sale, 2);
       return;
     case kHelpTag:
-      if (LayerDreamDashHelp* help = LayerDreamDashHelp::create()) (getParent() ? getParent() : this)->addChild(help, 2);
+      if (LayerDreamDashHelp* help = LayerDreamDashHelp::create())
+        (getParent() ? getParent() : this)->addChild(help, 2);
       return;
     case kCelebrationTag: {
       engine::ui::Widget* button = celebrationButton();
@@ -383,7 +383,8 @@ void GameDreamDashTrack::openCelebration() {
   engine::Node* c = celebration.get();
   setDreamText(c, kSlotPopupTitle, 312);
   setDreamText(c, kSlotPopupText, 313, 2);
-  engine::ui::Widget* button = wireDreamButton(findDreamNode(c, kSlotClaim), kCelebrationTag, [this](int tag) { onButton(tag); });
+  engine::ui::Widget* button =
+      wireDreamButton(findDreamNode(c, kSlotClaim), kCelebrationTag, [this](int tag) { onButton(tag); });
   if (button) {
     setDreamText(button, kSlotClaimText, 310);
     button->setVisible(false);
@@ -426,7 +427,8 @@ void GameDreamDashTrack::countUp(float dt) {
   if (engine::ui::Widget* button = celebrationButton()) {
     button->setVisible(true);
     button->setScale(0.1f);
-    button->runAction(engine::Sequence::create(engine::ScaleTo::create(0.3f, 1.1f), engine::ScaleTo::create(0.1f, 1.0f)));
+    button->runAction(
+        engine::Sequence::create(engine::ScaleTo::create(0.3f, 1.1f), engine::ScaleTo::create(0.1f, 1.0f)));
   }
 }
 

@@ -64,7 +64,9 @@ bool LayerAsiaJourneyBuildingUpgrade::init() {
   GameAsiaJourney::addTickets(ItemStarMeter::getStars());
   const float p = percentOf(GameAsiaJourney::getTickets());
   ENGINE_LOG_INFO("asia journey row: %d tickets become %d", before_, GameAsiaJourney::getTickets());
-  if (h != p) runAction(engine::Sequence::create(engine::DelayTime::create(kDelay), engine::CallFunc::create([this, h, p] { run(h, p); })));
+  if (h != p)
+    runAction(engine::Sequence::create(engine::DelayTime::create(kDelay),
+                                       engine::CallFunc::create([this, h, p] { run(h, p); })));
   return true;
 }
 
@@ -76,11 +78,12 @@ void LayerAsiaJourneyBuildingUpgrade::showStored() {
 
 void LayerAsiaJourneyBuildingUpgrade::run(float h, float p) {
   auto step = std::make_shared<int>(0);
-  runAction(engine::Repeat::create(engine::Sequence::create(engine::DelayTime::create(kStepSeconds), engine::CallFunc::create([this, h, p, step] {
-                                                              ++*step;
-                                                              if (counter_) counter_->setString(countText(countAt(h, p, *step)));
-                                                            })),
-                                   kCountSteps));
+  runAction(engine::Repeat::create(
+      engine::Sequence::create(engine::DelayTime::create(kStepSeconds), engine::CallFunc::create([this, h, p, step] {
+                                 ++*step;
+                                 if (counter_) counter_->setString(countText(countAt(h, p, *step)));
+                               })),
+      kCountSteps));
   auto settle = engine::CallFunc::create([this] {
     showStored();
     if (counter_) counter_->setString(countText(GameAsiaJourney::getTickets() % kPerBar));
@@ -95,7 +98,10 @@ void LayerAsiaJourneyBuildingUpgrade::run(float h, float p) {
   const float first = (100.0f - h) / span;
   const float second = p / span;
   if (marker_)
-    marker_->runAction(engine::Sequence::create(engine::MoveTo::create(first, {kBarLength, y}), engine::Place::create({0, y}),
+    marker_->runAction(engine::Sequence::create(engine::MoveTo::create(first, {kBarLength, y}),
+                                                engine::Place::create({0, y}),
                                                 engine::MoveTo::create(second, {p / 100.0f * kBarLength, y})));
-  if (bar_) bar_->runAction(engine::Sequence::create(BarTo::create(first, 100.0f), BarTo::create(0, 0), BarTo::create(second, p), settle));
+  if (bar_)
+    bar_->runAction(
+        engine::Sequence::create(BarTo::create(first, 100.0f), BarTo::create(0, 0), BarTo::create(second, p), settle));
 }

@@ -12,7 +12,9 @@
 
 class LayerAsiaJourneyBuildingUpgrade final : public engine::Layer {
  public:
-  static LayerAsiaJourneyBuildingUpgrade* create() { return engine::createAutoreleased<LayerAsiaJourneyBuildingUpgrade>(); }
+  static LayerAsiaJourneyBuildingUpgrade* create() {
+    return engine::createAutoreleased<LayerAsiaJourneyBuildingUpgrade>();
+  }
   const char* getTypeName() const override { return "LayerAsiaJourneyBuildingUpgrade"; }
   bool init() override;
 

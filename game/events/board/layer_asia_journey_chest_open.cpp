@@ -55,14 +55,18 @@ void flyIconOnly(GameItem item, int count, engine::Node* parent, const engine::V
   icon->setScale(kFlyScale);
   parent->addChild(icon, 10);
   engine::BezierConfig curve{parent->convertToNodeSpace(ItemStore::randomBezierControl(from, to)),
-                             parent->convertToNodeSpace(ItemStore::randomBezierControl(from, to)), parent->convertToNodeSpace(to)};
-  icon->runAction(engine::Sequence::create(engine::BezierTo::create(kFlightSeconds, curve), engine::RemoveSelf::create()));
+                             parent->convertToNodeSpace(ItemStore::randomBezierControl(from, to)),
+                             parent->convertToNodeSpace(to)};
+  icon->runAction(
+      engine::Sequence::create(engine::BezierTo::create(kFlightSeconds, curve), engine::RemoveSelf::create()));
 }
 
 }  // namespace
 
-const std::array<GameItem, LayerAsiaJourneyChestOpen::kPrizes> LayerAsiaJourneyChestOpen::rewardItems{3, 6, 39, 0, 40, 41, 40, 5, 40};
-const std::array<int, LayerAsiaJourneyChestOpen::kPrizes> LayerAsiaJourneyChestOpen::rewardItemCount{2, 2, 2, 1, 2000, 1, 3000, 2, 5000};
+const std::array<GameItem, LayerAsiaJourneyChestOpen::kPrizes> LayerAsiaJourneyChestOpen::rewardItems{3,  6,  39, 0, 40,
+                                                                                                      41, 40, 5,  40};
+const std::array<int, LayerAsiaJourneyChestOpen::kPrizes> LayerAsiaJourneyChestOpen::rewardItemCount{
+    2, 2, 2, 1, 2000, 1, 3000, 2, 5000};
 
 GameAsiaJourney* LayerAsiaJourneyChestOpen::board() const {
   if (GameAsiaJourney* b = boardIn(getParent())) return b;
@@ -77,16 +81,18 @@ int LayerAsiaJourneyChestOpen::storePrize(GameAsiaJourney* b) {
     if (prize == kBalloonPrize && b && b->getBalloonDistance() <= 9) prize = GameAsiaJourney::draw() % 5;
     const auto at = static_cast<std::size_t>(prize);
     if (prize == kBalloonPrize) {
-      if (b) b->storeBalloon();
-      else ENGINE_LOG_INFO("asia journey: a balloon without a board carries nothing");
+      if (b)
+        b->storeBalloon();
+      else
+        ENGINE_LOG_INFO("asia journey: a balloon without a board carries nothing");
     } else if (isExtraCoinsPrize(prize)) {
       GameAsiaJourney::setExtraCoins(GameAsiaJourney::getExtraCoins() + rewardItemCount[at]);
     } else {
       ItemStore::addItem(rewardItems[at], rewardItemCount[at]);
     }
   });
-  ENGINE_LOG_INFO("asia journey: the chest holds prize %d (item %d x %d)", prize, rewardItems[static_cast<std::size_t>(prize)],
-                  rewardItemCount[static_cast<std::size_t>(prize)]);
+  ENGINE_LOG_INFO("asia journey: the chest holds prize %d (item %d x %d)", prize,
+                  rewardItems[static_cast<std::size_t>(prize)], rewardItemCount[static_cast<std::size_t>(prize)]);
   return prize;
 }
 
@@ -124,7 +130,8 @@ bool LayerAsiaJourneyChestOpen::initWithPrize(int prize) {
     return true;
   }
   if (timeline_) timeline_->play(0, 150, false);
-  runAction(engine::Sequence::create(engine::DelayTime::create(kPayoutDelay), engine::CallFunc::create([this] { payout(); }),
+  runAction(engine::Sequence::create(engine::DelayTime::create(kPayoutDelay),
+                                     engine::CallFunc::create([this] { payout(); }),
                                      engine::DelayTime::create(kLeaveDelay), engine::RemoveSelf::create()));
   return true;
 }
@@ -134,7 +141,8 @@ void LayerAsiaJourneyChestOpen::onButton(int) {
   if (!button || !button->isEnabled()) return;
   button->setEnabled(false);
   if (timeline_) timeline_->play(100, 150, false);
-  runAction(engine::Sequence::create(engine::DelayTime::create(kBalloonDelay), engine::CallFunc::create([this] { balloonAway(); }),
+  runAction(engine::Sequence::create(engine::DelayTime::create(kBalloonDelay),
+                                     engine::CallFunc::create([this] { balloonAway(); }),
                                      engine::DelayTime::create(kLeaveDelay), engine::RemoveSelf::create()));
 }
 
@@ -152,7 +160,9 @@ void LayerAsiaJourneyChestOpen::payout() {
   const int count = rewardItemCount[at];
   GameAsiaJourney* b = board();
   engine::Node* parent = getParent() ? getParent() : engine::Director::getInstance()->getRunningScene();
-  engine::Vec2 to = coinCounterWorldPosition(SceneHome::instance ? static_cast<engine::Node*>(SceneHome::instance) : parent) + kCoinTargetShift;
+  engine::Vec2 to =
+      coinCounterWorldPosition(SceneHome::instance ? static_cast<engine::Node*>(SceneHome::instance) : parent) +
+      kCoinTargetShift;
   if (prize_ == kBalloonPrize) {
     if (b) b->moveByBalloon(from);
     return;
@@ -170,6 +180,7 @@ void LayerAsiaJourneyChestOpen::payout() {
     return;
   }
   if (item == kDiceItem && b && b->diceCounter()) to = worldOf(b->diceCounter());
-  ItemStore::showItemFlight(item, parent, parent->convertToNodeSpace(from), parent->convertToNodeSpace(to), count, kFlyScale);
+  ItemStore::showItemFlight(item, parent, parent->convertToNodeSpace(from), parent->convertToNodeSpace(to), count,
+                            kFlyScale);
   playSound("bd_bea_restless", false);
 }

@@ -98,7 +98,13 @@ int shownBuilding() {
 }  // namespace
 
 const std::array<std::array<GameItem, 3>, LayerAsiaJourneyMain::kBuildings> LayerAsiaJourneyMain::rewardItems{
-    {{1, kDiceItem, 3}, {0, kDiceItem, 4}, {1, kDiceItem, 5}, {0, kDiceItem, 6}, {1, kDiceItem, 3}, {0, kDiceItem, 4}, {1, kDiceItem, 5}}};
+    {{1, kDiceItem, 3},
+     {0, kDiceItem, 4},
+     {1, kDiceItem, 5},
+     {0, kDiceItem, 6},
+     {1, kDiceItem, 3},
+     {0, kDiceItem, 4},
+     {1, kDiceItem, 5}}};
 const std::array<std::array<int, 3>, LayerAsiaJourneyMain::kBuildings> LayerAsiaJourneyMain::rewardCounts{
     {{1, 3, 1}, {1, 3, 1}, {1, 3, 1}, {1, 3, 1}, {1, 3, 1}, {1, 3, 1}, {1, 3, 1}}};
 
@@ -143,7 +149,8 @@ bool LayerAsiaJourneyMain::init() {
   setJourneyText(tip_.get(), kSlotTipText, 15);
   setJourneyText(ticketArea, kSlotTicketCaption, 27, 3);
   if (buttons_[kTagPlay])
-    if (auto* text = buttons_[kTagPlay]->getChildByName<engine::ui::Text>("Text")) setFittedText(text, CsvText::getString(asia_journey::kJourneyCsv, 34));
+    if (auto* text = buttons_[kTagPlay]->getChildByName<engine::ui::Text>("Text"))
+      setFittedText(text, CsvText::getString(asia_journey::kJourneyCsv, 34));
   ticketBar_ = slotAs<engine::ui::LoadingBar>(ticketArea, kSlotTicketBar);
   ticketText_ = slotAs<engine::ui::Text>(ticketArea, kSlotProgressText);
   frame_ = childBySlot(root_.get(), kSlotFrame);
@@ -167,7 +174,8 @@ bool LayerAsiaJourneyMain::init() {
 
   if (tip_) {
     tip_->setScale(0);
-    tip_->runAction(engine::Sequence::create(engine::DelayTime::create(0.7f), engine::ScaleTo::create(0.2f, 1), engine::DelayTime::create(2.0f)));
+    tip_->runAction(engine::Sequence::create(engine::DelayTime::create(0.7f), engine::ScaleTo::create(0.2f, 1),
+                                             engine::DelayTime::create(2.0f)));
   }
   if (AsiaJourneyTaskIcon* icon = AsiaJourneyTaskIcon::create()) {
     icon->bindNode(taskHolder, this);
@@ -178,13 +186,17 @@ bool LayerAsiaJourneyMain::init() {
   setJourneyText(root_.get(), kSlotName, 46 + shownBuilding());
 
   runAction(engine::Sequence::create(engine::DelayTime::create(kGuideDelay), engine::CallFunc::create([this] {
-                                       LayerGuide* guide = SceneHome::instance ? SceneHome::instance->getGuide() : nullptr;
-                                       engine::Node* first = GameAsiaJourney::getDice() > 0 ? die_.get() : buttonWithTag(kTagPlay);
-                                       if (guide && first && barPanel_) guide->tryShowJourneyGuideStep5(first, barPanel_.get());
+                                       LayerGuide* guide =
+                                           SceneHome::instance ? SceneHome::instance->getGuide() : nullptr;
+                                       engine::Node* first =
+                                           GameAsiaJourney::getDice() > 0 ? die_.get() : buttonWithTag(kTagPlay);
+                                       if (guide && first && barPanel_)
+                                         guide->tryShowJourneyGuideStep5(first, barPanel_.get());
                                        if (timeline_) timeline_->play(20, 420, true);
                                      })));
   refresh();
-  engine::NotificationCenter::getInstance()->addObserver(this, &LayerAsiaJourneyMain::onDiceChanged, kNotificationAsiaDiceChanged);
+  engine::NotificationCenter::getInstance()->addObserver(this, &LayerAsiaJourneyMain::onDiceChanged,
+                                                         kNotificationAsiaDiceChanged);
   ENGINE_LOG_INFO("asia journey: building panel of building %d at %d/60", shownBuilding(),
                   GameAsiaJourney::getBuildingProgress(shownBuilding()));
   return true;
@@ -195,7 +207,9 @@ engine::ui::Widget* LayerAsiaJourneyMain::buttonWithTag(int tag) const {
 }
 
 GameAsiaJourney* LayerAsiaJourneyMain::board() const {
-  return getParent() ? dynamic_cast<GameAsiaJourney*>(getParent()->getChildByName(getNameById(asia_journey::kSlotBoard))) : nullptr;
+  return getParent()
+             ? dynamic_cast<GameAsiaJourney*>(getParent()->getChildByName(getNameById(asia_journey::kSlotBoard)))
+             : nullptr;
 }
 
 void LayerAsiaJourneyMain::refresh() {
@@ -245,7 +259,8 @@ void LayerAsiaJourneyMain::onButtonTouch(engine::Ref* sender, engine::ui::TouchE
     case kTagHelp:
       playSound("bd_she_profile", false);
       if (getParent())
-        if (LayerAsiaJourneyBuildHelp* help = LayerAsiaJourneyBuildHelp::create()) getParent()->addChild(help, 0, "LayerAsiaJourneyBuildHelp");
+        if (LayerAsiaJourneyBuildHelp* help = LayerAsiaJourneyBuildHelp::create())
+          getParent()->addChild(help, 0, "LayerAsiaJourneyBuildHelp");
       return;
     case kTagPlay:
       playSound("bd_she_profile", false);
@@ -272,8 +287,10 @@ void LayerAsiaJourneyMain::onButtonTouch(engine::Ref* sender, engine::ui::TouchE
     tip_->runAction(engine::ScaleTo::create(0.2f, 0));
   }
   if (faceTimeline_) {
-    if (GameAsiaJourney::getFreeDiceSecondsLeft() > 0) faceTimeline_->play(60, 78, false);
-    else faceTimeline_->play(20, 38, false);
+    if (GameAsiaJourney::getFreeDiceSecondsLeft() > 0)
+      faceTimeline_->play(60, 78, false);
+    else
+      faceTimeline_->play(20, 38, false);
   }
   if (dicePanel_)
     dicePanel_->runAction(engine::Sequence::create(
@@ -284,7 +301,8 @@ void LayerAsiaJourneyMain::onButtonTouch(engine::Ref* sender, engine::ui::TouchE
 
 void LayerAsiaJourneyMain::storeRoll(int faceIndex) {
   const auto at = static_cast<std::size_t>(std::clamp(faceIndex, 0, GameAsiaJourney::kFaces - 1));
-  const int points = GameAsiaJourney::getFreeDiceSecondsLeft() > 0 ? GameAsiaJourney::superDiceSides[at] : GameAsiaJourney::diceSides[at];
+  const int points = GameAsiaJourney::getFreeDiceSecondsLeft() > 0 ? GameAsiaJourney::superDiceSides[at]
+                                                                   : GameAsiaJourney::diceSides[at];
   const int before = GameAsiaJourney::getBuildingProgress(buildingIndex);
   // The last spark completes the building when the progress before it is one short of full.
   const bool completes = points >= 1 && before + points - 1 >= kFull - 1;
@@ -316,7 +334,8 @@ void LayerAsiaJourneyMain::flyBuildSparks(int n) {
   const engine::Vec2 target = convertToNodeSpace(worldOf(progressNode_.get()));
   const float gap = GameAsiaJourney::sparkGap(n);
   for (int i = 0; i < n; ++i)
-    flyJourneySpark(this, start, target, gap * static_cast<float>(i), kSparkHeight, 0.3f, [this, i, n] { sparkArrived(i, n); });
+    flyJourneySpark(this, start, target, gap * static_cast<float>(i), kSparkHeight, 0.3f,
+                    [this, i, n] { sparkArrived(i, n); });
 }
 
 void LayerAsiaJourneyMain::sparkArrived(int i, int n) {
@@ -326,18 +345,21 @@ void LayerAsiaJourneyMain::sparkArrived(int i, int n) {
   ++shownProgress_;
   if (progressNode_) {
     progressNode_->setScale(1);
-    progressNode_->runAction(engine::Sequence::create(engine::ScaleTo::create(0.05f, 1.05f), engine::ScaleTo::create(0.05f, 1.0f)));
+    progressNode_->runAction(
+        engine::Sequence::create(engine::ScaleTo::create(0.05f, 1.05f), engine::ScaleTo::create(0.05f, 1.0f)));
   }
   if (i == n - 1) {
     LayerGuide* guide = SceneHome::instance ? SceneHome::instance->getGuide() : nullptr;
-    if (guide && countdownHolder_ && rewardBox_) guide->tryShowJourneyGuideStep6(countdownHolder_.get(), rewardBox_.get());
+    if (guide && countdownHolder_ && rewardBox_)
+      guide->tryShowJourneyGuideStep6(countdownHolder_.get(), rewardBox_.get());
     if (flash_) {
       flash_->stopAllActions();
       flash_->setScale(0.5f);
       flash_->setOpacity(255);
       flash_->setVisible(true);
-      flash_->runAction(engine::Sequence::create(engine::Spawn::create(engine::ScaleTo::create(0.5f, 2.0f), engine::FadeTo::create(0.5f, 0)),
-                                                 engine::Hide::create()));
+      flash_->runAction(engine::Sequence::create(
+          engine::Spawn::create(engine::ScaleTo::create(0.5f, 2.0f), engine::FadeTo::create(0.5f, 0)),
+          engine::Hide::create()));
     }
     setHomeTouch(true);
     shownProgress_ = -1;
@@ -357,7 +379,8 @@ LayerAsiaJourneyMain::Completion LayerAsiaJourneyMain::storeCompletion(int build
   const int coins = completionCoins(building);
   ENGINE_LOG_INFO("asia journey: building %d is complete, %d coins", building, coins);
   goods.coins = GameAsiaJourney::storeTileCoins(coins);
-  if (GameAsiaJourney::getBuildingRewardSecondsLeft(building) <= 0 || building < 0 || building >= kBuildings) return goods;
+  if (GameAsiaJourney::getBuildingRewardSecondsLeft(building) <= 0 || building < 0 || building >= kBuildings)
+    return goods;
   // The chest's rewards are stored now; its popup only shows them later.
   const auto row = static_cast<std::size_t>(building);
   ItemStore::addItem(rewardItems[row][0], rewardCounts[row][0]);
@@ -399,13 +422,14 @@ void LayerAsiaJourneyMain::complete(const Completion& goods) {
     if (parent) runAfterDelay(parent, refreshBoard, chest ? 3.3333333f : 1.0f / 60.0f);
     runAction(engine::Sequence::create(engine::DelayTime::create(0.2f), engine::RemoveSelf::create()));
   };
-  runAction(engine::Sequence::create(
-      engine::DelayTime::create(1.0f / 3.0f), engine::CallFunc::create([this] {
-        playSound("bd_imp_footfeet", false);
-        if (timeline_) timeline_->play(420, 570, false);
-      }),
-      engine::DelayTime::create(2.1666667f),
-      // The coins, stored and counted toward a coins task with the last spark, fly now.
-      engine::CallFunc::create([this, coins = goods.coins] { GameAsiaJourney::flyTileCoins(this, coinsText_.get(), coins); }),
-      engine::DelayTime::create(2.5f), engine::CallFunc::create(rewardStep)));
+  runAction(engine::Sequence::create(engine::DelayTime::create(1.0f / 3.0f), engine::CallFunc::create([this] {
+                                       playSound("bd_imp_footfeet", false);
+                                       if (timeline_) timeline_->play(420, 570, false);
+                                     }),
+                                     engine::DelayTime::create(2.1666667f),
+                                     // The coins, stored and counted toward a coins task with the last spark, fly now.
+                                     engine::CallFunc::create([this, coins = goods.coins] {
+                                       GameAsiaJourney::flyTileCoins(this, coinsText_.get(), coins);
+                                     }),
+                                     engine::DelayTime::create(2.5f), engine::CallFunc::create(rewardStep)));
 }

@@ -17,7 +17,6 @@
 #include "engine/ui/widget.h"
 #include "game/home/item_store.h"
 
-
 class GameAsiaJourney;
 class HeldCoins;
 

@@ -66,11 +66,11 @@ bool LayerAsiaJourneyResult::init() {
     steps.push_back(engine::CallFunc::create([this] { countStep(); }));
   }
   runAction(engine::Sequence::create(steps));
-  runAction(engine::Sequence::create(engine::DelayTime::create(kTotalDelay),
-                                     engine::CallFunc::create([] { playSound("bd_pun_result", false); }),
-                                     engine::DelayTime::create(kResultSoundRest), engine::CallFunc::create([this] {
-                                       setNodeText(total_.get(), CsvText::formatThousands(GameAsiaJourney::getExtraCoins() + kJourneyCoins));
-                                     })));
+  runAction(engine::Sequence::create(
+      engine::DelayTime::create(kTotalDelay), engine::CallFunc::create([] { playSound("bd_pun_result", false); }),
+      engine::DelayTime::create(kResultSoundRest), engine::CallFunc::create([this] {
+        setNodeText(total_.get(), CsvText::formatThousands(GameAsiaJourney::getExtraCoins() + kJourneyCoins));
+      })));
   return true;
 }
 
@@ -88,7 +88,8 @@ void LayerAsiaJourneyResult::onButton(int tag) {
   claim->setEnabled(false);
   const int coins = GameAsiaJourney::getExtraCoins() + kJourneyCoins;
   engine::Node* scene = SceneHome::instance ? static_cast<engine::Node*>(SceneHome::instance) : getParent();
-  const engine::Vec2 from = claim->getParent() ? claim->getParent()->convertToWorldSpace(claim->getPosition()) : engine::Vec2{};
+  const engine::Vec2 from =
+      claim->getParent() ? claim->getParent()->convertToWorldSpace(claim->getPosition()) : engine::Vec2{};
   // The coins and the claimed mark land together; a journey already claimed
   // (the app went before its restart) pays nothing again.
   engine::KeyValueStore* store = engine::KeyValueStore::getInstance();
@@ -97,8 +98,10 @@ void LayerAsiaJourneyResult::onButton(int tag) {
   } else {
     store->transaction([&] {
       setIntSetting(kAsiaJourneyClaimedKey, 1);
-      if (scene) ItemCoins::addCoinsAndFly(scene, from, coinCounterTarget(scene, kCoinTargetShift), coins);
-      else ItemCoins::addCoins(coins);
+      if (scene)
+        ItemCoins::addCoinsAndFly(scene, from, coinCounterTarget(scene, kCoinTargetShift), coins);
+      else
+        ItemCoins::addCoins(coins);
     });
     ENGINE_LOG_INFO("asia journey: the journey pays %d coins", coins);
   }
@@ -121,7 +124,8 @@ bool LayerAsiaJourneyRestart::init() {
   setJourneyText(panel, kSlotTitle, 0);
   engine::ui::Widget* button = bindButton(panel, kSlotButton, 0);
   if (button)
-    if (auto* text = button->getChildByName<engine::ui::Text>("Text")) setFittedText(text, CsvText::getString(kJourneyCsv, 63));
+    if (auto* text = button->getChildByName<engine::ui::Text>("Text"))
+      setFittedText(text, CsvText::getString(kJourneyCsv, 63));
   setJourneyText(panel, kSlotText, 16, 2);
   bindButton(childBySlot(root, 288), kSlotClose, 0);
   return true;

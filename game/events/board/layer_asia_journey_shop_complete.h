@@ -79,7 +79,9 @@ class LayerAsiaJourneyShopSuperDiceComplete final : public AsiaJourneyShopComple
 // popup), with the super die while that period runs.
 class LayerAsiaJourneyShopCompleteDice final : public AsiaJourneyPopup {
  public:
-  static LayerAsiaJourneyShopCompleteDice* create() { return engine::createAutoreleased<LayerAsiaJourneyShopCompleteDice>(); }
+  static LayerAsiaJourneyShopCompleteDice* create() {
+    return engine::createAutoreleased<LayerAsiaJourneyShopCompleteDice>();
+  }
   const char* getTypeName() const override { return "LayerAsiaJourneyShopCompleteDice"; }
   bool init() override;
   bool showsSuperDie() const { return superDie_; }

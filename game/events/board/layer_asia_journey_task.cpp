@@ -98,7 +98,8 @@ bool LayerAsiaJourneyTask::init() {
   countDown_->showSeconds(GameAsiaJourney::getTaskSecondsLeft());
   schedule([this](float dt) { tick(dt); }, 1.0f, "asia_journey_task_tick");
   bindButton(childBySlot(root, 288), kSlotClose, 0);
-  if (engine::ui::Widget* claim = bindButton(box, kSlotClaim, 1)) claimLabel_ = claim->getChildByName<engine::ui::Text>("Text");
+  if (engine::ui::Widget* claim = bindButton(box, kSlotClaim, 1))
+    claimLabel_ = claim->getChildByName<engine::ui::Text>("Text");
   refresh();
   if (GameAsiaJourney::getTaskSecondsLeft() == 0) {
     runAction(engine::Sequence::create(engine::DelayTime::create(1.0f / 6.0f), engine::CallFunc::create([this] {
@@ -106,12 +107,14 @@ bool LayerAsiaJourneyTask::init() {
                                          GameAsiaJourney::startNewTask();
                                          refresh();
                                          if (engine::Node* parent = getParent())
-                                           if (LayerAsiaJourneyTaskExpired* expired = LayerAsiaJourneyTaskExpired::create())
+                                           if (LayerAsiaJourneyTaskExpired* expired =
+                                                   LayerAsiaJourneyTaskExpired::create())
                                              parent->addChild(expired, 0, "LayerAsiaJourneyTaskExpired");
                                        })));
   } else {
     runAction(engine::Sequence::create(engine::DelayTime::create(1.0f / 3.0f), engine::CallFunc::create([this] {
-                                         LayerGuide* guide = SceneHome::instance ? SceneHome::instance->getGuide() : nullptr;
+                                         LayerGuide* guide =
+                                             SceneHome::instance ? SceneHome::instance->getGuide() : nullptr;
                                          if (guide && card_) guide->tryShowJourneyTaskGuide(card_.get());
                                        })));
   }
@@ -161,7 +164,8 @@ void LayerAsiaJourneyTask::onButton(int tag) {
     ItemStore::addItem(kDiceItem, kClaimDice);
     if (extra) ItemStore::addItem(kExtraItem, 1);
     if (engine::Node* parent = getParent()) {
-      ItemStore::showItemFlight(kDiceItem, parent, parent->convertToNodeSpace(worldOf(picture_.get())), kDiceTarget, kClaimDice, 0.6f);
+      ItemStore::showItemFlight(kDiceItem, parent, parent->convertToNodeSpace(worldOf(picture_.get())), kDiceTarget,
+                                kClaimDice, 0.6f);
       playSound("bd_bea_restless", false);
       if (extra)
         ItemStore::showItemFlight(kExtraItem, parent, parent->convertToNodeSpace(worldOf(rewardText_.get())),

@@ -45,7 +45,8 @@ void LayerDreamDashHelp::close() {
   closing_ = true;
   playSound("bd_she_profile", false);
   if (timeline) timeline->play(120, 140, false);
-  if (auto* button = dynamic_cast<engine::ui::Widget*>(findDreamNode(root.get(), kSlotClose))) button->setEnabled(false);
+  if (auto* button = dynamic_cast<engine::ui::Widget*>(findDreamNode(root.get(), kSlotClose)))
+    button->setEnabled(false);
   playSound(kSound, false);
   runAction(engine::Sequence::create(engine::DelayTime::create(kRemoveDelay), engine::RemoveSelf::create()));
 }

@@ -138,7 +138,8 @@ void LayerDreamDashOffer::claim() {
                                        auto* center = engine::NotificationCenter::getInstance();
                                        center->postNotification(kNotificationDiceAdded);
                                        const int now = getNowSecs();
-                                       if (static_cast<long long>(now) - getIntSetting(kFirstBuyKey, 0) > kFirstGiftPause) {
+                                       if (static_cast<long long>(now) - getIntSetting(kFirstBuyKey, 0) >
+                                           kFirstGiftPause) {
                                          GameDreamDash::bFirstBuy = true;
                                          center->postNotification(kNotificationDreamDashFirstGift);
                                          setIntSetting(kFirstBuyKey, now);

@@ -96,7 +96,8 @@ void LayerDreamDashSale::onButton(int tag) {
   closing_ = true;
   playSound("bd_she_profile", false);
   if (timeline) timeline->play(182, 204, false);
-  if (auto* button = dynamic_cast<engine::ui::Widget*>(findDreamNode(root.get(), kSlotClose))) button->setEnabled(false);
+  if (auto* button = dynamic_cast<engine::ui::Widget*>(findDreamNode(root.get(), kSlotClose)))
+    button->setEnabled(false);
   playSound(kSound, false);
   runAction(engine::Sequence::create(engine::DelayTime::create(kRemoveDelay), engine::RemoveSelf::create()));
 }

@@ -92,9 +92,7 @@ void LayerDreamDashTop::update(float dt) {
   setBar(toPercent * (t - first) / (1 - first));
 }
 
-void LayerDreamDashTop::setBar(float percent) {
-  placeWinRowBar(bar.get(), knob.get(), percent);
-}
+void LayerDreamDashTop::setBar(float percent) { placeWinRowBar(bar.get(), knob.get(), percent); }
 
 void LayerDreamDashTop::refreshCounts(int tickets, int dice) {
   const int rest = tickets < 0 ? 0 : tickets % GameDreamDash::kTicketsPerBar;

@@ -27,14 +27,15 @@ constexpr float kTickSeconds = 1;
 
 void LayerDreamIcon::bindNode(engine::Node* holderNode, engine::Node* parent) {
   holder = holderNode;
-  EventIconNodes nodes = bindEventIconNodes(this, holderNode, parent, GameDreamDash::getSecondsLeft() > 0,
-                                            kSlotTimeline, "LayerDreamIcon",
-                                            [this](engine::Ref* s, engine::ui::TouchEventType t) { onTouch(s, t); });
+  EventIconNodes nodes =
+      bindEventIconNodes(this, holderNode, parent, GameDreamDash::getSecondsLeft() > 0, kSlotTimeline, "LayerDreamIcon",
+                         [this](engine::Ref* s, engine::ui::TouchEventType t) { onTouch(s, t); });
   timeline = nodes.timeline;
   if (timeline) timeline->gotoFrameAndPlay(0, true);
   iconButton = nodes.button.get();
   // The countdown is a text of its own name under the progress node.
-  countdownLabel = dynamic_cast<engine::ui::Text*>(childBySlot(childBySlot(iconButton, kSlotCountdownHolder), kSlotCountdown));
+  countdownLabel =
+      dynamic_cast<engine::ui::Text*>(childBySlot(childBySlot(iconButton, kSlotCountdownHolder), kSlotCountdown));
   badge = nodes.badge.get();
   badgeLabel = nodes.badgeLabel.get();
   refresh();

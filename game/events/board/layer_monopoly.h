@@ -63,7 +63,7 @@ class LayerMonopoly final : public engine::Layer {
   static constexpr int kStepCashBase = 185;
   static constexpr int kStepCashSpread = 30;
   static constexpr int kCompletionCoins = 40000;
-  static constexpr std::array<int, kBuildings> buildCost{3000, 8000, 8000, 8000, 10000, 10000,
+  static constexpr std::array<int, kBuildings> buildCost{3000,  8000,  8000,  8000,  10000, 10000,
                                                          10000, 13000, 13000, 13000, 18000, 25000};
 
   // What the square reached pays.
@@ -185,8 +185,8 @@ class LayerMonopoly final : public engine::Layer {
     std::vector<int> cash;     // the cash of each of those steps
     std::size_t planeAt = 0;   // steps walked before the aeroplane flies
     bool plane = false;
-    int square = 0;            // the square reached, whose reward is stored
-    int random = -1;           // the random reward's draw 0..2
+    int square = 0;   // the square reached, whose reward is stored
+    int random = -1;  // the random reward's draw 0..2
   };
   // Stores the move of n squares (no transaction of its own).
   void decide(int n);

@@ -103,8 +103,9 @@ void LayerMonopoly::buildCashBoard() {
   const int cost = nextBuildCost();
   engine::ui::Text* costLabel = findMonopolyText(cashBoard.get(), "Text_cost");
   if (costLabel) costLabel->setString(std::to_string(cost));
-  buyButton = bindMonopolyButton(cashBoard.get(), "Button_buy", 4,
-                                 [this](engine::Ref* sender, engine::ui::TouchEventType type) { onButton(sender, type); });
+  buyButton =
+      bindMonopolyButton(cashBoard.get(), "Button_buy", 4,
+                         [this](engine::Ref* sender, engine::ui::TouchEventType type) { onButton(sender, type); });
   if (getCashCount() < cost) {
     setCostColour(costLabel, kCostShort);
     return;
@@ -142,8 +143,8 @@ void LayerMonopoly::buyBuilding() {
     playSound("bd_rec_technology", false);
     if (lot) lot->setVisible(false);
     if (lot && lot->getParent())
-      if (engine::Node* site = playLayoutEffectOnce(lot->getParent(), getNameById(kSlotConstruction), lot->getPosition(),
-                                                    kConstructionFrames))
+      if (engine::Node* site = playLayoutEffectOnce(lot->getParent(), getNameById(kSlotConstruction),
+                                                    lot->getPosition(), kConstructionFrames))
         site->setName(kConstructionName);
     runAfter(this, kBuildingDelay, [lot, house] {
       if (lot && lot->getParent())
@@ -153,8 +154,9 @@ void LayerMonopoly::buyBuilding() {
         house->setOpacity(0);
         house->setScale(1);
         house->runAction(engine::FadeIn::create(kBuildingFade));
-        house->runAction(engine::Sequence::create(engine::ScaleTo::create(0.3f, 1, 1.5f), engine::ScaleTo::create(0.2f, 1.1f, 0.8f),
-                                                  engine::ScaleTo::create(0.1f, 1, 1.05f), engine::ScaleTo::create(0.1f, 1, 1)));
+        house->runAction(
+            engine::Sequence::create(engine::ScaleTo::create(0.3f, 1, 1.5f), engine::ScaleTo::create(0.2f, 1.1f, 0.8f),
+                                     engine::ScaleTo::create(0.1f, 1, 1.05f), engine::ScaleTo::create(0.1f, 1, 1)));
       }
       playSound("bd_aer_eai", false);
     });
@@ -191,7 +193,8 @@ void LayerMonopoly::openCompletionPopup() {
   claimButton = bindMonopolyButton(layout, "Button_claim", 5,
                                    [this](engine::Ref* s, engine::ui::TouchEventType t) { onButton(s, t); });
   if (claimButton) setLocalizedText(findMonopolyText(claimButton, "Text"), kTextClaim);
-  if (layout) addParticleEffect(layout, "independent/cd_thr_dump.plist", engine::Vec2(360, 640), engine::Vec2(0.5f, 0.5f), 1);
+  if (layout)
+    addParticleEffect(layout, "independent/cd_thr_dump.plist", engine::Vec2(360, 640), engine::Vec2(0.5f, 0.5f), 1);
   setNodeText(findNamedNode(layout, "Text_reward"), std::to_string(kCompletionCoins + getExtraCoin()));
   completionTimeline = popupTimeline;
   ENGINE_LOG_INFO("monopoly: all %d buildings stand", kBuildings);

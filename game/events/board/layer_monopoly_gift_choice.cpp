@@ -46,10 +46,11 @@ const engine::Vec2 kEffectAt(119, 63);
 const engine::Vec2 kBarTarget(55, 1220);
 const engine::Vec2 kBarTallTarget(55, 1380);
 
-
 }  // namespace
 
-LayerMonopolyGiftChoice* LayerMonopolyGiftChoice::create() { return engine::createAutoreleased<LayerMonopolyGiftChoice>(); }
+LayerMonopolyGiftChoice* LayerMonopolyGiftChoice::create() {
+  return engine::createAutoreleased<LayerMonopolyGiftChoice>();
+}
 
 bool LayerMonopolyGiftChoice::init() {
   if (!engine::Layer::init()) return false;
@@ -124,7 +125,8 @@ void LayerMonopolyGiftChoice::openBox(int index) {
   if (box.opened) return;
   playSound("bd_tai_imagine", false);
   engine::Node* at = box.node ? box.node : this;
-  for (const char* effect : {"independent/cd_bui_reef.plist", "independent/cd_col_angle.plist", "independent/cd_sof_riddle.plist"})
+  for (const char* effect :
+       {"independent/cd_bui_reef.plist", "independent/cd_col_angle.plist", "independent/cd_sof_riddle.plist"})
     addParticleEffect(at, effect, kEffectAt, engine::Vec2(0.5f, 0.5f), 0.5f);
   if (box.timeline) box.timeline->play(200, 240, false);
   if (box.button) box.button->setTouchEnabled(false);

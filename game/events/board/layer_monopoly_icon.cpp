@@ -27,11 +27,13 @@ constexpr float kTickSeconds = 1;
 void LayerMonopolyIcon::bindNode(engine::Node* iconNode, engine::Node* parent) {
   holder = iconNode;
   mapLayer = parent;
-  nodes = bindEventIconNodes(this, iconNode, parent, LayerMonopoly::getSecondsLeft() > 0, kSlotTimeline, "LayerMonopolyIcon",
-                             [this](engine::Ref* s, engine::ui::TouchEventType t) { onTouch(s, t); });
+  nodes =
+      bindEventIconNodes(this, iconNode, parent, LayerMonopoly::getSecondsLeft() > 0, kSlotTimeline,
+                         "LayerMonopolyIcon", [this](engine::Ref* s, engine::ui::TouchEventType t) { onTouch(s, t); });
   if (nodes.timeline) nodes.timeline->gotoFrameAndPlay(0, true);
   // The countdown is a text of its own name under the progress node.
-  countdownLabel = dynamic_cast<engine::ui::Text*>(childBySlot(childBySlot(nodes.button.get(), kSlotCountdownHolder), kSlotCountdown));
+  countdownLabel = dynamic_cast<engine::ui::Text*>(
+      childBySlot(childBySlot(nodes.button.get(), kSlotCountdownHolder), kSlotCountdown));
   refresh();
   schedule(&LayerMonopolyIcon::tick, kTickSeconds);
 }

@@ -73,7 +73,8 @@ void LayerMonopolyItems::showRewards(const Rewards& granted) {
   for (std::size_t i = 0; i < rewards.size(); ++i) {
     if (!slots[i]) continue;
     slots[i]->removeAllChildren();
-    if (engine::Node* icon = ItemStore::createItemIcon(rewards[i].id, rewards[i].count, 0, false)) slots[i]->addChild(icon);
+    if (engine::Node* icon = ItemStore::createItemIcon(rewards[i].id, rewards[i].count, 0, false))
+      slots[i]->addChild(icon);
   }
 }
 

@@ -85,13 +85,12 @@ void LayerMonopolyLap::update(float dt) {
   unscheduleUpdate();
 }
 
-void LayerMonopolyLap::setBar(float percent) {
-  placeWinRowBar(bar.get(), marker.get(), percent);
-}
+void LayerMonopolyLap::setBar(float percent) { placeWinRowBar(bar.get(), marker.get(), percent); }
 
 void LayerMonopolyLap::showCount(int tickets) {
   if (countLabel)
-    countLabel->setString(winRowCount(std::max(0, tickets) % LayerMonopoly::kTicketsPerBar, LayerMonopoly::kTicketsPerBar));
+    countLabel->setString(
+        winRowCount(std::max(0, tickets) % LayerMonopoly::kTicketsPerBar, LayerMonopoly::kTicketsPerBar));
 }
 
 void LayerMonopolyLap::refreshCounts() {

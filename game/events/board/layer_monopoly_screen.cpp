@@ -77,7 +77,6 @@ constexpr float kTallTopGrowth = 113.47518f;
 constexpr float kDiceLabelScale = 0.8f;
 constexpr float kManyDiceLabelScale = 0.7f;
 
-
 }  // namespace
 
 LayerMonopoly* LayerMonopoly::create() { return engine::createAutoreleased<LayerMonopoly>(); }
@@ -116,7 +115,8 @@ bool LayerMonopoly::init() {
     }
   }
 
-  for (int i = 0; i < kSquares; ++i) squares[static_cast<std::size_t>(i)] = findNamedNode(root.get(), "Node_" + std::to_string(i + 1));
+  for (int i = 0; i < kSquares; ++i)
+    squares[static_cast<std::size_t>(i)] = findNamedNode(root.get(), "Node_" + std::to_string(i + 1));
   town = findNamedNode(root.get(), kTownParts[0]);
   const std::string lotPrefix = getNameById(kSlotLotPrefix);
   const std::string buildingPrefix = getNameById(kSlotBuildingPrefix);
@@ -150,7 +150,8 @@ bool LayerMonopoly::init() {
   panelNode = findNamedNode(root.get(), "Node_no_dice");
   if (panelNode) panelTimeline = runLayoutTimeline(panelNode, kPanelTimeline, 0);
   const int tickets = getTickets();
-  if (ticketLabel) ticketLabel->setString(std::to_string(tickets % kTicketsPerBar) + "/" + std::to_string(kTicketsPerBar));
+  if (ticketLabel)
+    ticketLabel->setString(std::to_string(tickets % kTicketsPerBar) + "/" + std::to_string(kTicketsPerBar));
   if (ticketBar) ticketBar->setPercent(static_cast<float>(tickets * 100 / kTicketsPerBar));
 
   for (std::size_t d = 0; d < dice.size(); ++d) {
@@ -172,8 +173,8 @@ bool LayerMonopoly::init() {
     if (LayerMonopolyGiftChoice* gift = LayerMonopolyGiftChoice::create()) addChild(gift, 1);
   tick(0);
   schedule(&LayerMonopoly::tick, 1.0f);
-  ENGINE_LOG_INFO("monopoly: board opens on square %d with %d dice, %d cash, %d buildings", getUserPos(), getDiceCount(),
-                  getCashCount(), getFinishCount());
+  ENGINE_LOG_INFO("monopoly: board opens on square %d with %d dice, %d cash, %d buildings", getUserPos(),
+                  getDiceCount(), getCashCount(), getFinishCount());
   return true;
 }
 
@@ -260,9 +261,12 @@ void LayerMonopoly::setCashBoardStatus(int status) {
   // Opening draws the board afresh: the lot, the cost and its colour follow the stored cash.
   if (status == kStatusOpen) buildCashBoard();
   if (cashBoardTimeline) {
-    if (status == kStatusOpen) cashBoardTimeline->play(0, 15, false);
-    else if (status == kStatusClose) cashBoardTimeline->play(15, 30, false);
-    else cashBoardTimeline->gotoFrameAndPause(15);
+    if (status == kStatusOpen)
+      cashBoardTimeline->play(0, 15, false);
+    else if (status == kStatusClose)
+      cashBoardTimeline->play(15, 30, false);
+    else
+      cashBoardTimeline->gotoFrameAndPause(15);
   }
   if (sparkle) sparkle->setVisible(status != kStatusClose);
 }
@@ -328,7 +332,8 @@ void LayerMonopoly::onButton(engine::Ref* sender, engine::ui::TouchEventType typ
       if (rollNode && rollNode->isVisible()) setRollStatus(kStatusClose);
       if (timeline) timeline->play(kCloseFirstFrame, kCloseLastFrame, false);
       runAction(engine::Sequence::create(engine::DelayTime::create(kCloseSeconds), engine::CallFunc::create([] {
-                                           engine::NotificationCenter::getInstance()->postNotification(kNotificationCheckShowLayer);
+                                           engine::NotificationCenter::getInstance()->postNotification(
+                                               kNotificationCheckShowLayer);
                                          }),
                                          engine::RemoveSelf::create()));
       break;

@@ -78,7 +78,6 @@ constexpr int kTextRandomTitle = 306;
 const engine::Vec2 kBoosterTarget(55, 1220);
 const engine::Vec2 kBoosterTallTarget(55, 1380);
 
-
 }  // namespace
 
 void LayerMonopoly::roll() {
@@ -102,7 +101,8 @@ void LayerMonopoly::roll() {
     rollButton->setColor(kRollPressed);
     engine::Node* counter = diceLabel ? diceLabel->getParent() : nullptr;
     rollButton->runAction(engine::Sequence::create(
-        engine::ScaleTo::create(kRollShrink, 0.8f), engine::CallFunc::create([this] { rollButton->setColor(engine::Color3B::WHITE); }),
+        engine::ScaleTo::create(kRollShrink, 0.8f),
+        engine::CallFunc::create([this] { rollButton->setColor(engine::Color3B::WHITE); }),
         engine::ScaleTo::create(kRollShrink, 1.0f), engine::CallFunc::create([this, counter] {
           if (counter) {
             counter->setScale(kPulseFrom);
@@ -188,7 +188,8 @@ void LayerMonopoly::throwDie(int index, int face, float delay) {
     }
     if (index == 0) {
       if (die)
-        die->runAction(engine::Sequence::create(engine::FadeIn::create(kDieFadeIn), engine::DelayTime::create(kFirstDieShown),
+        die->runAction(engine::Sequence::create(engine::FadeIn::create(kDieFadeIn),
+                                                engine::DelayTime::create(kFirstDieShown),
                                                 engine::FadeOut::create(kDieFadeOut), engine::Hide::create()));
       return;
     }
@@ -196,12 +197,14 @@ void LayerMonopoly::throwDie(int index, int face, float delay) {
     runAfter(this, kMoveAfterDie, [this, die] {
       move();
       if (die)
-        die->runAction(engine::Sequence::create(engine::DelayTime::create(kSecondDieAfterMove), engine::FadeOut::create(kDieFadeOut),
-                                                engine::Hide::create()));
+        die->runAction(engine::Sequence::create(engine::DelayTime::create(kSecondDieAfterMove),
+                                                engine::FadeOut::create(kDieFadeOut), engine::Hide::create()));
     });
   };
-  if (delay <= 0) start();
-  else runAfter(this, delay, start);
+  if (delay <= 0)
+    start();
+  else
+    runAfter(this, delay, start);
 }
 
 void LayerMonopoly::move() {
@@ -209,7 +212,8 @@ void LayerMonopoly::move() {
     planeFlown_ = true;
     ENGINE_LOG_INFO("monopoly: the aeroplane takes the token %d squares on", kPlaneSteps);
     playSound("bd_acc_flag", false);
-    playLayoutEffectOnce(this, getNameById(kSlotPlane), engine::Vec2(360, isTallScreen() ? kPlaneTallY : kPlaneY), kPlaneFrames);
+    playLayoutEffectOnce(this, getNameById(kSlotPlane), engine::Vec2(360, isTallScreen() ? kPlaneTallY : kPlaneY),
+                         kPlaneFrames);
     runAfter(this, kPlaneSoundDelay, [this] {
       playSound("bd_rob_determinants", false);
       runAfter(this, kPlaneMoveDelay, [this] {
@@ -277,7 +281,8 @@ void LayerMonopoly::paySquare(int square) {
   // Everything here was stored at the roll: the landing only shows it.
   switch (pay.kind) {
     case SquareReward::kStartCash:
-      if (at && at->getParent()) playLayoutEffectOnce(at->getParent(), getNameById(kSlotStart), at->getPosition(), kStartFrames);
+      if (at && at->getParent())
+        playLayoutEffectOnce(at->getParent(), getNameById(kSlotStart), at->getPosition(), kStartFrames);
       cashHeld_ -= pay.amount;
       showCounts();
       break;
@@ -317,9 +322,12 @@ void LayerMonopoly::openRandomReward(int r) {
   auto pay = [this, r] {
     rolling = false;
     playSound("bd_unm_outer", false);
-    if (r == 0) cashHeld_ -= kRandomCash;
-    else if (r == 1) diceHeld_ -= 1;
-    else extraHeld_ -= kRandomBonus;
+    if (r == 0)
+      cashHeld_ -= kRandomCash;
+    else if (r == 1)
+      diceHeld_ -= 1;
+    else
+      extraHeld_ -= kRandomBonus;
     showCounts();
     if (r == 0) {
       setCashBoardStatus(kStatusOpen);
@@ -345,9 +353,11 @@ void LayerMonopoly::openRandomReward(int r) {
       return;
     }
     icon->setVisible(true);
-    const engine::Vec2 target = counter ? icon->getParent()->convertToNodeSpace(monopolyWorldOf(counter)) : icon->getPosition();
-    icon->runAction(engine::Sequence::create(
-        engine::Spawn::create(engine::MoveTo::create(kIconFlySeconds, target), engine::ScaleTo::create(kIconFlySeconds, kIconFlyScale)),
-        engine::Hide::create(), engine::CallFunc::create(then)));
+    const engine::Vec2 target =
+        counter ? icon->getParent()->convertToNodeSpace(monopolyWorldOf(counter)) : icon->getPosition();
+    icon->runAction(
+        engine::Sequence::create(engine::Spawn::create(engine::MoveTo::create(kIconFlySeconds, target),
+                                                       engine::ScaleTo::create(kIconFlySeconds, kIconFlyScale)),
+                                 engine::Hide::create(), engine::CallFunc::create(then)));
   });
 }

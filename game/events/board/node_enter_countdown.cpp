@@ -42,14 +42,17 @@ void NodeEnterCountdown::bindNode(engine::Node* holder, engine::Node* parent) {
   holder_ = holder;
   timeline_ = runSlotLayoutTimeline(kSlotTimeline, holder);
   if (timeline_) {
-    if (GameAsiaJourney::getGuideBuilding() >= kGuideSeen) timeline_->play(0, kLoopLastFrame, true);
-    else timeline_->gotoFrameAndPause(0);
+    if (GameAsiaJourney::getGuideBuilding() >= kGuideSeen)
+      timeline_->play(0, kLoopLastFrame, true);
+    else
+      timeline_->gotoFrameAndPause(0);
   }
   if (parent) parent->addChild(this, 0, getNameById(kSlotName));
   button_ = dynamic_cast<engine::ui::Widget*>(childBySlot(holder, kSlotButton));
   if (button_) {
     button_->setTag(0);
-    button_->addTouchEventListener([this](engine::Ref* sender, engine::ui::TouchEventType type) { onTouch(sender, type); });
+    button_->addTouchEventListener(
+        [this](engine::Ref* sender, engine::ui::TouchEventType type) { onTouch(sender, type); });
   }
   countdown_ = dynamic_cast<engine::ui::Text*>(childBySlot(childBySlot(holder, kSlotCountdownHolder), kSlotText));
   bubble_ = childBySlot(holder, kSlotBubble);
@@ -73,7 +76,8 @@ void NodeEnterCountdown::bindNode(engine::Node* holder, engine::Node* parent) {
 
 void NodeEnterCountdown::tick(float) {
   const int left = GameAsiaJourney::getBuildingRewardSecondsLeft(building_);
-  if (timeline_ && GameAsiaJourney::getGuideBuilding() >= kGuideSeen && !timeline_->isPlaying() && timeline_->getCurrentFrame() == 0)
+  if (timeline_ && GameAsiaJourney::getGuideBuilding() >= kGuideSeen && !timeline_->isPlaying() &&
+      timeline_->getCurrentFrame() == 0)
     timeline_->play(0, kLoopLastFrame, true);
   const std::string text = formatCountdownShort(left);
   if (countdown_) countdown_->setString(text);
@@ -87,5 +91,6 @@ void NodeEnterCountdown::onTouch(engine::Ref* sender, engine::ui::TouchEventType
   if (!bubble_) return;
   bubble_->stopAllActions();
   bubble_->setScale(0);
-  bubble_->runAction(engine::Sequence::create(engine::ScaleTo::create(0.2f, 1), engine::DelayTime::create(2.0f), engine::ScaleTo::create(0.2f, 0)));
+  bubble_->runAction(engine::Sequence::create(engine::ScaleTo::create(0.2f, 1), engine::DelayTime::create(2.0f),
+                                              engine::ScaleTo::create(0.2f, 0)));
 }

@@ -62,7 +62,8 @@ void EventTicketCounter::fly(const engine::Vec2& from) {
   if (engine::Node* particle = engine::ParticleSystem::create(kParticleFile)) {
     on->addChild(particle);
     particle->setPosition(start);
-    particle->runAction(engine::Sequence::create(engine::BezierTo::create(seconds, curve), engine::RemoveSelf::create()));
+    particle->runAction(
+        engine::Sequence::create(engine::BezierTo::create(seconds, curve), engine::RemoveSelf::create()));
   }
   engine::RefPtr<EventTicketCounter> self(this);
   engine::Node* ticket = engine::LayoutReader::createNode(getNameById(kSlotTicketLayout));
@@ -77,5 +78,6 @@ void EventTicketCounter::fly(const engine::Vec2& from) {
       engine::BezierTo::create(seconds, curve), engine::Hide::create(), engine::CallFunc::create([self] {
         if (self->timeline) self->timeline->play(0, kLandingLastFrame, false);
       }),
-      engine::DelayTime::create(kRefreshDelay), engine::CallFunc::create([self] { self->refresh(); }), engine::RemoveSelf::create()));
+      engine::DelayTime::create(kRefreshDelay), engine::CallFunc::create([self] { self->refresh(); }),
+      engine::RemoveSelf::create()));
 }

@@ -109,9 +109,7 @@ void LayerJigsaw::exchangeTickets() {
   ENGINE_LOG_INFO("jigsaw: %d tickets become %d dice", kTicketsPerExchange * exchanges, kDicePerExchange * exchanges);
 }
 
-int LayerJigsaw::getShownDice() {
-  return getDice() + getTickets() / kTicketsPerExchange * kDicePerExchange;
-}
+int LayerJigsaw::getShownDice() { return getDice() + getTickets() / kTicketsPerExchange * kDicePerExchange; }
 
 void LayerJigsaw::showDice3d() { engine::NotificationCenter::getInstance()->postNotification(kNotificationShowDice3d); }
 void LayerJigsaw::showDice2d() { engine::NotificationCenter::getInstance()->postNotification(kNotificationShowDice2d); }

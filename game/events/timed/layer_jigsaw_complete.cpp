@@ -59,7 +59,8 @@ bool LayerJigsawComplete::init() {
     engine::Node* holder = rewardSlot(slot++);
     if (!holder || slot > kRewardSlots) continue;
     holder->setScale(kRewardScale);
-    if (engine::Node* icon = ItemStore::createRewardIcon(grant.item, grant.count, 0, true, true)) holder->addChild(icon);
+    if (engine::Node* icon = ItemStore::createRewardIcon(grant.item, grant.count, 0, true, true))
+      holder->addChild(icon);
   }
   if (dice_) dice_->setString(pack->diceLabel);
   // The pack is granted here, once: the delivery took its pending count for this popup.

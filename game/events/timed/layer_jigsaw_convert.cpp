@@ -29,7 +29,9 @@ constexpr int kClaimRow = 10;
 constexpr int kDescRow = 20;
 constexpr const char* kCsvFile = "painter_flower_sale.csv";
 
-engine::ui::Text* textOf(engine::Node* parent, int slot) { return dynamic_cast<engine::ui::Text*>(childBySlot(parent, slot)); }
+engine::ui::Text* textOf(engine::Node* parent, int slot) {
+  return dynamic_cast<engine::ui::Text*>(childBySlot(parent, slot));
+}
 
 }  // namespace
 
@@ -43,8 +45,10 @@ bool LayerJigsawConvert::init() {
   if (!engine::Layer::init()) return false;
   engine::Node* root = openPopup(this, kSlotLayout, timeline_);
   engine::Node* panel = childBySlot(root, kSlotPanel);
-  if (engine::ui::Text* title = textOf(panel, kSlotTitle)) setFittedText(title, CsvText::getString(kCsvFile, kTitleRow));
-  if (engine::ui::Text* desc = textOf(panel, kSlotDesc)) setFittedTextLines(desc, CsvText::getString(kCsvFile, kDescRow), 2);
+  if (engine::ui::Text* title = textOf(panel, kSlotTitle))
+    setFittedText(title, CsvText::getString(kCsvFile, kTitleRow));
+  if (engine::ui::Text* desc = textOf(panel, kSlotDesc))
+    setFittedTextLines(desc, CsvText::getString(kCsvFile, kDescRow), 2);
   claim_ = bindPopupButton(panel, kSlotClaim, 0,
                            [this](engine::Ref* sender, engine::ui::TouchEventType type) { onTouch(sender, type); });
   if (claim_)

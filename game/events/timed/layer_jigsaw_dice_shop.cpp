@@ -34,7 +34,9 @@ constexpr int kPackLabelRow = 13;
 constexpr const char* kCsvFile = "painter_flower_sale.csv";
 constexpr const char* kBuySound = "bd_she_profile";
 
-engine::ui::Text* textOf(engine::Node* parent, int slot) { return dynamic_cast<engine::ui::Text*>(childBySlot(parent, slot)); }
+engine::ui::Text* textOf(engine::Node* parent, int slot) {
+  return dynamic_cast<engine::ui::Text*>(childBySlot(parent, slot));
+}
 
 }  // namespace
 

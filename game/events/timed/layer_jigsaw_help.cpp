@@ -40,7 +40,9 @@ struct RuleText {
 };
 constexpr RuleText kRules[] = {{760, 15, 3}, {761, 16, 3}, {762, 17, 1}};
 
-engine::ui::Text* textOf(engine::Node* parent, int slot) { return dynamic_cast<engine::ui::Text*>(childBySlot(parent, slot)); }
+engine::ui::Text* textOf(engine::Node* parent, int slot) {
+  return dynamic_cast<engine::ui::Text*>(childBySlot(parent, slot));
+}
 
 }  // namespace
 
@@ -74,7 +76,8 @@ bool LayerJigsawHelp::init() {
   for (const RuleText& rule : kRules)
     if (engine::ui::Text* text = textOf(panel, rule.slot))
       setFittedTextLines(text, CsvText::getString(kCsvFile, rule.row), rule.lines);
-  if (engine::ui::Text* title = textOf(panel, kSlotTitle)) setFittedText(title, CsvText::getString(kCsvFile, kTitleRow));
+  if (engine::ui::Text* title = textOf(panel, kSlotTitle))
+    setFittedText(title, CsvText::getString(kCsvFile, kTitleRow));
   close_ = bindPopupButton(panel, kSlotClose, 0,
                            [this](engine::Ref* sender, engine::ui::TouchEventType type) { onTouch(sender, type); });
   return true;

@@ -38,7 +38,8 @@ constexpr float kPostDelay = 0.33333334f;
 constexpr const char* kCsvFile = "painter_flower_sale.csv";
 
 void setRowText(engine::Node* parent, int slot, int row) {
-  if (auto* text = dynamic_cast<engine::ui::Text*>(childBySlot(parent, slot))) setFittedText(text, CsvText::getString(kCsvFile, row));
+  if (auto* text = dynamic_cast<engine::ui::Text*>(childBySlot(parent, slot)))
+    setFittedText(text, CsvText::getString(kCsvFile, row));
 }
 
 }  // namespace
@@ -87,8 +88,10 @@ void LayerJigsawReward::claim() {
   if (reward_.item == LayerJigsaw::kPieceItem) {
     // The piece comes in on the jigsaw screen beside this popup; without one it is only stored.
     auto* screen = parent ? dynamic_cast<LayerJigsaw*>(parent->getChildByName(getNameById(kSlotScreen))) : nullptr;
-    if (screen) screen->openRandomPiece();
-    else ENGINE_LOG_INFO("jigsaw: no screen to show the piece on");
+    if (screen)
+      screen->openRandomPiece();
+    else
+      ENGINE_LOG_INFO("jigsaw: no screen to show the piece on");
   } else if (parent) {
     playSound("bd_bea_restless", false);
     const engine::Vec2 from = icon_ ? icon_->convertToWorldSpaceAR(engine::Vec2::ZERO) : engine::Vec2(360, 640);

@@ -96,7 +96,9 @@ constexpr float kDieScale = 50;
 constexpr float kGuideDelay = 0.5f;
 constexpr int kLevelStartKind = 5;
 
-engine::ui::Text* textOf(engine::Node* parent, int slot) { return dynamic_cast<engine::ui::Text*>(childBySlot(parent, slot)); }
+engine::ui::Text* textOf(engine::Node* parent, int slot) {
+  return dynamic_cast<engine::ui::Text*>(childBySlot(parent, slot));
+}
 
 void moveBy(engine::Node* node, float dy) {
   if (node) node->setPositionY(node->getPositionY() + dy);
@@ -300,9 +302,7 @@ void LayerJigsaw::onTouch(engine::Ref* sender, engine::ui::TouchEventType type) 
       playSound(kTouchSound, false);
       popTip(tips_[3]);
       return;
-    case Roll:
-      startRoll();
-      return;
+    case Roll: startRoll(); return;
     case Chest0:
     case Chest1:
     case Chest2:
@@ -314,8 +314,7 @@ void LayerJigsaw::onTouch(engine::Ref* sender, engine::ui::TouchEventType type) 
       showDice2d();
       SceneHome::showEventLayer(kLevelStartKind);
       return;
-    default:
-      return;
+    default: return;
   }
 }
 
@@ -397,9 +396,10 @@ void LayerJigsaw::openRandomPiece() {
   node->setScale(0);
   node->setRotation(10);
   node->runAction(engine::Sequence::create(
-      engine::Spawn::create(engine::ScaleTo::create(0.8f, 1.05f),
-                            engine::Sequence::create(engine::DelayTime::create(0.4f), engine::RotateTo::create(0.2f, -10),
-                                                     engine::RotateTo::create(0.1f, 0))),
+      engine::Spawn::create(
+          engine::ScaleTo::create(0.8f, 1.05f),
+          engine::Sequence::create(engine::DelayTime::create(0.4f), engine::RotateTo::create(0.2f, -10),
+                                   engine::RotateTo::create(0.1f, 0))),
       engine::CallFunc::create([this] {
         busy_ = false;
         showPieceMilestone();
@@ -431,7 +431,8 @@ void LayerJigsaw::showPieceMilestone() {
 }
 
 void LayerJigsaw::onShowDice3d(engine::Ref*) {
-  if (getDice() > 0 && LayerGuide::instance && buttons_[Roll]) LayerGuide::instance->tryShowJigsawGuideStep3(buttons_[Roll]);
+  if (getDice() > 0 && LayerGuide::instance && buttons_[Roll])
+    LayerGuide::instance->tryShowJigsawGuideStep3(buttons_[Roll]);
   if (die_) die_->setVisible(true);
   if (flatDie_) flatDie_->setVisible(false);
 }
@@ -440,7 +441,8 @@ void LayerJigsaw::onShowDice2d(engine::Ref*) {
   if (die_) die_->setVisible(false);
   if (!flatDie_) return;
   flatDie_->setVisible(true);
-  if (rewardIndex >= 0 && rewardIndex < kFaces) flatDie_->setSpriteFrame(faceFrames[static_cast<std::size_t>(rewardIndex)]);
+  if (rewardIndex >= 0 && rewardIndex < kFaces)
+    flatDie_->setSpriteFrame(faceFrames[static_cast<std::size_t>(rewardIndex)]);
 }
 
 void LayerJigsaw::onKeyReleased(engine::KeyCode key, engine::Event*) {
@@ -456,5 +458,6 @@ void LayerJigsaw::onKeyReleased(engine::KeyCode key, engine::Event*) {
     case engine::KeyCode::KEY_E: z = turned(z, 1); break;
     default: break;
   }
-  if (holder_) holder_->setRotation3D(engine::Vec3(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)));
+  if (holder_)
+    holder_->setRotation3D(engine::Vec3(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)));
 }

@@ -82,10 +82,10 @@ void setVisibleNamed(engine::Node* parent, const char* name, bool visible) {
 
 }  // namespace
 
-const std::array<GameItem, LayerLevelPass::kSteps> LayerLevelPass::noramlRewards{
-    3, -1, 4, -1, 6, -1, 5, -1, 3, -1, 4, -1, 5, -1, 6, -1, 3, 6, 1, 0};
-const std::array<GameItem, LayerLevelPass::kSteps> LayerLevelPass::vipRewards{
-    3, 5, 4, 4, 6, 0, 5, 2, 3, 3, 4, 1, 5, 4, 6, 5, 3, 6, 1, 0};
+const std::array<GameItem, LayerLevelPass::kSteps> LayerLevelPass::noramlRewards{3, -1, 4, -1, 6, -1, 5, -1, 3, -1,
+                                                                                 4, -1, 5, -1, 6, -1, 3, 6,  1, 0};
+const std::array<GameItem, LayerLevelPass::kSteps> LayerLevelPass::vipRewards{3, 5, 4, 4, 6, 0, 5, 2, 3, 3,
+                                                                              4, 1, 5, 4, 6, 5, 3, 6, 1, 0};
 
 int LayerLevelPass::getSeason() { return getIntSetting(kSeasonKey, 0) < 0 ? 0 : getIntSetting(kSeasonKey, 0); }
 void LayerLevelPass::setSeason(int season) { setIntSetting(kSeasonKey, season); }
@@ -96,9 +96,7 @@ void LayerLevelPass::setVipCollectIndex(int index) { setIntSetting(kVipCollectKe
 bool LayerLevelPass::isSeasonResetPending() { return getIntSetting(kResetKey, 0) == 1; }
 void LayerLevelPass::setSeasonResetPending(bool pending) { setIntSetting(kResetKey, pending ? 1 : 0); }
 
-bool LayerLevelPass::isVip() {
-  return getIntSetting((kVipKeyPrefix + std::to_string(getSeason())).c_str(), 0) == 1;
-}
+bool LayerLevelPass::isVip() { return getIntSetting((kVipKeyPrefix + std::to_string(getSeason())).c_str(), 0) == 1; }
 
 void LayerLevelPass::setVip() { setIntSetting((kVipKeyPrefix + std::to_string(getSeason())).c_str(), 1); }
 
@@ -201,10 +199,9 @@ void LayerLevelPass::refresh() {
   const bool vip = isVip();
   if (engine::Node* rows = findNamedNode(panel, "Node_rows")) {
     const int shown = std::min(step, kLastScrolledStep);
-    const float offset = shown >= kFirstScrolledStep
-                             ? kRowHeight * static_cast<float>(shown - kFirstScrolledStep + 1) +
-                                   (isTallScreen() ? kTallExtra : 0)
-                             : 0;
+    const float offset = shown >= kFirstScrolledStep ? kRowHeight * static_cast<float>(shown - kFirstScrolledStep + 1) +
+                                                           (isTallScreen() ? kTallExtra : 0)
+                                                     : 0;
     rows->setPositionY(offset);
     for (int i = 0; i < kSteps; ++i) {
       engine::Node* row = rows->getChildByName(rowName(i));
@@ -236,12 +233,8 @@ void LayerLevelPass::onButtonTouch(engine::Ref* sender, engine::ui::TouchEventTy
   auto* node = dynamic_cast<engine::Node*>(sender);
   if (!node) return;
   switch (node->getTag()) {
-    case kTagClose:
-      close();
-      break;
-    case kTagClaim:
-      claim();
-      break;
+    case kTagClose: close(); break;
+    case kTagClaim: claim(); break;
     case kTagOffer:
       playSound("bd_she_profile", false);
       if (getParent() && !getParent()->getChildByName(getNameById(kSlotOffer)))
@@ -249,11 +242,8 @@ void LayerLevelPass::onButtonTouch(engine::Ref* sender, engine::ui::TouchEventTy
           getParent()->addChild(offer, kOfferZ, getNameById(kSlotOffer));
       break;
     case kTagBuy:
-    case kTagBuyToo:
-      sendMessageToJava(kBuyMessage);
-      break;
-    default:
-      break;
+    case kTagBuyToo: sendMessageToJava(kBuyMessage); break;
+    default: break;
   }
 }
 
@@ -303,9 +293,9 @@ void LayerLevelPass::close() {
     ENGINE_LOG_INFO("level pass: season %d begins", getSeason());
   }
   engine::NotificationCenter::getInstance()->postNotification(kNotificationUpdateFarmPassIcon);
-  runAction(engine::Sequence::create(
-      engine::DelayTime::create(kRemoveDelay), engine::CallFunc::create([] {
-        engine::NotificationCenter::getInstance()->postNotification(kNotificationCheckShowLayer);
-      }),
-      engine::RemoveSelf::create()));
+  runAction(engine::Sequence::create(engine::DelayTime::create(kRemoveDelay), engine::CallFunc::create([] {
+                                       engine::NotificationCenter::getInstance()->postNotification(
+                                           kNotificationCheckShowLayer);
+                                     }),
+                                     engine::RemoveSelf::create()));
 }

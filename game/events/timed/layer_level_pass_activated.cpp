@@ -37,8 +37,10 @@ bool LayerLevelPassActivated::init() {
 }
 
 void LayerLevelPassActivated::openVipRewards() {
-  if (LayerLevelPass::getVipCollectIndex() < 0) LayerLevelPass::setVipCollectIndex(0);
-  else ENGINE_LOG_INFO("level pass: VIP rewards already open from step %d", LayerLevelPass::getVipCollectIndex());
+  if (LayerLevelPass::getVipCollectIndex() < 0)
+    LayerLevelPass::setVipCollectIndex(0);
+  else
+    ENGINE_LOG_INFO("level pass: VIP rewards already open from step %d", LayerLevelPass::getVipCollectIndex());
 }
 
 void LayerLevelPassActivated::onButtonTouch(engine::Ref* sender, engine::ui::TouchEventType type) {

@@ -56,8 +56,10 @@ bool LayerLevelPassOffer::init() {
 void LayerLevelPassOffer::onButtonTouch(engine::Ref* sender, engine::ui::TouchEventType type) {
   if (!showButtonPress(sender, type) || closing_) return;
   auto* node = dynamic_cast<engine::Node*>(sender);
-  if (node && node->getTag() == 1) sendMessageToJava(LayerLevelPass::kBuyMessage);
-  else close();
+  if (node && node->getTag() == 1)
+    sendMessageToJava(LayerLevelPass::kBuyMessage);
+  else
+    close();
 }
 
 void LayerLevelPassOffer::close() {

@@ -70,7 +70,9 @@ bool LayerMagicPair::isActive() {
   return end >= now && end < now + kTwoDayRunWindow;
 }
 
-MagicPairProgress LayerMagicPair::computeStageProgress() { return MonkeyRunLevelCost::progressFrom(getStage(), getTickets()); }
+MagicPairProgress LayerMagicPair::computeStageProgress() {
+  return MonkeyRunLevelCost::progressFrom(getStage(), getTickets());
+}
 
 bool LayerMagicPair::shouldAutoShow() {
   const std::int64_t left = static_cast<std::int64_t>(readStoredEnd(kMagicPairEndKey)) - getNowSecs();
@@ -105,7 +107,6 @@ constexpr int kTextPlay = 507;
 constexpr int kTextCost = 508;
 constexpr int kTextShort = 515;
 
-
 constexpr int kDoneFrame = 40;
 constexpr float kThird = 0.33333334f;
 constexpr float kTwoThirds = 0.6666667f;
@@ -131,7 +132,8 @@ LayerMagicPair::~LayerMagicPair() = default;
 
 bool LayerMagicPair::init() {
   if (!engine::Layer::init()) return false;
-  if (!openScreen({kSlotLayout, kTextTitle, kTextPlay, kTextShort, 0, kSkeletonFile, kSkeletonAtlas, {0, 0}})) return true;
+  if (!openScreen({kSlotLayout, kTextTitle, kTextPlay, kTextShort, 0, kSkeletonFile, kSkeletonAtlas, {0, 0}}))
+    return true;
   engine::Node* path = findMagicPairNode(root.get(), kSlotPath);
   if (path) {
     bar = dynamic_cast<engine::ui::Widget*>(path->getChildByName("bar"));

@@ -41,7 +41,8 @@ void LayerMagicPairQuit::onButton(int tag) {
   }
   engine::Node* parent = getParent();
   if (parent)
-    if (engine::Node* board = parent->getChildByName(getNameById(LayerMagicPair::kBoardSlot))) board->removeFromParent();
+    if (engine::Node* board = parent->getChildByName(getNameById(LayerMagicPair::kBoardSlot)))
+      board->removeFromParent();
   ENGINE_LOG_INFO("magic pair: stage %d given up", LayerMagicPair::getStage());
   engine::RefPtr<engine::Node> keep(parent);
   close(kCloseFirst, kCloseLast, [keep] {

@@ -84,9 +84,9 @@ const std::array<int, LayerMonthlyPass::kSteps> LayerMonthlyPass::normalCounts{
     1000, 1, 1, 1, 1500, 1, 1, 1, 1, 2000, 1, 1, 1, 1, 2500, 1, 1, 1, 1, 3000, 1, 1, 1, 1, 4000, 1, 1, 1, 1, 5000};
 const std::array<GameItem, LayerMonthlyPass::kSteps> LayerMonthlyPass::vipRewards{
     37, 0, 1, 2, 14, 3, 4, 35, 36, 14, 5, 6, 34, 33, 14, 3, 4, 35, 36, 14, 5, 6, 34, 33, 14, 0, 1, 2, 4, 14};
-const std::array<int, LayerMonthlyPass::kSteps> LayerMonthlyPass::vipCounts{
-    5, 5, 5, 5, 20000, 5, 5, 10, 10, 20000, 5, 5, 15, 15, 20000,
-    5, 5, 15, 15, 20000, 5, 5, 35, 35, 20000, 5, 5, 5, 5, 20000};
+const std::array<int, LayerMonthlyPass::kSteps> LayerMonthlyPass::vipCounts{5, 5, 5,  5,  20000, 5, 5, 10, 10, 20000,
+                                                                            5, 5, 15, 15, 20000, 5, 5, 15, 15, 20000,
+                                                                            5, 5, 35, 35, 20000, 5, 5, 5,  5,  20000};
 
 std::vector<bool> LayerMonthlyPass::collected;
 std::vector<bool> LayerMonthlyPass::collectedVip;
@@ -392,7 +392,8 @@ bool LayerMonthlyPass::init() {
     row.vipTick = childBySlot(row.vipPanel.get(), kSlotTick);
     row.freeButton = childBySlot(row.freePanel.get(), kSlotFreeButton);
     row.vipButton = childBySlot(row.vipPanel.get(), kSlotVipButton);
-    for (auto [node, tag] : {std::pair{row.freeButton.get(), kTagFreeClaim + i}, {row.vipButton.get(), kTagVipClaim + i}}) {
+    for (auto [node, tag] :
+         {std::pair{row.freeButton.get(), kTagFreeClaim + i}, {row.vipButton.get(), kTagVipClaim + i}}) {
       auto* button = dynamic_cast<engine::ui::Widget*>(node);
       if (!button) continue;
       button->setTag(tag);
@@ -417,8 +418,7 @@ bool LayerMonthlyPass::init() {
                                           LayerGuide::instance->tryShowMonthlyPassGuideStep2(guideTarget.get());
                                       })}));
   if (w >= kScrolledFromLevels && scroll_)
-    scroll_->setInnerContainerPosition(
-        engine::Vec2(0, static_cast<float>(w / kStepLevels) * kRowHeight - kScrollBase));
+    scroll_->setInnerContainerPosition(engine::Vec2(0, static_cast<float>(w / kStepLevels) * kRowHeight - kScrollBase));
   refresh();
   return true;
 }
@@ -445,7 +445,8 @@ void LayerMonthlyPass::refresh() {
       const bool lit = reached && !vipClaimed;
       if (lit && !light) {
         const std::string base = "att_online/att_solution/edging_light_yellow/edging_light_yellow";
-        if (engine::SkeletonAnimation* glow = engine::SkeletonAnimation::createWithFile(base + ".skel", base + ".atlas")) {
+        if (engine::SkeletonAnimation* glow =
+                engine::SkeletonAnimation::createWithFile(base + ".skel", base + ".atlas")) {
           panel->addChild(glow, 0, kLight);
           glow->setAnimation(0, "animation", true);
           glow->setScaleY(kGlowScaleY);
@@ -491,11 +492,11 @@ void LayerMonthlyPass::openOffer() {
 void LayerMonthlyPass::close() {
   closing_ = true;
   if (timeline_) timeline_->play(kCloseFirstFrame, kCloseLastFrame, false);
-  runAction(engine::Sequence::create(
-      {engine::DelayTime::create(kRemoveDelay), engine::CallFunc::create([] {
-         engine::NotificationCenter::getInstance()->postNotification(kNotificationCheckShowLayer);
-       }),
-       engine::RemoveSelf::create()}));
+  runAction(engine::Sequence::create({engine::DelayTime::create(kRemoveDelay), engine::CallFunc::create([] {
+                                        engine::NotificationCenter::getInstance()->postNotification(
+                                            kNotificationCheckShowLayer);
+                                      }),
+                                      engine::RemoveSelf::create()}));
   playSound("bd_bla_object", false);
   // The level pass's notification, as the pass has always posted on close.
   engine::NotificationCenter::getInstance()->postNotification(kNotificationUpdateFarmPassIcon);

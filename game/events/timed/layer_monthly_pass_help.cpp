@@ -27,7 +27,8 @@ bool LayerMonthlyPassHelp::init() {
   if (engine::ui::Widget* button = bindPopupButton(
           panel, kSlotButton, 0, [this](engine::Ref* s, engine::ui::TouchEventType t) { onTouch(s, t); }))
     if (auto* text = button->getChildByName<engine::ui::Text>("Text")) setLocalizedText(text, kTextButton);
-  if (auto* text = dynamic_cast<engine::ui::Text*>(childBySlot(panel, kSlotMessage))) setLocalizedText(text, kTextMessage);
+  if (auto* text = dynamic_cast<engine::ui::Text*>(childBySlot(panel, kSlotMessage)))
+    setLocalizedText(text, kTextMessage);
   return true;
 }
 

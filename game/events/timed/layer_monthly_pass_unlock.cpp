@@ -173,7 +173,7 @@ void LayerMonthlyPassUnlock::showTip(engine::Node* button, int tag) {
   tip->setPosition(tip->getParent()->convertToNodeSpace(world));
   tip->setScale(0);
   tip->stopAllActions();
-  tip->runAction(engine::Sequence::create({engine::ScaleTo::create(0.2f, 1), engine::DelayTime::create(2),
-                                           engine::ScaleTo::create(0.2f, 0)}));
+  tip->runAction(engine::Sequence::create(
+      {engine::ScaleTo::create(0.2f, 1), engine::DelayTime::create(2), engine::ScaleTo::create(0.2f, 0)}));
   if (auto* text = captionOf(tip)) setLocalizedTextLines(text, tag - kTipTextOffset, tag == kOneLineTipTag ? 1 : 2);
 }

@@ -139,5 +139,6 @@ void LayerMultiReward::arrived() {
   if (getParent() == nullptr) return;
   closePopup(this, timeline_.get());
   // The level pass under the popup shows its new claims.
-  if (auto* pass = dynamic_cast<LayerLevelPass*>(getParent()->getChildByName(getNameById(kSlotLevelPass)))) pass->refresh();
+  if (auto* pass = dynamic_cast<LayerLevelPass*>(getParent()->getChildByName(getNameById(kSlotLevelPass))))
+    pass->refresh();
 }

@@ -18,9 +18,9 @@ LayerSaleTreasureWheelHelp* LayerSaleTreasureWheelHelp::create() {
 
 bool LayerSaleTreasureWheelHelp::init() {
   if (!engine::Layer::init()) return false;
-  LayerTreasureWheel::openWheelPopup(this, kSlotLayout, timeline_,
-                                     {{"Text_title", 12}, {"Text_rule_1", 13}, {"Text_rule_2", 14}, {"Text_rule_3", 15}},
-                                     [this](engine::Ref* s, engine::ui::TouchEventType t) { onButtonTouch(s, t); });
+  LayerTreasureWheel::openWheelPopup(
+      this, kSlotLayout, timeline_, {{"Text_title", 12}, {"Text_rule_1", 13}, {"Text_rule_2", 14}, {"Text_rule_3", 15}},
+      [this](engine::Ref* s, engine::ui::TouchEventType t) { onButtonTouch(s, t); });
   return true;
 }
 

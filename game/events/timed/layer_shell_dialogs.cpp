@@ -40,12 +40,14 @@ enum DialogTag { kStopConfirm = 0, kBack = 1, kCollect = 2, kGiveUpConfirm = 3 }
 
 void setButtonLabel(engine::Node* panel, int slot, int textId) {
   engine::Node* button = childBySlot(panel, slot);
-  if (auto* label = button ? button->getChildByName<engine::ui::Text>("text") : nullptr) setLocalizedText(label, textId);
+  if (auto* label = button ? button->getChildByName<engine::ui::Text>("text") : nullptr)
+    setLocalizedText(label, textId);
 }
 
 }  // namespace
 
-engine::Node* LayerShellEvent::openDialog(int layoutSlot, const char* name, engine::RefPtr<engine::Timeline>& timeline) {
+engine::Node* LayerShellEvent::openDialog(int layoutSlot, const char* name,
+                                          engine::RefPtr<engine::Timeline>& timeline) {
   engine::Timeline* opened = nullptr;
   engine::Node* dialog = addPopupLayout(this, getNameById(layoutSlot), &opened);
   timeline = opened;
@@ -56,7 +58,8 @@ engine::Node* LayerShellEvent::openDialog(int layoutSlot, const char* name, engi
   engine::Node* panel = childBySlot(dialog, kSlotMain);
   auto handler = [this](engine::Ref* sender, engine::ui::TouchEventType type) { onDialogButton(sender, type); };
   for (int slot : {kSlotDialogYes, kSlotDialogNo, kSlotDialogCollect})
-    if (auto* button = dynamic_cast<engine::ui::Widget*>(childBySlot(panel, slot))) button->addTouchEventListener(handler);
+    if (auto* button = dynamic_cast<engine::ui::Widget*>(childBySlot(panel, slot)))
+      button->addTouchEventListener(handler);
   return panel;
 }
 
@@ -84,7 +87,8 @@ engine::Node* LayerShellEvent::openQuitDialog(int layoutSlot, int bodyText, int 
   engine::Node* panel = openDialog(layoutSlot, kQuitDialogName, quitTimeline_);
   if (!panel) return nullptr;
   if (auto* title = dynamic_cast<engine::ui::Text*>(childBySlot(panel, kSlotDialogTitle))) setLocalizedText(title, 250);
-  if (auto* body = dynamic_cast<engine::ui::Text*>(childBySlot(panel, kSlotDialogBody))) setLocalizedTextLines(body, bodyText, 2);
+  if (auto* body = dynamic_cast<engine::ui::Text*>(childBySlot(panel, kSlotDialogBody)))
+    setLocalizedTextLines(body, bodyText, 2);
   if (engine::Node* yes = childBySlot(panel, kSlotDialogYes)) yes->setTag(confirmTag);
   if (engine::Node* no = childBySlot(panel, kSlotDialogNo)) no->setTag(kBack);
   setButtonLabel(panel, kSlotDialogYes, 251);
@@ -106,8 +110,10 @@ void LayerShellEvent::showRewardsDialog() {
   if (engine::Node* collect = childBySlot(panel, kSlotDialogCollect)) collect->setTag(kCollect);
   setButtonLabel(panel, kSlotDialogCollect, 248);
   // The full list of all thirteen kinds is laid out tighter.
-  if (climb_.shownKinds() == ShellClimb::kKinds) addPrizeList(panel, 90, 20, {0, 300}, 1.0f, 1.0f);
-  else addPrizeList(panel, 100, 20, {0, 300}, 1.1f, 1.1f);
+  if (climb_.shownKinds() == ShellClimb::kKinds)
+    addPrizeList(panel, 90, 20, {0, 300}, 1.0f, 1.0f);
+  else
+    addPrizeList(panel, 100, 20, {0, 300}, 1.1f, 1.1f);
 }
 
 void LayerShellEvent::closeDialog(engine::Timeline* timeline, const char* name) {

@@ -71,8 +71,10 @@ engine::ui::Text* textOf(const engine::Node* parent, int slot) {
 
 void setText(engine::ui::Text* text, int id, int lines = 1) {
   if (!text) return;
-  if (lines > 1) setLocalizedTextLines(text, id, lines);
-  else setLocalizedText(text, id);
+  if (lines > 1)
+    setLocalizedTextLines(text, id, lines);
+  else
+    setLocalizedText(text, id);
 }
 
 void showNode(engine::Node* node, bool visible) {
@@ -133,13 +135,15 @@ void LayerShellEvent::bindWidgets(engine::Node* main) {
   main_ = main;
   startPanel_ = childBySlot(main, kSlotStartPanel);
   gamePanel_ = childBySlot(main, kSlotGamePanel);
-  auto bind = [this](engine::Node* parent, int slot, int tag, bool pressLook, std::function<void(engine::ui::Widget*)> act) {
+  auto bind = [this](engine::Node* parent, int slot, int tag, bool pressLook,
+                     std::function<void(engine::ui::Widget*)> act) {
     auto* button = dynamic_cast<engine::ui::Widget*>(childBySlot(parent, slot));
     if (!button) return button;
     button->setTag(tag);
-    button->addTouchEventListener([this, pressLook, act = std::move(act)](engine::Ref* sender, engine::ui::TouchEventType type) {
-      onButton(sender, type, pressLook, act);
-    });
+    button->addTouchEventListener(
+        [this, pressLook, act = std::move(act)](engine::Ref* sender, engine::ui::TouchEventType type) {
+          onButton(sender, type, pressLook, act);
+        });
     return button;
   };
   close_ = bind(main, kSlotClose, 0, true, [this](engine::ui::Widget*) { onCloseButton(); });
@@ -159,7 +163,8 @@ void LayerShellEvent::bindWidgets(engine::Node* main) {
   for (int k = 0; k < ShellClimb::kShells; ++k) {
     Shell& shell = shells_[static_cast<std::size_t>(k)];
     shell.node = shellRow_ ? shellRow_->getChildByName(getNameById(kSlotShellPrefix) + std::to_string(k + 1)) : nullptr;
-    shell.button = bind(shell.node.get(), kSlotAction, k, true, [this](engine::ui::Widget* b) { pickShell(b->getTag()); });
+    shell.button =
+        bind(shell.node.get(), kSlotAction, k, true, [this](engine::ui::Widget* b) { pickShell(b->getTag()); });
     showNode(childBySlot(shell.node.get(), kSlotShellHidden), false);
     shell.holder = childBySlot(shell.node.get(), kSlotShellHolder);
     if (engine::Node* look = createSlotLayout(kSlotShellLayout)) {
@@ -188,7 +193,8 @@ void LayerShellEvent::bindWidgets(engine::Node* main) {
   if (tower_) {
     tower_->setScrollBarWidth(0);
     climber_ = childBySlot(tower_.get(), kSlotClimber);
-    for (int f = 0; f < kFloors; ++f) floors_[static_cast<std::size_t>(f)] = tower_->getChildByName("Item" + std::to_string(f + 1));
+    for (int f = 0; f < kFloors; ++f)
+      floors_[static_cast<std::size_t>(f)] = tower_->getChildByName("Item" + std::to_string(f + 1));
   }
 }
 
@@ -200,8 +206,10 @@ void LayerShellEvent::onButton(engine::Ref* sender, engine::ui::TouchEventType t
     released = showButtonPress(sender, type);
   } else if (button) {
     // The treat button only tints.
-    if (type == engine::ui::TouchEventType::BEGAN) button->setColor(kPressGrey);
-    else if (type == engine::ui::TouchEventType::ENDED || type == engine::ui::TouchEventType::CANCELED) button->setColor(kWhite);
+    if (type == engine::ui::TouchEventType::BEGAN)
+      button->setColor(kPressGrey);
+    else if (type == engine::ui::TouchEventType::ENDED || type == engine::ui::TouchEventType::CANCELED)
+      button->setColor(kWhite);
     released = type == engine::ui::TouchEventType::ENDED;
   }
   if (released && button) act(button);
@@ -255,8 +263,10 @@ void LayerShellEvent::setFixedTexts() {
 void LayerShellEvent::refresh() {
   setFixedTexts();
   const int floor = getFloor();
-  if (floor < 0) showStartPanel();
-  else showFloor(floor);
+  if (floor < 0)
+    showStartPanel();
+  else
+    showFloor(floor);
 }
 
 void LayerShellEvent::showStartPanel() {
@@ -356,8 +366,10 @@ void LayerShellEvent::scrollTo(int floor) {
   if (!tower_) return;
   const int f = std::min(floor, kTopFloor);
   float y = static_cast<float>(6 - f) * kFloorScroll;
-  if (f <= 7) y = 0;
-  else if (f > 22) y = kTopScroll;
+  if (f <= 7)
+    y = 0;
+  else if (f > 22)
+    y = kTopScroll;
   tower_->setInnerContainerPosition({0, y});
 }
 
@@ -463,8 +475,8 @@ void LayerShellEvent::revealOthers(const ShellClimb::Pick& pick, engine::Vec2 ta
   if (!pick.ghost()) {
     playSound("bd_exp_smtp", false);
     if (barHolder_)
-      if (engine::Node* burst = playLayoutEffectOnce(barHolder_.get(), getNameById(kSlotBurst), target + engine::Vec2{2, -15},
-                                                     kBurstFrames)) {
+      if (engine::Node* burst = playLayoutEffectOnce(barHolder_.get(), getNameById(kSlotBurst),
+                                                     target + engine::Vec2{2, -15}, kBurstFrames)) {
         burst->setLocalZOrder(11);
         burst->setScale(kBurstScale);
       }
@@ -538,8 +550,10 @@ void LayerShellEvent::onActionButton() {
 void LayerShellEvent::onCloseButton() {
   playSound("bd_she_profile", false);
   if (getFloor() != -1) {
-    if (ghostPanel_ && ghostPanel_->isVisible() && gamePanel_ && gamePanel_->isVisible()) showGiveUpDialog();
-    else showStopDialog();
+    if (ghostPanel_ && ghostPanel_->isVisible() && gamePanel_ && gamePanel_->isVisible())
+      showGiveUpDialog();
+    else
+      showStopDialog();
     return;
   }
   playRoot(kCloseFirstFrame, kCloseLastFrame, false);

@@ -45,8 +45,8 @@ std::int64_t secondsToEnd(int end) { return static_cast<std::int64_t>(end) - get
 
 }  // namespace
 
-const std::array<int, LayerTournament::kPrizePlaces> LayerTournament::rewardCoins{
-    90000, 45000, 30000, 24000, 21000, 18000, 15000, 12000, 9000, 6000};
+const std::array<int, LayerTournament::kPrizePlaces> LayerTournament::rewardCoins{90000, 45000, 30000, 24000, 21000,
+                                                                                  18000, 15000, 12000, 9000,  6000};
 const std::array<int, LayerTournament::kOpponents> LayerTournament::endStars{
     174, 90, 80, 54, 46, 42, 28, 25, 23, 19, 14, 14, 11, 11, 11, 9, 8, 6, 6, 5, 5, 4, 4, 3, 3, 3, 2, 1, 1, 1};
 
@@ -103,7 +103,7 @@ void LayerTournament::awardTournament() {
   }
   const int coins = rewardCoinsForRank(rank);
   ENGINE_LOG_INFO("tournament: contest %d over, %d stars, place %d pays %d coins by mail", getContestIndex(), stars,
-              rank + 1, coins);
+                  rank + 1, coins);
   LayerMailbox::addMail(rank + 1, coins, end);
 }
 
@@ -154,10 +154,14 @@ void LayerTournament::generateNames() {
     std::string name;
     for (int i = 0; i < kNameLength; ++i) {
       const int c = nextRandom() % 64;
-      if (c < 26) name += static_cast<char>('a' + c);
-      else if (c < 52) name += static_cast<char>('A' + (c - 26));
-      else if (c < 62) name += static_cast<char>('0' + (c - 52));
-      else name += c == 62 ? '_' : '#';
+      if (c < 26)
+        name += static_cast<char>('a' + c);
+      else if (c < 52)
+        name += static_cast<char>('A' + (c - 26));
+      else if (c < 62)
+        name += static_cast<char>('0' + (c - 52));
+      else
+        name += c == 62 ? '_' : '#';
     }
     names.push_back(name);
   }
@@ -269,7 +273,8 @@ bool LayerTournament::init() {
   countDown_->showSeconds(getSecondsLeft());
   auto handler = [this](engine::Ref* sender, engine::ui::TouchEventType type) { onTouch(sender, type); };
   close_ = bindPopupButton(panel, kSlotClose, 0, handler);
-  if (auto* rules = dynamic_cast<engine::ui::Text*>(childBySlot(panel, kSlotRules))) setLocalizedTextLines(rules, kRulesText, 2);
+  if (auto* rules = dynamic_cast<engine::ui::Text*>(childBySlot(panel, kSlotRules)))
+    setLocalizedTextLines(rules, kRulesText, 2);
   bindPopupButton(panel, kSlotGo, 1, handler);
   setSlotCaption(panel, kSlotGo, kGoText);
   setSlotCaption(panel, kSlotTitle, kTitleText);
@@ -282,8 +287,10 @@ void LayerTournament::refresh() {
   const bool onBoard = getUserRank() <= kLastBoardRank;
   if (notice_) notice_->setVisible(!onBoard);
   if (board_) board_->setVisible(onBoard);
-  if (onBoard) updateUserRowVisible();
-  else if (pinnedNode_) pinnedNode_->setVisible(false);
+  if (onBoard)
+    updateUserRowVisible();
+  else if (pinnedNode_)
+    pinnedNode_->setVisible(false);
 }
 
 void LayerTournament::updateUserRowVisible() {

@@ -94,16 +94,16 @@ void setVisibleNamed(engine::Node* root, const std::string& name, bool visible) 
 }
 
 engine::ActionInterval* wheelTurn(int segment) {
-  return engine::EaseSineOut::create(engine::EaseSineOut::create(
-      engine::RotateBy::create(LayerTreasureWheel::kTurnSeconds, kFullTurns - kSegmentDegrees * static_cast<float>(segment))));
+  return engine::EaseSineOut::create(engine::EaseSineOut::create(engine::RotateBy::create(
+      LayerTreasureWheel::kTurnSeconds, kFullTurns - kSegmentDegrees * static_cast<float>(segment))));
 }
 
 }  // namespace
 
-const std::array<int, LayerTreasureWheel::kSegments> LayerTreasureWheel::rewardCoinsCount{
-    22000, 13000, 16000, 19000, 11500, 20500, 17500, 14500};
-const std::array<int, LayerTreasureWheel::kSegments> LayerTreasureWheel::rewardBoosterCount{
-    100, 12, 16, 14, 10, 12, 16, 14};
+const std::array<int, LayerTreasureWheel::kSegments> LayerTreasureWheel::rewardCoinsCount{22000, 13000, 16000, 19000,
+                                                                                          11500, 20500, 17500, 14500};
+const std::array<int, LayerTreasureWheel::kSegments> LayerTreasureWheel::rewardBoosterCount{100, 12, 16, 14,
+                                                                                            10,  12, 16, 14};
 
 int LayerTreasureWheel::getSecondsLeft() { return eventSecondsLeft(endTime, kTreasureWheelEndKey, kOneDayRunWindow); }
 
@@ -292,7 +292,8 @@ void LayerTreasureWheel::refresh() {
 
 void LayerTreasureWheel::setButtonsEnabled(bool enabled) {
   for (const char* name : {"Button_spin", "Button_close"})
-    if (auto* button = dynamic_cast<engine::ui::Widget*>(findNamedNode(panel_.get(), name))) button->setEnabled(enabled);
+    if (auto* button = dynamic_cast<engine::ui::Widget*>(findNamedNode(panel_.get(), name)))
+      button->setEnabled(enabled);
 }
 
 void LayerTreasureWheel::onButtonTouch(engine::Ref* sender, engine::ui::TouchEventType type) {
@@ -318,11 +319,11 @@ void LayerTreasureWheel::onButtonTouch(engine::Ref* sender, engine::ui::TouchEve
       closing_ = true;
       if (timeline_) timeline_->play(kCloseFirstFrame, kCloseLastFrame, false);
       playSound("bd_bla_object", false);
-      runAction(engine::Sequence::create(
-          engine::DelayTime::create(kRemoveDelay), engine::CallFunc::create([] {
-            engine::NotificationCenter::getInstance()->postNotification(kNotificationCheckShowLayer);
-          }),
-          engine::RemoveSelf::create()));
+      runAction(engine::Sequence::create(engine::DelayTime::create(kRemoveDelay), engine::CallFunc::create([] {
+                                           engine::NotificationCenter::getInstance()->postNotification(
+                                               kNotificationCheckShowLayer);
+                                         }),
+                                         engine::RemoveSelf::create()));
       break;
     case kTagHelp:
       if (parent)
@@ -335,11 +336,8 @@ void LayerTreasureWheel::onButtonTouch(engine::Ref* sender, engine::ui::TouchEve
         break;
       }
       [[fallthrough]];
-    case kTagBuy:
-      sendMessageToJava(kBuyMessage);
-      break;
-    default:
-      break;
+    case kTagBuy: sendMessageToJava(kBuyMessage); break;
+    default: break;
   }
 }
 
@@ -429,7 +427,8 @@ void LayerTreasureWheel::onRewardClaimed() {
             }
           if (auto* label = dynamic_cast<engine::ui::Text*>(count)) {
             label->setString(std::to_string(countMarkedSegments()));
-            label->runAction(engine::Sequence::create(engine::ScaleTo::create(0.2f, 3), engine::ScaleTo::create(0.4f, 1)));
+            label->runAction(
+                engine::Sequence::create(engine::ScaleTo::create(0.2f, 3), engine::ScaleTo::create(0.4f, 1)));
           }
         }),
         engine::DelayTime::create(1.0f), engine::CallFunc::create([self] {
@@ -438,9 +437,10 @@ void LayerTreasureWheel::onRewardClaimed() {
         })));
   };
   if (flying && mark && result) {
-    const engine::Vec2 to = flying->getParent() && mark->getParent()
-                                ? flying->getParent()->convertToNodeSpace(mark->getParent()->convertToWorldSpace(mark->getPosition()))
-                                : mark->getPosition();
+    const engine::Vec2 to =
+        flying->getParent() && mark->getParent()
+            ? flying->getParent()->convertToNodeSpace(mark->getParent()->convertToWorldSpace(mark->getPosition()))
+            : mark->getPosition();
     flying->setPosition(result->getPosition());
     flying->setScale(1.3f);
     flying->setVisible(true);

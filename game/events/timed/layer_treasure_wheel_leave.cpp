@@ -14,7 +14,9 @@ constexpr int kTagBuy = 1;
 
 }  // namespace
 
-LayerTreasureWheelLeave* LayerTreasureWheelLeave::create() { return engine::createAutoreleased<LayerTreasureWheelLeave>(); }
+LayerTreasureWheelLeave* LayerTreasureWheelLeave::create() {
+  return engine::createAutoreleased<LayerTreasureWheelLeave>();
+}
 
 bool LayerTreasureWheelLeave::init() {
   if (!engine::Layer::init()) return false;
@@ -26,8 +28,10 @@ bool LayerTreasureWheelLeave::init() {
 void LayerTreasureWheelLeave::onButtonTouch(engine::Ref* sender, engine::ui::TouchEventType type) {
   if (!showButtonPress(sender, type) || closing_) return;
   auto* node = dynamic_cast<engine::Node*>(sender);
-  if (node && node->getTag() == kTagBuy) sendMessageToJava(LayerTreasureWheel::kBuyMessage);
-  else close();
+  if (node && node->getTag() == kTagBuy)
+    sendMessageToJava(LayerTreasureWheel::kBuyMessage);
+  else
+    close();
 }
 
 void LayerTreasureWheelLeave::close() {

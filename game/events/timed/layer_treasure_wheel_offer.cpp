@@ -14,7 +14,9 @@ constexpr int kTagBuy = 1;
 
 }  // namespace
 
-LayerTreasureWheelOffer* LayerTreasureWheelOffer::create() { return engine::createAutoreleased<LayerTreasureWheelOffer>(); }
+LayerTreasureWheelOffer* LayerTreasureWheelOffer::create() {
+  return engine::createAutoreleased<LayerTreasureWheelOffer>();
+}
 
 bool LayerTreasureWheelOffer::init() {
   if (!engine::Layer::init()) return false;
@@ -26,8 +28,10 @@ bool LayerTreasureWheelOffer::init() {
 void LayerTreasureWheelOffer::onButtonTouch(engine::Ref* sender, engine::ui::TouchEventType type) {
   if (!showButtonPress(sender, type) || closing_) return;
   auto* node = dynamic_cast<engine::Node*>(sender);
-  if (node && node->getTag() == kTagBuy) sendMessageToJava(LayerTreasureWheel::kBuyMessage);
-  else close();
+  if (node && node->getTag() == kTagBuy)
+    sendMessageToJava(LayerTreasureWheel::kBuyMessage);
+  else
+    close();
 }
 
 void LayerTreasureWheelOffer::close() {

@@ -162,7 +162,9 @@ constexpr float kBurstSeconds = 2.0f;
 constexpr int kBurstSpread = 160;
 constexpr int kBurstSpin = 1800;
 
-engine::ui::Text* textOf(engine::Node* parent, int slot) { return dynamic_cast<engine::ui::Text*>(childBySlot(parent, slot)); }
+engine::ui::Text* textOf(engine::Node* parent, int slot) {
+  return dynamic_cast<engine::ui::Text*>(childBySlot(parent, slot));
+}
 
 int nextDraw() { return LayerWishWheel::random ? LayerWishWheel::random() : engine::Random::next(); }
 // 0..range-1 of the random source, also for a source that gives negatives.
@@ -185,13 +187,16 @@ void loopSlotTimeline(engine::Node* node, int slot, int from, int to) {
 // A press-like beat: up to `peak`, down to `low` (the call fires there), up to `over`, back to `rest`.
 engine::Sequence* pulse(float peak, float low, float over, float rest, std::function<void()> atLow,
                         std::function<void()> atEnd) {
-  return engine::Sequence::create(
-      engine::ScaleTo::create(LayerWishWheel::kPulseSeconds[0], peak),
-      engine::ScaleTo::create(LayerWishWheel::kPulseSeconds[1], low),
-      engine::CallFunc::create([atLow = std::move(atLow)] { if (atLow) atLow(); }),
-      engine::ScaleTo::create(LayerWishWheel::kPulseSeconds[2], over),
-      engine::ScaleTo::create(LayerWishWheel::kPulseSeconds[3], rest),
-      engine::CallFunc::create([atEnd = std::move(atEnd)] { if (atEnd) atEnd(); }));
+  return engine::Sequence::create(engine::ScaleTo::create(LayerWishWheel::kPulseSeconds[0], peak),
+                                  engine::ScaleTo::create(LayerWishWheel::kPulseSeconds[1], low),
+                                  engine::CallFunc::create([atLow = std::move(atLow)] {
+                                    if (atLow) atLow();
+                                  }),
+                                  engine::ScaleTo::create(LayerWishWheel::kPulseSeconds[2], over),
+                                  engine::ScaleTo::create(LayerWishWheel::kPulseSeconds[3], rest),
+                                  engine::CallFunc::create([atEnd = std::move(atEnd)] {
+                                    if (atEnd) atEnd();
+                                  }));
 }
 
 }  // namespace
@@ -329,8 +334,10 @@ void LayerWishWheel::onTurnEnded(const SpinOutcome& outcome) {
   if (highlight_) highlight_->setVisible(true);
   if (raises && indicator_) indicator_->runAction(engine::RotateTo::create(kIndicatorSeconds, kIndicatorRaised));
   runAction(engine::Sequence::create(engine::DelayTime::create(kSparkDelay), engine::CallFunc::create([this, raises] {
-                                       if (raises) flySpark();
-                                       else setButtonsEnabled(true);
+                                       if (raises)
+                                         flySpark();
+                                       else
+                                         setButtonsEnabled(true);
                                      })));
   runAction(engine::Sequence::create(engine::DelayTime::create(kSettleDelay),
                                      engine::CallFunc::create([this, outcome] { settleSpin(outcome); })));
@@ -376,8 +383,11 @@ void LayerWishWheel::showSpentTickets() {
 
 void LayerWishWheel::settleSpin(const SpinOutcome& outcome) {
   // The spin button beats once; the spent tickets show at its smallest.
-  if (spin_) spin_->runAction(pulse(1.1f, 0.0f, 1.1f, 1.0f, [this] { showSpentTickets(); }, nullptr));
-  else showSpentTickets();
+  if (spin_)
+    spin_->runAction(pulse(
+        1.1f, 0.0f, 1.1f, 1.0f, [this] { showSpentTickets(); }, nullptr));
+  else
+    showSpentTickets();
   if (!outcome.raised) return;
   if (indicator_) indicator_->runAction(engine::RotateTo::create(kIndicatorSeconds, 0));
   auto atLow = [this] {
@@ -392,7 +402,8 @@ void LayerWishWheel::settleSpin(const SpinOutcome& outcome) {
     setButtonsEnabled(true);
     if (highlight_) highlight_->setVisible(false);
   };
-  if (value_) value_->runAction(pulse(1.1f, 0.0f, 1.1f, 1.0f, atLow, atEnd));
+  if (value_)
+    value_->runAction(pulse(1.1f, 0.0f, 1.1f, 1.0f, atLow, atEnd));
   else {
     atLow();
     atEnd();

@@ -73,10 +73,11 @@ void LayerWishWheelWin::animate() {
   const float total = runWinRowBar(bar_.get(), pointer_.get(), from, to, kFillSeconds);
   // The label counts from the old number of tickets to the new one in even steps.
   step_ = 0;
-  auto countStep = engine::Sequence::create(engine::DelayTime::create(total / kCountSteps), engine::CallFunc::create([this] {
-                                              ++step_;
-                                              showProgress(before_ + (after_ - before_) * step_ / kCountSteps);
-                                            }));
+  auto countStep =
+      engine::Sequence::create(engine::DelayTime::create(total / kCountSteps), engine::CallFunc::create([this] {
+                                 ++step_;
+                                 showProgress(before_ + (after_ - before_) * step_ / kCountSteps);
+                               }));
   runAction(engine::Sequence::create(engine::Repeat::create(countStep, kCountSteps),
                                      engine::CallFunc::create([this] { showTickets(after_); })));
 }

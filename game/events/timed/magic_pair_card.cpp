@@ -51,7 +51,8 @@ void MagicPairCard::bindNode(engine::Node* node, NodeMagicPairBoard* owner) {
   front = layout->getChildByName(kFrontName);
   button = dynamic_cast<engine::ui::Widget*>(childBySlot(layout.get(), kSlotButton));
   if (button)
-    button->addTouchEventListener([this](engine::Ref* sender, engine::ui::TouchEventType type) { onTouch(sender, type); });
+    button->addTouchEventListener(
+        [this](engine::Ref* sender, engine::ui::TouchEventType type) { onTouch(sender, type); });
 }
 
 void MagicPairCard::setFace() {

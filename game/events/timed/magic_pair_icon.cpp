@@ -28,9 +28,8 @@ bool running() {
 
 void MagicPairIcon::bindNode(engine::Node* holderNode, engine::Node* parent) {
   holder = holderNode;
-  EventIconNodes nodes =
-      bindEventIconNodes(this, holderNode, parent, running(), kSlotTimeline, "MagicPairIcon",
-                         [this](engine::Ref* s, engine::ui::TouchEventType t) { onTouch(s, t); });
+  EventIconNodes nodes = bindEventIconNodes(this, holderNode, parent, running(), kSlotTimeline, "MagicPairIcon",
+                                            [this](engine::Ref* s, engine::ui::TouchEventType t) { onTouch(s, t); });
   timeline = nodes.timeline;
   if (timeline) timeline->play(0, kLoopLastFrame, true);
   iconButton = nodes.button.get();
@@ -48,7 +47,8 @@ void MagicPairIcon::refresh() {
   if (!badge) return;
   const bool payable = LayerMagicPair::hasEnoughTickets();
   badge->setVisible(payable);
-  if (payable) setNodeText(badge->getChildByName("Text"), std::to_string(LayerMagicPair::computeStageProgress().stages));
+  if (payable)
+    setNodeText(badge->getChildByName("Text"), std::to_string(LayerMagicPair::computeStageProgress().stages));
 }
 
 void MagicPairIcon::tick(float) { refresh(); }

@@ -42,9 +42,7 @@ engine::Node* findMagicPairNode(engine::Node* under, int slot) {
   return findByName(under, name);
 }
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 MagicPairPopup::~MagicPairPopup() = default;
 
@@ -71,7 +69,9 @@ bool MagicPairPopup::openLayout(int layoutSlot, int openLast, std::uint8_t dimAl
   return true;
 }
 
-engine::ui::Widget* MagicPairPopup::bindButton(int slot, int tag) { return routeButton(findMagicPairNode(root.get(), slot), tag); }
+engine::ui::Widget* MagicPairPopup::bindButton(int slot, int tag) {
+  return routeButton(findMagicPairNode(root.get(), slot), tag);
+}
 
 engine::ui::Widget* MagicPairPopup::routeButton(engine::Node* node, int tag) {
   auto* button = dynamic_cast<engine::ui::Widget*>(node);
@@ -89,8 +89,10 @@ void MagicPairPopup::setText(int slot, int textId, int lines) {
   auto* text = dynamic_cast<engine::ui::Text*>(node);
   if (!text && node) text = dynamic_cast<engine::ui::Text*>(node->getChildByName("Text"));
   if (!text) return;
-  if (lines > 0) setLocalizedTextLines(text, textId, lines);
-  else setLocalizedText(text, textId);
+  if (lines > 0)
+    setLocalizedTextLines(text, textId, lines);
+  else
+    setLocalizedText(text, textId);
 }
 
 void MagicPairPopup::setTitle(int pictureSlot, int textSlot, int textId) {
@@ -104,7 +106,8 @@ void MagicPairPopup::close(int firstFrame, int lastFrame, std::function<void()> 
   closing = true;
   if (timeline) timeline->play(firstFrame, lastFrame, false);
   playSound(kCloseSound, false);
-  runAction(engine::Sequence::create(engine::DelayTime::create(kRemoveDelay), engine::CallFunc::create([then = std::move(then)] {
+  runAction(engine::Sequence::create(engine::DelayTime::create(kRemoveDelay),
+                                     engine::CallFunc::create([then = std::move(then)] {
                                        if (then) then();
                                      }),
                                      engine::RemoveSelf::create()));

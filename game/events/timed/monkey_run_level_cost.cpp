@@ -5,7 +5,9 @@
 
 namespace {
 
-std::size_t indexOf(int stage) { return static_cast<std::size_t>(std::clamp(stage, 1, MonkeyRunLevelCost::kStages) - 1); }
+std::size_t indexOf(int stage) {
+  return static_cast<std::size_t>(std::clamp(stage, 1, MonkeyRunLevelCost::kStages) - 1);
+}
 
 }  // namespace
 

@@ -56,8 +56,7 @@ void MonthlyPassIcon::bindNode(engine::Node* holder, engine::Node* parent) {
   if (parent) parent->addChild(this, 0, getNameById(kSlotName));
   // Every widget is looked up once; a layout without one skips what it would show.
   button_ = dynamic_cast<engine::ui::Widget*>(childBySlot(holder_.get(), kSlotButton));
-  if (button_)
-    button_->addTouchEventListener([this](engine::Ref* s, engine::ui::TouchEventType t) { onTouch(s, t); });
+  if (button_) button_->addTouchEventListener([this](engine::Ref* s, engine::ui::TouchEventType t) { onTouch(s, t); });
   badge_ = childBySlot(button_.get(), kSlotBadge);
   badgeLabel_ = badge_ ? badge_->getChildByName<engine::ui::Text>(kText) : nullptr;
   engine::Node* progress = childBySlot(button_.get(), kSlotProgress);

@@ -209,8 +209,8 @@ void NodeMagicPairBoard::resolvePair(bool countMove) {
   MagicPairCard* b = second;
   if (a->kind == b->kind) {
     playSound("bd_gra_iterate", false);
-    const bool secondLeft = b->getParent() && a->getParent() &&
-                            b->getParent()->getPositionX() < a->getParent()->getPositionX();
+    const bool secondLeft =
+        b->getParent() && a->getParent() && b->getParent()->getPositionX() < a->getParent()->getPositionX();
     a->flyAway(secondLeft ? 1 : -1);
     b->flyAway(secondLeft ? -1 : 1);
     std::erase(cards, a);

@@ -38,7 +38,8 @@ void NodeShellIcon::bindNode(engine::Node* holder, engine::Node* home) {
   if (timeline_) timeline_->play(0, 0, false);
   button_ = nodes.button;
   // The countdown is a text of its own name under the progress node.
-  countdown_ = dynamic_cast<engine::ui::Text*>(childBySlot(childBySlot(button_.get(), kSlotCountdownHolder), kSlotCountdown));
+  countdown_ =
+      dynamic_cast<engine::ui::Text*>(childBySlot(childBySlot(button_.get(), kSlotCountdownHolder), kSlotCountdown));
   badge_ = nodes.badge;
   refresh();
   schedule(&NodeShellIcon::onSecondTick, 1.0f);

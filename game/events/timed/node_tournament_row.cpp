@@ -19,7 +19,9 @@ constexpr int kSlotPrize = 1634;
 constexpr int kSlotStars = 181;
 constexpr int kSlotHighlight = 1573;
 
-engine::ui::Text* textOf(engine::Node* parent, int slot) { return dynamic_cast<engine::ui::Text*>(childBySlot(parent, slot)); }
+engine::ui::Text* textOf(engine::Node* parent, int slot) {
+  return dynamic_cast<engine::ui::Text*>(childBySlot(parent, slot));
+}
 
 }  // namespace
 
@@ -52,6 +54,7 @@ void NodeTournamentRow::refresh() {
   if (highlight_) highlight_->setVisible(index_ == LayerTournament::getUserRank());
   if (name_) setFittedText(name_.get(), LayerTournament::getName(index_));
   if (prize_) prize_->setVisible(index_ < LayerTournament::kPrizePlaces);
-  if (prizeLabel_) setFittedText(prizeLabel_.get(), CsvText::formatThousands(LayerTournament::rewardCoinsForRank(index_)));
+  if (prizeLabel_)
+    setFittedText(prizeLabel_.get(), CsvText::formatThousands(LayerTournament::rewardCoinsForRank(index_)));
   if (stars_) stars_->setString(std::to_string(LayerTournament::getRowStars(index_)));
 }

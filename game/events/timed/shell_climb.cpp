@@ -145,7 +145,8 @@ ShellClimb::Pick ShellClimb::pick(int p) {
 }
 
 int ShellClimb::treatPrice() {
-  return kTreatCosts[static_cast<std::size_t>(std::min(LayerShellEvent::getTreats(), LayerShellEvent::kMostTreats))] * 100;
+  return kTreatCosts[static_cast<std::size_t>(std::min(LayerShellEvent::getTreats(), LayerShellEvent::kMostTreats))] *
+         100;
 }
 
 bool ShellClimb::treat() {

@@ -31,11 +31,14 @@ bool TicketPackShop::openShop(const Look& look) {
   look_ = look;
   if (!openLayout(look.layoutSlot, kOpenLast, kDimAlpha, "bd_ime_overhead")) return true;
   bindButton(kSlotClose, 0);
-  if (look.titlePicture) setTitle(kSlotTitlePicture, kSlotTitle, look.titleText);
-  else setText(kSlotTitle, look.titleText);
+  if (look.titlePicture)
+    setTitle(kSlotTitlePicture, kSlotTitle, look.titleText);
+  else
+    setText(kSlotTitle, look.titleText);
   engine::Node* packs = findMagicPairNode(root.get(), kSlotPacks);
   for (int n = 1; n <= kPacks && packs; ++n)
-    if (engine::Node* pack = packs->getChildByName("Node" + std::to_string(n))) routeButton(childBySlot(pack, kSlotBuy), n);
+    if (engine::Node* pack = packs->getChildByName("Node" + std::to_string(n)))
+      routeButton(childBySlot(pack, kSlotBuy), n);
   return true;
 }
 

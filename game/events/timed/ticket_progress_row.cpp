@@ -85,9 +85,9 @@ bool TicketProgressRow::init() {
   const float fromEmpty = endPercent / 100;
   if (pointer) {
     const float y = pointer->getPositionY();
-    pointer->runAction(engine::Sequence::create(engine::DelayTime::create(pointerWait),
-                                                engine::MoveTo::create(toFull, {kPointerTravel, y}), engine::Place::create({0, y}),
-                                                engine::MoveTo::create(fromEmpty, {endPercent / 100 * kPointerTravel, y})));
+    pointer->runAction(engine::Sequence::create(
+        engine::DelayTime::create(pointerWait), engine::MoveTo::create(toFull, {kPointerTravel, y}),
+        engine::Place::create({0, y}), engine::MoveTo::create(fromEmpty, {endPercent / 100 * kPointerTravel, y})));
   }
   if (bar)
     bar->runAction(engine::Sequence::create(engine::DelayTime::create(kStartDelay),
@@ -103,7 +103,8 @@ void TicketProgressRow::showLabels() {
   const RaceProgress progress = race_.progress();
   if (badge) badge->setVisible(race_.payable());
   if (badgeLabel) badgeLabel->setString(std::to_string(progress.stages));
-  if (progressLabel) progressLabel->setString(std::to_string(progress.left) + "/" + std::to_string(std::max(1, progress.cost)));
+  if (progressLabel)
+    progressLabel->setString(std::to_string(progress.left) + "/" + std::to_string(std::max(1, progress.cost)));
 }
 
 void TicketProgressRow::show() {

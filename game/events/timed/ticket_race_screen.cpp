@@ -63,8 +63,10 @@ bool TicketRaceScreen::openScreen(const Look& look) {
   setSlotCaption(panel, kSlotPlay, look.playText);
   shortNote = findMagicPairNode(root.get(), kSlotShortNote);
   if (auto* note = dynamic_cast<engine::ui::Text*>(shortNote)) {
-    if (look.shortLines > 0) setLocalizedTextLines(note, look.shortText, look.shortLines);
-    else setLocalizedText(note, look.shortText);
+    if (look.shortLines > 0)
+      setLocalizedTextLines(note, look.shortText, look.shortLines);
+    else
+      setLocalizedText(note, look.shortText);
   }
   const bool firstLanguage = getLanguage() == 0;
   if (auto* title = dynamic_cast<engine::ui::Text*>(findMagicPairNode(root.get(), kSlotTitleText))) {
@@ -97,7 +99,8 @@ void TicketRaceScreen::closeScreen() {
   if (timeline) timeline->play(kCloseFirstFrame, kCloseLastFrame, false);
   playSound("bd_bla_object", false);
   runAction(engine::Sequence::create(engine::DelayTime::create(kThird), engine::CallFunc::create([] {
-                                       engine::NotificationCenter::getInstance()->postNotification(kNotificationCheckShowLayer);
+                                       engine::NotificationCenter::getInstance()->postNotification(
+                                           kNotificationCheckShowLayer);
                                      }),
                                      engine::RemoveSelf::create()));
 }

@@ -42,7 +42,8 @@ void TournamentIcon::bindNode(engine::Node* holder, engine::Node* parent) {
   countdown_ = nodes.countdown;
   badge_ = nodes.badge;
   badgeLabel_ = nodes.badgeLabel;
-  engine::NotificationCenter::getInstance()->addObserver(this, kNotificationUpdateIcon, [this](engine::Ref*) { refresh(); });
+  engine::NotificationCenter::getInstance()->addObserver(this, kNotificationUpdateIcon,
+                                                         [this](engine::Ref*) { refresh(); });
   refresh();
   schedule(&TournamentIcon::onSecondTick, 1.0f);
 }

@@ -58,7 +58,8 @@ float runWinRowBar(engine::ui::LoadingBar* bar, engine::Node* pointer, float fro
   const float first = (100.0f - from) / span;
   const float second = to / span;
   if (bar)
-    bar->runAction(engine::Sequence::create(BarTo::create(first, 100.0f), BarTo::create(0.0f, 0.0f), BarTo::create(second, to)));
+    bar->runAction(
+        engine::Sequence::create(BarTo::create(first, 100.0f), BarTo::create(0.0f, 0.0f), BarTo::create(second, to)));
   if (pointer)
     pointer->runAction(engine::Sequence::create(engine::MoveTo::create(first, engine::Vec2(kWinRowPointerTravel, y)),
                                                 engine::CallFunc::create([pointer] { pointer->setPositionX(0); }),

@@ -64,8 +64,10 @@ void WishWheelIcon::refresh() {
   showEventIconBadge(badge_.get(), badgeLabel_.get(), ready, tickets / LayerWishWheel::kTicketsPerSpin);
   if (!timeline_) return;
   // The icon swings while a spin is ready and rests on its first frame otherwise.
-  if (ready && timeline_->getCurrentFrame() == 0) timeline_->play(kSwingFirstFrame, kSwingLastFrame, true);
-  else if (!ready && timeline_->getCurrentFrame() != 0) timeline_->gotoFrameAndPause(0);
+  if (ready && timeline_->getCurrentFrame() == 0)
+    timeline_->play(kSwingFirstFrame, kSwingLastFrame, true);
+  else if (!ready && timeline_->getCurrentFrame() != 0)
+    timeline_->gotoFrameAndPause(0);
 }
 
 void WishWheelIcon::onSecondTick(float) { refresh(); }

@@ -174,8 +174,8 @@ std::vector<std::string> walk(const std::string& name) {
   for (; n <= kMostCommits; ++n) {
     const std::string data = work.file("data-" + std::to_string(n));
     fs::create_directories(data);
-    const int status = runHost({"--data", data, "--script", script, "--die-after-commits", std::to_string(n)},
-                               work.file("journal"));
+    const int status =
+        runHost({"--data", data, "--script", script, "--die-after-commits", std::to_string(n)}, work.file("journal"));
     if (status != kDiedAfterCommits) {
       if (status != 0) faults.push_back("the session ends with status " + std::to_string(status));
       break;
@@ -243,32 +243,28 @@ TEST_P(CrashWalk, EveryCommitKeepsGoodsWithTheirMark) {
 }
 
 // The money sessions: every kind of grant, spend and claim the game stores.
-INSTANTIATE_TEST_SUITE_P(MoneySessions, CrashWalk,
-                         ::testing::Values(Session{"piggy_bank", false}, Session{"coin_store", false},
-                                           Session{"home_daily_reward", false}, Session{"chest_open", false},
-                                           Session{"home_settings", false}, Session{"wish_wheel", false},
-                                           Session{"home_treasure_express", false}, Session{"level_win", false},
-                                           Session{"asia_journey_building", false}, Session{"asia_journey", false},
-                                           Session{"dream_dash", false}, Session{"monopoly", false},
-                                           Session{"home_wonder_deals_bought", false},
-                                           Session{"home_jigsaw_rewards", false}, Session{"home_jigsaw_chest", false},
-                                           Session{"home_lives", false}, Session{"home_jigsaw_screen", false},
-                                           Session{"home_treasure_wheel", false}, Session{"home_build_complete", false},
-                                           Session{"villa_last_piece", false}, Session{"home_level_pass", false},
-                                           Session{"monthly_pass", false}, Session{"shell_tower", false},
-                                           Session{"magic_pair", false}, Session{"home_wonder_deals", false},
-                                           Session{"merge-orders", false}, Session{"home_double_reward", false},
-                                           Session{"magic_pair_restart", false}, Session{"monkey-run-milestone", false},
-                                           Session{"monkey-run-finish", false}, Session{"home_quest", false},
-                                           Session{"home_road", false}, Session{"level_win_shell", false},
-                                           Session{"dream_dash_gift", false}, Session{"asia_journey_result", false},
-                                           Session{"asia_journey_super_dice", false}, Session{"jigsaw_convert", false},
-                                           Session{"monopoly_gift", false}),
-                         [](const ::testing::TestParamInfo<Session>& info) {
-                           // A test name holds no dash; session names may.
-                           std::string name = info.param.name;
-                           std::replace(name.begin(), name.end(), '-', '_');
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    MoneySessions, CrashWalk,
+    ::testing::Values(
+        Session{"piggy_bank", false}, Session{"coin_store", false}, Session{"home_daily_reward", false},
+        Session{"chest_open", false}, Session{"home_settings", false}, Session{"wish_wheel", false},
+        Session{"home_treasure_express", false}, Session{"level_win", false}, Session{"asia_journey_building", false},
+        Session{"asia_journey", false}, Session{"dream_dash", false}, Session{"monopoly", false},
+        Session{"home_wonder_deals_bought", false}, Session{"home_jigsaw_rewards", false},
+        Session{"home_jigsaw_chest", false}, Session{"home_lives", false}, Session{"home_jigsaw_screen", false},
+        Session{"home_treasure_wheel", false}, Session{"home_build_complete", false},
+        Session{"villa_last_piece", false}, Session{"home_level_pass", false}, Session{"monthly_pass", false},
+        Session{"shell_tower", false}, Session{"magic_pair", false}, Session{"home_wonder_deals", false},
+        Session{"merge-orders", false}, Session{"home_double_reward", false}, Session{"magic_pair_restart", false},
+        Session{"monkey-run-milestone", false}, Session{"monkey-run-finish", false}, Session{"home_quest", false},
+        Session{"home_road", false}, Session{"level_win_shell", false}, Session{"dream_dash_gift", false},
+        Session{"asia_journey_result", false}, Session{"asia_journey_super_dice", false},
+        Session{"jigsaw_convert", false}, Session{"monopoly_gift", false}),
+    [](const ::testing::TestParamInfo<Session>& info) {
+      // A test name holds no dash; session names may.
+      std::string name = info.param.name;
+      std::replace(name.begin(), name.end(), '-', '_');
+      return name;
+    });
 
 }  // namespace

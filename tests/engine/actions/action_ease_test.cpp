@@ -76,8 +76,8 @@ TEST_F(EaseActionTest, AnEaseAroundTogetherEasesEveryMember) {
   node->setScale(0);
   const double scaleLength = 0.33333334f;
   const double moveLength = 0.41666666f;
-  node->runAction(EaseSineIn::create(
-      Spawn::create(ScaleTo::create(0.33333334f, 1), MoveBy::create(0.41666666f, Vec2(0, -100)))));
+  node->runAction(
+      EaseSineIn::create(Spawn::create(ScaleTo::create(0.33333334f, 1), MoveBy::create(0.41666666f, Vec2(0, -100)))));
   int ticked = 0;
   for (int n : {5, 10, 15, 20, 25}) {
     tick(n - ticked);

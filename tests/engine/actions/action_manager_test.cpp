@@ -139,8 +139,9 @@ TEST_F(ActionManagerTest, TargetsStayAliveWhileTheirActionRuns) {
   const long baseline = engine::Ref::getLiveObjectCount();
   engine::Node* node = addNode(Vec2(1, 2));
   Vec2 seenAfterRemoval;
-  node->runAction(Sequence::create(CallFunc::create([node] { node->removeFromParentAndCleanup(false); }),
-                                   CallFunc::create([&seenAfterRemoval, node] { seenAfterRemoval = node->getPosition(); })));
+  node->runAction(
+      Sequence::create(CallFunc::create([node] { node->removeFromParentAndCleanup(false); }),
+                       CallFunc::create([&seenAfterRemoval, node] { seenAfterRemoval = node->getPosition(); })));
   tick();
   EXPECT_EQ(seenAfterRemoval, Vec2(1, 2));
   EXPECT_EQ(engine::Ref::getLiveObjectCount(), baseline);
@@ -192,7 +193,8 @@ class DelayedCallTest : public ActionManagerTest {
     engine::Node* helper = engine::Node::create();
     owner_->addChild(helper);
     markStart();
-    helper->runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([this] { firedAt_ = ticksSoFar() + 1; })));
+    helper->runAction(
+        Sequence::create(DelayTime::create(0.5f), CallFunc::create([this] { firedAt_ = ticksSoFar() + 1; })));
   }
   engine::Node* owner_ = nullptr;
   int firedAt_ = 0;

@@ -134,8 +134,8 @@ TEST_F(MoveTest, BeziersFollowTheCubicCurve) {
   for (int n = 1; n <= 60; ++n) {
     tick();
     const Vec2 p = line->getPosition();
-    const double cross = static_cast<double>(p.x - start.x) * (end.y - start.y) -
-                         static_cast<double>(p.y - start.y) * (end.x - start.x);
+    const double cross =
+        static_cast<double>(p.x - start.x) * (end.y - start.y) - static_cast<double>(p.y - start.y) * (end.x - start.x);
     EXPECT_NEAR(cross, 0, 0.05) << "tick " << n;
     if (n == 30) {
       EXPECT_NEAR(curve->getPositionX(), 100 + (3 * 0 + 3 * 100 + 100) / 8.0, 1e-3);

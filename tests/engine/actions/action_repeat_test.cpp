@@ -58,8 +58,8 @@ TEST_F(RepeatTest, RepeatForeverKeepsItsRhythm) {
   engine::Node* node = addNode();
   markStart();
   std::vector<int> fired;
-  node->runAction(
-      RepeatForever::create(Sequence::create(DelayTime::create(1.0f), CallFunc::create([&] { fired.push_back(ticksSoFar() + 1); }))));
+  node->runAction(RepeatForever::create(
+      Sequence::create(DelayTime::create(1.0f), CallFunc::create([&] { fired.push_back(ticksSoFar() + 1); }))));
   std::vector<int> quarter;
   node->runAction(RepeatForever::create(
       Sequence::create(DelayTime::create(0.25f), CallFunc::create([&] { quarter.push_back(ticksSoFar() + 1); }))));

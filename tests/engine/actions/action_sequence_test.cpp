@@ -22,7 +22,8 @@ TEST_F(SequenceTest, CallsAfterADelayRunOnTheTickTheDelayEnds) {
   engine::Node* node = addNode();
   markStart();
   std::vector<std::pair<char, int>> calls;
-  node->runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([&] { calls.emplace_back('A', ticksSoFar() + 1); }),
+  node->runAction(Sequence::create(DelayTime::create(0.5f),
+                                   CallFunc::create([&] { calls.emplace_back('A', ticksSoFar() + 1); }),
                                    CallFunc::create([&] { calls.emplace_back('B', ticksSoFar() + 1); })));
   tick(29);
   EXPECT_TRUE(calls.empty());
@@ -97,9 +98,9 @@ TEST_F(SequenceTest, ACallbackRestartingItsSequenceEndsTheOldRun) {
 TEST_F(SequenceTest, NullMembersAreSkipped) {
   engine::Node* node = addNode();
   int calls = 0;
-  Sequence* sequence = Sequence::create(CallFunc::create([&] { ++calls; }), nullptr, DelayTime::create(0.05f),
-                                        static_cast<engine::FiniteTimeAction*>(nullptr),
-                                        CallFunc::create([&] { ++calls; }));
+  Sequence* sequence =
+      Sequence::create(CallFunc::create([&] { ++calls; }), nullptr, DelayTime::create(0.05f),
+                       static_cast<engine::FiniteTimeAction*>(nullptr), CallFunc::create([&] { ++calls; }));
   ASSERT_NE(sequence, nullptr);
   EXPECT_EQ(sequence->getActionCount(), 3u);
   node->runAction(sequence);

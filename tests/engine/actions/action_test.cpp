@@ -32,10 +32,14 @@ TEST_F(ActionCloneTest, CopiesRunIndependentlyFromTheirOwnStarts) {
        Vec2(0, 10), 3},
       {"eased jump together with a turn",
        [](int*) {
-         return EaseSineOut::create(Spawn::create(JumpBy::create(0.3f, Vec2(20, 0), 30, 2), RotateBy::create(0.1f, 45)));
+         return EaseSineOut::create(
+             Spawn::create(JumpBy::create(0.3f, Vec2(20, 0), 30, 2), RotateBy::create(0.1f, 45)));
        },
        Vec2(20, 0), 0},
-      {"bezier by", [](int*) { return BezierBy::create(0.4f, BezierConfig{Vec2(0, 50), Vec2(30, 50), Vec2(30, 0)}); },
+      {"bezier by",
+       [](int*) {
+         return BezierBy::create(0.4f, BezierConfig{Vec2(0, 50), Vec2(30, 50), Vec2(30, 0)});
+       },
        Vec2(30, 0), 0},
       {"repeat", [](int*) { return Repeat::create(MoveBy::create(0.1f, Vec2(5, 5)), 3); }, Vec2(15, 15), 0},
       {"speed", [](int*) { return Speed::create(MoveBy::create(0.4f, Vec2(-8, 0)), 2); }, Vec2(-8, 0), 0},
@@ -72,8 +76,7 @@ TEST_F(ActionCloneTest, CopiesOfAbsoluteActionsShareTheEndNotTheStart) {
   using namespace engine;
   RefPtr<Action> original(Spawn::create(MoveTo::create(0.2f, Vec2(7, 8)), FadeTo::create(0.2f, 10),
                                         TintTo::create(0.2f, Color3B(1, 2, 3)), ScaleTo::create(0.2f, 3),
-                                        RotateTo::create(0.2f, Vec3(1, 2, 3)),
-                                        JumpTo::create(0.2f, Vec2(7, 8), 5, 1)));
+                                        RotateTo::create(0.2f, Vec3(1, 2, 3)), JumpTo::create(0.2f, Vec2(7, 8), 5, 1)));
   std::vector<Node*> nodes;
   for (float x : {0.0f, 50.0f}) {
     Node* node = addNode(Vec2(x, x));

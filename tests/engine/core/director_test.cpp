@@ -255,9 +255,8 @@ TEST_F(DirectorTest, EndReleasesTheSceneAfterTheTickAndLaterTicksDoNothing) {
 TEST_F(DirectorTest, RendererRecreatedReachesItsListenersAtOnceEvenWhileStopped) {
   Scene* scene = runScene();
   std::vector<std::string> heard;
-  auto* listener = engine::EventListenerCustom::create(engine::kEventRendererRecreated, [&](engine::EventCustom* e) {
-    heard.push_back(e->getEventName());
-  });
+  auto* listener = engine::EventListenerCustom::create(
+      engine::kEventRendererRecreated, [&](engine::EventCustom* e) { heard.push_back(e->getEventName()); });
   director()->getEventDispatcher()->addEventListenerWithFixedPriority(listener, -1);
   // Asked from inside a tick, between ticks, and while the loop is stopped in the background.
   scene->schedule([&](float) { director()->postRendererRecreated(); }, 0, 0, 0, "in tick");
@@ -291,8 +290,10 @@ TEST_F(DirectorTest, ViewGivesVisibleSizeScalesAndContextAttributes) {
     float frameW, frameH, designW, designH;
     float scaleX, scaleY;
   };
-  const Case cases[] = {{720, 1280, 720, 1280, 1, 1}, {1080, 1920, 720, 1280, 1.5f, 1.5f},
-                        {1080, 2400, 720, 1440, 1.5f, 2400.0f / 1440}, {720, 1440, 720, 1280, 1, 1.125f}};
+  const Case cases[] = {{720, 1280, 720, 1280, 1, 1},
+                        {1080, 1920, 720, 1280, 1.5f, 1.5f},
+                        {1080, 2400, 720, 1440, 1.5f, 2400.0f / 1440},
+                        {720, 1440, 720, 1280, 1, 1.125f}};
   for (const Case& c : cases) {
     engine::GLView* view = engine::GLView::createWithRect("Quillow", engine::Rect(0, 0, c.frameW, c.frameH), 1.0f);
     view->setDesignResolutionSize(c.designW, c.designH, engine::ResolutionPolicy::EXACT_FIT);

@@ -84,8 +84,10 @@ TEST_F(EventDispatcherTest, TouchesVisitFixedThenFrontToBackThenLaterFixedListen
     overlay->setGlobalZOrder(5);  // global z lifts it above the tree order
     auto add = [&](const std::string& name, Node* node, int fixed) {
       auto* l = tracer(name, trace, true, name == c.swallower);
-      if (node) dispatcher()->addEventListenerWithSceneGraphPriority(l, node);
-      else dispatcher()->addEventListenerWithFixedPriority(l, fixed);
+      if (node)
+        dispatcher()->addEventListenerWithSceneGraphPriority(l, node);
+      else
+        dispatcher()->addEventListenerWithFixedPriority(l, fixed);
     };
     // Registration order is not the priority order.
     add("fixed+1", nullptr, 1);
@@ -169,11 +171,8 @@ TEST_F(EventDispatcherTest, WindowPixelsBecomeDesignPointsWithYFlipped) {
     Vec2 point;
   };
   const Case cases[] = {
-      {720, 1280, {0, 0}, {0, 1280}},
-      {720, 1280, {100, 1280}, {100, 0}},
-      {1080, 1920, {150, 300}, {100, 1080}},
-      {1080, 1920, {1080, 1920}, {720, 0}},
-      {540, 1280, {270, 640}, {360, 640}},
+      {720, 1280, {0, 0}, {0, 1280}},       {720, 1280, {100, 1280}, {100, 0}},  {1080, 1920, {150, 300}, {100, 1080}},
+      {1080, 1920, {1080, 1920}, {720, 0}}, {540, 1280, {270, 640}, {360, 640}},
   };
   for (const Case& c : cases) {
     setFrameSize(c.frameW, c.frameH);
@@ -313,9 +312,8 @@ TEST_F(EventDispatcherTest, KeyReleasesReachEveryRunningListenerInOrder) {
 
 TEST_F(EventDispatcherTest, CustomEventsReachTheirNamedListenersUntilRemoved) {
   std::vector<std::string> trace;
-  auto* recreated = engine::EventListenerCustom::create("event_renderer_recreated", [&](engine::EventCustom* e) {
-    trace.push_back("fixed:" + e->getEventName());
-  });
+  auto* recreated = engine::EventListenerCustom::create(
+      "event_renderer_recreated", [&](engine::EventCustom* e) { trace.push_back("fixed:" + e->getEventName()); });
   dispatcher()->addEventListenerWithFixedPriority(recreated, -1);
   dispatcher()->addCustomEventListener("other", [&](engine::EventCustom*) { trace.push_back("other"); });
   int payload = 7;

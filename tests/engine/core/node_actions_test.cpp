@@ -111,8 +111,8 @@ TEST_F(NodeActionsTest, ActionsRunFirstInEachTick) {
   node->runAction(engine::RepeatForever::create(
       Sequence::create(DelayTime::create(0.016666668f), CallFunc::create([this] { trace_.push_back("action"); }))));
   tick(2);
-  EXPECT_EQ(trace_, (std::vector<std::string>{"action", "update", "interval", "physics", "action", "update",
-                                              "interval", "physics"}));
+  EXPECT_EQ(trace_, (std::vector<std::string>{"action", "update", "interval", "physics", "action", "update", "interval",
+                                              "physics"}));
 }
 
 TEST_F(NodeActionsTest, StoppedDirectorFreezesActionsAndResumesOneStepPerTick) {
@@ -146,7 +146,8 @@ TEST_F(NodeActionsTest, DumpNamesTheRunningActionsInStartOrder) {
   EXPECT_EQ(lineOf(engine::dumpNodeTree(scene_)),
             "Node name=\"mover\" tag=-1 pos=(6,0) visible=1 opacity=255 actions=2 (Sequence, Wobble)\n");
   node->stopAllActions();
-  EXPECT_EQ(lineOf(engine::dumpNodeTree(scene_)), "Node name=\"mover\" tag=-1 pos=(6,0) visible=1 opacity=255 actions=0\n");
+  EXPECT_EQ(lineOf(engine::dumpNodeTree(scene_)),
+            "Node name=\"mover\" tag=-1 pos=(6,0) visible=1 opacity=255 actions=0\n");
 }
 
 TEST_F(NodeActionsTest, ActionsOfAnIncomingSceneStartWithTheFadeAndTheOldOnesFreeze) {

@@ -53,11 +53,20 @@ TEST_F(NodeTest, WorldPointsOfOriginAnchorAndCentreFollowTheChain) {
   };
   const Case cases[] = {
       {"plain node, anchor at the origin", {{{100, 200}, {0, 0}, {50, 40}}}, {100, 200}, {100, 200}, {125, 220}},
-      {"centred anchor: the position is the centre", {{{100, 200}, {0.5f, 0.5f}, {50, 40}}}, {75, 180}, {100, 200},
+      {"centred anchor: the position is the centre",
+       {{{100, 200}, {0.5f, 0.5f}, {50, 40}}},
+       {75, 180},
+       {100, 200},
        {100, 200}},
-      {"negative x scale mirrors about the anchor", {{{100, 200}, {0.5f, 0.5f}, {50, 40}, -1, 1}}, {125, 180},
-       {100, 200}, {100, 200}},
-      {"rotation 90 turns clockwise", {{{100, 200}, {0.5f, 0.5f}, {50, 40}, 1, 1, 90}}, {80, 225}, {100, 200},
+      {"negative x scale mirrors about the anchor",
+       {{{100, 200}, {0.5f, 0.5f}, {50, 40}, -1, 1}},
+       {125, 180},
+       {100, 200},
+       {100, 200}},
+      {"rotation 90 turns clockwise",
+       {{{100, 200}, {0.5f, 0.5f}, {50, 40}, 1, 1, 90}},
+       {80, 225},
+       {100, 200},
        {100, 200}},
       {"parent scaled 2 and turned 90",
        {{{100, 100}, {0, 0}, {0, 0}, 2, 2, 90}, {{10, 20}, {0, 0}, {10, 10}}},
@@ -148,7 +157,7 @@ TEST_F(NodeTest, AddingIsRefusedForNodesThatAlreadyHaveAPlace) {
   Node* child = Node::create();
   Node* other = Node::create();
   parent->addChild(child);
-  other->addChild(child);  // already has a parent
+  other->addChild(child);   // already has a parent
   child->addChild(parent);  // would make a cycle
   parent->addChild(parent);
   EXPECT_EQ(child->getParent(), parent);

@@ -54,9 +54,9 @@ TEST_F(NotificationCenterTest, ChangesDuringAPostFollowTheSnapshotRules) {
   center()->addObserver(&t1_, "n", record("one"));
   center()->addObserver(&t2_, "n", [this](Ref*) {
     trace_.push_back("two");
-    center()->removeObserver(&t3_, "n");             // not yet reached: not called
+    center()->removeObserver(&t3_, "n");              // not yet reached: not called
     center()->addObserver(&t3_, "n", record("new"));  // added during the post: next post only
-    center()->removeAllObservers(&t2_);              // itself, while running
+    center()->removeAllObservers(&t2_);               // itself, while running
   });
   center()->addObserver(&t3_, "n", record("three"));
   center()->postNotification("n");

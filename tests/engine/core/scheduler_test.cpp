@@ -68,7 +68,12 @@ TEST_F(SchedulerTest, UpdatesRunEveryTickInRegistrationOrderWithTheFixedStep) {
   std::vector<float> steps;
   Node* second = addNode();
   Node* first = addNode();
-  first->schedule([&](float dt) { trace.push_back("first"); steps.push_back(dt); }, "a");
+  first->schedule(
+      [&](float dt) {
+        trace.push_back("first");
+        steps.push_back(dt);
+      },
+      "a");
   second->schedule([&](float) { trace.push_back("second"); }, "b");
   tick(2);
   EXPECT_EQ(trace, (std::vector<std::string>{"first", "second", "first", "second"}));
@@ -158,13 +163,17 @@ TEST_F(SchedulerTest, DetachedAndPausedNodesKeepTheirTimeFrozen) {
     node->schedule([&](float) { fired.push_back(frame() + 1 - start); }, 1.0f, "second");
     tick(30);
     engine::RefPtr<Node> keep(node);
-    if (hold == Hold::Detach) node->removeFromParentAndCleanup(false);
-    else node->pause();
+    if (hold == Hold::Detach)
+      node->removeFromParentAndCleanup(false);
+    else
+      node->pause();
     EXPECT_FALSE(hold == Hold::Detach && node->isRunning());
     tick(100);
     EXPECT_TRUE(fired.empty());
-    if (hold == Hold::Detach) scene_->addChild(node);
-    else node->resume();
+    if (hold == Hold::Detach)
+      scene_->addChild(node);
+    else
+      node->resume();
     tick(30);
     EXPECT_EQ(fired, (std::vector<std::uint64_t>{160}));
     node->removeFromParent();
@@ -237,7 +246,8 @@ TEST(SchedulerUpdates, RemovalsKeepTheLiveUpdatesInOrder) {
     std::vector<int> ids(static_cast<std::size_t>(c.targets));
     std::vector<int> trace;
     auto add = [&](int k) {
-      scheduler.scheduleUpdate(&ids[static_cast<std::size_t>(k)], [&trace, k](float) { trace.push_back(k); }, false);
+      scheduler.scheduleUpdate(
+          &ids[static_cast<std::size_t>(k)], [&trace, k](float) { trace.push_back(k); }, false);
     };
     auto removeSome = [&] {
       for (int k = 0; k < c.targets; k += c.removeEvery) scheduler.unscheduleUpdate(&ids[static_cast<std::size_t>(k)]);
@@ -247,7 +257,8 @@ TEST(SchedulerUpdates, RemovalsKeepTheLiveUpdatesInOrder) {
     int& first = ids[0];
     if (c.insideWalk) {
       scheduler.unscheduleUpdate(&first);
-      scheduler.scheduleUpdate(&first, [&](float) { removeSome(); }, false);
+      scheduler.scheduleUpdate(
+          &first, [&](float) { removeSome(); }, false);
     }
     scheduler.beginTick();
     scheduler.runUpdates(0.1f);

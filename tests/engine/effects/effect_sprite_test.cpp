@@ -74,7 +74,8 @@ class PassSprite final : public Sprite {
     auto drawPasses = [&](bool below) {
       for (Pass& p : passes_) {
         if ((p.order < 0) != below || p.effect->state() == nullptr) continue;
-        p.command.init(getGlobalZOrder(), getTextureName(), p.effect->state(), getBlendFunc(), 1, transform, changed, this);
+        p.command.init(getGlobalZOrder(), getTextureName(), p.effect->state(), getBlendFunc(), 1, transform, changed,
+                       this);
         p.command.addTo(renderer);
       }
     };

@@ -53,7 +53,7 @@ class PopupTouchTest : public quillow::test::SamplePopupFixture {
     dispatcher->dispatchTouch(EventTouch::Phase::Ended, t.get());
   }
 
-  ui::Button* ok = nullptr;  // tag 1
+  ui::Button* ok = nullptr;          // tag 1
   ui::Layout* background = nullptr;  // tag -1
   std::vector<std::string> log;
 };

@@ -138,7 +138,8 @@ TEST_F(TimelineTest, StopAllActionsLeavesItAndCleanupStopsIt) {
 
 TEST_F(TimelineTest, PlayFromADelayedCallbackStartsAtOnceAndAdvancesNextTick) {
   timeline->play(0, 100, true);
-  root->runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([this] { timeline->play(80, 100, false); })));
+  root->runAction(
+      Sequence::create(DelayTime::create(0.5f), CallFunc::create([this] { timeline->play(80, 100, false); })));
   tick(30);
   EXPECT_EQ(timeline->getCurrentFrame(), 80);
   tick(20);

@@ -41,9 +41,8 @@ class PhysicsWorldTest : public quillow::test::EngineFixture {
   // Every contact begin, as the two tags.
   void recordContacts() {
     auto* log = &contacts;
-    world->addContactListener(scene, [log](const engine::PhysicsContact& c) {
-      log->emplace_back(c.bodyA->getTag(), c.bodyB->getTag());
-    });
+    world->addContactListener(
+        scene, [log](const engine::PhysicsContact& c) { log->emplace_back(c.bodyA->getTag(), c.bodyB->getTag()); });
   }
 
   engine::Scene* scene = nullptr;

@@ -24,7 +24,9 @@ std::string wrap(const std::string& body) {
 // Collects log lines while it lives.
 class LogCapture final {
  public:
-  LogCapture() { previous_ = Log::setSink([this](LogLevel, const std::string& line) { lines.push_back(line); }); }
+  LogCapture() {
+    previous_ = Log::setSink([this](LogLevel, const std::string& line) { lines.push_back(line); });
+  }
   ~LogCapture() { Log::setSink(previous_); }
   std::vector<std::string> lines;
 
@@ -49,7 +51,8 @@ TEST(PlistReader, ReadsEveryKindIntoTheTree) {
   const auto root = parsePlist(xml, &error);
   ASSERT_TRUE(root) << error;
   ASSERT_TRUE(root->isDictionary());
-  EXPECT_EQ(root->keys(), (std::vector<std::string>{"name", "count", "ratio", "on", "off", "when", "blob", "list", "frames"}));
+  EXPECT_EQ(root->keys(),
+            (std::vector<std::string>{"name", "count", "ratio", "on", "off", "when", "blob", "list", "frames"}));
   EXPECT_EQ((*root)["name"].asString(), "a & b");
   EXPECT_EQ((*root)["count"].getType(), PlistValue::Type::Integer);
   EXPECT_EQ((*root)["count"].asInt(), -42);
@@ -76,7 +79,8 @@ TEST(PlistReader, AcceptsABareRootValueAndKeepsWhitespaceInStrings) {
 }
 
 TEST(PlistReader, RepeatedKeyKeepsItsPlaceAndTakesTheLaterValue) {
-  const auto root = parsePlist(wrap("<dict><key>a</key><integer>1</integer><key>b</key><true/><key>a</key><integer>2</integer></dict>"));
+  const auto root = parsePlist(
+      wrap("<dict><key>a</key><integer>1</integer><key>b</key><true/><key>a</key><integer>2</integer></dict>"));
   ASSERT_TRUE(root);
   EXPECT_EQ(root->keys(), (std::vector<std::string>{"a", "b"}));
   EXPECT_EQ((*root)["a"].asInt(), 2);
@@ -167,8 +171,9 @@ TEST_F(PlistFiles, MissingAndMalformedFilesLogOneLineEach) {
 }
 
 TEST_F(PlistFiles, StringDictionaryTakesTopLevelScalars) {
-  const auto path = write("settings.plist", wrap("<dict><key>speed</key><real>1.5</real><key>name</key><string>x</string>"
-                                                 "<key>nested</key><dict/><key>on</key><true/></dict>"));
+  const auto path =
+      write("settings.plist", wrap("<dict><key>speed</key><real>1.5</real><key>name</key><string>x</string>"
+                                   "<key>nested</key><dict/><key>on</key><true/></dict>"));
   const auto strings = loadPlistStrings(path);
   EXPECT_EQ(strings, (std::map<std::string, std::string>{{"speed", "1.5"}, {"name", "x"}, {"on", "true"}}));
   EXPECT_TRUE(loadPlistStrings(write("list.plist", wrap("<array/>"))).empty());

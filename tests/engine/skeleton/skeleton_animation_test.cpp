@@ -22,8 +22,10 @@ class SkeletonTest : public quillow::test::EngineFixture {
     skeleton = SkeletonAnimation::createWithFile(kSkeleton, "other_folder/sample_skeleton.atlas", 0.5f);
     ASSERT_NE(skeleton, nullptr);
     scene->addChild(skeleton);
-    skeleton->setStartListener([this](TrackEntry* e) { starts.push_back(e->getAnimationName() + "@" + std::to_string(ticks)); });
-    skeleton->setCompleteListener([this](TrackEntry* e) { completions.push_back(e->getAnimationName() + "@" + std::to_string(ticks)); });
+    skeleton->setStartListener(
+        [this](TrackEntry* e) { starts.push_back(e->getAnimationName() + "@" + std::to_string(ticks)); });
+    skeleton->setCompleteListener(
+        [this](TrackEntry* e) { completions.push_back(e->getAnimationName() + "@" + std::to_string(ticks)); });
   }
   void run(int n) {
     for (int i = 0; i < n; ++i) {
@@ -156,8 +158,12 @@ TEST_F(SkeletonTest, MissingOrBrokenDescriptionsGiveNull) {
   EXPECT_EQ(SkeletonAnimation::createWithFile("samples/none.skel", "samples/none.atlas"), nullptr);
   const struct {
     const char* text;
-  } broken[] = {{"[]"}, {R"({"animations": [{"duration": 1}]})"}, {R"({"animations": [{"name": "a", "duration": -1}]})"},
-                {R"({"skins": [1]})"}, {R"({"bones": 3})"}, {"{"}};
+  } broken[] = {{"[]"},
+                {R"({"animations": [{"duration": 1}]})"},
+                {R"({"animations": [{"name": "a", "duration": -1}]})"},
+                {R"({"skins": [1]})"},
+                {R"({"bones": 3})"},
+                {"{"}};
   for (const auto& c : broken) EXPECT_FALSE(SkeletonData::parse(c.text).has_value()) << c.text;
   EXPECT_TRUE(SkeletonData::parse("{}").has_value());
 }

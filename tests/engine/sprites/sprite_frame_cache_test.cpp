@@ -53,20 +53,21 @@ TEST_F(SpriteFrameCacheTest, SheetFramesKeepRectOffsetRotationAndSourceSize) {
 }
 
 TEST_F(SpriteFrameCacheTest, ReadsTheOlderAndNewerSheetFormats) {
-  const std::string format0 = write("old.plist", plist(
-      "<key>frames</key><dict><key>a.png</key><dict>"
-      "<key>x</key><integer>4</integer><key>y</key><integer>6</integer>"
-      "<key>width</key><integer>10</integer><key>height</key><integer>12</integer>"
-      "<key>offsetX</key><real>1</real><key>offsetY</key><real>2</real>"
-      "<key>originalWidth</key><integer>-14</integer><key>originalHeight</key><integer>16</integer>"
-      "</dict></dict><key>metadata</key><dict><key>format</key><integer>0</integer></dict>"));
-  const std::string format3 = write("new.plist", plist(
-      "<key>frames</key><dict><key>b.png</key><dict>"
-      "<key>textureRect</key><string>{{1,2},{3,4}}</string><key>spriteOffset</key><string>{5,6}</string>"
-      "<key>spriteSourceSize</key><string>{7,8}</string><key>textureRotated</key><true/>"
-      "<key>aliases</key><array><string>b_alias.png</string></array>"
-      "</dict></dict><key>metadata</key><dict><key>format</key><integer>3</integer>"
-      "<key>textureFileName</key><string>atlas.png</string></dict>"));
+  const std::string format0 = write(
+      "old.plist", plist("<key>frames</key><dict><key>a.png</key><dict>"
+                         "<key>x</key><integer>4</integer><key>y</key><integer>6</integer>"
+                         "<key>width</key><integer>10</integer><key>height</key><integer>12</integer>"
+                         "<key>offsetX</key><real>1</real><key>offsetY</key><real>2</real>"
+                         "<key>originalWidth</key><integer>-14</integer><key>originalHeight</key><integer>16</integer>"
+                         "</dict></dict><key>metadata</key><dict><key>format</key><integer>0</integer></dict>"));
+  const std::string format3 =
+      write("new.plist",
+            plist("<key>frames</key><dict><key>b.png</key><dict>"
+                  "<key>textureRect</key><string>{{1,2},{3,4}}</string><key>spriteOffset</key><string>{5,6}</string>"
+                  "<key>spriteSourceSize</key><string>{7,8}</string><key>textureRotated</key><true/>"
+                  "<key>aliases</key><array><string>b_alias.png</string></array>"
+                  "</dict></dict><key>metadata</key><dict><key>format</key><integer>3</integer>"
+                  "<key>textureFileName</key><string>atlas.png</string></dict>"));
   ASSERT_TRUE(cache->addSpriteFramesWithFile(format0));
   ASSERT_TRUE(cache->addSpriteFramesWithFile(format3));
   SpriteFrame* a = cache->getSpriteFrameByName("a.png");

@@ -20,9 +20,13 @@ TEST_F(SpriteTest, SizeComesFromTheFrameOrTheImageHeader) {
     Size size;
     std::string texture;
   } cases[] = {
-      {"frame of the sample sheet", Sprite::createWithSpriteFrameName("samples/button_normal.png"), {120, 48},
+      {"frame of the sample sheet",
+       Sprite::createWithSpriteFrameName("samples/button_normal.png"),
+       {120, 48},
        "samples/sample_sheet.png"},
-      {"trimmed frame takes its source size", Sprite::createWithSpriteFrameName("samples/star_4.png"), {32, 32},
+      {"trimmed frame takes its source size",
+       Sprite::createWithSpriteFrameName("samples/star_4.png"),
+       {32, 32},
        "samples/sample_sheet.png"},
       {"PNG file", Sprite::create("samples/sample_picture.png"), {300, 200}, "samples/sample_picture.png"},
       {"empty sprite", Sprite::create(), {0, 0}, ""},

@@ -14,7 +14,7 @@ TEST(Calendar, LeapYearsAndTheDaysOfTheirMonths) {
     int days;
   };
   const Case cases[] = {
-      {2024, true, 29, 366}, {2026, false, 28, 365}, {2000, true, 29, 366},
+      {2024, true, 29, 366},  {2026, false, 28, 365}, {2000, true, 29, 366},
       {1900, false, 28, 365}, {2100, false, 28, 365}, {2400, true, 29, 366},
   };
   for (const Case& c : cases) {
@@ -61,7 +61,8 @@ TEST(Calendar, TheDayOfTheYearOfADayNumber) {
     int yearDay;
   };
   const Case cases[] = {
-      {2026, 1, 1, 0}, {2026, 3, 10, 68}, {2024, 3, 10, 69}, {2024, 12, 31, 365}, {2026, 12, 31, 364}, {1969, 12, 31, 364},
+      {2026, 1, 1, 0},     {2026, 3, 10, 68},   {2024, 3, 10, 69},
+      {2024, 12, 31, 365}, {2026, 12, 31, 364}, {1969, 12, 31, 364},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.year << "-" << c.month << "-" << c.day);

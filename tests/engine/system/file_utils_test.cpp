@@ -52,9 +52,10 @@ TEST_F(FileUtilsTest, SearchPathsAreTriedInOrder) {
     const char* name;
     const char* content;
   };
-  const std::vector<Case> appended = {
-      {"both.txt", "champion"}, {"lantern_only.txt", "lantern only"}, {"root_only.txt", "root"},
-      {"folder_first.txt", "lantern file"}};
+  const std::vector<Case> appended = {{"both.txt", "champion"},
+                                      {"lantern_only.txt", "lantern only"},
+                                      {"root_only.txt", "root"},
+                                      {"folder_first.txt", "lantern file"}};
   for (const Case& c : appended) EXPECT_EQ(files().getStringFromFile(c.name), c.content) << c.name;
 
   files().addSearchPath("front", true);

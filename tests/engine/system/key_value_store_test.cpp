@@ -267,8 +267,10 @@ class KeyValueStoreRecovery : public ::testing::Test {
   sqlite3* writeStoreByHand(const std::string& moreSql) const {
     sqlite3* db = nullptr;
     EXPECT_EQ(sqlite3_open(storeFile().c_str(), &db), SQLITE_OK);
-    const std::string sql = "CREATE TABLE kv (key TEXT PRIMARY KEY, type INTEGER NOT NULL, value);"
-                            "INSERT INTO kv VALUES ('goldCount', 0, 250);" + moreSql;
+    const std::string sql =
+        "CREATE TABLE kv (key TEXT PRIMARY KEY, type INTEGER NOT NULL, value);"
+        "INSERT INTO kv VALUES ('goldCount', 0, 250);" +
+        moreSql;
     EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
     return db;
   }
@@ -327,8 +329,9 @@ TEST_F(KeyValueStoreRecovery, SecondBrokenFileDoesNotReplaceTheFirst) {
 TEST_F(KeyValueStoreRecovery, DatabaseOfAnotherLayoutIsMovedAside) {
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open(storeFile().c_str(), &db), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE kv (name TEXT); INSERT INTO kv VALUES ('keep me')", nullptr, nullptr, nullptr),
-            SQLITE_OK);
+  ASSERT_EQ(
+      sqlite3_exec(db, "CREATE TABLE kv (name TEXT); INSERT INTO kv VALUES ('keep me')", nullptr, nullptr, nullptr),
+      SQLITE_OK);
   sqlite3_close(db);
   ASSERT_TRUE(store().open(dir.path()));
   EXPECT_TRUE(fs::exists(storeFile() + ".broken-1"));
@@ -365,7 +368,6 @@ TEST_F(KeyValueStoreRecovery, UnwritableFolderKeepsValuesForTheSessionAndSaysSo)
   EXPECT_TRUE(log.contains("kept in memory only")) << log.all();
 }
 
-
 // What another connection finds in the file: the key's value as stored, or nothing.
 std::optional<std::string> valueInFile(const std::string& path, const std::string& key) {
   sqlite3* db = nullptr;
@@ -374,8 +376,7 @@ std::optional<std::string> valueInFile(const std::string& path, const std::strin
     sqlite3_stmt* select = nullptr;
     if (sqlite3_prepare_v2(db, "SELECT value FROM kv WHERE key = ?1", -1, &select, nullptr) == SQLITE_OK) {
       sqlite3_bind_text(select, 1, key.c_str(), -1, SQLITE_STATIC);
-      if (sqlite3_step(select) == SQLITE_ROW)
-        found = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
+      if (sqlite3_step(select) == SQLITE_ROW) found = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
       sqlite3_finalize(select);
     }
   }
@@ -470,7 +471,6 @@ TEST_F(KeyValueStoreFailingWrites, TransactionLandsWholeOrNotAtAll) {
   EXPECT_EQ(store().pendingCount(), 0);
   EXPECT_TRUE(store().transaction([] {}));
 }
-
 
 // Runs check in a child process that cannot write where the store lies (as
 // the nobody user when the tests run as root) and hands back what it reported.
@@ -594,8 +594,8 @@ TEST_F(KeyValueStoreRecovery, FullDiskAtTheStartIsWrittenOnceThereIsRoom) {
       EXPECT_EQ(valueInFile(storeFile(), "goldCount"), "50250");
       EXPECT_EQ(valueInFile(storeFile(), "item_bought2"), "0");
       ASSERT_EQ(heard.size(), 1u);
-      EXPECT_EQ(heard[0], std::string("player.sqlite can be written again: ") + (atSync ? "3" : "4") +
-                              " pending values written");
+      EXPECT_EQ(heard[0],
+                std::string("player.sqlite can be written again: ") + (atSync ? "3" : "4") + " pending values written");
       store().setTroubleWatcher(nullptr);
       store().close();
     }

@@ -78,7 +78,8 @@ TEST(LogSetting, NamesTheLevelOrWarnsAboutAnUnknownOne) {
     EXPECT_EQ(Log::levelFromSetting(c.setting, warning), c.level) << (c.setting ? c.setting : "unset");
     EXPECT_EQ(warning.empty(), !c.warns) << warning;
     if (c.warns) {
-      EXPECT_EQ(warning, std::string("QUILLOW_LOG=") + c.setting + " is not debug, info, warn, error or off; warn is used");
+      EXPECT_EQ(warning,
+                std::string("QUILLOW_LOG=") + c.setting + " is not debug, info, warn, error or off; warn is used");
     }
   }
 }

@@ -65,8 +65,7 @@ TEST_F(StorePageScan, DamagedBytesAreReadWithoutHarm) {
   for (int round = 0; round < 300; ++round) {
     std::string damaged = file;
     const int hits = 1 + round % 40;
-    for (int i = 0; i < hits; ++i)
-      damaged[random() % damaged.size()] = static_cast<char>(random() % 256);
+    for (int i = 0; i < hits; ++i) damaged[random() % damaged.size()] = static_cast<char>(random() % 256);
     if (round % 3 == 0) damaged.resize(random() % damaged.size());
     const std::string wal = round % 5 == 0 ? damaged.substr(0, random() % (damaged.size() + 1)) : std::string();
     for (const ScannedStoreRow& row : engine::scanStoreLeafPageBytes(damaged, wal)) {

@@ -70,7 +70,10 @@ TEST_F(WidgetTouchTest, EventsFollowTheReleasePlace) {
       {"press and release inside", {{50, 50}}, false, {"w:began", "w:ended", "w:click"}},
       {"move inside, release inside", {{50, 50}, {60, 60}}, false, {"w:began", "w:moved", "w:ended", "w:click"}},
       {"move out, release outside", {{50, 50}, {150, 50}}, false, {"w:began", "w:moved", "w:cancelled"}},
-      {"out and back in", {{50, 50}, {150, 50}, {40, 40}}, false, {"w:began", "w:moved", "w:moved", "w:ended", "w:click"}},
+      {"out and back in",
+       {{50, 50}, {150, 50}, {40, 40}},
+       false,
+       {"w:began", "w:moved", "w:moved", "w:ended", "w:click"}},
       {"system cancel", {{50, 50}}, true, {"w:began", "w:cancelled"}},
       {"press outside", {{150, 150}}, false, {}},
   };
@@ -161,7 +164,8 @@ TEST_F(WidgetTouchTest, ATouchInjectedFromAHandlerRunsWholeBeforeItReturns) {
     log.push_back("a:handler done");
   });
   touch({{50, 50}});
-  EXPECT_EQ(log, (std::vector<std::string>{"a:0", "a:2", "b:began", "b:ended", "b:click", "a:handler done", "a:click"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"a:0", "a:2", "b:began", "b:ended", "b:click", "a:handler done", "a:click"}));
   EXPECT_EQ(dispatcher()->getTakerCount(nullptr), 0u);
 }
 
@@ -186,10 +190,16 @@ class TouchPriorityTest : public WidgetTouchTest {
     Layer* layer = Layer::create();
     scene->addChild(layer);
     auto* layerListener = EventListenerTouchOneByOne::create();
-    layerListener->onTouchBegan = [this](Touch*, Event*) { log.push_back("layer"); return true; };
+    layerListener->onTouchBegan = [this](Touch*, Event*) {
+      log.push_back("layer");
+      return true;
+    };
     dispatcher()->addEventListenerWithSceneGraphPriority(layerListener, layer);
     auto* fixed = EventListenerTouchOneByOne::create();
-    fixed->onTouchBegan = [this](Touch*, Event*) { log.push_back("fixed"); return true; };
+    fixed->onTouchBegan = [this](Touch*, Event*) {
+      log.push_back("fixed");
+      return true;
+    };
     dispatcher()->addEventListenerWithFixedPriority(fixed, 1);
 
     list = ScrollView::create();
@@ -255,9 +265,8 @@ TEST_F(WidgetTouchTest, HitTestAtAnyScaleAndOpacityButNeverAZeroBox) {
     Vec2 point;
     bool hit;
   } cases[] = {
-      {1, 255, {150, 150}, true},   {1, 0, {150, 150}, true},    {100, 0, {5000, 5000}, true},
-      {100, 0, {50, 50}, false},    {0, 255, {100, 100}, false}, {-1, 255, {50, 50}, true},
-      {0.5f, 255, {160, 140}, false},
+      {1, 255, {150, 150}, true},  {1, 0, {150, 150}, true},  {100, 0, {5000, 5000}, true},   {100, 0, {50, 50}, false},
+      {0, 255, {100, 100}, false}, {-1, 255, {50, 50}, true}, {0.5f, 255, {160, 140}, false},
   };
   for (const auto& c : cases) {
     catcher->setScale(c.scale);

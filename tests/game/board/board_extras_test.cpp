@@ -76,8 +76,8 @@ TEST_F(BoardExtras, ColourHelpChanceTable) {
     int chance;
   };
   const Case cases[] = {
-      {1, 1, 0, 10},  {1, 2, 1, 30},   {250, 3, 1, 34}, {1, 8, 0, 70},  // capped at 70
-      {750, 2, 0, 6}, {950, 2, 0, 6},  {700, 5, 2, 35}, {1, 1, 9, 70},  // past 700 the factor stays 3
+      {1, 1, 0, 10},  {1, 2, 1, 30},  {250, 3, 1, 34}, {1, 8, 0, 70},  // capped at 70
+      {750, 2, 0, 6}, {950, 2, 0, 6}, {700, 5, 2, 35}, {1, 1, 9, 70},  // past 700 the factor stays 3
   };
   for (const Case& c : cases)
     EXPECT_EQ(LayerGameplay::colourHelpChance(c.level, c.plays, c.difficulty), c.chance)
@@ -103,10 +103,10 @@ TEST_F(BoardExtras, ARandomColourBubbleTakesItsNeighboursColourByOneDraw) {
   };
   // Second play, difficulty 0, level 2: chance 20.
   const Case cases[] = {
-      {19, BubbleColors::None, BubbleColors::Yellow},  // below the chance: the neighbours' colour
-      {20, BubbleColors::None, BubbleColors::Red},     // not below: kept
-      {119, BubbleColors::None, BubbleColors::Yellow}, // taken modulo 100
-      {0, BubbleColors::Yellow, BubbleColors::Red},    // never its own second colour
+      {19, BubbleColors::None, BubbleColors::Yellow},   // below the chance: the neighbours' colour
+      {20, BubbleColors::None, BubbleColors::Red},      // not below: kept
+      {119, BubbleColors::None, BubbleColors::Yellow},  // taken modulo 100
+      {0, BubbleColors::Yellow, BubbleColors::Red},     // never its own second colour
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.draw);

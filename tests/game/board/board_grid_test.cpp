@@ -27,7 +27,9 @@ std::string filledLevel(int columns, int rows, int code = 1) {
   return text;
 }
 
-std::string cellText(PlateIdx cell) { return "(" + std::to_string(cell.column) + ", " + std::to_string(cell.row) + ")"; }
+std::string cellText(PlateIdx cell) {
+  return "(" + std::to_string(cell.column) + ", " + std::to_string(cell.row) + ")";
+}
 
 TEST(PlateIdxWord, ColumnLowRowHighParityInBit32) {
   const PlateIdx cell{3, -1};

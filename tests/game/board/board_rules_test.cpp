@@ -94,8 +94,10 @@ TEST_F(BoardRules, StepSizesMeetTheWallsAtTheirOwnHeights) {
     engine::Vec2 wall;
   };
   const Case cases[] = {
-      {&kPlayAimPath, 2, {705, 325}},     {&kPlayAimPath, -2, {15, 325}},
-      {&kEditorAimPath, 2, {705, 322.5f}}, {&kEditorAimPath, -2, {15, 322.5f}},
+      {&kPlayAimPath, 2, {705, 325}},
+      {&kPlayAimPath, -2, {15, 325}},
+      {&kEditorAimPath, 2, {705, 322.5f}},
+      {&kEditorAimPath, -2, {15, 322.5f}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << (c.rule == &kPlayAimPath ? "play " : "editor ") << c.x);
@@ -140,10 +142,8 @@ TEST_F(BoardRules, PassThroughKinds) {
     bool recorded;
   };
   const Case cases[] = {
-      {BubbleTypes::Fragile, &kPlayAimPath, true, false},
-      {BubbleTypes::Fragile, &kEditorAimPath, false, false},
-      {BubbleTypes::Leaf, &kPlayAimPath, true, true},
-      {BubbleTypes::Leaf, &kEditorAimPath, true, true},
+      {BubbleTypes::Fragile, &kPlayAimPath, true, false},      {BubbleTypes::Fragile, &kEditorAimPath, false, false},
+      {BubbleTypes::Leaf, &kPlayAimPath, true, true},          {BubbleTypes::Leaf, &kEditorAimPath, true, true},
       {BubbleTypes::ColourToken, &kEditorAimPath, true, true},
   };
   for (const Case& c : cases) {
@@ -177,9 +177,8 @@ TEST_F(BoardRules, RotorArms) {
     bool stopsThere;
   };
   const Case cases[] = {
-      {&kPlayAimPath, true, false, true},    {&kPlayAimPath, false, false, false},
-      {&kEditorAimPath, false, false, true}, {&kPlayAimPath, true, true, true},
-      {&kEditorAimPath, true, true, false},
+      {&kPlayAimPath, true, false, true}, {&kPlayAimPath, false, false, false}, {&kEditorAimPath, false, false, true},
+      {&kPlayAimPath, true, true, true},  {&kEditorAimPath, true, true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << (c.rule == &kPlayAimPath ? "play" : "editor") << " rotors " << c.rotorsOnBoard
@@ -256,8 +255,8 @@ TEST(AreaRules, HeadingFromTheCentre) {
     engine::Vec2 point;
     int heading;
   };
-  const Case cases[] = {{{0, 10}, 0},    {{10, 0}, 90},     {{-10, 0}, -90},    {{0, -10}, 180},
-                        {{10, 10}, 44},  {{-10, 10}, -45},  {{10, 17.4f}, 29}};
+  const Case cases[] = {{{0, 10}, 0},   {{10, 0}, 90},    {{-10, 0}, -90},  {{0, -10}, 180},
+                        {{10, 10}, 44}, {{-10, 10}, -45}, {{10, 17.4f}, 29}};
   for (const Case& c : cases)
     EXPECT_EQ(headingFrom(engine::Vec2{0, 0}, c.point), c.heading) << c.point.x << "," << c.point.y;
 }

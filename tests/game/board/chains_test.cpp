@@ -35,29 +35,50 @@ TEST_F(Chains, WalksByAnchorAndLine) {
   };
   const Case cases[] = {
       {"chain 19: both ways, the left stops at a stone though links lie beyond",
-       3, 0, 19, -1,
+       3,
+       0,
+       19,
+       -1,
        {{4, 0, 16, true}, {5, 0, 38, true}, {2, 0, 35, false}, {1, 0, 16, false}},
        BubbleTypes::Normal},
       {"chain 44: right only", 3, 0, 44, -1, {{4, 0, 16, true}, {2, 0, 16, false}}, BubbleTypes::Normal},
       {"a diagonal chain takes links of both diagonals: 20 up-left and down-right",
-       2, 1, 20, -1,
+       2,
+       1,
+       20,
+       -1,
        {{2, 0, 17, true}, {3, 2, 39, true}, {3, 3, 36, true}, {2, 2, 16, false}},
        BubbleTypes::Normal},
       {"chain 21: up-right and down-left", 2, 1, 21, -1, {{3, 0, 40, true}, {2, 2, 18, true}}, BubbleTypes::Normal},
       {"a horizontal link is no diagonal link", 2, 1, 49, -1, {{2, 2, 16, false}}, BubbleTypes::Normal},
-      {"a vine crosses any piece and any kind to the right", 1, 0, -1, 210,
-       {{2, 0, 215, true}, {3, 0, 222, true}, {4, 0, 211, true}}, BubbleTypes::Stone},
-      {"vine up-right takes 215 and 216 only", 2, 1, -1, 210, {{3, 0, 216, true}, {2, 0, 216, false}},
+      {"a vine crosses any piece and any kind to the right",
+       1,
+       0,
+       -1,
+       210,
+       {{2, 0, 215, true}, {3, 0, 222, true}, {4, 0, 211, true}},
+       BubbleTypes::Stone},
+      {"vine up-right takes 215 and 216 only",
+       2,
+       1,
+       -1,
+       210,
+       {{3, 0, 216, true}, {2, 0, 216, false}},
        BubbleTypes::Normal},
-      {"vine down-left and down-right", 2, 1, -1, 210, {{2, 2, 219, true}, {3, 2, 221, true}, {3, 3, 222, true}, {1, 3, 221, false}},
+      {"vine down-left and down-right",
+       2,
+       1,
+       -1,
+       210,
+       {{2, 2, 219, true}, {3, 2, 221, true}, {3, 3, 222, true}, {1, 3, 221, false}},
        BubbleTypes::Normal},
   };
   for (const Case& c : cases) {
     build(kBoard);
     at(c.column, c.row).ironChainCode = c.chain;
     at(c.column, c.row).vineChainCode = c.vine;
-    for (const Link& link : c.links) (c.vine == 210 ? at(link.column, link.row).vineChainCode
-                                                    : at(link.column, link.row).ironChainCode) = link.code;
+    for (const Link& link : c.links)
+      (c.vine == 210 ? at(link.column, link.row).vineChainCode : at(link.column, link.row).ironChainCode) = link.code;
     if (c.stoneKind != BubbleTypes::Normal) {
       put(c.links[0].column, c.links[0].row, c.stoneKind).vineChainCode = c.links[0].code;
     } else if (c.chain == 19) {
@@ -67,7 +88,8 @@ TEST_F(Chains, WalksByAnchorAndLine) {
     EXPECT_EQ(at(c.column, c.row).ironChainCode, -1) << c.name;
     EXPECT_EQ(at(c.column, c.row).vineChainCode, -1) << c.name;
     for (const Link& link : c.links) {
-      const int code = c.vine == 210 ? at(link.column, link.row).vineChainCode : at(link.column, link.row).ironChainCode;
+      const int code =
+          c.vine == 210 ? at(link.column, link.row).vineChainCode : at(link.column, link.row).ironChainCode;
       EXPECT_EQ(code, link.freed ? -1 : link.code)
           << c.name << ": the link at " << link.column << ", " << link.row << " (freed at the walk)";
     }

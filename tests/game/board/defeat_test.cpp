@@ -92,7 +92,10 @@ TEST_F(DefeatCreature, SearchVisitsTheInnerColumnsFromTheDrawOn) {
       {"column 0 never reached by draw 0", {0}, {}, 0, kNoCell},
       {"a stone after the plain bubble takes the seat", {3}, {5}, 0, {5, 4}},
       {"stones alone never count", {}, {2, 3, 4}, 0, kNoCell},
-      {"a draw past the int range wraps", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, {}, engine::kRandMax,
+      {"a draw past the int range wraps",
+       {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
+       {},
+       engine::kRandMax,
        {static_cast<std::int32_t>((static_cast<long long>(engine::kRandMax) + 10) % 12), 4}},
   };
   for (const Case& c : cases) {

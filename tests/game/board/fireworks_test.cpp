@@ -103,10 +103,10 @@ TEST_F(Fireworks, APoppedFireworksBubbleFiresInPlay) {
 
 TEST_F(Fireworks, TheSampleAssetsHoldThePopEffectsAndPictures) {
   build(boardText({"1"}));
-  for (const char* layout : {"begin/sql_shepherd.csb", "begin/sql_pennypence.csb", "begin/sql_program.csb",
-                             "begin/sql_broke.csb", "begin/sql_partial.csb", "begin/sql_flexibility.csb",
-                             "begin/data_record.csb", "begin/data_composition.csb", "begin/data_russian.csb",
-                             "begin/sql_spend.csb", "begin/sql_symbol.csb", "begin/sql_map.csb"})
+  for (const char* layout :
+       {"begin/sql_shepherd.csb", "begin/sql_pennypence.csb", "begin/sql_program.csb", "begin/sql_broke.csb",
+        "begin/sql_partial.csb", "begin/sql_flexibility.csb", "begin/data_record.csb", "begin/data_composition.csb",
+        "begin/data_russian.csb", "begin/sql_spend.csb", "begin/sql_symbol.csb", "begin/sql_map.csb"})
     EXPECT_NE(LayerGameplay::playLayoutEffect(layer_.get(), layout, {0, 0}, 10), nullptr) << layout;
   for (const char* frame : {"begin/moscow/poss_business.png", "begin/moscow/cake/take_computer.png"})
     EXPECT_NE(engine::Sprite::createWithSpriteFrameName(frame), nullptr) << frame;
@@ -114,11 +114,11 @@ TEST_F(Fireworks, TheSampleAssetsHoldThePopEffectsAndPictures) {
     const char* file;
     const char* animation;
   };
-  for (const Skeleton& s : {Skeleton{"att_online/att_initialization/PaintEffect", "Bomb"},
-                            Skeleton{"att_online/att_worried/casque", "blast1"},
-                            Skeleton{"att_online/att_software/elves", "animation"}}) {
-    engine::SkeletonAnimation* skeleton = engine::SkeletonAnimation::createWithFile(
-        std::string(s.file) + ".skel", std::string(s.file) + ".atlas", 1.0f);
+  for (const Skeleton& s :
+       {Skeleton{"att_online/att_initialization/PaintEffect", "Bomb"},
+        Skeleton{"att_online/att_worried/casque", "blast1"}, Skeleton{"att_online/att_software/elves", "animation"}}) {
+    engine::SkeletonAnimation* skeleton =
+        engine::SkeletonAnimation::createWithFile(std::string(s.file) + ".skel", std::string(s.file) + ".atlas", 1.0f);
     ASSERT_NE(skeleton, nullptr) << s.file;
     EXPECT_NE(skeleton->findAnimation(s.animation), nullptr) << s.file << " " << s.animation;
   }

@@ -32,8 +32,10 @@ using quillow::test::BoardFixture;
 
 // A board of `rows` rows of `columns` empty cells, with the cells given as codes.
 std::string boardText(int rows, int columns, const std::vector<std::pair<PlateIdx, int>>& codes = {}) {
-  std::vector<std::vector<int>> cells(static_cast<std::size_t>(rows), std::vector<int>(static_cast<std::size_t>(columns)));
-  for (const auto& [cell, code] : codes) cells[static_cast<std::size_t>(cell.row)][static_cast<std::size_t>(cell.column)] = code;
+  std::vector<std::vector<int>> cells(static_cast<std::size_t>(rows),
+                                      std::vector<int>(static_cast<std::size_t>(columns)));
+  for (const auto& [cell, code] : codes)
+    cells[static_cast<std::size_t>(cell.row)][static_cast<std::size_t>(cell.column)] = code;
   std::string text;
   for (const std::vector<int>& row : cells) {
     for (std::size_t c = 0; c < row.size(); ++c) text += (c > 0 ? " " : "") + std::to_string(row[c]);
@@ -81,14 +83,21 @@ TEST_F(Beams, WalkCountsTheEmptyCellsAheadAndMarksThoseWithMoreBeamAfterThem) {
     std::vector<std::pair<PlateIdx, int>> marks;
   };
   const std::vector<Case> cases = {
-      {"right, three empty cells then a bubble", 12, 4, 0, {{{4, 0}, 1}, {{0, 3}, 1}}, {0, 0}, 0, true, 3,
+      {"right, three empty cells then a bubble",
+       12,
+       4,
+       0,
+       {{{4, 0}, 1}, {{0, 3}, 1}},
+       {0, 0},
+       0,
+       true,
+       3,
        {{{1, 0}, 0}, {{2, 0}, 0}}},
       {"left up to a bubble", 12, 4, 0, {{{2, 0}, 1}, {{0, 3}, 1}}, {5, 0}, 180, true, 2, {{{4, 0}, 180}}},
       {"up and left from an even row", 12, 4, 0, {{{0, 3}, 1}}, {3, 2}, 240, true, 2, {{{2, 1}, 240}}},
       {"up and left from an odd row", 12, 4, 0, {{{0, 3}, 1}}, {3, 1}, 240, true, 1, {}},
       {"up and right from an even row", 12, 4, 0, {{{0, 3}, 1}}, {3, 2}, 300, true, 2, {{{3, 1}, 300}}},
-      {"up and right from an odd row", 12, 4, 0, {{{0, 3}, 1}}, {3, 3}, 300, true, 3,
-       {{{4, 1}, 300}, {{4, 2}, 300}}},
+      {"up and right from an odd row", 12, 4, 0, {{{0, 3}, 1}}, {3, 3}, 300, true, 3, {{{4, 1}, 300}, {{4, 2}, 300}}},
       {"off", 12, 4, 0, {{{0, 3}, 1}}, {0, 0}, 0, false, 0, {}},
       {"an angle none of the four", 12, 4, 0, {{{0, 3}, 1}}, {0, 0}, 90, true, 0, {}},
       {"the wall one cell ahead", 12, 4, 0, {{{0, 3}, 1}}, {10, 0}, 0, true, 1, {}},
@@ -249,7 +258,8 @@ class Crowns : public KindUpdates {
 
 TEST_F(Crowns, CrownsTakeTheShooterColourOrTheCrownColourWhileABallIsArmed) {
   // Crowns in rows 1 and 3 of six rows; a plain red bubble beside them.
-  LayerGameplay& play = buildPlayBoard(boardText(6, 12, {{{2, 1}, kCrownCode}, {{4, 3}, kCrownCode}, {{5, 3}, 1}, {{0, 5}, 1}}));
+  LayerGameplay& play =
+      buildPlayBoard(boardText(6, 12, {{{2, 1}, kCrownCode}, {{4, 3}, kCrownCode}, {{5, 3}, 1}, {{0, 5}, 1}}));
   setShooter(C::Blue, C::Red);
   ASSERT_EQ(normalAt(2, 1).colour, C::Crown);
   // Three rows up from the lowest reach row 3, not row 1.

@@ -273,8 +273,8 @@ TEST_F(LandingRules, MissRowsSoundMarkAndRemove) {
       const MissSteps steps{[&] { order.emplace_back("group"); }, [&] { order.emplace_back("remove"); },
                             [&] { order.emplace_back("clear"); }};
       const std::size_t from = engine::Audio::getInstance()->played().size();
-      const std::size_t children = shot->getChildren().size() +
-                                   (shot->overlayNode ? shot->overlayNode->getChildren().size() : 0);
+      const std::size_t children =
+          shot->getChildren().size() + (shot->overlayNode ? shot->overlayNode->getChildren().size() : 0);
       EXPECT_EQ(playLandingMiss(c.answer, *shot, steps), c.removes);
       if (c.sound != nullptr) {
         EXPECT_EQ(soundsPlayed(c.sound, from), 1);
@@ -285,8 +285,8 @@ TEST_F(LandingRules, MissRowsSoundMarkAndRemove) {
       if (c.clears) expected.emplace_back("clear");
       EXPECT_EQ(order, expected);
       EXPECT_EQ(shot->markDelay == 0, c.marksShot);
-      const std::size_t after = shot->getChildren().size() +
-                                (shot->overlayNode ? shot->overlayNode->getChildren().size() : 0);
+      const std::size_t after =
+          shot->getChildren().size() + (shot->overlayNode ? shot->overlayNode->getChildren().size() : 0);
       EXPECT_EQ(after > children, c.showsMiss);
     }
 }

@@ -78,7 +78,8 @@ TEST_F(LandingSpecials, CannonOfPeriodTwoFiresOnEverySecondLandingAndItsBubbleSh
   // Row 0's first neighbour from draw 0 that is free: (4, 1) or (5, 1), whichever the order gives.
   Bubble* fired = nullptr;
   for (const PlateIdx& cell : layer_->getNeighbours({5, 0}))
-    if (layer_->bubbleAt(cell)->kind == static_cast<int>(BubbleTypes::Normal) && cell.row == 1) fired = layer_->bubbleAt(cell);
+    if (layer_->bubbleAt(cell)->kind == static_cast<int>(BubbleTypes::Normal) && cell.row == 1)
+      fired = layer_->bubbleAt(cell);
   ASSERT_NE(fired, nullptr);
   EXPECT_EQ(fired->color(), BubbleColors::Blue);
   EXPECT_FALSE(fired->isVisible());

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-
 #include <algorithm>
 
 #include "engine/system/random.h"
@@ -47,8 +46,9 @@ class Landing : public PlayLayerFixture {
   Bubble* landRed(PlateIdx cell) { return land(cell, NormalBubble::create(BubbleColors::Red)); }
   // How often the turn went on: the least turn end says so once each time.
   static int turnsContinued(const testing_support::LogCapture& log) {
-    return static_cast<int>(std::count_if(log.lines().begin(), log.lines().end(),
-                                          [](const std::string& l) { return l.find("board: next turn") != std::string::npos; }));
+    return static_cast<int>(std::count_if(log.lines().begin(), log.lines().end(), [](const std::string& l) {
+      return l.find("board: next turn") != std::string::npos;
+    }));
   }
 };
 
@@ -69,7 +69,7 @@ TEST_F(Landing, ThreeOfAColourAreRemovedAndTheTurnGoesOnOnce) {
 TEST_F(Landing, MissTableSoundsRemovalsAndOneContinuation) {
   struct Case {
     const char* name;
-    BubbleTypes neighbour;  // put left of the landing cell; Empty leaves it free
+    BubbleTypes neighbour;    // put left of the landing cell; Empty leaves it free
     int blackHoleOrManEater;  // the check's answer for the cell before the shot lands
     const char* sound;
     bool shotStays;  // the shot is still in its cell once the turn has gone on

@@ -40,8 +40,7 @@ TEST_F(EmptyRows, OneNewRowPerFilledRowOfTheLastTwo) {
   };
   for (const Case& c : cases) {
     buildBoard(c.level);
-    if (c.added == 1 && c.level.find('2') == std::string::npos)
-      put(3, board_.rowCount - 1, StoneBubble::create());
+    if (c.added == 1 && c.level.find('2') == std::string::npos) put(3, board_.rowCount - 1, StoneBubble::create());
     const int rows = board_.rowCount;
     const int added = board_.emptyRowsNeeded();
     for (int i = 0; i < added; ++i) board_.appendEmptyRow(layer_.get());

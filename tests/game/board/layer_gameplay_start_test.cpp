@@ -337,7 +337,8 @@ TEST_F(PlayLayerStart, MissingContentIsSkipped) {
   const struct {
     int level;
     const char* header;
-  } cases[] = {{12, "MODE 0\n"}, {13, "MODE 1\n"}, {14, "MODE 3\n"}, {15, "MODE 4\n"}, {16, "MODE 6\n"}, {17, "MODE 7\n"}};
+  } cases[] = {{12, "MODE 0\n"}, {13, "MODE 1\n"}, {14, "MODE 3\n"},
+               {15, "MODE 4\n"}, {16, "MODE 6\n"}, {17, "MODE 7\n"}};
   for (const auto& c : cases) writeKeywordLevel(c.level, keywordLevel(6, c.header));
   engine::FileUtils::getInstance()->setSearchPaths({});
   engine::FileUtils::getInstance()->setAssetRoot(assetDir());

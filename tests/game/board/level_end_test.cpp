@@ -24,7 +24,6 @@ namespace {
 
 class LevelEnd : public quillow::test::PlayLevelFixture {
  protected:
-
   // Starts the level and ends it with `shots` left; the bonus bubbles, in the order they were made.
   std::vector<engine::RefPtr<NormalBubble>> win(int level, int shots, int score = 0) {
     EXPECT_NE(start(level), nullptr);
@@ -42,9 +41,7 @@ class LevelEnd : public quillow::test::PlayLevelFixture {
         bonus.emplace_back(bubble);
     return bonus;
   }
-  LayerLevelWin* popup() const {
-    return dynamic_cast<LayerLevelWin*>(layer->getChildByName(getNameById(380)));
-  }
+  LayerLevelWin* popup() const { return dynamic_cast<LayerLevelWin*>(layer->getChildByName(getNameById(380))); }
   int popupCount() const {
     int n = 0;
     for (engine::Node* child : layer->getChildren()) n += dynamic_cast<LayerLevelWin*>(child) != nullptr ? 1 : 0;
@@ -58,7 +55,8 @@ class LevelEnd : public quillow::test::PlayLevelFixture {
     std::vector<engine::Vec2> points;
     engine::RefPtr<engine::Node> layout = createSlotLayout(slot);
     if (!layout) return points;
-    for (int i = 0; namedOnly && i < 9; ++i) points.push_back(layout->getChildByName("Node_" + std::to_string(i))->getPosition());
+    for (int i = 0; namedOnly && i < 9; ++i)
+      points.push_back(layout->getChildByName("Node_" + std::to_string(i))->getPosition());
     if (!namedOnly)
       for (engine::Node* child : layout->getChildren()) points.push_back(child->getPosition());
     return points;

@@ -37,9 +37,9 @@ TEST(RemovalMarks, GroupWavesCountStepsAreaMarksCountSeconds) {
     float seconds;
   };
   // A mark of 3 with a wave step of 0.1 s.
-  const Case cases[] = {{MarkNone, 0.3f},           {MarkGroup, 0.3f},          {MarkArea, 3},
-                        {MarkKind7Area, 3},         {MarkPropArea, 3},          {MarkRainbowArea, 3},
-                        {MarkSpecialBallArea, 3},   {MarkCauldronArea, 3},      {MarkIceBallShotArea, 3},
+  const Case cases[] = {{MarkNone, 0.3f},         {MarkGroup, 0.3f},     {MarkArea, 3},
+                        {MarkKind7Area, 3},       {MarkPropArea, 3},     {MarkRainbowArea, 3},
+                        {MarkSpecialBallArea, 3}, {MarkCauldronArea, 3}, {MarkIceBallShotArea, 3},
                         {MarkBroomArea, 3}};
   for (const Case& c : cases) EXPECT_FLOAT_EQ(markRemovalDelay(c.type, 3, 0.1f), c.seconds) << c.type;
 }
@@ -51,11 +51,11 @@ TEST(RemovalMarks, EachBoardTimesItsOwnAreaMarksInSeconds) {
     float editor;
   };
   // A mark of 3 with a wave step of 0.1 s: the editor counts waves for the types its markers never put.
-  const Case cases[] = {{MarkGroup, 0.3f, 0.3f},       {MarkArea, 3, 3},
-                        {MarkKind7Area, 3, 3},         {MarkPropArea, 3, 3},
-                        {MarkSpecialBallArea, 3, 3},   {MarkRainbowArea, 3, 0.3f},
-                        {MarkCauldronArea, 3, 0.3f},   {MarkIceBallShotArea, 3, 0.3f},
-                        {MarkBroomArea, 3, 0.3f},      {99, 0.3f, 0.3f}};
+  const Case cases[] = {{MarkGroup, 0.3f, 0.3f},     {MarkArea, 3, 3},
+                        {MarkKind7Area, 3, 3},       {MarkPropArea, 3, 3},
+                        {MarkSpecialBallArea, 3, 3}, {MarkRainbowArea, 3, 0.3f},
+                        {MarkCauldronArea, 3, 0.3f}, {MarkIceBallShotArea, 3, 0.3f},
+                        {MarkBroomArea, 3, 0.3f},    {99, 0.3f, 0.3f}};
   for (const Case& c : cases) {
     EXPECT_FLOAT_EQ(markRemovalDelay(c.type, 3, 0.1f, kPlayAreaMarks), c.play) << c.type;
     EXPECT_FLOAT_EQ(markRemovalDelay(c.type, 3, 0.1f, kEditorAreaMarks), c.editor) << c.type;
@@ -76,8 +76,8 @@ class MatchSearch : public BoardFixture {
       for (int column = 0; column < board_.columnCount; ++column) {
         const Bubble* bubble = board_.bubbleAt(PlateIdx{column, row});
         if (bubble != nullptr && bubble->markDelay != kUnmarked)
-          out += "(" + std::to_string(column) + ", " + std::to_string(row) + ")=" +
-                 std::to_string(static_cast<int>(bubble->markDelay)) + " ";
+          out += "(" + std::to_string(column) + ", " + std::to_string(row) +
+                 ")=" + std::to_string(static_cast<int>(bubble->markDelay)) + " ";
       }
     return out;
   }

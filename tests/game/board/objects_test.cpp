@@ -126,8 +126,10 @@ TEST_F(Riders, SnowMonsterStaysWhenItsNeighboursAreEmptyOrMarked) {
   Bubble* rider = setUpRider();
   bool marked = false;
   for (const PlateIdx& at : play_->getNeighbours(PlateIdx{5, 2})) {
-    if (marked) place(at.column, at.row, EmptyBubble::create());
-    else cell(at.column, at.row).markDelay = 0;
+    if (marked)
+      place(at.column, at.row, EmptyBubble::create());
+    else
+      cell(at.column, at.row).markDelay = 0;
     marked = true;
   }
   setDraws({0});
@@ -234,8 +236,7 @@ TEST_F(Rotations, FullRingTurnsEveryCellOnePlace) {
   for (std::size_t i = 0; i < 6; ++i) before[i] = red(ring[i].column, ring[i].row);
 
   EXPECT_TRUE(play_->rotateBoardObjects());
-  for (std::size_t i = 0; i < 6; ++i)
-    EXPECT_EQ(play_->bubbleAt(ring[(i + 5) % 6]), before[i]) << i;
+  for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(play_->bubbleAt(ring[(i + 5) % 6]), before[i]) << i;
   tick(frames(0.33f) + 1);
   EXPECT_EQ(check(), "");
   EXPECT_EQ(soundsOf("bd_lin_only"), 1u);

@@ -74,7 +74,9 @@ class PassThroughScan : public quillow::test::BothBoardsFixture {
     std::vector<Taken> taken;
     takePassedBubbles(view(board), Under(*this, board), centre(board, from), centre(board, to), reach(board),
                       board == Board::Play ? kPlayPassThrough : kEditorPassThrough,
-                      [&](PlateIdx cell, Bubble*, float share) { taken.push_back({cell, share}); });
+                      [&](PlateIdx cell, Bubble*, float share) {
+                        taken.push_back({cell, share});
+                      });
     return taken;
   }
 };

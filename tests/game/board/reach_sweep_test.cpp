@@ -122,9 +122,12 @@ std::string outcomeOf(const BoardState& board, const std::vector<Bubble*>& targe
   for (int row = 0; row < board.rowCount; ++row) {
     for (int column = 0; column < board.columnCount; ++column) {
       const Bubble* bubble = board.bubbleAt(PlateIdx{column, row});
-      if (bubble == nullptr) out << " -";
-      else if (bubble->markDelay == kUnmarked) out << " .";
-      else out << " " << bubble->markDelay << "@" << bubble->column << "/" << bubble->row;
+      if (bubble == nullptr)
+        out << " -";
+      else if (bubble->markDelay == kUnmarked)
+        out << " .";
+      else
+        out << " " << bubble->markDelay << "@" << bubble->column << "/" << bubble->row;
     }
     out << "\n";
   }
@@ -143,15 +146,15 @@ class ReachSweep : public quillow::test::BoardFixture {
   void expectSameAsReference(const std::string& what) {
     const auto shielded = [this](const Bubble* bubble) { return board_.isShieldedByRotor(bubble); };
     const PointByPointCells reference(board_);
-    const std::string expected =
-        outcomeOf(board_, referenceSweep(kPlayReachTargets, board_.gridView(), reference, playSweepOf(board_), shielded));
+    const std::string expected = outcomeOf(
+        board_, referenceSweep(kPlayReachTargets, board_.gridView(), reference, playSweepOf(board_), shielded));
     ASSERT_EQ(outcomeOf(board_, board_.findReachableBubbles()), expected) << what << ": traced anew";
     ASSERT_EQ(outcomeOf(board_, board_.findReachableBubbles()), expected) << what << ": over the kept rays";
     const std::string editorExpected = outcomeOf(
         board_, referenceSweep(kEditorReachTargets, board_.gridView(), reference, playSweepOf(board_), shielded));
     const BoardState::ScreenCells cells(board_);
-    ASSERT_EQ(outcomeOf(board_, findReachableTargets(kEditorReachTargets, board_.gridView(), cells,
-                                                     playSweepOf(board_), shielded)),
+    ASSERT_EQ(outcomeOf(board_, findReachableTargets(kEditorReachTargets, board_.gridView(), cells, playSweepOf(board_),
+                                                     shielded)),
               editorExpected)
         << what << ": the editor's rule";
   }
@@ -233,7 +236,8 @@ TEST_F(ReachSweep, SeededBoardsAsTheReference) {
     board_ = BoardState{};
     layer_->removeAllChildren();
     buildBoard(text, turning ? BoardState::kModeRotating : 0, draw(0, 2) == 0 ? draw(0, 3) : 0, tall);
-    for (int stones = draw(0, 6); stones > 0; --stones) put(draw(0, columns - 2), draw(0, filledRows - 1), StoneBubble::create());
+    for (int stones = draw(0, 6); stones > 0; --stones)
+      put(draw(0, columns - 2), draw(0, filledRows - 1), StoneBubble::create());
     // Scrolled boards: more rows to the lowest bubble than the screen shows.
     if (draw(0, 2) == 0) board_.lowestRowCount = draw(0, rows);
     board_.cannonPosition = {static_cast<float>(draw(60, 660)) + 0.25f * static_cast<float>(draw(0, 3)),

@@ -63,8 +63,8 @@ TEST_F(RemovalEffects, MarkTypesShowTheirOwnEffects) {
     int markType;
     int cauldronBlasts;
     int iceBallChanges;
-    int pops;      // "bd_exa_canadian"
-    int changes;   // "bd_cli_lvalue"
+    int pops;     // "bd_exa_canadian"
+    int changes;  // "bd_cli_lvalue"
     std::size_t effectNodes;
   };
   const Case cases[] = {
@@ -114,10 +114,14 @@ TEST_F(RemovalEffects, ScoreByLevelSetAndCombo) {
     int score;
   };
   const Case cases[] = {
-      {kLevelSetKeyword, 0, MarkGroup, 20}, {kLevelSetKeyword, 7, MarkGroup, 20},
-      {kLevelSetKeyword, 0, 3, 39},         {kLevelSetKeyword, 7, 3, 39},
-      {0, 0, MarkGroup, 10},                {3, 4, MarkGroup, 50},
-      {0, 0, 3, 50},                        {4, 4, 3, 90},
+      {kLevelSetKeyword, 0, MarkGroup, 20},
+      {kLevelSetKeyword, 7, MarkGroup, 20},
+      {kLevelSetKeyword, 0, 3, 39},
+      {kLevelSetKeyword, 7, 3, 39},
+      {0, 0, MarkGroup, 10},
+      {3, 4, MarkGroup, 50},
+      {0, 0, 3, 50},
+      {4, 4, 3, 90},
   };
   for (const Case& c : cases) {
     build(kTwoRows);
@@ -126,7 +130,8 @@ TEST_F(RemovalEffects, ScoreByLevelSetAndCombo) {
     at(1, 0).markType = c.markType;
     ItemStarMeter::score = 0;
     removeAt({1, 0});
-    EXPECT_EQ(ItemStarMeter::score, c.score) << "set " << c.levelSet << ", combo " << c.combo << ", type " << c.markType;
+    EXPECT_EQ(ItemStarMeter::score, c.score)
+        << "set " << c.levelSet << ", combo " << c.combo << ", type " << c.markType;
   }
 }
 
@@ -263,7 +268,8 @@ TEST_F(RemovalEffects, BottleElvesGiveTheNextShooterBubbleAGlowworm) {
   setDraws({0, 0});
   removeAt({1, 0});
   EXPECT_EQ(played("bd_doo_ski"), 1);
-  EXPECT_EQ(tickUntil([&] { return played("bd_lon_icecream") == 1; }, 60), 36) << "0.6 s: the hop, the wait and the flight";
+  EXPECT_EQ(tickUntil([&] { return played("bd_lon_icecream") == 1; }, 60), 36)
+      << "0.6 s: the hop, the wait and the flight";
   EXPECT_TRUE(next->hasAttachment(BubbleAttachment::Glowworms));
   EXPECT_EQ(next->glowwormCount, before + 1);
   EXPECT_TRUE(layer_->pendingElves.empty()) << "the bottle's glowworm is no freed one";

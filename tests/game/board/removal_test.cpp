@@ -131,10 +131,8 @@ TEST_F(Removal, GiftTurnsIntoABoosterAtOnceByBand) {
     int draw;
     BubbleTypes kind;
   };
-  const Case cases[] = {{24, BubbleTypes::Bomb},
-                        {25, BubbleTypes::Booster7},
-                        {174, BubbleTypes::Prop},
-                        {99, BubbleTypes::BigBomb}};
+  const Case cases[] = {
+      {24, BubbleTypes::Bomb}, {25, BubbleTypes::Booster7}, {174, BubbleTypes::Prop}, {99, BubbleTypes::BigBomb}};
   for (const Case& c : cases) {
     build(kRedRow);
     GiftBubble* gift = GiftBubble::create();

@@ -44,8 +44,7 @@ TEST_F(ShotTakers, ShotsTakenByMarkerAndValue) {
     at(1, 0).movesChange = c.value;
     EXPECT_EQ(layer_->takeShotsForBubble(&at(1, 0)), c.takes) << c.name;
     EXPECT_EQ(layer_->shotsCounter->shotsLeft, c.shotsAfter) << c.name << ": at once";
-    EXPECT_EQ(tokens().size(), c.takes ? static_cast<std::size_t>(c.minusTwo ? 2 - c.value : -c.value) : 0u)
-        << c.name;
+    EXPECT_EQ(tokens().size(), c.takes ? static_cast<std::size_t>(c.minusTwo ? 2 - c.value : -c.value) : 0u) << c.name;
   }
 }
 

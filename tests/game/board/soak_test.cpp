@@ -84,7 +84,8 @@ class Soak : public AssetFixture {
                << ", " << bubble->row << ")\n";
     if (layer_->shotsCounter && layer_->shotsCounter->shotsLeft < 0) faults << "shots below 0\n";
     if (layer_->lowestRowCount != layer_->countRowsToLowestBubble())
-      faults << "lowestRowCount " << layer_->lowestRowCount << ", recount " << layer_->countRowsToLowestBubble() << "\n";
+      faults << "lowestRowCount " << layer_->lowestRowCount << ", recount " << layer_->countRowsToLowestBubble()
+             << "\n";
     return faults.str();
   }
 
@@ -94,7 +95,8 @@ class Soak : public AssetFixture {
 };
 
 TEST_F(Soak, SeededShotsOnEverySampleLevelKeepTheBoardWhole) {
-  const std::vector<int> levels{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 14, 851, 852, 853, 854, 855, 2001, 2002, 2003, 2004, 2005};
+  const std::vector<int> levels{1,   2,   3,   4,   5,   6,    7,    8,    9,    10,  14,
+                                851, 852, 853, 854, 855, 2001, 2002, 2003, 2004, 2005};
   std::mt19937 seeded(20261231);
   int aimsWithoutCell = 0;
   int shotsTaken = 0;

@@ -220,7 +220,7 @@ TEST_F(SpecialMarks, SpecialsOwnMarkers) {
 TEST_F(SpecialMarks, IceBallWalkEndsWhenNoNeighbourQualifies) {
   buildPlayBoard(emptyBoardText(3, 10));
   place(4, 1, StoneBubble::create());
-  normal(4, 0);  // a neighbour of the landing cell (4, 1) on an odd row
+  normal(4, 0);                        // a neighbour of the landing cell (4, 1) on an odd row
   setDraws(std::vector<int>(400, 3));  // always the fourth neighbour: (5, 0)
   play_->markKind65Area({4, 1}, 0);
   EXPECT_EQ(cell(4, 1).markDelay, 0);

@@ -171,8 +171,8 @@ TEST_F(KeywordCells, OverlayCodesAddTheirDecoration) {
     bool chain;
   };
   const Case cases[] = {
-      {0, {}, -1, false}, {1, {kCloud}, -1, false}, {3, {}, 2, false},      {4, {}, 1, false},
-      {5, {kNet}, -1, false}, {6, {kIce}, -1, false}, {8, {kOctopus}, -1, false}, {10, {}, -1, true},
+      {0, {}, -1, false},     {1, {kCloud}, -1, false}, {3, {}, 2, false},          {4, {}, 1, false},
+      {5, {kNet}, -1, false}, {6, {kIce}, -1, false},   {8, {kOctopus}, -1, false}, {10, {}, -1, true},
   };
   for (const Case& c : cases) {
     Bubble* bubble = Bubble::createFromCodes(2, c.overlay, 0, 0);
@@ -208,9 +208,19 @@ struct Decorations {
 };
 
 Decorations decorationsOf(const Bubble& b) {
-  Decorations d{b.ironChainCode, b.ropeState,    b.jarChargeMarker, b.shieldAngle, b.shieldStep,
-                b.vineChainCode, b.tibboState,   b.phantomState,    b.coverState,  b.chain,
-                b.minusTwo,      b.plusTwo,      false};
+  Decorations d{b.ironChainCode,
+                b.ropeState,
+                b.jarChargeMarker,
+                b.shieldAngle,
+                b.shieldStep,
+                b.vineChainCode,
+                b.tibboState,
+                b.phantomState,
+                b.coverState,
+                b.chain,
+                b.minusTwo,
+                b.plusTwo,
+                false};
   if (const NormalBubble* normal = b.asNormalBubble()) d.fillBooster = normal->fillBooster;
   return d;
 }
@@ -218,11 +228,15 @@ Decorations decorationsOf(const Bubble& b) {
 std::ostream& operator<<(std::ostream& out, const Decorations& d) {
   return out << "{iron " << d.ironChain << " rope " << d.rope << " jar " << d.jarMarker << " shield " << d.shieldAngle
              << "/" << d.shieldStep << " vine " << d.vineChain << " tibbo " << d.tibbo << " phantom " << d.phantom
-             << " cover " << d.cover << " chain " << d.chain << " -2 " << d.minusTwo << " +2 " << d.plusTwo
-             << " fill " << d.fillBooster << "}";
+             << " cover " << d.cover << " chain " << d.chain << " -2 " << d.minusTwo << " +2 " << d.plusTwo << " fill "
+             << d.fillBooster << "}";
 }
 
-Decorations iron(int code) { Decorations d; d.ironChain = code; return d; }
+Decorations iron(int code) {
+  Decorations d;
+  d.ironChain = code;
+  return d;
+}
 
 struct CompactCase {
   int code, extra, colourCode, cover, colourOverride;
@@ -234,7 +248,11 @@ struct CompactCase {
 
 std::vector<CompactCase> compactCases() {
   Decorations none;
-  auto with = [](auto set) { Decorations d; set(d); return d; };
+  auto with = [](auto set) {
+    Decorations d;
+    set(d);
+    return d;
+  };
   std::vector<CompactCase> cases = {
       // Level colour codes, with a second colour from the colour code.
       {0, 0, -1, 0, -1, made(T::Normal, C::Blue), none, {}},
@@ -331,11 +349,23 @@ std::vector<CompactCase> compactCases() {
   };
   const int jarMarkers[] = {3, 0, 2, 4, 1, 5};
   for (int cover = 161; cover <= 166; ++cover)
-    cases.push_back({1, 0, -1, cover, -1, made(T::Normal, C::Red),
-                     with([&](Decorations& d) { d.jarMarker = jarMarkers[cover - 161]; }), {}});
+    cases.push_back({1,
+                     0,
+                     -1,
+                     cover,
+                     -1,
+                     made(T::Normal, C::Red),
+                     with([&](Decorations& d) { d.jarMarker = jarMarkers[cover - 161]; }),
+                     {}});
   const int shieldAngles[] = {0, 120, 60, 0, 120, 60};
   for (int cover = 167; cover <= 172; ++cover)
-    cases.push_back({1, 0, -1, cover, -1, made(T::Normal, C::Red), with([&](Decorations& d) {
+    cases.push_back({1,
+                     0,
+                     -1,
+                     cover,
+                     -1,
+                     made(T::Normal, C::Red),
+                     with([&](Decorations& d) {
                        d.shieldAngle = shieldAngles[cover - 167];
                        d.shieldStep = cover <= 169 ? -1 : 1;
                      }),
@@ -417,10 +447,10 @@ TEST_F(RandomColourCells, GroupPalettesOfThreeOrMoreColoursAreUsedSmallerOnesFal
     C colour;
   };
   const Case cases[] = {
-      {28, {2, 50, 0}, C::Cyan},   // group 1: its own palette
-      {52, {1, 50, 0}, C::Yellow}, // group 3: two colours only, the level's palette
-      {27, {0, 50, 0}, C::Red},    // group 0 has no palette
-      {61, {3, 50, 0}, C::Yellow}, // group 12
+      {28, {2, 50, 0}, C::Cyan},    // group 1: its own palette
+      {52, {1, 50, 0}, C::Yellow},  // group 3: two colours only, the level's palette
+      {27, {0, 50, 0}, C::Red},     // group 0 has no palette
+      {61, {3, 50, 0}, C::Yellow},  // group 12
   };
   for (const Case& c : cases) {
     setDraws(c.draws);
@@ -466,10 +496,9 @@ TEST_F(RandomColourCells, AnOverrideTakesOverWhenTheLevelHasMoreThanThreeRandomI
     C colour;
   };
   const Case cases[] = {
-      {2, {1, 2, 3, 4}, {0, 50, 0}, C::Yellow},
-      {9, {1, 2, 3, 4}, {0, 50, 0}, C::Green},      // 9 wraps to 3
-      {4, {1, 2, 3, 4}, {0, 3, 50, 0}, C::Blue},    // level code 4 has no colour: drawn again with the override's code
-      {2, {1, 2, 3}, {0, 50, 0}, C::Red},           // three ids are not enough
+      {2, {1, 2, 3, 4}, {0, 50, 0}, C::Yellow},  {9, {1, 2, 3, 4}, {0, 50, 0}, C::Green},  // 9 wraps to 3
+      {4, {1, 2, 3, 4}, {0, 3, 50, 0}, C::Blue},  // level code 4 has no colour: drawn again with the override's code
+      {2, {1, 2, 3}, {0, 50, 0}, C::Red},         // three ids are not enough
       {-1, {1, 2, 3, 4}, {0, 50, 0}, C::Red},
   };
   for (const Case& c : cases) {
@@ -512,8 +541,8 @@ BubbleConfigData config(int type, int colour = 0, int colour2 = 0, std::vector<i
 using ConfigCells = BubbleFactoryTest;
 
 TEST_F(ConfigCells, EachKindOfTheFormatIsMadeAndOthersGiveNothing) {
-  const std::set<int> made = {1, 2, 3, 4, 6, 7, 11, 12, 14, 15, 16, 17, 18, 19, 20, 21, 25, 52, 53,
-                              54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67};
+  const std::set<int> made = {1,  2,  3,  4,  6,  7,  11, 12, 14, 15, 16, 17, 18, 19, 20, 21, 25,
+                              52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67};
   for (int type = -1; type <= 70; ++type) {
     testing_support::LogCapture log;
     Bubble* bubble = Bubble::createFromConfig(config(type, 2, 0));
@@ -546,7 +575,9 @@ TEST_F(ConfigCells, AttachmentsSetTheirFlagsAndRandomColoursAreRedrawnUntilTheyD
       {config(1, 1, 2, {kRandomColour}), {2, 2}, made(T::Normal, C::Green, C::Yellow, {kGlowworms, kRandomColour})},
       {config(1, 3, 0, {kRandomSecond}), {2, 4}, made(T::Normal, C::Green, C::Yellow, {kRandomSecond})},
       // Both: the first colour differs from the old second colour, the new second colour from the new first.
-      {config(1, 1, 1, {kRandomColour, kRandomSecond}), {1, 50, 1, 3}, made(T::Normal, C::Yellow, C::Red, {kRandomColour, kRandomSecond})},
+      {config(1, 1, 1, {kRandomColour, kRandomSecond}),
+       {1, 50, 1, 3},
+       made(T::Normal, C::Yellow, C::Red, {kRandomColour, kRandomSecond})},
       {config(2, 0, 0, {kIce, 4}), {}, made(T::Stone, C::None, C::None, {kIce, 4})},
   };
   for (const Case& c : cases) {
@@ -562,9 +593,9 @@ TEST_F(ConfigCells, GlowwormChanceGrowsWithThePlaysOfABossLevel) {
     bool glowworms;
   };
   const Case cases[] = {
-      {0, 5, 13, 2, true},   {0, 5, 13, 3, false},  // 3 percent outside boss levels
-      {4, 2, 13, 22, true},  {4, 2, 13, 23, false}, // 2 x 5 + 13 percent
-      {4, 1, 0, 4, true},    {4, 1, 0, 5, false},
+      {0, 5, 13, 2, true},  {0, 5, 13, 3, false},   // 3 percent outside boss levels
+      {4, 2, 13, 22, true}, {4, 2, 13, 23, false},  // 2 x 5 + 13 percent
+      {4, 1, 0, 4, true},   {4, 1, 0, 5, false},
   };
   for (const Case& c : cases) {
     LevelStore::mode = c.mode;
@@ -669,9 +700,9 @@ TEST_F(OneColourPalettes, AnEmptyPoolThatRepeatsItselfStillBuilds) {
 using BoosterAndStoneMakers = BubbleFactoryTest;
 
 TEST_F(BoosterAndStoneMakers, EachBoosterKindTakesAFifthOfTheDraws) {
-  const std::pair<int, T> cases[] = {{0, T::Rainbow},  {19, T::Rainbow}, {20, T::Booster7}, {39, T::Booster7},
-                                     {40, T::Prop},    {59, T::Prop},    {60, T::BigBomb},  {79, T::BigBomb},
-                                     {80, T::Laser},   {99, T::Laser},   {1234, T::Booster7}};
+  const std::pair<int, T> cases[] = {{0, T::Rainbow}, {19, T::Rainbow}, {20, T::Booster7},  {39, T::Booster7},
+                                     {40, T::Prop},   {59, T::Prop},    {60, T::BigBomb},   {79, T::BigBomb},
+                                     {80, T::Laser},  {99, T::Laser},   {1234, T::Booster7}};
   for (const auto& [draw, kind] : cases) {
     setDraws({draw});
     Bubble* bubble = Bubble::createRandomBoosterBubble();
@@ -714,16 +745,32 @@ TEST_F(DamagedCells, UnknownCodesGiveTheDocumentedBubbleAndALogLine) {
     std::vector<std::string> labels;
     const char* logged;  // nullptr: no log line
   } cases[] = {
-      {"keyword 8", [] { return Bubble::createFromCodes(8, 0, 1, 2); }, made(T::Surprise), {"8"}, "keyword cell code 8 "},
-      {"keyword -3", [] { return Bubble::createFromCodes(-3, 0, 1, 2); }, made(T::Surprise), {"-3"},
+      {"keyword 8",
+       [] { return Bubble::createFromCodes(8, 0, 1, 2); },
+       made(T::Surprise),
+       {"8"},
+       "keyword cell code 8 "},
+      {"keyword -3",
+       [] { return Bubble::createFromCodes(-3, 0, 1, 2); },
+       made(T::Surprise),
+       {"-3"},
        "keyword cell code -3 "},
       {"keyword 96", [] { return Bubble::createFromCodes(96, 0, 1, 2); }, made(T::Surprise), {}, nullptr},
-      {"compact 230", [] { return Bubble::createFromCodesExt(230, 0, 0, 0, -1, 1, 2); }, made(T::Normal, C(8)),
-       {"230"}, "compact cell code 230 "},
-      {"compact -7", [] { return Bubble::createFromCodesExt(-7, 0, 0, 0, -1, 1, 2); }, made(T::Normal, C(8)), {"-7"},
+      {"compact 230",
+       [] { return Bubble::createFromCodesExt(230, 0, 0, 0, -1, 1, 2); },
+       made(T::Normal, C(8)),
+       {"230"},
+       "compact cell code 230 "},
+      {"compact -7",
+       [] { return Bubble::createFromCodesExt(-7, 0, 0, 0, -1, 1, 2); },
+       made(T::Normal, C(8)),
+       {"-7"},
        "compact cell code -7 "},
-      {"compact 1", [] { return Bubble::createFromCodesExt(1, 0, 0, 0, -1, 1, 2); }, made(T::Normal, C::Red, C::Blue),
-       {}, nullptr},
+      {"compact 1",
+       [] { return Bubble::createFromCodesExt(1, 0, 0, 0, -1, 1, 2); },
+       made(T::Normal, C::Red, C::Blue),
+       {},
+       nullptr},
       {"config kind 5", [] { return Bubble::createFromConfig(config(5, 1)); }, none, {}, "5/6: kind 5 makes no bubble"},
       {"config kind 51", [] { return Bubble::createFromConfig(config(51)); }, none, {}, "kind 51 makes no bubble"},
       {"config kind -2", [] { return Bubble::createFromConfig(config(-2)); }, none, {}, "kind -2 makes no bubble"},
@@ -761,9 +808,9 @@ TEST_F(DamagedCells, AnyCodeBuildsAndRefreshesWithoutHarm) {
                        bubbleLabels(keyword) == std::vector<std::string>{std::to_string(code)};
     EXPECT_EQ(log.contains("keyword cell code " + std::to_string(code) + " "), shown) << log.all();
     for (int other : odd) {
-      for (Bubble* bubble : {Bubble::createFromCodes(code, other, 0, 0),
-                             Bubble::createFromCodesExt(code, other, other, 0, other, 0, 0),
-                             Bubble::createFromCodesExt(code, 0, other, other, -1, 0, 0)}) {
+      for (Bubble* bubble :
+           {Bubble::createFromCodes(code, other, 0, 0), Bubble::createFromCodesExt(code, other, other, 0, other, 0, 0),
+            Bubble::createFromCodesExt(code, 0, other, other, -1, 0, 0)}) {
         if (bubble == nullptr) continue;
         bubble->refresh();
         bubble->refreshMarker();

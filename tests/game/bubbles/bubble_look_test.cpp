@@ -137,16 +137,16 @@ TEST_F(BubbleLook, RefreshMakesOneOverlayPerStateAndRemovesItWithItsExitEffect) 
        [](Bubble& b) { detach(b, A::RidingTibbo); }, "TopTibbo", false, nullptr, Exit::None, nullptr},
       {"helmet", [](Bubble& b) { attach(b, A::Helmet); }, [](Bubble& b) { detach(b, A::Helmet); }, "TopHelmet", false,
        nullptr, Exit::None, nullptr},
-      {"net", [](Bubble& b) { attach(b, A::Net); }, [](Bubble& b) { detach(b, A::Net); }, "TopNet", false,
-       "bd_nut_dna", Exit::NetFlight, nullptr},
-      {"vine chain", [](Bubble& b) { b.vineChainCode = 210; }, [](Bubble& b) { b.vineChainCode = -1; },
-       "TopVineChain", false, nullptr, Exit::None, nullptr},
+      {"net", [](Bubble& b) { attach(b, A::Net); }, [](Bubble& b) { detach(b, A::Net); }, "TopNet", false, "bd_nut_dna",
+       Exit::NetFlight, nullptr},
+      {"vine chain", [](Bubble& b) { b.vineChainCode = 210; }, [](Bubble& b) { b.vineChainCode = -1; }, "TopVineChain",
+       false, nullptr, Exit::None, nullptr},
       {"minus two", [](Bubble& b) { b.minusTwo = true; }, [](Bubble& b) { b.minusTwo = false; }, "TopMinus2", true,
        nullptr, Exit::None, nullptr},
-      {"plus two", [](Bubble& b) { b.plusTwo = true; }, [](Bubble& b) { b.plusTwo = false; }, "TopPlus2", true,
-       nullptr, Exit::None, nullptr},
-      {"moves change", [](Bubble& b) { b.movesChange = 1; }, [](Bubble& b) { b.movesChange = 0; },
-       "TopPlusMinusChange", true, nullptr, Exit::None, nullptr},
+      {"plus two", [](Bubble& b) { b.plusTwo = true; }, [](Bubble& b) { b.plusTwo = false; }, "TopPlus2", true, nullptr,
+       Exit::None, nullptr},
+      {"moves change", [](Bubble& b) { b.movesChange = 1; }, [](Bubble& b) { b.movesChange = 0; }, "TopPlusMinusChange",
+       true, nullptr, Exit::None, nullptr},
   };
   for (const OverlayCase& c : cases) {
     for (bool normal : {false, true}) {
@@ -308,11 +308,11 @@ TEST_F(BubbleLook, TopLayerAnimationsFollowTheBubbleAndGoWithIt) {
 TEST_F(BubbleLook, RidingTibboFacesByItsStateAndTurns) {
   struct Case {
     int state;
-    const char* idle;     // what refresh starts
+    const char* idle;  // what refresh starts
     bool idleLoops;
-    int turnedState;      // after toggleTibboFacing
-    const char* turn;     // null: no turn
-    const char* turnIdle; // queued after the turn
+    int turnedState;       // after toggleTibboFacing
+    const char* turn;      // null: no turn
+    const char* turnIdle;  // queued after the turn
   };
   const Case cases[] = {
       {1, "idle02", false, 2, "02", "idle01"},
@@ -494,8 +494,10 @@ TEST_F(BubbleLook, RemovalMarkerFollowsMarkDelayAndMarkType) {
       Bubble* bubble = onBoard(KindBubble::create(2));
       bubble->markDelay = c.markDelay;
       bubble->markType = c.markType;
-      if (markerOnly) bubble->refreshMarker();
-      else bubble->refresh();
+      if (markerOnly)
+        bubble->refreshMarker();
+      else
+        bubble->refresh();
       const std::vector<std::string> names = childNames(bubble->overlayNode.get());
       const std::string marker = engine::dumpNodeTree(bubble->overlayNode->getChildByName("TopMarker"));
       EXPECT_EQ(countOf(names, "TopMarker"), c.picture ? 1 : 0) << c.what;
@@ -636,9 +638,9 @@ TEST_F(BubbleLook, PopEffectByColourOrOwnKind) {
     EXPECT_EQ(effect->getParent(), nullptr) << "the board adds it";
     EXPECT_NE(engine::dumpNodeTree(effect.get()).find(c.picture), std::string::npos) << c.what;
   }
-  const char* const layouts[] = {"begin/data_raw.csb",   "begin/data_raw.csb",    "begin/data_sax.csb",
-                                 "begin/data_export.csb", "begin/data_watchtower.csb", "begin/data_hurry.csb",
-                                 "begin/data_disassembler.csb", "begin/data_begin.csb", "begin/data_ouch.csb",
+  const char* const layouts[] = {"begin/data_raw.csb",          "begin/data_raw.csb",        "begin/data_sax.csb",
+                                 "begin/data_export.csb",       "begin/data_watchtower.csb", "begin/data_hurry.csb",
+                                 "begin/data_disassembler.csb", "begin/data_begin.csb",      "begin/data_ouch.csb",
                                  "begin/data_raw.csb"};
   for (int colour = 0; colour <= 9; ++colour)
     EXPECT_STREQ(Bubble::getRemoveEffectPath(static_cast<BubbleColors>(colour)), layouts[colour]) << colour;
@@ -687,18 +689,36 @@ void exerciseEveryState(NormalBubble& bubble, const std::function<void(int)>& ti
 // Layouts whose slots name missing files leave their overlays out; the bubble and the game go on.
 TEST_F(BubbleLook, MissingOverlayLayoutsAreSkipped) {
   testing_support::LogCapture log;
-  for (int slot : {35, 36, 39, 42, 44, 45, 47, 48, 49, 50, 52, 53, 54, 56, 61, 63, 66, 68, 69, 70, 74, 91, 92, 94, 100,
-                   101, 103, 104, 106, 107, 108, 109, 110, 111, 118})
+  for (int slot : {35, 36, 39, 42, 44, 45, 47,  48,  49,  50,  52,  53,  54,  56,  61,  63,  66, 68,
+                   69, 70, 74, 91, 92, 94, 100, 101, 103, 104, 106, 107, 108, 109, 110, 111, 118})
     setSlot(slot, "looks/no_such_layout.csb");
   setSlot(88, "");  // the colour picture's name
   NormalBubble* bubble = onBoard(makeNormal(BubbleColors::Red));
   decorateWithEverything(*bubble);
   bubble->refresh();
   const std::vector<std::string> names = childNames(bubble->overlayNode.get());
-  for (const char* name : {"TopCloud", "BubbleTopBeeCell", "TopIce", "TopDirt", "TopChain", "TopRope", "TopJarMarker",
-                           "TopShield", "TopNet", "TopMinus2", "TopPlus2", "TopPlusMinusChange", "TopVineChain",
-                           "TopMarker", "TopMerge", "TopLantern", "TopCrown", "TopVine", "TopFillBooster",
-                           "TopIronChain", "NodeCardMergeTicket", "NodeCardMaigcPairTicket"})
+  for (const char* name : {"TopCloud",
+                           "BubbleTopBeeCell",
+                           "TopIce",
+                           "TopDirt",
+                           "TopChain",
+                           "TopRope",
+                           "TopJarMarker",
+                           "TopShield",
+                           "TopNet",
+                           "TopMinus2",
+                           "TopPlus2",
+                           "TopPlusMinusChange",
+                           "TopVineChain",
+                           "TopMarker",
+                           "TopMerge",
+                           "TopLantern",
+                           "TopCrown",
+                           "TopVine",
+                           "TopFillBooster",
+                           "TopIronChain",
+                           "NodeCardMergeTicket",
+                           "NodeCardMaigcPairTicket"})
     EXPECT_EQ(countOf(names, name), 0) << name;
   EXPECT_EQ(countOf(names, "TopHelmet"), 1) << "overlays with their assets are still made";
   EXPECT_FALSE(bubble->colourSprite);

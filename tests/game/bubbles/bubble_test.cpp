@@ -35,7 +35,7 @@ using BubbleTest = quillow::test::BubbleFixture;
 TEST_F(BubbleTest, ColourFollowsKindAndHidingDecorations) {
   struct Case {
     const char* what;
-    int kind;           // 1: a normal bubble; other kinds: a bare kind with its own colour green
+    int kind;  // 1: a normal bubble; other kinds: a bare kind with its own colour green
     Change setup;
     BubbleColors expected;
   };
@@ -50,7 +50,12 @@ TEST_F(BubbleTest, ColourFollowsKindAndHidingDecorations) {
       {"vine chain 210 shows", 1, [](Bubble& b) { b.vineChainCode = 210; }, kRed},
       {"vine chain 211 hides", 1, [](Bubble& b) { b.vineChainCode = 211; }, kNone},
       {"closed helmet hides", 1, closeHelmet, kNone},
-      {"open helmet shows", 1, [](Bubble& b) { closeHelmet(b); b.helmetState = 1; }, kRed},
+      {"open helmet shows", 1,
+       [](Bubble& b) {
+         closeHelmet(b);
+         b.helmetState = 1;
+       },
+       kRed},
       {"helmet state 0 without the helmet", 1, [](Bubble& b) { b.helmetState = 0; }, kRed},
       {"rope 1 shows", 1, [](Bubble& b) { b.ropeState = 1; }, kRed},
       {"rope 2 hides", 1, [](Bubble& b) { b.ropeState = 2; }, kNone},

@@ -50,7 +50,9 @@ TEST(BubbleKindGroups, ZOrders) {
     placed.insert(c.kinds.begin(), c.kinds.end());
   }
   for (int kind = -1; kind <= kBubbleTypeCount; ++kind)
-    if (!placed.count(kind)) { EXPECT_EQ(kindZOrder(kind), 0) << kind; }
+    if (!placed.count(kind)) {
+      EXPECT_EQ(kindZOrder(kind), 0) << kind;
+    }
 }
 
 TEST(BubbleColours, TintsOfThePaintColours) {
@@ -86,8 +88,8 @@ TEST(BubbleChains, IronAndVineCodes) {
     int rotation;
   };
   const Case cases[] = {
-      {210, 1, 0},   {211, 2, 0},   {212, 3, 0},   {213, 2, 180}, {214, 3, 180}, {215, 2, 120}, {216, 3, 120},
-      {217, 2, 60},  {218, 3, 60},  {219, 2, 300}, {220, 3, 300}, {221, 2, 240}, {222, 3, 240},
+      {210, 1, 0},  {211, 2, 0},  {212, 3, 0},   {213, 2, 180}, {214, 3, 180}, {215, 2, 120}, {216, 3, 120},
+      {217, 2, 60}, {218, 3, 60}, {219, 2, 300}, {220, 3, 300}, {221, 2, 240}, {222, 3, 240},
   };
   for (const Case& c : cases) {
     const auto look = vineChainLook(c.code);

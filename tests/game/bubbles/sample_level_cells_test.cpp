@@ -28,18 +28,18 @@ struct SampleLevel {
 std::vector<SampleLevel> sampleLevels() {
   std::vector<SampleLevel> levels;
   for (int level = 1; level <= 10; ++level)
-    levels.push_back({"holiday/topic_" + std::to_string(level) + ".data", [level] { LevelStore::readKeywordLevel(level); },
-                      Cells::Keyword});
+    levels.push_back({"holiday/topic_" + std::to_string(level) + ".data",
+                      [level] { LevelStore::readKeywordLevel(level); }, Cells::Keyword});
   for (int level = 851; level <= 855; ++level)
     levels.push_back({"boating/translate" + std::to_string(level), [level] { LevelStore::readCompactLevel(level); },
                       Cells::Compact});
   levels.push_back({"race/put851", [] { LevelStore::readCompactLevelAlt(851); }, Cells::Compact});
   for (int level = 1; level <= 19; ++level)
-    levels.push_back({"appearance/out" + std::to_string(level), [level] { LevelStore::readJsonLevel(level); },
-                      Cells::Config});
+    levels.push_back(
+        {"appearance/out" + std::to_string(level), [level] { LevelStore::readJsonLevel(level); }, Cells::Config});
   for (int level = 2001; level <= 2005; ++level)
-    levels.push_back({"operand/nonumber" + std::to_string(level), [level] { LevelStore::readXmlLevel(level); },
-                      Cells::Config});
+    levels.push_back(
+        {"operand/nonumber" + std::to_string(level), [level] { LevelStore::readXmlLevel(level); }, Cells::Config});
   // The retired formats share one file name; each sample is of one of them.
   levels.push_back({"levels/level1.data (row table)", [] { LevelStore::readRowTableLevel(1); }, Cells::Compact, false});
   levels.push_back({"levels/level2.data (grid xml)", [] { LevelStore::readGridXmlLevel(2); }, Cells::Compact, false});
@@ -103,10 +103,9 @@ bool configKindIsMade(int kind) {
 class SampleLevelCells : public BubbleFactoryTest {
  protected:
   // Builds every sample level in turn; `check` sees each cell with what was logged while it was made.
-  std::vector<BuiltCell> buildAll(
-      const std::function<void(const SampleLevel&, const std::string&, Bubble*, int, const testing_support::LogCapture&)>&
-          check,
-      bool resetEachLevel) {
+  std::vector<BuiltCell> buildAll(const std::function<void(const SampleLevel&, const std::string&, Bubble*, int,
+                                                           const testing_support::LogCapture&)>& check,
+                                  bool resetEachLevel) {
     std::vector<BuiltCell> all;
     for (const SampleLevel& level : sampleLevels()) {
       SCOPED_TRACE(level.file);
@@ -162,8 +161,8 @@ TEST_F(SampleLevelCells, ASeededPoolBuildsTheSameBoardsAgain) {
   auto build = [this](unsigned seed) {
     resetLevelState();
     seedPool(seed);
-    std::vector<BuiltCell> cells =
-        buildAll([](const SampleLevel&, const std::string&, Bubble*, int, const testing_support::LogCapture&) {}, false);
+    std::vector<BuiltCell> cells = buildAll(
+        [](const SampleLevel&, const std::string&, Bubble*, int, const testing_support::LogCapture&) {}, false);
     EXPECT_GT(drawsLeft(), 0) << "every draw came from the pool";
     return cells;
   };

@@ -17,9 +17,10 @@ TEST_F(FeatureTable, ServesTheCurrentLanguagesCellOfARow) {
     int language, row;
     const char* text;
   } cases[] = {
-      {0, 0, "Sale"}, {1, 0, "Soldes"}, {4, 0, "\xE4\xBF\x83\xE9\x94\x80"}, {0, 1, "Buy\nnow"},
-      {4, 1, ""},     {2, 0, ""},       {0, 2, ""},                          {0, -1, ""},
-      {30, 0, ""},    {-1, 0, ""},
+      {0, 0, "Sale"},     {1, 0, "Soldes"}, {4, 0, "\xE4\xBF\x83\xE9\x94\x80"},
+      {0, 1, "Buy\nnow"}, {4, 1, ""},       {2, 0, ""},
+      {0, 2, ""},         {0, -1, ""},      {30, 0, ""},
+      {-1, 0, ""},
   };
   for (const auto& c : cases) {
     setLanguage(c.language);
@@ -63,9 +64,15 @@ TEST(ThousandsText, GroupsDigitsByThree) {
   const struct {
     int n;
     const char* text;
-  } cases[] = {{0, "0"},          {999, "999"},          {1000, "1,000"},
-               {123456, "123,456"}, {1234567, "1,234,567"}, {-1234, "-1,234"},
-               {-999, "-999"},      {INT_MAX, "2,147,483,647"}, {INT_MIN, "-2,147,483,648"}};
+  } cases[] = {{0, "0"},
+               {999, "999"},
+               {1000, "1,000"},
+               {123456, "123,456"},
+               {1234567, "1,234,567"},
+               {-1234, "-1,234"},
+               {-999, "-999"},
+               {INT_MAX, "2,147,483,647"},
+               {INT_MIN, "-2,147,483,648"}};
   for (const auto& c : cases) EXPECT_EQ(CsvText::formatThousands(c.n), c.text) << c.n;
 
   const struct {

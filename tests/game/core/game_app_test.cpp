@@ -54,8 +54,10 @@ class GameAppLaunch : public AssetFixture {
 
   // Answers of the Java side; nullopt leaves the id unanswered (-1, a missing method).
   void answer(int id, std::optional<int> value) {
-    if (value) java->setValue(id, *value);
-    else java->removeValue(id);
+    if (value)
+      java->setValue(id, *value);
+    else
+      java->removeValue(id);
   }
 
   // One launch as the engine makes it, then one frame so that the first scene runs.
@@ -112,10 +114,8 @@ TEST_F(GameAppLaunch, FirstLaunchTakesTheJavaAnswersByTheirRules) {
     int storedLanguage;
   };
   const Case cases[] = {
-      {1, 29, "lang@29#screen1", 1440, true, 29},
-      {0, 0, "lang@0#screen0", 1280, false, 0},
-      {0, 30, "lang@30#screen0", 1280, false, 0},
-      {std::nullopt, std::nullopt, "lang@-1#screen-1", 1280, false, 0},
+      {1, 29, "lang@29#screen1", 1440, true, 29},  {0, 0, "lang@0#screen0", 1280, false, 0},
+      {0, 30, "lang@30#screen0", 1280, false, 0},  {std::nullopt, std::nullopt, "lang@-1#screen-1", 1280, false, 0},
       {2, 12, "lang@12#screen2", 1280, false, 12},
   };
   for (const Case& c : cases) {
@@ -134,9 +134,9 @@ TEST_F(GameAppLaunch, FirstLaunchTakesTheJavaAnswersByTheirRules) {
     const std::string startValue = "start_times@000#enter_days@000#enter_mons@00#max_level@0001#lang@" +
                                    std::to_string(c.language.value_or(-1)) + "#ver@100";
     // The first level's play layer reports its start last.
-    EXPECT_EQ(events(), (std::vector<JavaCall>{event("a_game_install", c.installValue), event("a_test_bubble", "1"),
-                                               event("a_game_start", startValue),
-                                               event("a_enter_play_times0", "001@1")}));
+    EXPECT_EQ(events(),
+              (std::vector<JavaCall>{event("a_game_install", c.installValue), event("a_test_bubble", "1"),
+                                     event("a_game_start", startValue), event("a_enter_play_times0", "001@1")}));
 
     engine::GLView* view = engine::Director::getInstance()->getOpenGLView();
     ASSERT_NE(view, nullptr);
@@ -184,10 +184,10 @@ TEST_F(GameAppLaunch, SecondLaunchCountsOnWithoutInstallEvents) {
   engine::Director::getInstance()->reset();
   launch();
   EXPECT_EQ(getIntSetting(kStartTimesKey, -1), 2);
-  EXPECT_EQ(events(), (std::vector<JavaCall>{
-                          event("a_game_start",
-                                "start_times@001#enter_days@000#enter_mons@00#max_level@0001#lang@4#ver@100"),
-                          event("a_enter_play_times0", "001@1")}));
+  EXPECT_EQ(events(),
+            (std::vector<JavaCall>{
+                event("a_game_start", "start_times@001#enter_days@000#enter_mons@00#max_level@0001#lang@4#ver@100"),
+                event("a_enter_play_times0", "001@1")}));
   EXPECT_EQ(runningScene(), "SceneGame") << "current level 1 on a later launch plays at once";
 }
 
@@ -311,7 +311,8 @@ TEST_F(GameAppLaunch, ContextAttributesAndTheLifeCycle) {
   }
   // The play scene's menu music, the first level's cannon special ball as it is set up, then the loop.
   EXPECT_EQ(audio->played().size(), 3u);
-  for (const auto& record : audio->played()) EXPECT_FALSE(audio->isPlaying(record.id)) << "destruction pauses every sound";
+  for (const auto& record : audio->played())
+    EXPECT_FALSE(audio->isPlaying(record.id)) << "destruction pauses every sound";
 }
 
 // Going to the background and the app's end write what the store still holds

@@ -176,8 +176,8 @@ TEST_F(MessagePopup, ASecondReleaseWithinAThirdOfASecondRemovesItOnce) {
   // The closing frames shrink the panel: the button is pressed where it is now.
   touch(&engine::GLView::handleTouchBegin, centre(button));
   touch(&engine::GLView::handleTouchEnd, centre(button));
-  EXPECT_EQ(sounds(), (std::vector<std::string>{"sax/bd_ime_overhead.ogg", "sax/bd_bla_object.ogg",
-                                                "sax/bd_bla_object.ogg"}));
+  EXPECT_EQ(sounds(),
+            (std::vector<std::string>{"sax/bd_ime_overhead.ogg", "sax/bd_bla_object.ogg", "sax/bd_bla_object.ogg"}));
   tick(60);
   EXPECT_EQ(popup->getParent(), nullptr);
   EXPECT_EQ(scene->getChildrenCount(), childrenBefore - 1);

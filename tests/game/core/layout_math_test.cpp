@@ -10,13 +10,23 @@ TEST(RowSlotPosition, CentresRowsOfItems) {
     int index, count, spacing;
     float x;
   } cases[] = {
-      {0, 1, 100, 300},                                                  // one item sits on the centre
-      {0, 2, 100, 250},   {1, 2, 100, 350},                              // two items, half a spacing out
-      {0, 2, 5, 298},     {1, 2, 5, 302},                                // odd spacing: integer halves
-      {0, 3, 100, 200},   {1, 3, 100, 300},   {2, 3, 100, 400},
-      {0, 4, 100, 150},   {1, 4, 100, 250},   {2, 4, 100, 350},  {3, 4, 100, 450},
-      {0, 5, 100, 100},   {2, 5, 100, 300},   {4, 5, 100, 500},  // odd counts centre too
-      {0, 4, 7, 300 + 7 + (0 - 3 - 14)},  {3, 4, 7, 300 + 7 + (21 - 3 - 14)},  // odd spacing, general row
+      {0, 1, 100, 300},  // one item sits on the centre
+      {0, 2, 100, 250},
+      {1, 2, 100, 350},  // two items, half a spacing out
+      {0, 2, 5, 298},
+      {1, 2, 5, 302},  // odd spacing: integer halves
+      {0, 3, 100, 200},
+      {1, 3, 100, 300},
+      {2, 3, 100, 400},
+      {0, 4, 100, 150},
+      {1, 4, 100, 250},
+      {2, 4, 100, 350},
+      {3, 4, 100, 450},
+      {0, 5, 100, 100},
+      {2, 5, 100, 300},
+      {4, 5, 100, 500},  // odd counts centre too
+      {0, 4, 7, 300 + 7 + (0 - 3 - 14)},
+      {3, 4, 7, 300 + 7 + (21 - 3 - 14)},  // odd spacing, general row
   };
   for (const auto& c : cases) {
     const engine::Vec2 p = getRowSlotPosition(centre, c.index, c.count, c.spacing);

@@ -34,8 +34,8 @@ TEST_F(LanguageTable, ReadsCellsByTabRowsByLfAndHashAsLineBreak) {
     int id, language;
     const char* text;
   } cases[] = {
-      {0, 0, "zero"},     {0, 1, "null"}, {0, 2, ""},  {1, 0, ""},    {2, 0, "one\ntwo"},
-      {2, 1, "A\nB\n"},   {3, 0, "CR\r"}, {3, 1, "\r"}, {4, 0, ""},
+      {0, 0, "zero"},   {0, 1, "null"}, {0, 2, ""},   {1, 0, ""}, {2, 0, "one\ntwo"},
+      {2, 1, "A\nB\n"}, {3, 0, "CR\r"}, {3, 1, "\r"}, {4, 0, ""},
   };
   for (const auto& c : cases) EXPECT_EQ(getStringByIdInLanguage(c.id, c.language), c.text) << c.id << "/" << c.language;
 }
@@ -64,8 +64,10 @@ TEST_F(LanguageTable, MissingEmptyOrTruncatedTableGivesEmptyTexts) {
     writeTextTable("ocean/painter.csv", "stale\n");
     loadLanguageTable();
     ASSERT_EQ(getStringById(0), "stale");
-    if (c.write) writeAsset("ocean/painter.csv", c.stored);
-    else std::filesystem::remove(assetDir() + "/ocean/painter.csv");
+    if (c.write)
+      writeAsset("ocean/painter.csv", c.stored);
+    else
+      std::filesystem::remove(assetDir() + "/ocean/painter.csv");
     // The build's sample table would answer when ours is missing, so hide it too.
     engine::FileUtils::getInstance()->setAssetRoot(assetDir());
     loadLanguageTable();
@@ -77,7 +79,8 @@ TEST_F(LanguageTable, MissingEmptyOrTruncatedTableGivesEmptyTexts) {
 TEST_F(LanguageTable, RowsAndCellsBeyondTheBoundsAreDropped) {
   std::string table;
   for (int row = 0; row < kLanguageTableRows + 5; ++row) {
-    for (int cell = 0; cell < kLanguageCount + 3; ++cell) table += "r" + std::to_string(row) + "c" + std::to_string(cell) + "\t";
+    for (int cell = 0; cell < kLanguageCount + 3; ++cell)
+      table += "r" + std::to_string(row) + "c" + std::to_string(cell) + "\t";
     table += "end\n";
   }
   writeTextTable("ocean/painter.csv", table);
@@ -89,9 +92,7 @@ TEST_F(LanguageTable, RowsAndCellsBeyondTheBoundsAreDropped) {
 
 TEST_F(LanguageTable, IdsAndLanguagesOutsideTheTableGiveTheEmptyText) {
   loadLanguageTable();
-  const struct {
-    int id, language;
-  } cases[] = {{-1, 0}, {620, 0}, {3, -1}, {3, 30}, {3, 1000}, {-100000, -100000}};
+  const struct { int id, language; } cases[] = {{-1, 0}, {620, 0}, {3, -1}, {3, 30}, {3, 1000}, {-100000, -100000}};
   for (const auto& c : cases) EXPECT_EQ(getStringByIdInLanguage(c.id, c.language), "") << c.id << "/" << c.language;
   setLanguage(30);
   EXPECT_EQ(getStringById(3), "") << "a stored language beyond the columns";
@@ -112,8 +113,9 @@ TEST(TextRules, PlainAsciiIsPrintableBytesOnly) {
   const struct {
     std::string text;
     bool plain;
-  } cases[] = {{"", true},       {"OK 123 ~!", true}, {"two\nlines", false}, {"tab\t", false},
-               {"caf\xC3\xA9", false}, {std::string("a\0b", 3), false}, {"\x7F", false}};
+  } cases[] = {{"", true},       {"OK 123 ~!", true},    {"two\nlines", false},
+               {"tab\t", false}, {"caf\xC3\xA9", false}, {std::string("a\0b", 3), false},
+               {"\x7F", false}};
   for (const auto& c : cases) EXPECT_EQ(isPlainAscii(c.text), c.plain) << c.text;
 }
 
@@ -125,8 +127,8 @@ TEST_F(LanguageRules, LanguagesWithoutSpacesAndTheirFonts) {
   for (int language = -2; language < kLanguageCount + 2; ++language) {
     setLanguage(language);
     EXPECT_EQ(languageUsesSpaces(), withoutSpaces.count(language) == 0) << language;
-    const std::string expected = ownFont.count(language) ? "minus/metadata" + std::to_string(language) + ".ttf"
-                                                         : "minus/metadataall_west.ttf";
+    const std::string expected =
+        ownFont.count(language) ? "minus/metadata" + std::to_string(language) + ".ttf" : "minus/metadataall_west.ttf";
     EXPECT_EQ(fontFileForText("\xE7\xA1\xAE"), expected) << language;
     EXPECT_EQ(fontFileForText("OK"), "minus/metadataall_west.ttf") << language;
   }

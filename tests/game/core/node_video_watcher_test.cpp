@@ -22,8 +22,8 @@ class VideoWatcher : public quillow::test::EngineFixture {
     NodeVideoWatcher::type = VideoRequestNone;
     NodeVideoWatcher::isReady = false;
     NodeVideoWatcher::isWatchFinish = false;
-    engine::NotificationCenter::getInstance()->addObserver(this, kNotificationVideoWatched,
-                                                           [this](engine::Ref*) { notices.push_back(NodeVideoWatcher::type); });
+    engine::NotificationCenter::getInstance()->addObserver(
+        this, kNotificationVideoWatched, [this](engine::Ref*) { notices.push_back(NodeVideoWatcher::type); });
     scene = runScene();
   }
   void TearDown() override {

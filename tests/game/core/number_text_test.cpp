@@ -17,9 +17,8 @@ TEST(WholeNumber, OnlyTheWholeTextIsANumber) {
     std::optional<double> value;
   };
   const std::vector<Case> cases = {
-      {"12", 12},        {" 12.5 ", 12.5}, {"+3", 3},      {"-0.25", -0.25}, {"1e2", 100},
-      {"12abc", {}},     {"abc", {}},      {"", {}},       {"  ", {}},       {"+-3", {}},
-      {"1 2", {}},       {"0x10", {}},     {"1,5", {}},
+      {"12", 12}, {" 12.5 ", 12.5}, {"+3", 3},   {"-0.25", -0.25}, {"1e2", 100}, {"12abc", {}}, {"abc", {}},
+      {"", {}},   {"  ", {}},       {"+-3", {}}, {"1 2", {}},      {"0x10", {}}, {"1,5", {}},
   };
   for (const Case& c : cases) EXPECT_EQ(parseWholeNumber(c.text), c.value) << "'" << c.text << "'";
 }

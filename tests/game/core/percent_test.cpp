@@ -15,11 +15,12 @@ struct Case {
 
 TEST(Percent, RaisedByPercentIsExactAndTruncates) {
   const Case cases[] = {
-      {100, 5, 105},  {200, 5, 210},  {100, 15, 115}, {100, 35, 135}, {110, 15, 126},  // 126.5
-      {130, 35, 175},                                                                   // 175.5
-      {7, 10, 7},     {0, 50, 0},     {100, 0, 100},  {1000, 100, 2000},
+      {100, 5, 105},  {200, 5, 210}, {100, 15, 115}, {100, 35, 135},    {110, 15, 126},  // 126.5
+      {130, 35, 175},                                                                    // 175.5
+      {7, 10, 7},     {0, 50, 0},    {100, 0, 100},  {1000, 100, 2000},
   };
-  for (const Case& c : cases) EXPECT_EQ(raisedByPercent(c.count, c.percent), c.expected) << c.count << " +" << c.percent;
+  for (const Case& c : cases)
+    EXPECT_EQ(raisedByPercent(c.count, c.percent), c.expected) << c.count << " +" << c.percent;
 }
 
 TEST(Percent, LoweredByPercentIsExactAndTruncates) {
@@ -27,12 +28,13 @@ TEST(Percent, LoweredByPercentIsExactAndTruncates) {
       {20, 10, 18}, {20, 20, 16}, {20, 15, 17}, {20, 50, 10}, {10, 35, 6},  // 6.5
       {20, 100, 0}, {20, 0, 20},  {20, 35, 13},                             // 13
   };
-  for (const Case& c : cases) EXPECT_EQ(loweredByPercent(c.count, c.percent), c.expected) << c.count << " -" << c.percent;
+  for (const Case& c : cases)
+    EXPECT_EQ(loweredByPercent(c.count, c.percent), c.expected) << c.count << " -" << c.percent;
 }
 
 TEST(Percent, ShortenedByPercentFasterIsExactAndTruncates) {
   const Case cases[] = {
-      {1800, 10, 1636}, {1800, 20, 1500}, {1800, 50, 1200}, {1800, 15, 1565},  // 1565.2
+      {1800, 10, 1636}, {1800, 20, 1500}, {1800, 50, 1200},   {1800, 15, 1565},  // 1565.2
       {1800, 35, 1333}, {1800, 0, 1800},  {1800, -100, 1800},
   };
   for (const Case& c : cases) EXPECT_EQ(shortenedByPercentFaster(c.count, c.percent), c.expected) << c.percent;

@@ -14,9 +14,7 @@ namespace {
 class RandomPicks : public AssetFixture {};
 
 TEST_F(RandomPicks, DistinctValuesBetweenOneAndModuloMinusOne) {
-  const struct {
-    int count, modulo;
-  } cases[] = {{1, 2}, {3, 4}, {5, 10}, {9, 10}, {4, 1000}};
+  const struct { int count, modulo; } cases[] = {{1, 2}, {3, 4}, {5, 10}, {9, 10}, {4, 1000}};
   for (const auto& c : cases) {
     for (int second = 0; second < 20; ++second) {
       engine::Clock::setLocalTime(2026, 5, 1, 10, 0, second, second * 37000);

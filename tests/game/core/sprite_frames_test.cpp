@@ -47,9 +47,8 @@ TEST_F(SpriteFrames, FrameAnimationsTakeTheirFramesInOrder) {
     bool reversed;
     std::vector<int> frames;
   } cases[] = {
-      {3, 0, false, {1, 2, 3}}, {3, 5, false, {3, 1, 2}}, {4, 2, false, {3, 4, 1, 2}},
-      {4, 4, false, {1, 2, 3, 4}}, {4, -1, false, {4, 1, 2, 3}}, {1, 9, false, {1}},
-      {3, 0, true, {3, 2, 1}},  {4, 0, true, {4, 3, 2, 1}},
+      {3, 0, false, {1, 2, 3}},     {3, 5, false, {3, 1, 2}}, {4, 2, false, {3, 4, 1, 2}}, {4, 4, false, {1, 2, 3, 4}},
+      {4, -1, false, {4, 1, 2, 3}}, {1, 9, false, {1}},       {3, 0, true, {3, 2, 1}},     {4, 0, true, {4, 3, 2, 1}},
       {6, 0, false, {1, 2, 3, 4}},  // frames missing from the cache are left out
   };
   for (const auto& c : cases) {

@@ -25,8 +25,8 @@ class TextSetters : public AssetFixture {
       row0 += (language ? "\t" : "") + wide;
       row1 += (language ? "\t" : "") + narrow;
     }
-    writeTextTable("ocean/painter.csv", row0 + "\n" + row1 + "\nab cd ef gh\n" +
-                                            "\xE7\xA1\xAE\t\t\t\t\t\t\t\t\xE7\xA1\xAE\n");
+    writeTextTable("ocean/painter.csv",
+                   row0 + "\n" + row1 + "\nab cd ef gh\n" + "\xE7\xA1\xAE\t\t\t\t\t\t\t\t\xE7\xA1\xAE\n");
     loadLanguageTable();
   }
 
@@ -48,8 +48,7 @@ TEST_F(TextSetters, LocalizedTextFitsTheLayoutBox) {
       {0, 0, "200*40", 0.5f},   // 400 x 20 shrinks to the width
       {29, 0, "200*40", 0.5f},  // min(0.5, 2 x 1.3)
       {0, 1, "400*40", 1.05f},  // min(2, 2) capped
-      {29, 1, "400*40", 1.3f},
-      {0, 1, "400*20", 1.0f},
+      {29, 1, "400*40", 1.3f},  {0, 1, "400*20", 1.0f},
       {29, 1, "400*20", 1.3f},  // the height factor gives language 29 room: min(2, 1.3)
       {5, 0, "100*100", 0.25f},
   };

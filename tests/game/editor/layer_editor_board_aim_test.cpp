@@ -32,8 +32,7 @@ class EditorAim : public quillow::test::EditorBoardFixture {
   // `secondRed`, which frame the free cell (4, 1) from above.
   LayerEditorBoard* redPairBoard(int secondRed = 5) {
     std::string text = header(12, 13);
-    for (int column = 0; column < 12; ++column)
-      text += cell(column, 12, column == 4 || column == secondRed ? 1 : 2);
+    for (int column = 0; column < 12; ++column) text += cell(column, 12, column == 4 || column == secondRed ? 1 : 2);
     return build(text);
   }
   bool touchDown(float x, float y) {
@@ -105,8 +104,12 @@ TEST_F(EditorAim, AimLimits) {
     bool shown;
   };
   const Case cases[] = {
-      {{100, 0}, false},          {{0, -5}, false},           {aimOfDegrees(65), false},
-      {aimOfDegrees(-65), false}, {aimOfDegrees(64.9f), true}, {aimOfDegrees(-64.9f), true},
+      {{100, 0}, false},
+      {{0, -5}, false},
+      {aimOfDegrees(65), false},
+      {aimOfDegrees(-65), false},
+      {aimOfDegrees(64.9f), true},
+      {aimOfDegrees(-64.9f), true},
       {{0, 10}, true},
   };
   for (const Case& c : cases) {

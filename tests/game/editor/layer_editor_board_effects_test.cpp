@@ -116,8 +116,10 @@ TEST_F(EditorEffects, KindTableOfTheEditor) {
     BubbleTypes kind;
     const char* sound;  // null: none of the table's sounds
   } cases[] = {
-      {BubbleTypes::Fragile, "bd_exa_canadian"},  {BubbleTypes::Leaf, "bd_ins_single_threaded"},
-      {BubbleTypes::Worm, nullptr},               {BubbleTypes::LiveCounter, nullptr},
+      {BubbleTypes::Fragile, "bd_exa_canadian"},
+      {BubbleTypes::Leaf, "bd_ins_single_threaded"},
+      {BubbleTypes::Worm, nullptr},
+      {BubbleTypes::LiveCounter, nullptr},
       {BubbleTypes::FairyBunch, "bd_exa_canadian"},
   };
   const char* tableSounds[] = {"bd_exa_canadian", "bd_ins_single_threaded", "bd_bit_command", "bd_pol_journalist",

@@ -77,7 +77,9 @@ TEST_F(EditorLevelStart, AllFourInOrder) {
   LayerLevelStart::isSelect = {true, true, true, true};
   std::array<int, 4> owned{};
   for (int item = 3; item <= 6; ++item) owned[static_cast<std::size_t>(item - 3)] = ItemStore::getCount(item);
-  const auto used = [&owned](int item) { return owned[static_cast<std::size_t>(item - 3)] - ItemStore::getCount(item); };
+  const auto used = [&owned](int item) {
+    return owned[static_cast<std::size_t>(item - 3)] - ItemStore::getCount(item);
+  };
   ASSERT_NE(buildRows(4), nullptr);
   tick(kFirstStepFrames);
   EXPECT_EQ(used(6), 1);

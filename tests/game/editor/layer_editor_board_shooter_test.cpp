@@ -60,7 +60,7 @@ TEST_F(EditorShooter, HelpChanceByLevelAndReplays) {
     int plays;
     int chance;
   };
-  const Case cases[] = {{1, 1, 99},    {99, 1, 60},   {150, 1, 50},  {300, 1, 30}, {999, 1, 30},
+  const Case cases[] = {{1, 1, 99},    {99, 1, 60},  {150, 1, 50}, {300, 1, 30}, {999, 1, 30},
                         {1000, 1, 20}, {3000, 1, 0}, {50, 3, 100}, {150, 2, 58}, {400, 3, 36}};
   for (const Case& c : cases) EXPECT_EQ(shooterHelpChance(c.level, c.plays), c.chance) << c.level << " " << c.plays;
 }
@@ -153,8 +153,10 @@ TEST_F(EditorShooter, SwapNeedsTheCannonTwoShotsAndNoBall) {
     bool swaps;
   };
   const Case cases[] = {
-      {"one shot left", {0, 0}, 1, -1, false}, {"a ball armed", {0, 0}, 5, 1, false},
-      {"off the cannon", {0, 40}, 5, -1, false}, {"on the cannon", {-50, -100}, 5, -1, true},
+      {"one shot left", {0, 0}, 1, -1, false},
+      {"a ball armed", {0, 0}, 5, 1, false},
+      {"off the cannon", {0, 40}, 5, -1, false},
+      {"on the cannon", {-50, -100}, 5, -1, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -34,8 +34,8 @@ TEST_F(EditorBoard, GeometryByWidthScreenAndStartLine) {
     const char* topLine;
   };
   const Case cases[] = {
-      {10, false, 0, 9, "begin/delegation/prac_loose.png"},  {10, true, 1, 11, "begin/delegation/prac_loose.png"},
-      {11, false, 1, 12, "begin/delegation/prac_loose.png"}, {11, true, 0, 12, "begin/delegation/prac_loose.png"},
+      {10, false, 0, 9, "begin/delegation/prac_loose.png"},   {10, true, 1, 11, "begin/delegation/prac_loose.png"},
+      {11, false, 1, 12, "begin/delegation/prac_loose.png"},  {11, true, 0, 12, "begin/delegation/prac_loose.png"},
       {12, false, 0, 11, "begin/delegation/prac_digest.png"}, {12, true, 1, 13, "begin/delegation/prac_digest.png"},
   };
   for (const Case& c : cases) {
@@ -86,7 +86,8 @@ TEST_F(EditorBoard, LaysTheRecordsFromTheBottomAndPlaceholdersElsewhere) {
   // The editor never takes the play board's place.
   EXPECT_EQ(LayerGameplay::instance, nullptr);
   EXPECT_EQ(board->filledRowCount, 5);
-  EXPECT_EQ(board->levelColours, (std::set<BubbleColors>{BubbleColors::Red, BubbleColors::Yellow, BubbleColors::Green}));
+  EXPECT_EQ(board->levelColours,
+            (std::set<BubbleColors>{BubbleColors::Red, BubbleColors::Yellow, BubbleColors::Green}));
 }
 
 // Records that have no slot are skipped one by one; a level that makes no grid

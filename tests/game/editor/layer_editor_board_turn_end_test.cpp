@@ -18,7 +18,8 @@
 namespace {
 
 engine::ui::Widget* findWidget(engine::Node* node, const std::string& name) {
-  if (auto* widget = dynamic_cast<engine::ui::Widget*>(node); widget != nullptr && widget->getName() == name) return widget;
+  if (auto* widget = dynamic_cast<engine::ui::Widget*>(node); widget != nullptr && widget->getName() == name)
+    return widget;
   for (engine::Node* child : node->getChildren())
     if (engine::ui::Widget* found = findWidget(child, name)) return found;
   return nullptr;
@@ -49,7 +50,8 @@ class EditorTurnEnd : public quillow::test::EditorBoardFixture {
   }
   int played(const std::string& sound) const {
     int n = 0;
-    for (const auto& record : engine::Audio::getInstance()->played()) n += record.file == "sax/" + sound + ".ogg" ? 1 : 0;
+    for (const auto& record : engine::Audio::getInstance()->played())
+      n += record.file == "sax/" + sound + ".ogg" ? 1 : 0;
     return n;
   }
 };

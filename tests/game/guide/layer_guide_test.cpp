@@ -372,7 +372,8 @@ TEST_F(Guide, TextsComeFromTheirTables) {
   };
   LayerTreasureExpressSale::endTime = getNowSecs() + 100;
   const Case cases[] = {
-      {"the first bubble guide", [](LayerGuide& g, engine::Node* n) { return g.tryShowBubbleGuide(n, nullptr, nullptr); },
+      {"the first bubble guide",
+       [](LayerGuide& g, engine::Node* n) { return g.tryShowBubbleGuide(n, nullptr, nullptr); },
        breakIntoLines(getStringById(153), 2)},
       {"treasure express", [](LayerGuide& g, engine::Node* n) { return g.tryShowTreasureExpressGuide(n); },
        breakIntoLines("The treasure express is here: tap it!", 2)},
@@ -397,7 +398,6 @@ TEST_F(Guide, TallScreenMovesTheTextOfTallSteps) {
   EXPECT_FLOAT_EQ(guide->textPanel->getPositionY(), 640);
 }
 
-
 TEST_F(Guide, StreakGuideShowsAFreshStreakBesideItsText) {
   engine::Node* target = addNode({200, 300});
   guide->tryShowStreakGuide(target);
@@ -420,7 +420,6 @@ TEST_F(Guide, LevelQuestGuideShowsFromLevel20) {
   EXPECT_EQ(getIntSetting("level_quest", 0), 1);
   EXPECT_EQ(guide->text->getString(), breakIntoLines(getStringById(61), 3));
 }
-
 
 TEST_F(Guide, MissingCsvRowShowsAnEmptyTextAndSaysSo) {
   testing_support::LogCapture log;

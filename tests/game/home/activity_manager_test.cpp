@@ -32,8 +32,8 @@ namespace {
 using Kinds = std::vector<EActivitiesType>;
 constexpr int kDay = 86400;
 // Each kind's run, by kind.
-constexpr int kRunLength[kActivityKinds] = {0,       2 * kDay, 2 * kDay, 3 * kDay, 5 * kDay, 2 * kDay, 5 * kDay, kDay,
-                                            kDay,    kDay,     2 * kDay, kDay,     kDay,     5 * kDay, 2 * kDay};
+constexpr int kRunLength[kActivityKinds] = {0,    2 * kDay, 2 * kDay, 3 * kDay, 5 * kDay, 2 * kDay, 5 * kDay, kDay,
+                                            kDay, kDay,     2 * kDay, kDay,     kDay,     5 * kDay, 2 * kDay};
 
 class ActivityScheduler : public quillow::test::EngineFixture {
  protected:
@@ -47,11 +47,11 @@ class ActivityScheduler : public quillow::test::EngineFixture {
   }
   // Every event's cached end and list dropped, so each reads the fresh store.
   static void forgetEvents() {
-    for (int* end : {&LayerTournament::endTime, &LayerMonkeyRun::endTime, &LayerMagicPair::endTime,
-                     &LayerShellEvent::endTime, &LayerMonopoly::endTime, &SceneJackpotDrop::endTime,
-                     &GameDreamDash::endTime, &LayerTreasureWheel::endTime, &LayerWishWheel::endTime,
-                     &LayerTreasureExpressSale::endTime, &LayerMagicalSale::endTime, &LayerFlowerSale::endTime,
-                     &LayerJigsaw::endTime, &GameAsiaJourney::endTime, &LayerWonderDeals::endTime})
+    for (int* end :
+         {&LayerTournament::endTime, &LayerMonkeyRun::endTime, &LayerMagicPair::endTime, &LayerShellEvent::endTime,
+          &LayerMonopoly::endTime, &SceneJackpotDrop::endTime, &GameDreamDash::endTime, &LayerTreasureWheel::endTime,
+          &LayerWishWheel::endTime, &LayerTreasureExpressSale::endTime, &LayerMagicalSale::endTime,
+          &LayerFlowerSale::endTime, &LayerJigsaw::endTime, &GameAsiaJourney::endTime, &LayerWonderDeals::endTime})
       *end = -1;
     LayerTreasureExpressSale::configs.clear();
     LayerMagicalSale::configs.clear();
@@ -92,7 +92,8 @@ TEST_F(ActivityScheduler, LevelGatesOnAFreshStore) {
     ActivityManager::init();
     EXPECT_EQ(ActivityManager::actives, c.started) << "level " << c.level << " second " << c.second;
     for (EActivitiesType type : c.started) {
-      EXPECT_EQ(getDoubleSetting(ActivityManager::endTimeKey(type), 0), static_cast<double>(getNowSecs() + kRunLength[type]))
+      EXPECT_EQ(getDoubleSetting(ActivityManager::endTimeKey(type), 0),
+                static_cast<double>(getNowSecs() + kRunLength[type]))
           << type;
       EXPECT_EQ(ActivityManager::getActivityStartCount(type), 1) << type;
     }
@@ -199,8 +200,8 @@ TEST_F(ActivityScheduler, FourRunningRefuseAllButTheTournament) {
   setDoubleSetting(kTournamentEndKey, 0.0);
   atSecond(0);
   ActivityManager::init();
-  EXPECT_EQ(ActivityManager::actives, (Kinds{ActivityMagicPair, ActivityShell, ActivityMonopoly, ActivityJigsaw,
-                                             ActivityTournament}));
+  EXPECT_EQ(ActivityManager::actives,
+            (Kinds{ActivityMagicPair, ActivityShell, ActivityMonopoly, ActivityJigsaw, ActivityTournament}));
   EXPECT_EQ(counts(), "1*0*0*0*0*0*0*0*0*0*0*0*0*0*0");
   // The first contest from level 31 starts at once.
   EXPECT_EQ(LayerTournament::getContestIndex(), 1);

@@ -50,7 +50,10 @@ class BoosterButtons : public quillow::test::ContentFixture {
   }
   static engine::Node* count(ItemBoosterButtonBase* item) { return item->holder()->getChildByName("Node_count"); }
   static engine::ui::Text* price(ItemBoosterButtonBase* item) {
-    return item->holder()->getChildByName("Holder_panel")->getChildByName("Node_price")->getChildByName<engine::ui::Text>("Text");
+    return item->holder()
+        ->getChildByName("Holder_panel")
+        ->getChildByName("Node_price")
+        ->getChildByName<engine::ui::Text>("Text");
   }
   engine::Scene* scene_ = nullptr;
   int coinStoreAsks = 0;
@@ -67,9 +70,10 @@ TEST_F(BoosterButtons, EachButtonUnlocksAtItsLevel) {
     for (int level : {c.unlockLevel - 1, c.unlockLevel}) {
       LevelStore::setCurrentLevel(level);
       setIntSetting(("booster_count" + std::to_string(c.booster)).c_str(), 2);
-      ItemBoosterButtonBase* item = c.booster == 2   ? static_cast<ItemBoosterButtonBase*>(bind<ItemBoosterButton>(c.layoutSlot))
-                                    : c.booster == 1 ? static_cast<ItemBoosterButtonBase*>(bind<ItemBoosterButton1>(c.layoutSlot))
-                                                     : bind<ItemBoosterButton0>(c.layoutSlot);
+      ItemBoosterButtonBase* item =
+          c.booster == 2   ? static_cast<ItemBoosterButtonBase*>(bind<ItemBoosterButton>(c.layoutSlot))
+          : c.booster == 1 ? static_cast<ItemBoosterButtonBase*>(bind<ItemBoosterButton1>(c.layoutSlot))
+                           : bind<ItemBoosterButton0>(c.layoutSlot);
       const bool unlocked = level >= c.unlockLevel;
       EXPECT_EQ(item->button()->isEnabled(), unlocked) << c.name << " at " << level;
       EXPECT_EQ(item->button()->getOpacity(), unlocked ? 255 : 128) << c.name << " at " << level;

@@ -42,7 +42,8 @@ class Chests : public quillow::test::ContentFixture {
     return part(chest, 950)->getChildByName<engine::ui::Text>("Text")->getString();
   }
   static float bar(ItemChestIcon* chest) {
-    return part(part(chest, 950), 4) ? dynamic_cast<engine::ui::LoadingBar*>(part(part(chest, 950), 4))->getPercent() : -1;
+    return part(part(chest, 950), 4) ? dynamic_cast<engine::ui::LoadingBar*>(part(part(chest, 950), 4))->getPercent()
+                                     : -1;
   }
   static void release(ItemChestIcon* chest, engine::ui::Widget* button) {
     chest->onTouch(button, engine::ui::TouchEventType::BEGAN);
@@ -94,7 +95,8 @@ TEST_F(Chests, TwentyWinsFillTheLevelChestAndOnlyACollectedChestIsSpent) {
   EXPECT_EQ(label(chest), "0/20") << "the collect redraws the icon";
   ItemLevelChest::addLevels(20);
   chest->refresh();
-  EXPECT_EQ(chest->button()->getChildByName(ItemChestIcon::kGuideName), nullptr) << "the finger shows the first time only";
+  EXPECT_EQ(chest->button()->getChildByName(ItemChestIcon::kGuideName), nullptr)
+      << "the finger shows the first time only";
 }
 
 TEST_F(Chests, PerksLowerTheGoalsButNeverBelowOne) {
@@ -105,10 +107,9 @@ TEST_F(Chests, PerksLowerTheGoalsButNeverBelowOne) {
     int goal;
   };
   const Case cases[] = {
-      {35, 10, 100, 18}, {35, 20, 100, 16}, {35, 50, 100, 10}, {35, 20, 3, 16}, {35, 20, 2, 8},
-      {35, 100, 100, 1}, {35, 150, 100, 1}, {35, 15, 100, 17}, {35, 35, 100, 13}, {35, 35, 2, 6},
-      {36, 10, 100, 18}, {36, 20, 100, 16}, {36, 15, 100, 17}, {36, 35, 100, 13}, {36, 50, 100, 10},
-      {36, 100, 100, 1},
+      {35, 10, 100, 18}, {35, 20, 100, 16}, {35, 50, 100, 10}, {35, 20, 3, 16},   {35, 20, 2, 8},    {35, 100, 100, 1},
+      {35, 150, 100, 1}, {35, 15, 100, 17}, {35, 35, 100, 13}, {35, 35, 2, 6},    {36, 10, 100, 18}, {36, 20, 100, 16},
+      {36, 15, 100, 17}, {36, 35, 100, 13}, {36, 50, 100, 10}, {36, 100, 100, 1},
   };
   for (const Case& c : cases) {
     setIntSetting("versions", c.versions);
@@ -180,7 +181,8 @@ TEST_F(Chests, ACollectTakesOffTheGoalTheBarShowed) {
     SCOPED_TRACE(testing::Message() << (star ? "star" : "level") << " chest, perk " << c.perk << ", " << c.stored);
     setIntSetting(star ? "booster_count36" : "booster_count35", c.perk);
     setIntSetting(star ? "star_chest_star" : "level_chest_level", c.stored);
-    ItemChestIcon* chest = star ? static_cast<ItemChestIcon*>(bind<ItemStarChest>(650, 1000)) : bind<ItemLevelChest>(650, 1000);
+    ItemChestIcon* chest =
+        star ? static_cast<ItemChestIcon*>(bind<ItemStarChest>(650, 1000)) : bind<ItemLevelChest>(650, 1000);
     ItemChestIcon::collectChest(c.kind);
     EXPECT_EQ(star ? ItemStarChest::getStars() : ItemLevelChest::getLevels(), c.after);
     chest->getParent()->removeChild(chest);

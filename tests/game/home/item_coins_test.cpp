@@ -57,8 +57,10 @@ TEST_F(Coins, AddCoinsClampsAndPosts) {
     int after;
   };
   const Case cases[] = {
-      {5000, 250, 5250}, {5000, -7000, 0}, {5000, -5000, 0},       {0, 0, 0},
-      {INT_MAX - 5, 10, INT_MAX},         {2000000000, 2000000000, INT_MAX}, {10, INT_MIN, 0}, {-20, 5, 0},
+      {5000, 250, 5250},          {5000, -7000, 0},
+      {5000, -5000, 0},           {0, 0, 0},
+      {INT_MAX - 5, 10, INT_MAX}, {2000000000, 2000000000, INT_MAX},
+      {10, INT_MIN, 0},           {-20, 5, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.before << " + " << c.n);
@@ -174,7 +176,8 @@ TEST_F(Coins, AClaimsCoinsAreStoredAtOnceAndTheCounterCountsThemUp) {
     const int before = ItemCoins::getCoins();
     {
       auto held = c.claim == Claim::Fly ? nullptr : std::make_unique<HeldCoins>(240);
-      if (c.claim == Claim::Fly) ItemCoins::addCoinsAndFly(screen.get(), engine::Vec2(100, 100), engine::Vec2(600, 1200), 240);
+      if (c.claim == Claim::Fly)
+        ItemCoins::addCoinsAndFly(screen.get(), engine::Vec2(100, 100), engine::Vec2(600, 1200), 240);
       EXPECT_EQ(ItemCoins::getCoins(), before + 240) << "stored at the claim";
       EXPECT_EQ(label->getString(), CsvText::formatThousands(before)) << "the counter waits for the coins";
       if (c.claim == Claim::Held) held->fly(screen.get(), engine::Vec2(100, 100), engine::Vec2(600, 1200));
@@ -224,7 +227,8 @@ TEST_F(Coins, TheCounterShowsFollowsAndOpensTheShop) {
   tick();
   engine::GLView* view = engine::Director::getInstance()->getOpenGLView();
   const engine::Size size = button->getContentSize();
-  const engine::Vec2 pixel = view->designToWindow(button->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+  const engine::Vec2 pixel =
+      view->designToWindow(button->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
   view->handleTouchBegin(0, pixel.x, pixel.y);
   EXPECT_FLOAT_EQ(button->getScale(), 0.9f);
   EXPECT_EQ(shopRequests, 0);

@@ -179,8 +179,8 @@ TEST_F(LevelQuest, TheRewardRowGrowsWithTheTarget) {
   // A new quest stores its row's item and count.
   seedQuest(1, 0, 100, 350);
   ItemLevelQuest::startNextQuest();
-  const ItemLevelQuest::Reward& row = ItemLevelQuest::kRewardTable[static_cast<std::size_t>(
-      ItemLevelQuest::rewardRowFor(350, getNowSecs()))];
+  const ItemLevelQuest::Reward& row =
+      ItemLevelQuest::kRewardTable[static_cast<std::size_t>(ItemLevelQuest::rewardRowFor(350, getNowSecs()))];
   EXPECT_EQ(ItemLevelQuest::getTarget(), 350);
   EXPECT_EQ(ItemLevelQuest::getRewardItem(), row.item);
   EXPECT_EQ(ItemLevelQuest::getRewardCount(), row.count);
@@ -220,8 +220,10 @@ TEST_F(LevelQuest, StoredValuesReadWithTheirDefaultsAndABadQuestIsNoQuest) {
                                        {"target below 1", "quest_finish_count", nullptr, -5}}) {
     SCOPED_TRACE(b.what);
     seedQuest(2, 10, 100);
-    if (b.text) setStringSetting(b.key, b.text);
-    else setIntSetting(b.key, b.number);
+    if (b.text)
+      setStringSetting(b.key, b.text);
+    else
+      setIntSetting(b.key, b.number);
     EXPECT_EQ(ItemLevelQuest::getTarget(), 0) << "read as no quest";
     // Binding starts a sound quest in its place.
     ItemLevelQuest* quest = bind();
@@ -382,7 +384,8 @@ TEST_F(LevelQuest, TheRewardIsPendingExactlyWhenTheBubblesFinishTheQuest) {
     int pending;
     bool due;
   };
-  for (const Case& c : std::vector<Case>{{45, 5, true}, {45, 9, true}, {45, 4, false}, {0, 0, false}, {49, -3, false}}) {
+  for (const Case& c :
+       std::vector<Case>{{45, 5, true}, {45, 9, true}, {45, 4, false}, {0, 0, false}, {49, -3, false}}) {
     seedQuest(1, c.current, 50);
     ItemLevelQuest::rewardPending = true;
     ItemLevelQuest::pendingCount = c.pending;

@@ -121,8 +121,10 @@ TEST_F(LivesCounter, ATouchOpensTheLivesPopupOrTheRefillWithoutALife) {
     engine::Node* popup = scene->getChildByName(c.opens);
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(scene->getChildByName(c.notOpened), nullptr);
-    if (c.lives == 0 && !c.unlimited) EXPECT_NE(dynamic_cast<LayerItemActivate*>(popup), nullptr);
-    else EXPECT_NE(dynamic_cast<LayerLives*>(popup), nullptr);
+    if (c.lives == 0 && !c.unlimited)
+      EXPECT_NE(dynamic_cast<LayerItemActivate*>(popup), nullptr);
+    else
+      EXPECT_NE(dynamic_cast<LayerLives*>(popup), nullptr);
     popup->removeFromParent();
     icon->removeFromParent();
     holder->removeFromParent();
@@ -146,8 +148,11 @@ class LivesPopup : public LivesCounter {
   LayerLives* open() {
     LayerLives* popup = LayerLives::create();
     scene->addChild(popup, 0, kLivesPopupName);
-    info = popup->getChildren().front()->getChildByName("Holder_panel")->getChildByName("Panel_main")->getChildByName(
-        "Panel_info");
+    info = popup->getChildren()
+               .front()
+               ->getChildByName("Holder_panel")
+               ->getChildByName("Panel_main")
+               ->getChildByName("Panel_info");
     return popup;
   }
   engine::ui::Text* label(const char* name) const { return info->getChildByName<engine::ui::Text>(name); }
@@ -197,9 +202,11 @@ TEST_F(LivesPopup, CountsDownEverySecondAndEitherButtonCloses) {
   for (const char* button : {"Button_close", "Button_confirm"}) {
     SCOPED_TRACE(button);
     open();
-    EXPECT_EQ(label("Text_time")->getString(), formatCountdown(1800 - (getNowSecs() - getIntSetting(kLivesRefillStartKey, 0))));
+    EXPECT_EQ(label("Text_time")->getString(),
+              formatCountdown(1800 - (getNowSecs() - getIntSetting(kLivesRefillStartKey, 0))));
     tick(60);
-    EXPECT_EQ(label("Text_time")->getString(), formatCountdown(1800 - (getNowSecs() - getIntSetting(kLivesRefillStartKey, 0))));
+    EXPECT_EQ(label("Text_time")->getString(),
+              formatCountdown(1800 - (getNowSecs() - getIntSetting(kLivesRefillStartKey, 0))));
     engine::Node* panel = info->getParent();
     engine::Node* widget = panel->getChildByName(button);
     ASSERT_NE(widget, nullptr);

@@ -101,9 +101,10 @@ TEST_F(PreLevelBooster, AnUnlimitedBoosterIsTakenFreeAndCannotBeSwitchedOff) {
   EXPECT_TRUE(LayerLevelStart::isSelect[0]);
   EXPECT_FALSE(booster->button()->isEnabled());
   EXPECT_TRUE(shown(booster, "Panel_unlimited"));
-  EXPECT_EQ(dynamic_cast<engine::ui::Text*>(booster->holder()->getChildByName("Panel_unlimited")->getChildByName("Text"))
-                ->getString(),
-            "01:30");
+  EXPECT_EQ(
+      dynamic_cast<engine::ui::Text*>(booster->holder()->getChildByName("Panel_unlimited")->getChildByName("Text"))
+          ->getString(),
+      "01:30");
   const int count = ItemStore::getCount(3);
   EXPECT_TRUE(ItemPreLevelBooster::useOne(3));
   EXPECT_EQ(ItemStore::getCount(3), count);
@@ -144,7 +145,8 @@ TEST_F(PreLevelBooster, EachSlotStateShowsItsOwnParts) {
       {"owned", 30, 2, false, false, {true, false, false, true, false, false}, true},
       {"selected", 30, 2, true, false, {false, true, false, false, true, false}, true},
   };
-  const char* parts[] = {"Node_coins", "Frame_selected", "Node_price", "Node_count", "Sign_selected", "Panel_unlimited"};
+  const char* parts[] = {"Node_coins", "Frame_selected", "Node_price",
+                         "Node_count", "Sign_selected",  "Panel_unlimited"};
   for (const Case& c : cases) {
     LevelStore::setCurrentLevel(c.level);
     setIntSetting("booster_count5", c.owned);
@@ -152,7 +154,8 @@ TEST_F(PreLevelBooster, EachSlotStateShowsItsOwnParts) {
     LayerLevelStart::isSelect = {};
     LayerLevelStart::isSelect[2] = c.selected;
     ItemPreLevelBooster* booster = bind(5);
-    for (std::size_t i = 0; i < c.shown.size(); ++i) EXPECT_EQ(shown(booster, parts[i]), c.shown[i]) << c.state << ": " << parts[i];
+    for (std::size_t i = 0; i < c.shown.size(); ++i)
+      EXPECT_EQ(shown(booster, parts[i]), c.shown[i]) << c.state << ": " << parts[i];
     EXPECT_EQ(booster->button()->isEnabled(), c.enabled) << c.state;
   }
 }

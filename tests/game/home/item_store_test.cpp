@@ -57,8 +57,8 @@ class ItemCounts : public quillow::test::EngineFixture {
   void SetUp() override {
     EngineFixture::SetUp();
     for (const char* name : {"booster_count_change", "refresh_level_chest", "refresh_star_chest", "add_dice_num"})
-      engine::NotificationCenter::getInstance()->addObserver(this, name,
-                                                             [this, name](engine::Ref*) { notices.emplace_back(name); });
+      engine::NotificationCenter::getInstance()->addObserver(
+          this, name, [this, name](engine::Ref*) { notices.emplace_back(name); });
   }
   void TearDown() override {
     engine::NotificationCenter::getInstance()->removeAllObservers(this);
@@ -119,10 +119,9 @@ TEST_F(ItemCounts, UnlocksPricesAndFreeIntroductionsByLevel) {
     int price;
   };
   const Case cases[] = {
-      {13, 0, true, true, 1500},   {14, 0, true, false, 3000}, {12, 0, false, false, 1500},
-      {21, 2, true, true, 3500},   {22, 2, true, false, 3500}, {20, 2, false, false, 3500},
-      {4, 12, false, false, 7000}, {5, 12, true, false, 7000}, {999, 3, true, false, 2500},
-      {1500, 1, true, false, 0},   {100, 7, false, false, 0},  {16, 42, true, true, 3500},
+      {13, 0, true, true, 1500},   {14, 0, true, false, 3000},  {12, 0, false, false, 1500}, {21, 2, true, true, 3500},
+      {22, 2, true, false, 3500},  {20, 2, false, false, 3500}, {4, 12, false, false, 7000}, {5, 12, true, false, 7000},
+      {999, 3, true, false, 2500}, {1500, 1, true, false, 0},   {100, 7, false, false, 0},   {16, 42, true, true, 3500},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "level " << c.level << " item " << c.id);
@@ -163,7 +162,8 @@ TEST_F(ItemCounts, EventDiceAndDropsGoToTheirOwnersWhileTheirPlainCountsStay) {
   EXPECT_EQ(GameAsiaJourney::getDice(), journey + 3);
   GameAsiaJourney::configs.clear();
   EXPECT_EQ(GameAsiaJourney::getDice(), journey + 3) << "the journey's dice are stored in its record";
-  for (GameItem id : {21, 23, 39}) EXPECT_FALSE(engine::KeyValueStore::getInstance()->hasKey("booster_count" + std::to_string(id))) << id;
+  for (GameItem id : {21, 23, 39})
+    EXPECT_FALSE(engine::KeyValueStore::getInstance()->hasKey("booster_count" + std::to_string(id))) << id;
   EXPECT_TRUE(notices.empty());
   GameAsiaJourney::configs.clear();
 }
@@ -205,9 +205,12 @@ TEST_F(ItemCounts, RewardGrantsTheirIdsAndLogsTheRest) {
     int expected;
   };
   const Case granted[] = {
-      {0, 2, "booster_count0", 5},       {6, 1, "booster_count6", 4},
-      {15, 1, "booster_count15", 4},     {17, 2, "monopoly_dice_count", 5},
-      {9, 10, "unlimitied_booster_end_time9", now + 600}, {18, 1, "unlimitied_booster_end_time18", now + 60},
+      {0, 2, "booster_count0", 5},
+      {6, 1, "booster_count6", 4},
+      {15, 1, "booster_count15", 4},
+      {17, 2, "monopoly_dice_count", 5},
+      {9, 10, "unlimitied_booster_end_time9", now + 600},
+      {18, 1, "unlimitied_booster_end_time18", now + 60},
       {16, 2, "unlimitied_live_end_time", now + 120},
   };
   for (const Case& c : granted) {

@@ -61,7 +61,8 @@ class VillaBar : public quillow::test::EngineFixture {
   // The gift popups on the scene.
   int gifts() const {
     int n = 0;
-    for (const engine::Node* child : scene_->getChildren()) n += dynamic_cast<const LayerChestReward*>(child) != nullptr;
+    for (const engine::Node* child : scene_->getChildren())
+      n += dynamic_cast<const LayerChestReward*>(child) != nullptr;
     return n;
   }
   void seconds(double s) { tick(static_cast<int>(s * kFps + 0.5)); }
@@ -82,7 +83,7 @@ TEST_F(VillaBar, ShowsProgressAndWhatTheStarsBuy) {
     int badge;
   } cases[] = {
       {1, 12, 40, "12/29", 41.3793f, 6}, {1, 12, 0, "12/29", 41.3793f, 0}, {0, 0, 10, "0/24", 0, 3},
-      {0, 23, 30, "23/24", 95.8333f, 1}, {4, 26, 100, "26/26", 100, 0},   {2, 5, 5, "5/27", 18.5185f, 0},
+      {0, 23, 30, "23/24", 95.8333f, 1}, {4, 26, 100, "26/26", 100, 0},    {2, 5, 5, "5/27", 18.5185f, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "villa " << c.villa << " built " << c.built << " stars " << c.stars);

@@ -111,7 +111,8 @@ TEST_F(ChestOpen, TheRewardsAreRolledInTheirOrder) {
     EXPECT_EQ(icon->getPosition(), engine::Vec2(45, 80));
     EXPECT_FLOAT_EQ(icon->getScale(), 0.6f);
     // The item's icon with its plain amount label moved 15 down.
-    engine::RefPtr<engine::Node> want(ItemStore::createItemIcon(popup->getRewardItem(i - 1), popup->getRewardCount(i - 1), -15, false));
+    engine::RefPtr<engine::Node> want(
+        ItemStore::createItemIcon(popup->getRewardItem(i - 1), popup->getRewardCount(i - 1), -15, false));
     const auto* label = icon->getChildByName<engine::ui::Text>("Text");
     const auto* wantLabel = want->getChildByName<engine::ui::Text>("Text");
     ASSERT_NE(label, nullptr);

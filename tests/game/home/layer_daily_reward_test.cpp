@@ -49,9 +49,8 @@ class DailyReward : public AssetFixture {
     SceneHome::fromType = EnterFromLeftLevel;
     home_ = SceneHome::createScene();
     runScene(home_);
-    engine::NotificationCenter::getInstance()->addObserver(this, kNotificationCheckShowLayer, [this](engine::Ref*) {
-      checkPosts_.push_back(ticks_);
-    });
+    engine::NotificationCenter::getInstance()->addObserver(this, kNotificationCheckShowLayer,
+                                                           [this](engine::Ref*) { checkPosts_.push_back(ticks_); });
   }
   void TearDown() override {
     LayerDailyReward::hasShow = false;
@@ -141,7 +140,7 @@ TEST_F(DailyReward, OpensByItselfOnceARunAboveLevel4WhileTodayIsUnclaimed) {
     bool opens;
   };
   const Case cases[] = {
-      {5, -1, false, true}, {4, -1, false, false}, {31, kToday, false, false},
+      {5, -1, false, true},          {4, -1, false, false},         {31, kToday, false, false},
       {31, kToday - 1, false, true}, {31, kToday - 1, true, false},
   };
   for (const Case& c : cases) {
@@ -283,8 +282,10 @@ TEST_F(DailyReward, TheFullClaimDateTellsAClockSetBackFromANewYear) {
     SCOPED_TRACE(c.name);
     ASSERT_TRUE(engine::Clock::setLocalTime(c.clock));
     engine::KeyValueStore::getInstance()->deleteKey(kDailyDateKey);
-    if (c.fullDate) claimedOn(c.year, c.month, c.day, 4);
-    else claimedBefore(engine::calendar::dayOfYear(engine::calendar::dayNumber(c.year, c.month, c.day)), 4);
+    if (c.fullDate)
+      claimedOn(c.year, c.month, c.day, 4);
+    else
+      claimedBefore(engine::calendar::dayOfYear(engine::calendar::dayNumber(c.year, c.month, c.day)), 4);
     EXPECT_EQ(LayerDailyReward::isClaimedToday(), c.claimed);
     EXPECT_EQ(LayerDailyReward::shouldAutoShow(), !c.claimed);
     EXPECT_EQ(LayerDailyReward::getDailyRewardIndex(), c.index);

@@ -44,12 +44,11 @@ TEST_F(Lives, RefillTable) {
     int startAgoAfter;  // kStopped: the refill stopped
   };
   const Case cases[] = {
-      {3, 3700, 0, 5, -1, kStopped},      // two lives, full, stopped
-      {2, 1800, 0, 3, 1800, 0},     // one life, the next interval starts now
-      {2, 3000, 0, 3, 600, 1200},   // one life, the elapsed 1,200 s are carried
-      {1, 1400, 20, 1, 100, 1400},  // the perk shortens the interval to 1,500 s
-      {4, 10, 0, 4, 1790, 10},
-      {2, -50, 0, 2, -1, -50},      // a clock that went back gives nothing
+      {3, 3700, 0, 5, -1, kStopped},                           // two lives, full, stopped
+      {2, 1800, 0, 3, 1800, 0},                                // one life, the next interval starts now
+      {2, 3000, 0, 3, 600, 1200},                              // one life, the elapsed 1,200 s are carried
+      {1, 1400, 20, 1, 100, 1400},                             // the perk shortens the interval to 1,500 s
+      {4, 10, 0, 4, 1790, 10},       {2, -50, 0, 2, -1, -50},  // a clock that went back gives nothing
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.lives << " lives, " << c.secondsAgo << " s ago");
@@ -57,8 +56,10 @@ TEST_F(Lives, RefillTable) {
     startRefill(c.lives, c.secondsAgo);
     EXPECT_EQ(LayerLives::refillLives(), c.answer);
     EXPECT_EQ(LayerLives::getLivesCount(), c.livesAfter);
-    if (c.startAgoAfter == kStopped) EXPECT_EQ(refillStart(), 0);
-    else EXPECT_EQ(getNowSecs() - refillStart(), c.startAgoAfter);
+    if (c.startAgoAfter == kStopped)
+      EXPECT_EQ(refillStart(), 0);
+    else
+      EXPECT_EQ(getNowSecs() - refillStart(), c.startAgoAfter);
   }
 }
 

@@ -113,11 +113,8 @@ TEST(MailText, ClaimedMailsExpireAfterThirtyOneDaysUnclaimedNever) {
     bool kept;
   };
   const Case cases[] = {
-      {true, 2678399, true},
-      {true, 2678400, false},
-      {true, -86400, true},
-      {false, 2678400, true},
-      {false, 800000000, true},
+      {true, 2678399, true},  {true, 2678400, false},   {true, -86400, true},
+      {false, 2678400, true}, {false, 800000000, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.claimed) + " aged " + std::to_string(c.age));

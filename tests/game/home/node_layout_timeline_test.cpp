@@ -58,12 +58,13 @@ class Bursts : public quillow::test::ContentFixture {
     std::string children;
     for (std::size_t i = 0; i < pieces.size(); ++i) {
       if (i) children += ",";
-      children += R"({"type":"node","name":"P)" + std::to_string(i) + R"(","position":[)" + std::to_string(pieces[i].first) + "," +
-                  std::to_string(pieces[i].second) + "]}";
+      children += R"({"type":"node","name":"P)" + std::to_string(i) + R"(","position":[)" +
+                  std::to_string(pieces[i].first) + "," + std::to_string(pieces[i].second) + "]}";
     }
     const std::string name = "burst" + std::to_string(++files_) + ".csb";
-    std::ofstream(folder_ + "/" + name) << R"({"root":{"type":"node","name":"root","children":[{"type":"node","name":"Node_lantern","customProperty":")"
-                                        << property << R"(","children":[)" << children << "]}]}}";
+    std::ofstream(folder_ + "/" + name)
+        << R"({"root":{"type":"node","name":"root","children":[{"type":"node","name":"Node_lantern","customProperty":")"
+        << property << R"(","children":[)" << children << "]}]}}";
     return name;
   }
   engine::Node* holderOf(engine::Node* effect) { return effect->getChildren().front()->getChildByName("Node_lantern"); }

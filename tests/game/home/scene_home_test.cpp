@@ -49,7 +49,8 @@ class HomeScene : public quillow::test::ContentFixture {
     LayerTreasureWheel::endTime = -1;
     // A shell tower run cached by an earlier test would open its screen by itself.
     LayerShellEvent::endTime = -1;
-    engine::NotificationCenter::getInstance()->addObserver(this, kNotificationItemBought, [this](engine::Ref*) { ++itemBought; });
+    engine::NotificationCenter::getInstance()->addObserver(this, kNotificationItemBought,
+                                                           [this](engine::Ref*) { ++itemBought; });
   }
   void TearDown() override {
     engine::NotificationCenter::getInstance()->removeAllObservers(this);
@@ -80,7 +81,9 @@ class HomeScene : public quillow::test::ContentFixture {
     return home->findHolder(3022)->getParent()->getChildByName("Sprite_flying_star" + std::to_string(k + 1));
   }
   // The label's text: text 38, a space and the level.
-  static std::string levelText(int level) { return getStringById(SceneHome::kLevelLabelTextId) + " " + std::to_string(level); }
+  static std::string levelText(int level) {
+    return getStringById(SceneHome::kLevelLabelTextId) + " " + std::to_string(level);
+  }
   static bool hasChildOfType(engine::Node* node, const char* type) {
     for (engine::Node* child : node->getChildren())
       if (std::string(child->getTypeName()) == type) return true;
@@ -168,7 +171,8 @@ TEST_F(HomeScene, PlayOpensTheLevelStartPopupLinkedWithTheGuideOnce) {
 
 TEST_F(HomeScene, EventIconsFillColumnsOfEightFromTheTop) {
   SceneHome* home = build(19);
-  const std::vector<int> order{3001, 3007, 3005, 3006, 3004, 3003, 3008, 3002, 3009, 3010, 3012, 3011, 3013, 3014, 3015};
+  const std::vector<int> order{3001, 3007, 3005, 3006, 3004, 3003, 3008, 3002,
+                               3009, 3010, 3012, 3011, 3013, 3014, 3015};
   for (int slot : order) home->findHolder(slot)->setVisible(true);
   home->layoutEventIcons();
   for (std::size_t n = 0; n < order.size(); ++n) {
@@ -284,7 +288,8 @@ TEST_F(HomeScene, WatchedVideosOfTheHomeKindsOpenTheirRewards) {
     VideoRequestType kind;
     const char* reward;
   };
-  for (const Case& c : {Case{VideoRequestFreeCoins, "LayerFreeCoinsReward"}, Case{VideoRequestDoubleReward, "LayerWatchVideoX2Complete"}}) {
+  for (const Case& c : {Case{VideoRequestFreeCoins, "LayerFreeCoinsReward"},
+                        Case{VideoRequestDoubleReward, "LayerWatchVideoX2Complete"}}) {
     NodeVideoWatcher::type = c.kind;
     engine::NotificationCenter::getInstance()->postNotification(kNotificationVideoWatched);
     EXPECT_NE(home->getChildByName(c.reward), nullptr) << c.reward;

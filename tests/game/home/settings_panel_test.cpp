@@ -93,7 +93,8 @@ class Settings : public quillow::test::EngineFixture {
   int count(const char* notification) {
     counters.push_back(std::make_unique<int>(0));
     int* counter = counters.back().get();
-    engine::NotificationCenter::getInstance()->addObserver(counter, notification, [counter](engine::Ref*) { ++*counter; });
+    engine::NotificationCenter::getInstance()->addObserver(counter, notification,
+                                                           [counter](engine::Ref*) { ++*counter; });
     return static_cast<int>(counters.size()) - 1;
   }
 

@@ -83,7 +83,9 @@ class VillaScreen : public quillow::test::ContentFixture {
   }
   GameVillaView* list() const { return dynamic_cast<GameVillaView*>(home_->getChildByName(GameVillaView::kName)); }
   engine::Node* notice() const { return home_->getChildByName(getNameById(573)); }
-  static engine::Vec2 world(const engine::Node* node) { return node->getParent()->convertToWorldSpace(node->getPosition()); }
+  static engine::Vec2 world(const engine::Node* node) {
+    return node->getParent()->convertToWorldSpace(node->getPosition());
+  }
 
   SceneHome* home_ = nullptr;
   int posts_ = 0;
@@ -280,8 +282,11 @@ TEST_F(VillaScreen, RevealShowsEachPieceItsOwnWay) {
     const char* name;
     int boughtAfter;
   };
-  const Case cases[] = {{"b 14 fades piece 12 out", 14}, {"b 15 pops after 1 s", 15}, {"b 8 pops piece 7's parts", 8},
-                        {"b 4 fades the old piece out", 4}, {"b 1 only hides the old piece", 1}};
+  const Case cases[] = {{"b 14 fades piece 12 out", 14},
+                        {"b 15 pops after 1 s", 15},
+                        {"b 8 pops piece 7's parts", 8},
+                        {"b 4 fades the old piece out", 4},
+                        {"b 1 only hides the old piece", 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SetUp();
@@ -400,8 +405,8 @@ TEST_F(VillaScreen, DraggingStopsAtThePictureEdgesAndThePetBounds) {
     int villa;
     bool tall;
   };
-  const Case cases[] = {{"villa 0", 0, false}, {"villa 0 tall", 0, true}, {"villa 1 (wide)", 1, false},
-                        {"villa 4 (lower)", 4, true}};
+  const Case cases[] = {
+      {"villa 0", 0, false}, {"villa 0 tall", 0, true}, {"villa 1 (wide)", 1, false}, {"villa 4 (lower)", 4, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SetUp();
@@ -417,7 +422,8 @@ TEST_F(VillaScreen, DraggingStopsAtThePictureEdgesAndThePetBounds) {
     screen->onTouchMoved(away, {100000, 100000});
     EXPECT_EQ(screen->picture()->getPosition(), engine::Vec2(width / 2, height / 2)) << "left and bottom edges";
     screen->onTouchMoved(away, {-100000, -100000});
-    EXPECT_EQ(screen->picture()->getPosition(), engine::Vec2(720 - width / 2, view - height / 2)) << "right and top edges";
+    EXPECT_EQ(screen->picture()->getPosition(), engine::Vec2(720 - width / 2, view - height / 2))
+        << "right and top edges";
     screen->onTouchEnded(away);
 
     const engine::Vec2 pet = world(screen->petHolder());
@@ -484,7 +490,8 @@ TEST_F(VillaScreen, TheTouchedPetDancesOnceAndIdlesOnItsClock) {
   GameVillaScreen* screen = openHome();
   ASSERT_NE(screen, nullptr);
   const float wait = screen->idleWait();
-  const bool known = std::abs(wait - 6.833334f) < 1e-3f || std::abs(wait - 8.5f) < 1e-3f || std::abs(wait - 10.166668f) < 1e-3f;
+  const bool known =
+      std::abs(wait - 6.833334f) < 1e-3f || std::abs(wait - 8.5f) < 1e-3f || std::abs(wait - 10.166668f) < 1e-3f;
   EXPECT_TRUE(known) << wait;
   engine::SkeletonAnimation* pet = screen->pet();
   ASSERT_NE(pet, nullptr);
@@ -544,7 +551,8 @@ class VillaGuide : public VillaScreen {
 
 TEST_F(VillaGuide, BuysTheFirstPieceWithExactlyItsPrice) {
   int checks = 0;
-  engine::NotificationCenter::getInstance()->addObserver(this, "check_show_layer", [&checks](engine::Ref*) { ++checks; });
+  engine::NotificationCenter::getInstance()->addObserver(this, "check_show_layer",
+                                                         [&checks](engine::Ref*) { ++checks; });
   LayerVillaGuide* guide = openGuide(3);
   ASSERT_NE(guide, nullptr);
   EXPECT_TRUE(getBoolSetting("firstClearHouse", false)) << "stored at step 1";

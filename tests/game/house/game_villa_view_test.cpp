@@ -84,7 +84,8 @@ class VillaList : public quillow::test::ContentFixture {
       setIntSetting(("furnitureIndex_" + std::to_string(villa)).c_str(), GameVilla::kPieceCounts[villa]);
       setBoolSetting(("complete_pet_" + std::to_string(villa)).c_str(), true);
     }
-    for (int villa = 0; villa <= highest; ++villa) setBoolSetting(("unlock_pet_" + std::to_string(villa)).c_str(), true);
+    for (int villa = 0; villa <= highest; ++villa)
+      setBoolSetting(("unlock_pet_" + std::to_string(villa)).c_str(), true);
     setIntSetting("maxPetIndex", highest);
   }
   engine::Scene* running() const { return engine::Director::getInstance()->getRunningScene(); }
@@ -106,21 +107,30 @@ TEST_F(VillaList, RowsShowLocksProgressBadgesAndDot) {
        0,
        0,
        false,
-       {{false, false, false, "0/24"}, {true, true, false, ""}, {true, true, false, ""}, {true, true, false, ""},
+       {{false, false, false, "0/24"},
+        {true, true, false, ""},
+        {true, true, false, ""},
+        {true, true, false, ""},
         {true, true, false, ""}},
        0},
       {"villa 0 done, villa 1 at 5 pieces",
        1,
        5,
        true,
-       {{false, false, true, ""}, {false, false, false, "5/29"}, {true, true, false, ""}, {true, true, false, ""},
+       {{false, false, true, ""},
+        {false, false, false, "5/29"},
+        {true, true, false, ""},
+        {true, true, false, ""},
         {true, true, false, ""}},
        17},
       {"all five done",
        4,
        26,
        false,
-       {{false, false, true, ""}, {false, false, true, ""}, {false, false, true, ""}, {false, false, true, ""},
+       {{false, false, true, ""},
+        {false, false, true, ""},
+        {false, false, true, ""},
+        {false, false, true, ""},
         {false, false, true, ""}},
        0},
   };

@@ -41,16 +41,17 @@ TEST_F(BuildConfigTest, StoredTextLoadsPaddedAndSavesBack) {
   std::string forty = "1";
   for (int k = 1; k < 40; ++k) forty += "*" + std::to_string(k % 4);
   const std::vector<Case> cases{
-      {"5", {0, 0, 0}, 37},           // a single piece is ignored as a whole
-      {"1*0", {1, 0, 0}, 37},          // area 1, then padding
+      {"5", {0, 0, 0}, 37},                    // a single piece is ignored as a whole
+      {"1*0", {1, 0, 0}, 37},                  // area 1, then padding
       {"1*x*-2*7abc*", {1, 0, -2, 7, 0}, 37},  // no number reads 0, leading digits count
-      {forty.c_str(), {1, 1, 2, 3, 0}, 40},   // entries past 36 are kept
+      {forty.c_str(), {1, 1, 2, 3, 0}, 40},    // entries past 36 are kept
   };
   for (const Case& c : cases) {
     setStringSetting("build_config", c.stored);
     LayerBuild::loadBuildConfig();
     ASSERT_EQ(LayerBuild::configs.size(), c.size) << c.stored;
-    for (std::size_t i = 0; i < c.expectedHead.size(); ++i) EXPECT_EQ(LayerBuild::configs[i], c.expectedHead[i]) << c.stored;
+    for (std::size_t i = 0; i < c.expectedHead.size(); ++i)
+      EXPECT_EQ(LayerBuild::configs[i], c.expectedHead[i]) << c.stored;
   }
   LayerBuild::saveBuildConfig();
   EXPECT_EQ(getStringSetting("build_config", ""), forty) << "forty pieces go back as they came";
@@ -86,12 +87,20 @@ TEST_F(BuildConfigTest, ItemPicturesByAreaItemAndStyle) {
     const char* path;
   };
   const std::vector<Case> cases{
-      {0, 0, 0, "should/nearest/prac_waiter.png"}, {0, 3, 2, "should/nearest/addr_give.png"},
-      {0, 18, 1, "should/nearest/addr_vowel.png"}, {1, 14, 2, "should/nearest/addr_finite.png"},
-      {0, 19, 0, ""},  {1, 15, 0, ""}, {2, 0, 0, ""}, {0, 0, 3, ""}, {0, 0, -1, ""}, {-1, 0, 0, ""},
+      {0, 0, 0, "should/nearest/prac_waiter.png"},
+      {0, 3, 2, "should/nearest/addr_give.png"},
+      {0, 18, 1, "should/nearest/addr_vowel.png"},
+      {1, 14, 2, "should/nearest/addr_finite.png"},
+      {0, 19, 0, ""},
+      {1, 15, 0, ""},
+      {2, 0, 0, ""},
+      {0, 0, 3, ""},
+      {0, 0, -1, ""},
+      {-1, 0, 0, ""},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(LayerBuild::getItemPicturePath(c.area, c.item, c.style), c.path) << c.area << " " << c.item << " " << c.style;
+    EXPECT_EQ(LayerBuild::getItemPicturePath(c.area, c.item, c.style), c.path)
+        << c.area << " " << c.item << " " << c.style;
 }
 
 TEST_F(BuildConfigTest, AffordableCountsAndGuideRule) {
@@ -104,12 +113,9 @@ TEST_F(BuildConfigTest, AffordableCountsAndGuideRule) {
     bool buttonGuide;
   };
   const std::vector<Case> cases{
-      {"2 stars in area 0", 0, 0, 2, 0, false},
-      {"stars for one item", 0, 0, 3, 1, false},
-      {"7 stars in area 0", 0, 0, 7, 2, true},
-      {"6 stars in area 1", 1, 19, 6, 1, false},
-      {"18 of 19 built, 10 stars", 0, 18, 10, 1, false},
-      {"a negative balance", 0, 0, -9, 0, false},
+      {"2 stars in area 0", 0, 0, 2, 0, false},          {"stars for one item", 0, 0, 3, 1, false},
+      {"7 stars in area 0", 0, 0, 7, 2, true},           {"6 stars in area 1", 1, 19, 6, 1, false},
+      {"18 of 19 built, 10 stars", 0, 18, 10, 1, false}, {"a negative balance", 0, 0, -9, 0, false},
   };
   for (const Case& c : cases) {
     house_test::storeBuildConfig(c.area, house_test::firstItems(c.builtInAreaZero));
@@ -268,7 +274,8 @@ TEST_F(VillaOpenTest, LastPieceCompletesInTheSameTouch) {
   for (const Case& c : cases) {
     SetUp();
     int posted = 0;
-    engine::NotificationCenter::getInstance()->addObserver(this, "show_villa_view", [&posted](engine::Ref*) { ++posted; });
+    engine::NotificationCenter::getInstance()->addObserver(this, "show_villa_view",
+                                                           [&posted](engine::Ref*) { ++posted; });
     const std::string pieces = "furnitureIndex_" + std::to_string(c.villa);
     const int count = GameVilla::kPieceCounts[static_cast<std::size_t>(c.villa)];
     setIntSetting("maxPetIndex", c.villa);

@@ -228,8 +228,7 @@ TEST_F(HouseScreens, ConfirmStoresTheStyleAndSmokesForSomeItems) {
     return built;
   };
   std::vector<Case> cases;
-  for (int item : {0, 1, 3, 6, 8, 12, 18})
-    cases.push_back({"smoking item", 0, areaZeroUpTo(item), item, nullptr});
+  for (int item : {0, 1, 3, 6, 8, 12, 18}) cases.push_back({"smoking item", 0, areaZeroUpTo(item), item, nullptr});
   cases.push_back({"item 2", 0, areaZeroUpTo(2), 2, nullptr});
   cases.push_back({"area 1", 1, house_test::firstItems(19), 0, nullptr});
   for (Case& c : cases) {
@@ -309,8 +308,10 @@ TEST_F(HouseScreens, TheLastConfirmStoresTheRewardAndTheAreaSwitchThePopupOnlySh
       SCOPED_TRACE(std::string(c.name) + (claim ? ", claimed" : ", home gone after the confirm"));
       std::map<int, int> area0 = house_test::firstItems(19);
       std::map<int, int> area1;
-      if (c.area == 0) area0.erase(16);
-      else area1 = house_test::firstItems(14);
+      if (c.area == 0)
+        area0.erase(16);
+      else
+        area1 = house_test::firstItems(14);
       SceneHome* scene = home(100, c.area, area0, area1);
       const int coins = ItemCoins::getCoins();
       const int booster = ItemStore::getCount(6);

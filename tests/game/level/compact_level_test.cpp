@@ -30,11 +30,11 @@ TEST_F(CompactLevel, StartLineRule) {
       {"S 12/10\nSL 2\nB 0/4/1/0/0/0/0", 2, 10, {4}},
       {"S 12/9\nSL 1\nB 0/4/1/0/0/0/0", 1, 9, {3}},
       {"S 12/9\nSL 0\nB 0/4/1/0/0/0/0", 0, 9, {4}},
-      {"S 12/9\nSL -1\nB 0/4/1/0/0/0/0", 0, 9, {4}},                // -1 is no SL line
-      {"S 12/10\nSL 0\nSL -1\nB 0/4/1/0/0/0/0", 1, 10, {3}},        // the last SL line counts
-      {"S 12/10\nSL -7\nB 0/4/1/0/0/0/0", 1, 10, {3}},              // a negative start line is no start line
-      {"S 12/7\nB 3/8/1/0/0/0/0", 0, 9, {8}},                       // cy grows to 9, odd: row stays
-      {"B 3/5/1/0/0/0/0", 1, 6, {4}},                               // cy 6 from the cell, even
+      {"S 12/9\nSL -1\nB 0/4/1/0/0/0/0", 0, 9, {4}},          // -1 is no SL line
+      {"S 12/10\nSL 0\nSL -1\nB 0/4/1/0/0/0/0", 1, 10, {3}},  // the last SL line counts
+      {"S 12/10\nSL -7\nB 0/4/1/0/0/0/0", 1, 10, {3}},        // a negative start line is no start line
+      {"S 12/7\nB 3/8/1/0/0/0/0", 0, 9, {8}},                 // cy grows to 9, odd: row stays
+      {"B 3/5/1/0/0/0/0", 1, 6, {4}},                         // cy 6 from the cell, even
   };
   for (const Case& c : cases) {
     LevelStore::parseCompactLevel(900, c.text);
@@ -61,12 +61,19 @@ TEST_F(CompactLevel, CellsOutsideTheGridAreDropped) {
   // Rows at the ends of the int range are refused as other cells outside the
   // grid are, also where start line 1 moves every row down by one.
   const Case cases[] = {
-      {"B 11/2/1/0/0/0/0", true}, {"B 12/2/1/0/0/0/0", false},    {"B -1/2/1/0/0/0/0", false},
-      {"B 0/-1/1/0/0/0/0", false}, {"B 0/1999/1/0/0/0/0", true}, {"B 0/2000/1/0/0/0/0", false},
+      {"B 11/2/1/0/0/0/0", true},
+      {"B 12/2/1/0/0/0/0", false},
+      {"B -1/2/1/0/0/0/0", false},
+      {"B 0/-1/1/0/0/0/0", false},
+      {"B 0/1999/1/0/0/0/0", true},
+      {"B 0/2000/1/0/0/0/0", false},
       {"B 0/2147483647/1/0/0/0/0", false},
-      {"B 0/-2147483648/1/0/0/0/0", false, "1"}, {"B 0/-2147483647/1/0/0/0/0", false, "1"},
-      {"B 0/2147483647/1/0/0/0/0", false, "1"}, {"B 0/0/1/0/0/0/0", false, "1"},
-      {"B 0/1/1/0/0/0/0", true, "1"}, {"B 0/2000/1/0/0/0/0", false, "1"},
+      {"B 0/-2147483648/1/0/0/0/0", false, "1"},
+      {"B 0/-2147483647/1/0/0/0/0", false, "1"},
+      {"B 0/2147483647/1/0/0/0/0", false, "1"},
+      {"B 0/0/1/0/0/0/0", false, "1"},
+      {"B 0/1/1/0/0/0/0", true, "1"},
+      {"B 0/2000/1/0/0/0/0", false, "1"},
   };
   for (const Case& c : cases) {
     logLines.clear();
@@ -111,11 +118,11 @@ TEST_F(CompactLevel, ValuesWithTooFewPartsChangeNothing) {
     int cy;
   };
   const Case cases[] = {
-      {"L 25", 5, {1, 2, 3}, 12, 0},        {"L 0/25", 25, {1, 2, 3}, 12, 0},
-      {"ST 100/200", 5, {1, 2, 3}, 12, 0},  {"ST 100/200/3000", 5, {1000, 2000, 3000}, 12, 0},
-      {"S 10", 5, {1, 2, 3}, 12, 0},        {"S 10/7", 5, {1, 2, 3}, 10, 7},
-      {"S 0/7", 5, {1, 2, 3}, 12, 0},       {"S 12/-4", 5, {1, 2, 3}, 12, 0},
-      {"S 65/9", 5, {1, 2, 3}, 12, 0},      {"S", 5, {1, 2, 3}, 12, 0},
+      {"L 25", 5, {1, 2, 3}, 12, 0},       {"L 0/25", 25, {1, 2, 3}, 12, 0},
+      {"ST 100/200", 5, {1, 2, 3}, 12, 0}, {"ST 100/200/3000", 5, {1000, 2000, 3000}, 12, 0},
+      {"S 10", 5, {1, 2, 3}, 12, 0},       {"S 10/7", 5, {1, 2, 3}, 10, 7},
+      {"S 0/7", 5, {1, 2, 3}, 12, 0},      {"S 12/-4", 5, {1, 2, 3}, 12, 0},
+      {"S 65/9", 5, {1, 2, 3}, 12, 0},     {"S", 5, {1, 2, 3}, 12, 0},
   };
   for (const Case& c : cases) {
     LevelStore::bottomBubbleCounts = 5;
@@ -135,8 +142,8 @@ TEST_F(CompactLevel, JarFills) {
     std::vector<float> fills;
   };
   const Case cases[] = {
-      {900, "W 1", {20, 10, 7, 0}},       {4, "W 0", {0, 0, 0, 0}},     {7, "", {20, 0, 0, 0}},
-      {8, "W 2", {20, 0, 7, 0}},          {900, "W 1\nW 0", {20, 10, 7, 0}}, {900, "W 0\nW 1", {20, 10, 7, 0}},
+      {900, "W 1", {20, 10, 7, 0}}, {4, "W 0", {0, 0, 0, 0}},          {7, "", {20, 0, 0, 0}},
+      {8, "W 2", {20, 0, 7, 0}},    {900, "W 1\nW 0", {20, 10, 7, 0}}, {900, "W 0\nW 1", {20, 10, 7, 0}},
   };
   for (const Case& c : cases) {
     LevelStore::parseCompactLevel(c.level, c.text);
@@ -152,9 +159,13 @@ TEST_F(CompactLevel, ColourLists) {
   EXPECT_EQ(LevelStore::randomColors, (std::vector<C>{C::Red, C::Yellow, C::Green, C::Purple}));
   for (int k = 0; k < kRandomGroupCount; ++k) {
     const auto& group = LevelStore::tibboPopRandomColors[static_cast<std::size_t>(k)];
-    if (k == 3) { EXPECT_EQ(group, (std::vector<C>{C::Red, C::Yellow, C::Yellow})); }
-    else if (k == 12) { EXPECT_EQ(group, (std::vector<C>{C::Pink, C::Orange, C::Cyan})); }
-    else { EXPECT_TRUE(group.empty()) << k; }
+    if (k == 3) {
+      EXPECT_EQ(group, (std::vector<C>{C::Red, C::Yellow, C::Yellow}));
+    } else if (k == 12) {
+      EXPECT_EQ(group, (std::vector<C>{C::Pink, C::Orange, C::Cyan}));
+    } else {
+      EXPECT_TRUE(group.empty()) << k;
+    }
   }
   // Values that name no bubble colour are left out.
   LevelStore::parseCompactLevel(900, "OC 1/0/9/-2/3\nRC 12/4\n");
@@ -164,7 +175,8 @@ TEST_F(CompactLevel, ColourLists) {
 
 TEST_F(CompactLevel, GlobalFlagsOfTheRandomGroups) {
   LevelStore::parseCompactLevel(900, "RG 1/0/1");
-  for (int k = 0; k < kRandomGroupCount; ++k) EXPECT_EQ(LevelStore::tibboPopRandomIsGlobal[static_cast<std::size_t>(k)], k == 0 || k == 2) << k;
+  for (int k = 0; k < kRandomGroupCount; ++k)
+    EXPECT_EQ(LevelStore::tibboPopRandomIsGlobal[static_cast<std::size_t>(k)], k == 0 || k == 2) << k;
   LevelStore::parseCompactLevel(900, "RG 1/1/1/1/1/1/1/1/1/1/1/1/1/1/1/1/1/1/1/1");
   for (bool flag : LevelStore::tibboPopRandomIsGlobal) EXPECT_TRUE(flag);
   LevelStore::parseCompactLevel(900, "RG 2/1");

@@ -38,11 +38,14 @@ void expectPlayableBoard(int columns) {
     EXPECT_LT(cell.col, cell.row % 2 == 0 ? columns : columns - 1) << "odd rows are one cell shorter";
     EXPECT_LT(cell.row, LevelStore::cy);
     if (cell.type == 1) ++normals;
-    if (cell.type == 1 && cell.color != 0 && cell.color != 9) { EXPECT_TRUE(palette.count(cell.color)) << cell.color; }
+    if (cell.type == 1 && cell.color != 0 && cell.color != 9) {
+      EXPECT_TRUE(palette.count(cell.color)) << cell.color;
+    }
   }
   EXPECT_GT(normals, 10);
   EXPECT_GE(palette.size(), 3u);
-  for (BubbleColors c : LevelStore::orderColors) EXPECT_TRUE(palette.count(static_cast<int>(c))) << "queue colours are on the board";
+  for (BubbleColors c : LevelStore::orderColors)
+    EXPECT_TRUE(palette.count(static_cast<int>(c))) << "queue colours are on the board";
   EXPECT_GT(LevelStore::bottomBubbleCounts, 0);
   ASSERT_EQ(LevelStore::starScores.size(), 3u);
   EXPECT_LT(LevelStore::starScores[0], LevelStore::starScores[1]);
@@ -59,7 +62,9 @@ TEST_F(ConfigSampleLevels, JsonLevelsArePlayableAndBossLevelsCarryTheirSetUp) {
     ASSERT_TRUE(LevelStore::parseJsonLevel(level, sampleText("appearance/out" + std::to_string(level))));
     EXPECT_TRUE(logLines.empty()) << logLines.front();
     expectPlayableBoard(LevelStore::cx);
-    if (LevelStore::mode == 2) { EXPECT_GT(storedGemCount(), 0) << "a gem level has gems to collect"; }
+    if (LevelStore::mode == 2) {
+      EXPECT_GT(storedGemCount(), 0) << "a gem level has gems to collect";
+    }
     if (LevelStore::mode != 4) continue;
     ++bossLevels;
     const DefeatData& d = LevelStore::defeatData;
@@ -90,7 +95,9 @@ TEST_F(ConfigSampleLevels, XmlLevelsArePlayableAndTheBossLevelHasDefeatSettings)
     std::vector<BubbleConfigData> placed = LevelStore::bubbleCoinfigDatas;
     std::erase_if(LevelStore::bubbleCoinfigDatas, [](const BubbleConfigData& c) { return c.type == 0; });
     for (const BubbleConfigData& cell : placed)
-      if (cell.row % 2 == 1 && cell.col == LevelStore::cx - 1) { EXPECT_EQ(cell.type, 0); }
+      if (cell.row % 2 == 1 && cell.col == LevelStore::cx - 1) {
+        EXPECT_EQ(cell.type, 0);
+      }
     expectPlayableBoard(LevelStore::cx);
     if (LevelStore::mode == 7) {
       defeatLevel = true;
@@ -126,8 +133,9 @@ TEST_F(ConfigSampleLevels, JsonLevelsTogetherUseEveryKeyLayerAndGoal) {
     collectJson(document.get(), keys, layerIds);
     goals.insert(jsonInt(document.get(), "gm", -1));
   }
-  for (const char* key : {"q", "gm", "gl", "c", "gmp", "pq", "g", "sl", "ct", "cd", "repeat", "n", "repeatline", "p", "b",
-                          "id", "d", "s", "c", "sc", "fc", "bl", "glowwormRate", "rp", "rct", "rip", "rca", "ri"})
+  for (const char* key :
+       {"q", "gm", "gl", "c", "gmp", "pq", "g",  "sl", "ct",           "cd", "repeat", "n",   "repeatline", "p",
+        "b", "id", "d",  "s", "c",   "sc", "fc", "bl", "glowwormRate", "rp", "rct",    "rip", "rca",        "ri"})
     EXPECT_TRUE(keys.count(key)) << key;
   for (int id : {0, 31, 3, 4, 5, 6, 7, 8, 14, 15, 16, 19, 21, 25, 26, 27, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43})
     EXPECT_TRUE(layerIds.count(id)) << id;
@@ -140,7 +148,8 @@ TEST_F(ConfigSampleLevels, XmlLevelsTogetherUseEveryPropertyLayerLetterAndCode) 
     tinyxml2::XMLDocument document;
     const std::string text = sampleText("operand/nonumber" + std::to_string(level));
     ASSERT_EQ(document.Parse(text.data(), text.size()), tinyxml2::XML_SUCCESS);
-    for (const tinyxml2::XMLElement* p = document.RootElement()->FirstChildElement("property"); p; p = p->NextSiblingElement()) {
+    for (const tinyxml2::XMLElement* p = document.RootElement()->FirstChildElement("property"); p;
+         p = p->NextSiblingElement()) {
       const std::string name = p->Attribute("name");
       properties.insert(name);
       const std::string content = p->GetText() ? p->GetText() : "";
@@ -151,18 +160,18 @@ TEST_F(ConfigSampleLevels, XmlLevelsTogetherUseEveryPropertyLayerLetterAndCode) 
         for (const std::string& item : splitString(content, ";", true)) layerItems.insert(name + " " + item);
     }
   }
-  for (const char* name : {"move", "target", "elements", "flyings", "coverings", "frozens", "locks", "helpers", "masks",
-                           "producers", "wings", "dCoverings", "unionCoverings", "switchs", "chameleons", "seqs", "chance",
-                           "partner", "loop", "bossAvgJumpRows", "badBubbleCount", "badBubble"})
+  for (const char* name :
+       {"move",   "target",    "elements", "flyings",         "coverings",      "frozens",  "locks",      "helpers",
+        "masks",  "producers", "wings",    "dCoverings",      "unionCoverings", "switchs",  "chameleons", "seqs",
+        "chance", "partner",   "loop",     "bossAvgJumpRows", "badBubbleCount", "badBubble"})
     EXPECT_TRUE(properties.count(name)) << name;
-  for (const char* item : {"flyings f", "coverings b", "frozens a", "locks g", "helpers h", "producers i", "producers j",
-                           "masks k", "wings l", "unionCoverings o", "unionCoverings n", "dCoverings p", "switchs c",
-                           "switchs d", "switchs e", "chameleons m"})
+  for (const char* item : {"flyings f", "coverings b", "frozens a", "locks g", "helpers h", "producers i",
+                           "producers j", "masks k", "wings l", "unionCoverings o", "unionCoverings n", "dCoverings p",
+                           "switchs c", "switchs d", "switchs e", "chameleons m"})
     EXPECT_TRUE(layerItems.count(item)) << item;
-  for (const char* code : {"0",  "A",  "B",  "C",  "D",  "E",  "A2", "AB", "@",  "@M", "@R", "@D", "@2", "+-", "+1",
-                           "+5", "-1", "G",  "H",  "J",  "K",  "L",  "M",  "M1", "M2", "M3", "M4", "N",  "O",  "P",
-                           "Q",  "R",  "R1", "R2", "T",  "V",  "W",  "X",  "Y",  "Z",  "Z1", "Z2", "Z3", "Z4", "Z5",
-                           "Z6", "Z7", "Z8"})
+  for (const char* code : {"0",  "A",  "B", "C", "D", "E", "A2", "AB", "@",  "@M", "@R", "@D", "@2", "+-", "+1", "+5",
+                           "-1", "G",  "H", "J", "K", "L", "M",  "M1", "M2", "M3", "M4", "N",  "O",  "P",  "Q",  "R",
+                           "R1", "R2", "T", "V", "W", "X", "Y",  "Z",  "Z1", "Z2", "Z3", "Z4", "Z5", "Z6", "Z7", "Z8"})
     EXPECT_TRUE(codes.count(code)) << code;
   EXPECT_EQ(targets, (std::set<std::string>{"bubble", "path", "wheel", "baby", "boss"}));
 }

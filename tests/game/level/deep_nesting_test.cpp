@@ -39,12 +39,12 @@ TEST_F(DeepNesting, EveryTextReaderRefusesIt) {
       {"json", [](const std::string& t) { return LevelStore::parseJsonLevel(3, t); }, deepJson("g")},
       {"xml", [](const std::string& t) { return LevelStore::parseXmlLevel(2001, t); },
        deepXml("map width=\"11\" height=\"6\"", "property")},
-      {"grid xml", [](const std::string& t) { return LevelStore::parseGridXmlLevel(5, t); }, deepXml("level", "Bubble")},
+      {"grid xml", [](const std::string& t) { return LevelStore::parseGridXmlLevel(5, t); },
+       deepXml("level", "Bubble")},
       {"grid json", [](const std::string& t) { return LevelStore::parseGridJsonLevel(5, t); }, deepJson("bubbles")},
       {"card", [](const std::string& t) { return LevelStore::parseCardLevel(t); }, deepJson("desk")},
       {"property list", [](const std::string& t) { return LevelStore::parsePlistLevelSettings(t); },
-       "<plist><dict><key>star</key>" + repeated("<array>", kDepth) + repeated("</array>", kDepth) +
-           "</dict></plist>"},
+       "<plist><dict><key>star</key>" + repeated("<array>", kDepth) + repeated("</array>", kDepth) + "</dict></plist>"},
       {"row table", [](const std::string& t) { return LevelStore::parseRowTableLevel(5, t, "1/2/3"); }, deepJson("1")},
   };
   for (const Case& c : cases) {

@@ -24,8 +24,8 @@ TEST_F(KeywordLevel, LinesAreGridOrKeywordByTokenCount) {
       {"MODE", 0, 9},                          // one token: ignored
       {"MODE  3", 0, 0},                       // the value is the empty second token
       {"", 0, 9},
-      {"mode 3", 0, 9},                        // keywords are case-sensitive
-      {"COLOR 3", 0, 9},                       // unknown keywords are ignored
+      {"mode 3", 0, 9},   // keywords are case-sensitive
+      {"COLOR 3", 0, 9},  // unknown keywords are ignored
   };
   for (const Case& c : cases) {
     LevelStore::mode = 9;
@@ -126,7 +126,9 @@ TEST_F(KeywordLevel, ColourKeywords) {
   const Case cases[] = {
       {"RANDOMCOLOR 1/0/1/1", {C::Red, C::Green, C::Blue}, {}},
       {"RANDOMCOLOR 0/0/0/0/2", {C::Purple}, {}},
-      {"RANDOMCOLOR 1/1/1/1/1/1/1/1/1/1", {C::Red, C::Yellow, C::Green, C::Blue, C::Purple, C::Pink, C::Orange, C::Cyan}, {}},
+      {"RANDOMCOLOR 1/1/1/1/1/1/1/1/1/1",
+       {C::Red, C::Yellow, C::Green, C::Blue, C::Purple, C::Pink, C::Orange, C::Cyan},
+       {}},
       {"RANDOMCOLOR -1/x/3", {C::Green}, {}},
       {"RANDOMCOLOR 1\nRANDOMCOLOR 0/1", {C::Red, C::Yellow}, {}},
       {"OrderColor ryxgb", {}, {C::Red, C::Yellow, C::Green, C::Blue}},
@@ -141,8 +143,10 @@ TEST_F(KeywordLevel, ColourKeywords) {
 }
 
 TEST_F(KeywordLevel, ResetsItsOwnMembersAndKeepsTheRest) {
-  LevelStore::parseKeywordLevel(1, "MODE 4\nSIZE 10/6\nLIMIT 0/30\nSTARS 0/0/900\nDIFFICULT 2\nOrderColor rg\n"
-                                   "RANDOMCOLOR 1/1\n" + kRow);
+  LevelStore::parseKeywordLevel(1,
+                                "MODE 4\nSIZE 10/6\nLIMIT 0/30\nSTARS 0/0/900\nDIFFICULT 2\nOrderColor rg\n"
+                                "RANDOMCOLOR 1/1\n" +
+                                    kRow);
   EXPECT_EQ(LevelStore::difficulty, 2);
   LevelStore::startLine = 3;
   LevelStore::tmpColors = {BubbleColors::Cyan};
@@ -172,7 +176,8 @@ TEST_F(KeywordLevel, JarsOpenByLevel) {
     std::vector<float> fills;
   };
   const Case cases[] = {
-      {1, {0, 0, 0, 0}}, {4, {0, 0, 0, 0}}, {5, {20, 0, 0, 0}}, {10, {20, 0, 0, 0}}, {11, {20, 0, 7, 0}}, {850, {20, 0, 7, 0}},
+      {1, {0, 0, 0, 0}},   {4, {0, 0, 0, 0}},   {5, {20, 0, 0, 0}},
+      {10, {20, 0, 0, 0}}, {11, {20, 0, 7, 0}}, {850, {20, 0, 7, 0}},
   };
   for (const Case& c : cases) {
     LevelStore::boosterFills = {1, 1, 1, 1, 1};

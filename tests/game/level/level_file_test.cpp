@@ -15,7 +15,8 @@ std::vector<std::uint8_t> bytesOf(const std::string& text) { return {text.begin(
 
 std::vector<std::uint8_t> encoded(const std::string& text) {
   std::vector<std::uint8_t> bytes = bytesOf(text);
-  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(bytes[i] ^ kLevelKey[i % kLevelKeyLength]);
+  for (std::size_t i = 0; i < bytes.size(); ++i)
+    bytes[i] = static_cast<std::uint8_t>(bytes[i] ^ kLevelKey[i % kLevelKeyLength]);
   return bytes;
 }
 
@@ -63,7 +64,8 @@ TEST(LevelSplitting, SameAsSplitStringWithEmptyPieces) {
     for (char separator : {' ', '\n', '/'}) {
       const std::vector<std::string> expected = splitString(text, std::string(1, separator), false);
       const std::vector<std::string_view> views = splitLevelText(text, separator);
-      EXPECT_EQ(std::vector<std::string>(views.begin(), views.end()), expected) << '"' << text << "\" at '" << separator << "'";
+      EXPECT_EQ(std::vector<std::string>(views.begin(), views.end()), expected)
+          << '"' << text << "\" at '" << separator << "'";
     }
   }
 }
@@ -74,10 +76,23 @@ TEST(LevelNumbers, ReadLeniently) {
     int value;
   };
   const Case cases[] = {
-      {"12", 12},     {"-7", -7},         {"+8", 8},          {"  42", 42},      {"12/3", 12},
-      {"3\r", 3},     {"", 0},            {"abc", 0},         {"-", 0},          {"x12", 0},
-      {"1 2", 1},     {"--3", 0},         {"2147483647", INT_MAX}, {"99999999999999999999", INT_MAX},
-      {"-2147483648", INT_MIN}, {"-99999999999999999999", INT_MIN}, {"007", 7},
+      {"12", 12},
+      {"-7", -7},
+      {"+8", 8},
+      {"  42", 42},
+      {"12/3", 12},
+      {"3\r", 3},
+      {"", 0},
+      {"abc", 0},
+      {"-", 0},
+      {"x12", 0},
+      {"1 2", 1},
+      {"--3", 0},
+      {"2147483647", INT_MAX},
+      {"99999999999999999999", INT_MAX},
+      {"-2147483648", INT_MIN},
+      {"-99999999999999999999", INT_MIN},
+      {"007", 7},
   };
   for (const Case& c : cases) EXPECT_EQ(parseLevelInt(c.token), c.value) << '"' << c.token << '"';
 }
@@ -91,7 +106,8 @@ TEST(LevelNumbers, ListsKeepEmptyParts) {
 TEST(LevelNumbers, StarsFromTheThirdScore) {
   EXPECT_EQ(starScoresFromThird(3000), (std::vector<int>{1000, 2000, 3000}));
   EXPECT_EQ(starScoresFromThird(10), (std::vector<int>{3, 6, 10}));
-  EXPECT_EQ(starScoresFromThird(INT_MAX), (std::vector<int>{INT_MAX / 3, static_cast<int>(2LL * INT_MAX / 3), INT_MAX}));
+  EXPECT_EQ(starScoresFromThird(INT_MAX),
+            (std::vector<int>{INT_MAX / 3, static_cast<int>(2LL * INT_MAX / 3), INT_MAX}));
 }
 
 using LevelFileRead = LevelTest;

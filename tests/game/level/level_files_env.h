@@ -61,9 +61,25 @@ struct StoreSnapshot {
 
   static StoreSnapshot capture() {
     using S = LevelStore;
-    return {S::mode, S::cx, S::cy, S::startLine, S::bottomBubbleCounts, S::difficulty, S::starScores, S::boosterFills,
-            S::randomColors, S::orderColors, S::tmpColors, S::tibboPopRandomColors, S::tibboPopRandomIsGlobal,
-            S::randomIds, S::bubbleDatas, S::bubbleCoinfigDatas, S::defeatData, S::defeatThrowData, S::cards,
+    return {S::mode,
+            S::cx,
+            S::cy,
+            S::startLine,
+            S::bottomBubbleCounts,
+            S::difficulty,
+            S::starScores,
+            S::boosterFills,
+            S::randomColors,
+            S::orderColors,
+            S::tmpColors,
+            S::tibboPopRandomColors,
+            S::tibboPopRandomIsGlobal,
+            S::randomIds,
+            S::bubbleDatas,
+            S::bubbleCoinfigDatas,
+            S::defeatData,
+            S::defeatThrowData,
+            S::cards,
             S::wildCost};
   }
   bool operator==(const StoreSnapshot&) const = default;

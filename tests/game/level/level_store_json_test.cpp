@@ -34,8 +34,8 @@ TEST_F(JsonLevel, GoalCodesGiveModes) {
     std::string fields;
     int mode;
   } cases[] = {
-      {R"("gm":0)", 0}, {R"("gm":1)", 1}, {R"("gm":2)", 2}, {R"("gm":5)", 2}, {R"("gm":-1)", 2},
-      {std::string(R"("gm":3,)") + kMinimalBoss, 4},
+      {R"("gm":0)", 0}, {R"("gm":1)", 1},  {R"("gm":2)", 2},
+      {R"("gm":5)", 2}, {R"("gm":-1)", 2}, {std::string(R"("gm":3,)") + kMinimalBoss, 4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fields);
@@ -63,14 +63,29 @@ TEST_F(JsonLevel, LayersGiveKindsColoursAndAttachments) {
       {R"({"id":31,"p":{"c":3,"sc":2}})", 1, 2, 0, {13}, 0},
       {R"({"id":31,"p":{"sc":2,"fc":1}})", 1, 0, 4, {12}, 0},
       {R"({"id":31})", 1, 0, 0, {12, 13}, 0},
-      {R"({"id":3})", 2, 0, 0, {}, 0},   {R"({"id":4})", 0, 0, 0, {2}, 0},   {R"({"id":5})", 3, 0, 0, {}, 0},
-      {R"({"id":6})", 21, 0, 0, {}, 0},  {R"({"id":7})", 7, 0, 0, {}, 0},    {R"({"id":8})", 0, 0, 0, {0}, 0},
-      {R"({"id":14})", 0, 0, 0, {11}, 0}, {R"({"id":15})", 11, 0, 0, {}, 0}, {R"({"id":16})", 0, 0, 0, {5}, 0},
-      {R"({"id":19})", 0, 0, 0, {1}, 0}, {R"({"id":25})", 12, 0, 0, {}, 0},  {R"({"id":26})", 14, 0, 0, {}, 0},
-      {R"({"id":27})", 0, 0, 0, {14}, 0}, {R"({"id":34})", 0, 0, 0, {3}, 0}, {R"({"id":35})", 0, 0, 0, {15}, 0},
-      {R"({"id":36})", 18, 0, 0, {}, 0}, {R"({"id":37})", 19, 0, 0, {}, 0},  {R"({"id":38})", 55, 0, 0, {}, 0},
-      {R"({"id":39})", 17, 0, 0, {}, 0}, {R"({"id":40})", 0, 0, 0, {16}, 0}, {R"({"id":41})", 15, 0, 0, {}, 0},
-      {R"({"id":42})", 20, 0, 0, {}, 0}, {R"({"id":43})", 56, 0, 0, {}, 0},
+      {R"({"id":3})", 2, 0, 0, {}, 0},
+      {R"({"id":4})", 0, 0, 0, {2}, 0},
+      {R"({"id":5})", 3, 0, 0, {}, 0},
+      {R"({"id":6})", 21, 0, 0, {}, 0},
+      {R"({"id":7})", 7, 0, 0, {}, 0},
+      {R"({"id":8})", 0, 0, 0, {0}, 0},
+      {R"({"id":14})", 0, 0, 0, {11}, 0},
+      {R"({"id":15})", 11, 0, 0, {}, 0},
+      {R"({"id":16})", 0, 0, 0, {5}, 0},
+      {R"({"id":19})", 0, 0, 0, {1}, 0},
+      {R"({"id":25})", 12, 0, 0, {}, 0},
+      {R"({"id":26})", 14, 0, 0, {}, 0},
+      {R"({"id":27})", 0, 0, 0, {14}, 0},
+      {R"({"id":34})", 0, 0, 0, {3}, 0},
+      {R"({"id":35})", 0, 0, 0, {15}, 0},
+      {R"({"id":36})", 18, 0, 0, {}, 0},
+      {R"({"id":37})", 19, 0, 0, {}, 0},
+      {R"({"id":38})", 55, 0, 0, {}, 0},
+      {R"({"id":39})", 17, 0, 0, {}, 0},
+      {R"({"id":40})", 0, 0, 0, {16}, 0},
+      {R"({"id":41})", 15, 0, 0, {}, 0},
+      {R"({"id":42})", 20, 0, 0, {}, 0},
+      {R"({"id":43})", 56, 0, 0, {}, 0},
       // A later kind replaces the earlier one; attachments pile up in order.
       {R"({"id":0,"p":{"c":1}},{"id":3})", 2, 1, 0, {}, 0},
       {R"({"id":0,"p":{"c":5}},{"id":4},{"id":8},{"id":19})", 1, 5, 0, {2, 0, 1}, 0},
@@ -97,8 +112,8 @@ TEST_F(JsonLevel, LayersGiveKindsColoursAndAttachments) {
 }
 
 TEST_F(JsonLevel, FirstBossLayerIsTheBossLaterOnesItsParts) {
-  const std::string cells = cellAt(5, 0, R"({"id":21})") + "," + cellAt(6, 0, R"({"id":21})") + "," +
-                            cellAt(5, 1, R"({"id":21})");
+  const std::string cells =
+      cellAt(5, 0, R"({"id":21})") + "," + cellAt(6, 0, R"({"id":21})") + "," + cellAt(5, 1, R"({"id":21})");
   ASSERT_TRUE(LevelStore::parseJsonLevel(10, jsonLevel(R"("g":[)" + cells + "],\"gm\":3," + kMinimalBoss)));
   std::vector<int> kinds;
   for (const BubbleConfigData& cell : LevelStore::bubbleCoinfigDatas) kinds.push_back(cell.type);
@@ -158,8 +173,8 @@ TEST_F(JsonLevel, PaletteIsCompletedInAFixedOrder) {
 TEST_F(JsonLevel, RowBlocksRepeat) {
   // Rows 0 to 8, block of the whole layout, three copies: 8 rows at a stride of 8,
   // then the last copy with every row.
-  ASSERT_TRUE(LevelStore::parseJsonLevel(3, jsonLevel(R"("gmp":{"cd":{"repeat":3,"n":1,"repeatline":2}},"g":[)" +
-                                                     columnOfCells(9) + "]")));
+  ASSERT_TRUE(LevelStore::parseJsonLevel(
+      3, jsonLevel(R"("gmp":{"cd":{"repeat":3,"n":1,"repeatline":2}},"g":[)" + columnOfCells(9) + "]")));
   EXPECT_EQ(LevelStore::cy, 25);
   std::vector<int> rows;
   for (const BubbleConfigData& cell : LevelStore::bubbleCoinfigDatas) rows.push_back(cell.row);
@@ -226,7 +241,9 @@ TEST_F(JsonLevel, GemFillGivesNormalBubblesGemsUpToTheTarget) {
     ASSERT_TRUE(LevelStore::parseJsonLevel(3, jsonLevel(c.fields)));
     EXPECT_EQ(storedGemCount(), c.gems);
     for (const BubbleConfigData& cell : LevelStore::bubbleCoinfigDatas)
-      if (cell.type != 1) { EXPECT_TRUE(topTypes(cell).empty()) << "gems go on normal bubbles only"; }
+      if (cell.type != 1) {
+        EXPECT_TRUE(topTypes(cell).empty()) << "gems go on normal bubbles only";
+      }
   }
 }
 
@@ -281,12 +298,18 @@ TEST_F(JsonLevel, ThrowPathsAreKeptAsReadWithSkullsAtTheirHeadsInTheGrid) {
       {"full path", "[[[5,2],[5,3],[6,4]]]", {{{5, 2}, {5, 3}, {6, 4}}}, {{5, 2}}, nullptr},
       {"point with one integer", "[[[5,2],[6]]]", {{{5, 2}, {6, -1}}}, {{5, 2}}, nullptr},
       {"point without integers", "[[[],[3,\"x\"],7]]", {{{-1, -1}, {3, -1}, {-1, -1}}}, {}, "starts at -1/-1 outside"},
-      {"first point outside the grid", "[[[11,3],[5,4]],[[4,1]]]", {{{11, 3}, {5, 4}}, {{4, 1}}}, {{4, 1}},
+      {"first point outside the grid",
+       "[[[11,3],[5,4]],[[4,1]]]",
+       {{{11, 3}, {5, 4}}, {{4, 1}}},
+       {{4, 1}},
        "starts at 11/3 outside the grid"},
       {"later point outside the grid", "[[[5,2],[5,2000],[-3,1]]]", {{{5, 2}, {5, 2000}, {-3, 1}}}, {{5, 2}}, nullptr},
       {"path without points", "[[],[[3,1]],7]", {{{3, 1}}}, {{3, 1}}, "2 boss paths without points"},
-      {"two paths with one first point", "[[[4,0],[4,1]],[[4,0],[5,1]]]", {{{4, 0}, {4, 1}}, {{4, 0}, {5, 1}}},
-       {{4, 0}}, nullptr},
+      {"two paths with one first point",
+       "[[[4,0],[4,1]],[[4,0],[5,1]]]",
+       {{{4, 0}, {4, 1}}, {{4, 0}, {5, 1}}},
+       {{4, 0}},
+       nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -318,10 +341,17 @@ TEST_F(JsonLevel, RemainderWeightIsTruncatedAfterEachStep) {
 TEST_F(JsonLevel, DamagedTextLeavesTheStoreAndIsLogged) {
   const std::string deep = std::string(200000, '[') + std::string(200000, ']');
   const char* cases[] = {
-      "", "not json", "[1,2]", "{\"q\":1", R"({"gm":0,"gl":0,"c":0,"g":[],"sl":[]})",
-      R"({"q":1,"gm":0,"gl":0,"c":0,"sl":[]})", R"({"q":1,"gm":0,"gl":0,"c":0,"g":{},"sl":[]})",
-      R"({"q":"1","gm":0,"gl":0,"c":0,"g":[],"sl":[]})", R"({"q":1,"gm":3,"gl":0,"c":0,"g":[],"sl":[]})",
-      R"({"q":1,"gm":3,"gl":0,"c":0,"g":[],"sl":[],"gmp":{"bl":1,"rct":{}}})", deep.c_str(),
+      "",
+      "not json",
+      "[1,2]",
+      "{\"q\":1",
+      R"({"gm":0,"gl":0,"c":0,"g":[],"sl":[]})",
+      R"({"q":1,"gm":0,"gl":0,"c":0,"sl":[]})",
+      R"({"q":1,"gm":0,"gl":0,"c":0,"g":{},"sl":[]})",
+      R"({"q":"1","gm":0,"gl":0,"c":0,"g":[],"sl":[]})",
+      R"({"q":1,"gm":3,"gl":0,"c":0,"g":[],"sl":[]})",
+      R"({"q":1,"gm":3,"gl":0,"c":0,"g":[],"sl":[],"gmp":{"bl":1,"rct":{}}})",
+      deep.c_str(),
   };
   for (const char* text : cases) {
     SCOPED_TRACE(std::string(text).substr(0, 60));

@@ -15,7 +15,8 @@ std::string gridXml(const std::string& attributes, const std::string& cells) {
 }
 
 std::string bubble(int x, int y, const std::string& extra = "") {
-  return "<Bubble grid_x=\"" + std::to_string(x) + "\" grid_y=\"" + std::to_string(y) + "\" typeID=\"1\"" + extra + "/>";
+  return "<Bubble grid_x=\"" + std::to_string(x) + "\" grid_y=\"" + std::to_string(y) + "\" typeID=\"1\"" + extra +
+         "/>";
 }
 
 // Cells at columns 1 to 10 of rows 0 to rows - 1, the tenth column only on the
@@ -56,7 +57,8 @@ TEST_F(GridXmlLevel, RootAttributesGiveShotsStarsColoursAndQueue) {
 
 TEST_F(GridXmlLevel, CellsAndTheStartLine) {
   ASSERT_TRUE(LevelStore::parseGridXmlLevel(
-      4, gridXml("", bubble(1, 0) + bubble(2, 8, R"( overlays="3" randomBubbleId="5" normalBubbleSubType="200" dataValue="2")") +
+      4, gridXml("", bubble(1, 0) +
+                         bubble(2, 8, R"( overlays="3" randomBubbleId="5" normalBubbleSubType="200" dataValue="2")") +
                          bubble(3, 4) + "<Other grid_x=\"4\" grid_y=\"1\"/>" + bubble(1, 50000))));
   EXPECT_EQ(LevelStore::cy, 9);
   EXPECT_EQ(LevelStore::startLine, 0) << "an odd row count keeps the rows";
@@ -82,8 +84,9 @@ TEST_F(GridXmlLevel, CellsAndTheStartLine) {
 TEST_F(GridXmlLevel, ConvertedTextReadsBackIntoTheSameCells) {
   for (int rows : {9, 10}) {
     SCOPED_TRACE(rows);
-    writeLevelFile("levels/level61.data", gridXml(R"(remainingBubble="20" star3="600" redStartChance="1" blueStartChance="1")",
-                                                  gridRows(rows)));
+    writeLevelFile(
+        "levels/level61.data",
+        gridXml(R"(remainingBubble="20" star3="600" redStartChance="1" blueStartChance="1")", gridRows(rows)));
     LevelStore::readGridXmlLevel(61);
     std::vector<BubbleData> expected = LevelStore::bubbleDatas;
     for (BubbleData& cell : expected) --cell.col;
@@ -114,7 +117,8 @@ TEST_F(GridXmlLevel, DamagedDocumentsAndMissingFilesLeaveTheStore) {
 using GridJsonLevel = LevelFilesTest;
 
 TEST_F(GridJsonLevel, CellsStarsShotsColoursAndJars) {
-  const std::string text = R"({"bubbles":[{"x":3,"y":2,"rBId":69,"nBST":200,"dV":1,"d":"a","o":"b","tId":4},{"x":0,"y":0},
+  const std::string text =
+      R"({"bubbles":[{"x":3,"y":2,"rBId":69,"nBST":200,"dV":1,"d":"a","o":"b","tId":4},{"x":0,"y":0},
       {"x":1,"y":-4}],"stars":[100,200,300],"rB":25,"rSC":0.5,"bSC":0,"puSC":1,"piSC":2})";
   struct Case {
     int level;
@@ -150,7 +154,8 @@ using CardLevel = LevelFilesTest;
 
 TEST_F(CardLevel, CardsAndTables) {
   engine::Random::seed(5);
-  ASSERT_TRUE(LevelStore::parseCardLevel(R"({"bottomNum":20,"bottomCardRewardCoins":[25,40],"continuousRewardScores":[1,2],
+  ASSERT_TRUE(
+      LevelStore::parseCardLevel(R"({"bottomNum":20,"bottomCardRewardCoins":[25,40],"continuousRewardScores":[1,2],
       "bottomCardCost":[9],"cardSendInterval":3,"cardFlyInterval":2,"cancelCost":[500,900],"boosterCost":[7],
       "continuousRewardCoins":[5],"passRate":62.9,"sendCardPosY":300,"bottomCardRewardScores":[50],"wildCost":[4000,1],
       "boosterType":[0,2],"starScores":[1000,2000,3000],"desk":[
@@ -205,12 +210,14 @@ TEST_F(PlistLevelSettings, ShotsStarsJarsAndTheWildPrice) {
   EXPECT_EQ(LevelStore::wildCost, 5000);
   EXPECT_EQ(LevelStore::mode, 5);
 
-  const std::string dict = R"(<plist><dict><key>remainCount</key><string>12</string><key>star</key><string>1,2 ,,3 4</string>
+  const std::string dict =
+      R"(<plist><dict><key>remainCount</key><string>12</string><key>star</key><string>1,2 ,,3 4</string>
       <key>bombFill</key><string>20,0,7,0,9</string></dict></plist>)";
   ASSERT_TRUE(LevelStore::parsePlistLevelSettings(dict));
   EXPECT_EQ(LevelStore::starScores, (std::vector<int>{1, 2, 3}));
   EXPECT_EQ(LevelStore::boosterFills, (std::vector<float>{20, 0, 7, 0}));
-  ASSERT_TRUE(LevelStore::parsePlistLevelSettings("<plist><dict><key>bombFill</key><string>5,nan</string></dict></plist>"));
+  ASSERT_TRUE(
+      LevelStore::parsePlistLevelSettings("<plist><dict><key>bombFill</key><string>5,nan</string></dict></plist>"));
   EXPECT_EQ(LevelStore::boosterFills, (std::vector<float>{5, 0, 0, 0}));
   EXPECT_EQ(LevelStore::bottomBubbleCounts, 12) << "a key the file lacks keeps its value";
   // Numbers stored as <integer> count as their text; a nested container is no setting.

@@ -14,11 +14,10 @@ TEST_F(LevelStoreSelection, LevelSetFollowsLevelAndGroup) {
     int set;
   };
   const Case cases[] = {
-      {1, 0, kLevelSetKeyword},     {850, 0, kLevelSetKeyword}, {851, 0, kLevelSetCompact},
-      {2000, 0, kLevelSetCompact},  {2001, 0, kLevelSetXml},    {0, 0, kLevelSetKeyword},
-      {-5, 0, kLevelSetKeyword},    {3500, 0, kLevelSetXml},    {19, 2, kLevelSetJson},
-      {20, 2, kLevelSetKeyword},    {0, 2, kLevelSetJson},      {5, 1, kLevelSetKeyword},
-      {851, 2, kLevelSetCompact},   {5, 3, kLevelSetKeyword},
+      {1, 0, kLevelSetKeyword},   {850, 0, kLevelSetKeyword}, {851, 0, kLevelSetCompact}, {2000, 0, kLevelSetCompact},
+      {2001, 0, kLevelSetXml},    {0, 0, kLevelSetKeyword},   {-5, 0, kLevelSetKeyword},  {3500, 0, kLevelSetXml},
+      {19, 2, kLevelSetJson},     {20, 2, kLevelSetKeyword},  {0, 2, kLevelSetJson},      {5, 1, kLevelSetKeyword},
+      {851, 2, kLevelSetCompact}, {5, 3, kLevelSetKeyword},
   };
   for (const Case& c : cases) {
     setIntSetting("levelId", c.levelId);
@@ -55,7 +54,8 @@ TEST_F(LevelStoreCurrentLevel, OddDecadeOfTheClampedLevel) {
     int level;
     bool odd;
   };
-  for (const Case& c : {Case{9, false}, Case{10, true}, Case{19, true}, Case{20, false}, Case{3500, false}, Case{-3, false}}) {
+  for (const Case& c :
+       {Case{9, false}, Case{10, true}, Case{19, true}, Case{20, false}, Case{3500, false}, Case{-3, false}}) {
     LevelStore::setCurrentLevel(c.level);
     EXPECT_EQ(LevelStore::isOddLevelDecade(), c.odd) << c.level;
   }
@@ -70,11 +70,10 @@ TEST_F(LevelStorePrices, RepeatPriceByBandAndPurchase) {
     int price;
   };
   const Case cases[] = {
-      {13, 0, 1000},    {13, 1, 1500},    {13, 2, 2000},    {13, 7, 2000},   {13, -1, 2000},
-      {14, 0, 2000},    {14, 1, 3000},    {14, 2, 4000},    {14, 7, 4000},   {65, 2, 4000},
-      {66, 0, 3000},    {104, 1, 4500},   {105, 0, 4000},   {148, 2, 8000},  {149, 1, 7500},
-      {199, 2, 10000},  {200, 0, 6000},   {403, 1, 9000},   {404, 0, 7000},  {624, 2, 14000},
-      {625, 0, 8000},   {3000, 1, 12000}, {3500, 2, 16000}, {-4, 0, 1000},
+      {13, 0, 1000},  {13, 1, 1500},   {13, 2, 2000},  {13, 7, 2000},    {13, -1, 2000},   {14, 0, 2000},
+      {14, 1, 3000},  {14, 2, 4000},   {14, 7, 4000},  {65, 2, 4000},    {66, 0, 3000},    {104, 1, 4500},
+      {105, 0, 4000}, {148, 2, 8000},  {149, 1, 7500}, {199, 2, 10000},  {200, 0, 6000},   {403, 1, 9000},
+      {404, 0, 7000}, {624, 2, 14000}, {625, 0, 8000}, {3000, 1, 12000}, {3500, 2, 16000}, {-4, 0, 1000},
   };
   for (const Case& c : cases) {
     LevelStore::setCurrentLevel(c.level);
@@ -100,9 +99,9 @@ TEST(LevelStoreColours, LevelCodesMapToColours) {
     BubbleColors colour;
   };
   const Case cases[] = {
-      {0, BubbleColors::Blue},    {1, BubbleColors::Red},    {2, BubbleColors::Yellow}, {3, BubbleColors::Green},
-      {69, BubbleColors::Purple}, {70, BubbleColors::Pink},  {4, BubbleColors::None},   {-1, BubbleColors::None},
-      {5, BubbleColors::None},    {68, BubbleColors::None},  {71, BubbleColors::None},
+      {0, BubbleColors::Blue},    {1, BubbleColors::Red},   {2, BubbleColors::Yellow}, {3, BubbleColors::Green},
+      {69, BubbleColors::Purple}, {70, BubbleColors::Pink}, {4, BubbleColors::None},   {-1, BubbleColors::None},
+      {5, BubbleColors::None},    {68, BubbleColors::None}, {71, BubbleColors::None},
   };
   for (const Case& c : cases) EXPECT_EQ(LevelStore::colorFromLevelCode(c.code), c.colour) << c.code;
 }

@@ -22,7 +22,8 @@ class LevelTest : public ::testing::Test {
     engine::KeyValueStore::getInstance()->open(folder_);
     engine::FileUtils::getInstance()->setAssetRoot(QUILLOW_ASSETS_OUT);
     engine::FileUtils::getInstance()->setSearchPaths({QUILLOW_ASSETS_OUT});
-    previousSink_ = engine::Log::setSink([this](engine::LogLevel, const std::string& line) { logLines.push_back(line); });
+    previousSink_ =
+        engine::Log::setSink([this](engine::LogLevel, const std::string& line) { logLines.push_back(line); });
   }
 
   void TearDown() override {

@@ -42,7 +42,9 @@ TEST_F(SampleLevels, KeywordLevelsAreFullRectangularBoards) {
     for (std::size_t i = 0; i < LevelStore::bubbles.size(); ++i) {
       ASSERT_EQ(LevelStore::bubbles[i].size(), width);
       // The last slot of an odd row lies outside the board and is left empty.
-      if (i % 2 == 1) { EXPECT_EQ(LevelStore::bubbles[i].back(), 0) << "row " << i; }
+      if (i % 2 == 1) {
+        EXPECT_EQ(LevelStore::bubbles[i].back(), 0) << "row " << i;
+      }
       for (int code : LevelStore::bubbles[i]) cells += code != 0;
     }
     EXPECT_GE(LevelStore::randomColors.size(), 3u);
@@ -56,7 +58,9 @@ TEST_F(SampleLevels, KeywordLevelsAreFullRectangularBoards) {
     const std::set<BubbleColors> palette(LevelStore::randomColors.begin(), LevelStore::randomColors.end());
     for (const auto& row : LevelStore::bubbles)
       for (int code : row)
-        if (hasNormalColour(code)) { EXPECT_TRUE(palette.count(static_cast<BubbleColors>(code >= 11 ? code - 10 : code))) << code; }
+        if (hasNormalColour(code)) {
+          EXPECT_TRUE(palette.count(static_cast<BubbleColors>(code >= 11 ? code - 10 : code))) << code;
+        }
   }
   EXPECT_TRUE(logLines.empty()) << logLines.front();
 }
@@ -72,7 +76,9 @@ TEST_F(SampleLevels, CompactLevelsHaveCellsInsideTheirGrid) {
       EXPECT_TRUE(used.insert({cell.col, cell.row}).second) << "one record per cell";
       const int gridRow = LevelStore::cy - 1 - cell.row;
       EXPECT_GE(gridRow, LevelStore::startLine) << "cells lie in rows in play";
-      if (gridRow % 2 == 1) { EXPECT_LT(cell.col, LevelStore::cx - 1) << "odd rows are one cell shorter"; }
+      if (gridRow % 2 == 1) {
+        EXPECT_LT(cell.col, LevelStore::cx - 1) << "odd rows are one cell shorter";
+      }
     }
     EXPECT_FALSE(LevelStore::randomColors.empty());
     EXPECT_GE(LevelStore::bottomBubbleCounts * 4, static_cast<int>(LevelStore::bubbleDatas.size()));
@@ -91,7 +97,9 @@ TEST_F(SampleLevels, TogetherTheyUseEveryKeyword) {
   for (const char* k : {"MODE", "SIZE", "LIMIT", "STARS", "DIFFICULT", "OrderColor", "RANDOMCOLOR"})
     EXPECT_TRUE(keyword.count(k)) << k;
   for (const char* k : {"M", "S", "L", "W", "SL", "ST", "OC", "RC", "RG", "B"}) EXPECT_TRUE(compact.count(k)) << k;
-  EXPECT_TRUE(std::any_of(compact.begin(), compact.end(), [](const std::string& k) { return k.size() >= 2 && k[0] == 'R' && std::isdigit(static_cast<unsigned char>(k[1])); }));
+  EXPECT_TRUE(std::any_of(compact.begin(), compact.end(), [](const std::string& k) {
+    return k.size() >= 2 && k[0] == 'R' && std::isdigit(static_cast<unsigned char>(k[1]));
+  }));
 }
 
 TEST_F(SampleLevels, CompactStartLinesCoverEveryRule) {

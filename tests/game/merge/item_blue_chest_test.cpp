@@ -30,7 +30,9 @@ class MergeChests : public MergeFixture {
   }
   static std::string label(ItemBlueChest* button) { return button->getLabel() ? button->getLabel()->getString() : "?"; }
   static void press(ItemBlueChest* button) { button->onTouch(button->getButton(), engine::ui::TouchEventType::ENDED); }
-  static int storedChests(int kind) { return store()->getIntegerForKey("merge_chest_count" + std::to_string(kind), -99); }
+  static int storedChests(int kind) {
+    return store()->getIntegerForKey("merge_chest_count" + std::to_string(kind), -99);
+  }
 };
 
 TEST_F(MergeChests, CountsAndTicketsInTheStore) {
@@ -74,7 +76,8 @@ TEST_F(MergeChests, OneButtonShowsKindTwoThenOneThenZero) {
     int shown;
     const char* label;
   };
-  const Case cases[] = {{2, 0, 0, 0, "x2"}, {0, 0, 0, 0, "x0"}, {2, 1, 0, 1, "x1"}, {2, 1, 3, 2, "x3"}, {0, 0, 1, 2, "x1"}};
+  const Case cases[] = {
+      {2, 0, 0, 0, "x2"}, {0, 0, 0, 0, "x0"}, {2, 1, 0, 1, "x1"}, {2, 1, 3, 2, "x3"}, {0, 0, 1, 2, "x1"}};
   for (const Case& c : cases) {
     store()->setIntegerForKey("merge_chest_count0", c.kind0);
     store()->setIntegerForKey("merge_chest_count1", c.kind1);
@@ -126,7 +129,8 @@ TEST_F(MergeChests, OpeningPoursTheKindsItemsWhenTheyFit) {
     int items;
     int maxLevel;
   };
-  const Case cases[] = {{5, 0, false, 6, 3}, {6, 0, true, 6, 3}, {7, 1, true, 7, 7}, {6, 1, false, 7, 7}, {20, 2, true, 6, 9}};
+  const Case cases[] = {
+      {5, 0, false, 6, 3}, {6, 0, true, 6, 3}, {7, 1, true, 7, 7}, {6, 1, false, 7, 7}, {20, 2, true, 6, 9}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "kind " << c.kind << ", free " << c.free);
     store()->setStringForKey("merge_plate", plateWithFreeCells(c.free));
@@ -159,7 +163,8 @@ TEST_F(MergeChests, OpeningPoursTheKindsItemsWhenTheyFit) {
       std::vector<MergePlateCell> stored;
       ASSERT_TRUE(LayerMergeBoard::parsePlate(store()->getStringForKey("merge_plate"), stored));
       int storedFree = 0;
-      for (int k = 0; k < LayerMergeBoard::kCells; ++k) storedFree += LayerMergeBoard::isValidCell(k % 7, k / 7) && stored[k].family == 0;
+      for (int k = 0; k < LayerMergeBoard::kCells; ++k)
+        storedFree += LayerMergeBoard::isValidCell(k % 7, k / 7) && stored[k].family == 0;
       EXPECT_EQ(storedFree, c.free - c.items) << "the poured items are stored at once";
       seconds(1.9);
       EXPECT_EQ(label(button), "x1");
@@ -176,7 +181,8 @@ TEST_F(MergeChests, APressDuringThePourOpensNothingMore) {
   seconds(0.5);
   press(button);
   EXPECT_EQ(storedChests(0), 0);
-  EXPECT_EQ(merge->getChildByName("LayerMergeStore"), nullptr) << "the press in the pour is not a press on an empty kind";
+  EXPECT_EQ(merge->getChildByName("LayerMergeStore"), nullptr)
+      << "the press in the pour is not a press on an empty kind";
   EXPECT_EQ(ownedItems(), 35u + 6);
   seconds(1.5);
   EXPECT_EQ(label(button), "x0");

@@ -37,9 +37,9 @@ TEST(MergeBoardGeometry, HitTestDividesByEightySix) {
     std::optional<std::pair<int, int>> cell;
   };
   const Case cases[] = {
-      {12, 400, std::nullopt},  {300, 16, std::nullopt}, {615, 400, std::nullopt}, {300, 793, std::nullopt},
-      {614.9f, 400, {{6, 4}}},  {300, 792, {{3, 0}}},    {300, 17, {{3, 8}}},      {12.5f, 101.9f, {{0, 8}}},
-      {98, 102, {{1, 7}}},      {53, 745.7f, {{0, 0}}},
+      {12, 400, std::nullopt}, {300, 16, std::nullopt}, {615, 400, std::nullopt}, {300, 793, std::nullopt},
+      {614.9f, 400, {{6, 4}}}, {300, 792, {{3, 0}}},    {300, 17, {{3, 8}}},      {12.5f, 101.9f, {{0, 8}}},
+      {98, 102, {{1, 7}}},     {53, 745.7f, {{0, 0}}},
   };
   for (const Case& c : cases) {
     int column = -1, row = -1;
@@ -52,7 +52,8 @@ TEST(MergeBoardGeometry, HitTestDividesByEightySix) {
   EXPECT_EQ(LayerMergeBoard::getCellPosition(0, 8), engine::Vec2(53, 55));
   int valid = 0;
   for (int row = 0; row < LayerMergeBoard::kRows; ++row)
-    for (int column = 0; column < LayerMergeBoard::kColumns; ++column) valid += LayerMergeBoard::isValidCell(column, row);
+    for (int column = 0; column < LayerMergeBoard::kColumns; ++column)
+      valid += LayerMergeBoard::isValidCell(column, row);
   EXPECT_EQ(valid, 59);
   EXPECT_FALSE(LayerMergeBoard::isValidCell(5, 7));
   EXPECT_FALSE(LayerMergeBoard::isValidCell(6, 8));
@@ -88,7 +89,9 @@ TEST_F(MergeBoard, StoredPlatesAndWhatCountsAsNone) {
       {"no separators", std::string(200, '1'), true, {}},
       {"a plate", plateOf({{1, 0, 3, 2}, {4, 8, 14, 16}}), false, {{1, 0, 3, 2}, {4, 8, 14, 16}}},
       {"non-numbers read as 0", garbled, false, {{1, 0, 3, 2}}},
-      {"no valid pair", plateOf({{0, 0, 20, 1}, {1, 0, 4, 0}, {2, 0, 4, 11}, {3, 0, 15, 4}, {5, 8, 2, 1}, {6, 0, 2, 1}}), false,
+      {"no valid pair",
+       plateOf({{0, 0, 20, 1}, {1, 0, 4, 0}, {2, 0, 4, 11}, {3, 0, 15, 4}, {5, 8, 2, 1}, {6, 0, 2, 1}}),
+       false,
        {{6, 0, 2, 1}}},
   };
   for (const Case& c : cases) {
@@ -204,7 +207,8 @@ TEST_F(MergeBoard, DropRule) {
     LayerMergeBoard* board = makeBoard();
     if (c.sourceBubble) board->itemAt(0, 0)->setMergeBubble(true, true, 40);
     if (c.targetBubble) board->itemAt(1, 0)->setMergeBubble(true, true, 50);
-    const engine::Vec2 point = c.dropCell.first < 0 ? engine::Vec2(700, 1200) : worldOf(board, c.dropCell.first, c.dropCell.second);
+    const engine::Vec2 point =
+        c.dropCell.first < 0 ? engine::Vec2(700, 1200) : worldOf(board, c.dropCell.first, c.dropCell.second);
     board->onMergeBoardDrop(engine::Vec2(0, 0), point);
     EXPECT_EQ(shown(pairAt(board, 0, 0)), c.afterSource);
     EXPECT_EQ(shown(pairAt(board, 1, 0)), c.afterTarget);
@@ -256,8 +260,8 @@ TEST_F(MergeBoard, DraggingHighlightsWhatWouldMergeOrCopy) {
     std::pair<int, int> from, over;
     bool glow;
   };
-  const Case cases[] = {{{0, 0}, {1, 0}, true},  {{0, 0}, {2, 0}, false}, {{0, 0}, {0, 0}, false},
-                        {{3, 0}, {4, 0}, true},  {{3, 0}, {5, 0}, false}, {{3, 0}, {6, 0}, false}};
+  const Case cases[] = {{{0, 0}, {1, 0}, true}, {{0, 0}, {2, 0}, false}, {{0, 0}, {0, 0}, false},
+                        {{3, 0}, {4, 0}, true}, {{3, 0}, {5, 0}, false}, {{3, 0}, {6, 0}, false}};
   for (const Case& c : cases) {
     const engine::Vec2 from(static_cast<float>(c.from.first), static_cast<float>(c.from.second));
     board->onMergeItemDragged(from, worldOf(board, c.over.first, c.over.second));

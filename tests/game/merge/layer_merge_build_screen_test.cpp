@@ -26,7 +26,8 @@ class MergeBuildScreen : public MergeFixture {
   }
   static std::string flagsUpTo(int delivered) {
     std::string text;
-    for (int i = 0; i < LayerMergeBuild::kPositions; ++i) text += (i ? "*" : "") + std::string(i < delivered ? "1" : "0");
+    for (int i = 0; i < LayerMergeBuild::kPositions; ++i)
+      text += (i ? "*" : "") + std::string(i < delivered ? "1" : "0");
     return text;
   }
   // The merge scene with the board and storage given, and the screen its button opens.
@@ -79,7 +80,8 @@ TEST_F(MergeBuildScreen, ItemsSitByTheirCountAndOnlyThreeShow) {
     tick(1);
     EXPECT_EQ(LayerMergeBuild::current, nullptr) << "the screen went with its scene";
   }
-  for (int n = 3; n <= 6; ++n) EXPECT_FLOAT_EQ(LayerMergeBuild::getDeliverableItemX(n - 1, n), -140.0f + 150.0f * (n - 1));
+  for (int n = 3; n <= 6; ++n)
+    EXPECT_FLOAT_EQ(LayerMergeBuild::getDeliverableItemX(n - 1, n), -140.0f + 150.0f * (n - 1));
 }
 
 TEST_F(MergeBuildScreen, ATappedItemJumpsIntoItsSpotAndTheRestSlideIn) {

@@ -74,15 +74,15 @@ TEST_F(MergeBuildings, NeededItemsFollowTheCurrentBuildingAndItsFlags) {
     bool needed;
   };
   const Case cases[] = {
-      {0, "", 1, 5, true},        {0, "1", 1, 5, false},      {0, "", 1, 4, false},   {0, "", 1, 6, false},
-      {0, "", 5, 11, false},      {1, "", 5, 11, true},       {4, "", 14, 16, true},  {5, "", 14, 16, false},
-      {-3, "", 1, 5, true},       {4, "", 4, 4, false},
+      {0, "", 1, 5, true},  {0, "1", 1, 5, false}, {0, "", 1, 4, false},   {0, "", 1, 6, false}, {0, "", 5, 11, false},
+      {1, "", 5, 11, true}, {4, "", 14, 16, true}, {5, "", 14, 16, false}, {-3, "", 1, 5, true}, {4, "", 4, 4, false},
   };
   for (const Case& c : cases) {
     store()->setIntegerForKey("merge_build_index", c.index);
     const int b = std::max(0, c.index);
     if (b < 5) store()->setStringForKey(("merge_build_finished" + std::to_string(b)).c_str(), c.flags);
-    EXPECT_EQ(LayerMergeBuild::isItemNeeded(c.family, c.level), c.needed) << c.index << " " << c.family << "_" << c.level;
+    EXPECT_EQ(LayerMergeBuild::isItemNeeded(c.family, c.level), c.needed)
+        << c.index << " " << c.family << "_" << c.level;
   }
 }
 
@@ -93,12 +93,13 @@ TEST_F(MergeBuildings, CountsOfTheCurrentBuildingAndPastTheLast) {
   };
   store()->setStringForKey("merge_build_finished0", flagsWith({0, 1, 28}));
   store()->setStringForKey("merge_build_finished4", flagsWith({0, 28}));
-  const Case cases[] = {{-1, 13, 2, 8}, {0, 13, 2, 8}, {1, 15, 0, 10}, {2, 20, 0, 12},
+  const Case cases[] = {{-1, 13, 2, 8}, {0, 13, 2, 8},  {1, 15, 0, 10}, {2, 20, 0, 12},
                         {3, 23, 0, 14}, {4, 29, 2, 14}, {5, 29, 0, 8}};
   for (const Case& c : cases) {
     store()->setIntegerForKey("merge_build_index", c.index);
     EXPECT_EQ(LayerMergeBuild::getRequiredCount(), c.required) << c.index;
-    EXPECT_EQ(LayerMergeBuild::getDeliveredCount(), c.delivered) << c.index << ": only the first counts[b] fields count";
+    EXPECT_EQ(LayerMergeBuild::getDeliveredCount(), c.delivered)
+        << c.index << ": only the first counts[b] fields count";
     EXPECT_EQ(LayerMergeBuild::getUnlockedFamilyCount(), c.families) << c.index;
     EXPECT_EQ(LayerMergeBuild::getOrderFamilyCount(), c.families) << c.index;
   }
@@ -192,8 +193,7 @@ TEST_F(MergeBuildButton, ShowsProgressAndAnimatesOnChanges) {
   ASSERT_NE(button, nullptr);
   EXPECT_EQ(button->getProgressText(), "0/13");
   EXPECT_EQ(button->getThumbnail(), "assembly/visit/thumbnail0.png");
-  EXPECT_EQ(ItemMergeBuildIcon::finishedItems,
-            (std::vector<std::pair<MergeItemType, int>>{{1, 5}, {1, 7}}));
+  EXPECT_EQ(ItemMergeBuildIcon::finishedItems, (std::vector<std::pair<MergeItemType, int>>{{1, 5}, {1, 7}}));
   engine::Timeline* timeline = button->getTimeline();
   ASSERT_NE(timeline, nullptr);
   tick(1);

@@ -60,9 +60,8 @@ TEST_F(MergeOrders, TheOrderCountFollowsTheFirstReachedPair) {
     std::vector<std::pair<int, int>> reached;
     int orders;
   };
-  const Case cases[] = {{{}, 0},           {{{1, 7}}, 3},          {{{7, 9}}, 4},
-                        {{{8, 13}}, 5},    {{{7, 14}}, 7},         {{{1, 7}, {7, 14}}, 7},
-                        {{{1, 6}}, 0},     {{{8, 13}, {7, 9}}, 5}};
+  const Case cases[] = {{{}, 0},        {{{1, 7}}, 3},          {{{7, 9}}, 4}, {{{8, 13}}, 5},
+                        {{{7, 14}}, 7}, {{{1, 7}, {7, 14}}, 7}, {{{1, 6}}, 0}, {{{8, 13}, {7, 9}}, 5}};
   for (const Case& c : cases) {
     LayerMergeSet::resetEvent();
     for (const auto& [family, level] : c.reached) LayerMergeSet::unlockMergeCollectionItem(family, level, true);
@@ -102,16 +101,18 @@ TEST_F(MergeOrders, ThreeOrdersAreLevelSevenSpecialLevelSeven) {
   LayerMergeOrder::generateMergeOrders();
   ASSERT_EQ(LayerMergeOrder::datas.size(), 3u);
   const MergeOrderData& first = LayerMergeOrder::datas[0];
-  EXPECT_EQ(std::vector<int>({first.rewardItem, first.rewardAmount, first.familyA, first.levelA, first.familyB, first.levelB}),
+  EXPECT_EQ(std::vector<int>(
+                {first.rewardItem, first.rewardAmount, first.familyA, first.levelA, first.familyB, first.levelB}),
             std::vector<int>({14, 4000, 1, 7, 4, 5}))
       << "family A is the one family reached at level 7";
   const MergeOrderData& special = LayerMergeOrder::datas[1];
-  EXPECT_EQ(std::vector<int>({special.rewardItem, special.rewardAmount, special.familyA, special.levelA, special.familyB,
-                              special.levelB}),
+  EXPECT_EQ(std::vector<int>({special.rewardItem, special.rewardAmount, special.familyA, special.levelA,
+                              special.familyB, special.levelB}),
             std::vector<int>({29, 2, 8, 10, 1, 5}));
   const MergeOrderData& last = LayerMergeOrder::datas[2];
-  EXPECT_EQ(std::vector<int>({last.rewardItem, last.rewardAmount, last.familyA, last.levelA, last.familyB, last.levelB}),
-            std::vector<int>({2, 5, 1, 7, 2, 3}));
+  EXPECT_EQ(
+      std::vector<int>({last.rewardItem, last.rewardAmount, last.familyA, last.levelA, last.familyB, last.levelB}),
+      std::vector<int>({2, 5, 1, 7, 2, 3}));
   EXPECT_EQ(store()->getStringForKey("merge_order_datas"), "14*4000*1*7*4*5*29*2*8*10*1*5*2*5*1*7*2*3");
 
   // Amount draws below 80 give one item of level 9.
@@ -160,7 +161,7 @@ TEST_F(MergeOrders, TheFamilySearchFallsBackToCapsThenToNone) {
       {9, {{5, 9}, {2, 9}}, 2, 5},  // from family 3 on
       {9, {}, 0, 3},                // none reached: families 1 and 2 stop below level 9
       {9, {}, 3, 4},
-      {15, {}, 0, 0},               // no family of the first eight reaches 15
+      {15, {}, 0, 0},  // no family of the first eight reaches 15
   };
   for (const Case& c : cases) {
     LayerMergeSet::resetEvent();
@@ -195,15 +196,15 @@ TEST_F(MergeOrders, StoredTextsOfTheWrongShapeAreNotRead) {
   const Case cases[] = {
       {"14*4000*3*7*5*2*29*1*7*9*4*3*2*5*1*7*8", false, 0},  // 17 numbers
       {eighteen, true, 3},
-      {eighteen + "*5*6", true, 3},                           // 20: the last two dropped
+      {eighteen + "*5*6", true, 3},  // 20: the last two dropped
       {eighteen + "*14*100*1*7*2*2", true, 4},
-      {"1*2*3*4*5*", false, 0},                                // ten characters
-      {"14*4000*3*7*5*x*29*1*7*9*4*3*2*5*1*7*8*3", false, 0},  // no number
-      {"14*4000*16*7*5*2*29*1*7*9*4*3*2*5*1*7*8*3", false, 0}, // family 16
-      {"14*4000*1*8*5*2*29*1*7*9*4*3*2*5*1*7*8*3", false, 0},  // family 1 stops at level 7
-      {"14*4000*3*7*5*0*29*1*7*9*4*3*2*5*1*7*8*3", false, 0},  // level 0
-      {"7*4000*3*7*5*2*29*1*7*9*4*3*2*5*1*7*8*3", false, 0},   // reward 7
-      {"14*-5*3*7*5*2*29*1*7*9*4*3*2*5*1*7*8*3", false, 0},    // no amount
+      {"1*2*3*4*5*", false, 0},                                 // ten characters
+      {"14*4000*3*7*5*x*29*1*7*9*4*3*2*5*1*7*8*3", false, 0},   // no number
+      {"14*4000*16*7*5*2*29*1*7*9*4*3*2*5*1*7*8*3", false, 0},  // family 16
+      {"14*4000*1*8*5*2*29*1*7*9*4*3*2*5*1*7*8*3", false, 0},   // family 1 stops at level 7
+      {"14*4000*3*7*5*0*29*1*7*9*4*3*2*5*1*7*8*3", false, 0},   // level 0
+      {"7*4000*3*7*5*2*29*1*7*9*4*3*2*5*1*7*8*3", false, 0},    // reward 7
+      {"14*-5*3*7*5*2*29*1*7*9*4*3*2*5*1*7*8*3", false, 0},     // no amount
   };
   for (const Case& c : cases) {
     std::vector<MergeOrderData> orders;

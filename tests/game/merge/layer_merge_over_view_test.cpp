@@ -36,9 +36,11 @@ TEST_F(MergeOverView, RowsGrowNearTheCentre) {
     float scale;
   };
   const float half = -1.5f * LayerMergeOverView::kSpacing;
-  const Case cases[] = {{half, 1, 0.9f}, {half, 2, 0.9f}, {half, 0, 0.8f}, {half, 3, 0.8f}, {0, 0, 1.0f},
-                        {0, 1, 0.8f},    {-574.9f, 1, 1.0f}, {200, 0, 0.8f + 0.2f * (1 - 200 / 574.43f)}};
-  for (const Case& c : cases) EXPECT_NEAR(LayerMergeOverView::rowScale(c.row, c.x), c.scale, 1e-3) << c.x << " " << c.row;
+  const Case cases[] = {
+      {half, 1, 0.9f}, {half, 2, 0.9f}, {half, 0, 0.8f},    {half, 3, 0.8f},
+      {0, 0, 1.0f},    {0, 1, 0.8f},    {-574.9f, 1, 1.0f}, {200, 0, 0.8f + 0.2f * (1 - 200 / 574.43f)}};
+  for (const Case& c : cases)
+    EXPECT_NEAR(LayerMergeOverView::rowScale(c.row, c.x), c.scale, 1e-3) << c.x << " " << c.row;
   LayerMergeOverView* overview = openOverView();
   overview->getScrollView()->setInnerContainerPosition(engine::Vec2(half, 0));
   overview->onScroll();

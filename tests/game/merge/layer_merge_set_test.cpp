@@ -167,8 +167,8 @@ TEST_F(MergeAlbum, RowsShowReachedClaimedAndLockedLevels) {
     int index;
     NodeMergeSetRow::Look look;
   };
-  const Case cases[] = {{1, 2, NodeMergeSetRow::Look::Claimed},   {1, 4, NodeMergeSetRow::Look::Claimable},
-                        {1, 5, NodeMergeSetRow::Look::Claimable}, {1, 6, NodeMergeSetRow::Look::Locked},
+  const Case cases[] = {{1, 2, NodeMergeSetRow::Look::Claimed},    {1, 4, NodeMergeSetRow::Look::Claimable},
+                        {1, 5, NodeMergeSetRow::Look::Claimable},  {1, 6, NodeMergeSetRow::Look::Locked},
                         {15, 2, NodeMergeSetRow::Look::Claimable}, {2, 2, NodeMergeSetRow::Look::Locked}};
   for (const Case& c : cases) {
     NodeMergeSetRow* row = rowAt(album, c.family, c.index);

@@ -88,9 +88,8 @@ TEST_F(MergeStorage, SlotPricesRiseInBlocksOfSeven) {
     int slot;
     long long price;
   };
-  const Case cases[] = {{-1, 0},      {0, 0},        {2, 0},        {3, 100},       {8, 24000},
-                        {17, 500000}, {18, 1000000}, {24, 5000000}, {25, 2000000}, {31, 10000000},
-                        {32, 3000000}, {99, 36000000}};
+  const Case cases[] = {{-1, 0},       {0, 0},        {2, 0},        {3, 100},       {8, 24000},    {17, 500000},
+                        {18, 1000000}, {24, 5000000}, {25, 2000000}, {31, 10000000}, {32, 3000000}, {99, 36000000}};
   for (const Case& c : cases) EXPECT_EQ(LayerMergeStorage::getSlotPrice(c.slot), c.price) << c.slot;
 }
 
@@ -125,7 +124,8 @@ TEST_F(MergeStoragePopup, CellsAndTheBuyCellFollowTheSlotCount) {
     float height;
     int buyCell;  // -1: none
   };
-  const Case cases[] = {{3, 609, 3}, {17, 609, 17}, {18, 4 * 123 + 131, 18}, {99, 24 * 123 + 131, 99}, {100, 25 * 123 + 131, -1}};
+  const Case cases[] = {
+      {3, 609, 3}, {17, 609, 17}, {18, 4 * 123 + 131, 18}, {99, 24 * 123 + 131, 99}, {100, 25 * 123 + 131, -1}};
   for (const Case& c : cases) {
     store()->setIntegerForKey("merge_storage_count", c.count);
     LayerMergeStorage* popup = openStorage();

@@ -65,7 +65,8 @@ class MergeFixture : public quillow::test::EngineFixture {
   // The plate text with only these items.
   static std::string plateOf(const std::vector<Placed>& items) {
     std::vector<MergePlateCell> cells(LayerMergeBoard::kCells);
-    for (const auto& [column, row, family, level] : items) cells[row * LayerMergeBoard::kColumns + column] = {family, level};
+    for (const auto& [column, row, family, level] : items)
+      cells[row * LayerMergeBoard::kColumns + column] = {family, level};
     return LayerMergeBoard::formatPlate(cells);
   }
   // A plate whose valid cells all hold (2, 1) but the first `free` of them.

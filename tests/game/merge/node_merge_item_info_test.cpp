@@ -24,7 +24,9 @@ class MergeInfoBar : public MergeFixture {
   static engine::ui::Text* text(NodeMergeItemInfo* info, NodeMergeItemInfo::Panel panel, const char* name) {
     return info->getPanel(panel)->getChildByName<engine::ui::Text>(name);
   }
-  static void press(NodeMergeItemInfo* info, engine::ui::Widget* button) { info->onTouch(button, engine::ui::TouchEventType::ENDED); }
+  static void press(NodeMergeItemInfo* info, engine::ui::Widget* button) {
+    info->onTouch(button, engine::ui::TouchEventType::ENDED);
+  }
 };
 
 TEST_F(MergeInfoBar, ShowsTheSelectedItemByItsKind) {
@@ -127,7 +129,8 @@ TEST_F(MergeInfoBar, TheStorageButtonTakesItemsWithinSeventyPoints) {
     float dx, dy;
     bool over;
   };
-  const Case cases[] = {{69, 0, true}, {0, -69.9f, true}, {69, 69, true}, {70, 0, false}, {0, 70, false}, {-70, 10, false}};
+  const Case cases[] = {{69, 0, true},  {0, -69.9f, true}, {69, 69, true},
+                        {70, 0, false}, {0, 70, false},    {-70, 10, false}};
   for (const Case& c : cases) {
     storage->onItemDragOver(at(c.dx, c.dy));
     EXPECT_EQ(storage->getTimeline()->getCurrentFrame() >= 1, c.over) << c.dx << "," << c.dy;

@@ -18,11 +18,16 @@ TEST(MergeCatalogue, PicturesNameFamilyWordAndLevel) {
     const char* picture;
   };
   const Case cases[] = {
-      {3, 2, "assembly/museum/3_coconut2.png"},   {15, 2, "assembly/museum/15_magicstone2.png"},
-      {14, 16, "assembly/museum/14_adventure16.png"}, {0, 5, "assembly/museum/null.png"},
-      {4, 0, "assembly/museum/null.png"},         {4, -3, "assembly/museum/null.png"},
-      {99, 1, "assembly/museum/null.png"},        {16, 1, "assembly/museum/null.png"},
-      {4, 11, "assembly/museum/null.png"},        {15, 4, "assembly/museum/null.png"},
+      {3, 2, "assembly/museum/3_coconut2.png"},
+      {15, 2, "assembly/museum/15_magicstone2.png"},
+      {14, 16, "assembly/museum/14_adventure16.png"},
+      {0, 5, "assembly/museum/null.png"},
+      {4, 0, "assembly/museum/null.png"},
+      {4, -3, "assembly/museum/null.png"},
+      {99, 1, "assembly/museum/null.png"},
+      {16, 1, "assembly/museum/null.png"},
+      {4, 11, "assembly/museum/null.png"},
+      {15, 4, "assembly/museum/null.png"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(NodeMergeItem::getMergeItemImage(c.family, c.level), c.picture) << c.family << "," << c.level;
@@ -30,11 +35,13 @@ TEST(MergeCatalogue, PicturesNameFamilyWordAndLevel) {
 
 TEST(MergeCatalogue, BonusBubblesFollowTheirTable) {
   std::set<std::pair<int, int>> listed;
-  for (const auto& [family, level] : mergeBubbleDatas) listed.emplace(static_cast<int>(family), static_cast<int>(level));
+  for (const auto& [family, level] : mergeBubbleDatas)
+    listed.emplace(static_cast<int>(family), static_cast<int>(level));
   EXPECT_EQ(listed.size(), 27u);
   for (int family = 0; family < kMergeFamilyCount + 1; ++family)
     for (int level = -1; level <= 17; ++level)
-      EXPECT_EQ(NodeMergeItem::canSpawnMergeBubble(family, level), listed.count({family, level}) == 1) << family << "," << level;
+      EXPECT_EQ(NodeMergeItem::canSpawnMergeBubble(family, level), listed.count({family, level}) == 1)
+          << family << "," << level;
   EXPECT_TRUE(NodeMergeItem::canSpawnMergeBubble(13, 14));
   EXPECT_FALSE(NodeMergeItem::canSpawnMergeBubble(7, 5));
   EXPECT_FALSE(NodeMergeItem::canSpawnMergeBubble(15, 1));

@@ -23,18 +23,20 @@ class MergeClock : public MergeFixture {
   static double storedEnd() { return store()->getDoubleForKey("merge_endtime", -1); }
   // Every key a new run writes, with a value that is not the reset one.
   static void dirtyRunKeys() {
-    for (const char* key : {"merge_plate", "merge_bubbles", "merge_build_finished0", "merge_build_finished4", "merge_order_datas",
-                            "merge_item_claim", "merge_item_unlock", "merge_storage"})
+    for (const char* key : {"merge_plate", "merge_bubbles", "merge_build_finished0", "merge_build_finished4",
+                            "merge_order_datas", "merge_item_claim", "merge_item_unlock", "merge_storage"})
       store()->setStringForKey(key, "old");
-    for (const char* key : {"merge_build_all", "merge_build_index", "merge_order_end", "merge_chest_count1", "merge_chest_count2"})
+    for (const char* key :
+         {"merge_build_all", "merge_build_index", "merge_order_end", "merge_chest_count1", "merge_chest_count2"})
       store()->setIntegerForKey(key, 7);
     store()->setIntegerForKey("merge_chest_count0", 9);
   }
   static bool runKeysReset() {
-    for (const char* key : {"merge_plate", "merge_bubbles", "merge_build_finished0", "merge_build_finished4", "merge_order_datas",
-                            "merge_item_claim", "merge_item_unlock", "merge_storage"})
+    for (const char* key : {"merge_plate", "merge_bubbles", "merge_build_finished0", "merge_build_finished4",
+                            "merge_order_datas", "merge_item_claim", "merge_item_unlock", "merge_storage"})
       if (store()->getStringForKey(key, "none") != "") return false;
-    for (const char* key : {"merge_build_all", "merge_build_index", "merge_order_end", "merge_chest_count1", "merge_chest_count2"})
+    for (const char* key :
+         {"merge_build_all", "merge_build_index", "merge_order_end", "merge_chest_count1", "merge_chest_count2"})
       if (store()->getIntegerForKey(key, -1) != 0) return false;
     return store()->getIntegerForKey("merge_chest_count0", -1) == 2;
   }
@@ -76,8 +78,10 @@ TEST_F(MergeClock, RunsPausesAndStartsAgain) {
     store()->setIntegerForKey("merge_ticket", 33);
     store()->setIntegerForKey("merge_showtime", 5);
     store()->setIntegerForKey("merge_storage_count", 12);
-    if (c.end == 0) store()->deleteKey("merge_endtime");
-    else setEnd(c.end);
+    if (c.end == 0)
+      store()->deleteKey("merge_endtime");
+    else
+      setEnd(c.end);
     EXPECT_EQ(SceneMerge::getSecondsLeft(), c.left);
     EXPECT_EQ(runKeysReset(), c.newRun);
     if (c.newRun) {
@@ -98,14 +102,15 @@ TEST_F(MergeClock, AutoShowNeedsFiveChestsAndNineMinutes) {
     int chests, tickets, shownAgo;  // shownAgo 0: never shown
     bool show;
   };
-  const Case cases[] = {{0, 74, 0, false}, {0, 75, 0, true}, {2, 45, 0, true}, {2, 44, 0, false}, {5, 0, 540, false},
-                        {5, 0, 541, true}, {5, 0, 0, true}};
+  const Case cases[] = {{0, 74, 0, false},  {0, 75, 0, true},  {2, 45, 0, true}, {2, 44, 0, false},
+                        {5, 0, 540, false}, {5, 0, 541, true}, {5, 0, 0, true}};
   for (const Case& c : cases) {
     store()->setIntegerForKey("merge_chest_count0", c.chests);
     store()->setIntegerForKey("merge_ticket", c.tickets);
     store()->setIntegerForKey("merge_showtime", c.shownAgo == 0 ? 0 : now - c.shownAgo);
     setEnd(now + 1000);
-    EXPECT_EQ(SceneMerge::shouldAutoShow(), c.show) << c.chests << " chests, " << c.tickets << " tickets, " << c.shownAgo;
+    EXPECT_EQ(SceneMerge::shouldAutoShow(), c.show)
+        << c.chests << " chests, " << c.tickets << " tickets, " << c.shownAgo;
   }
   store()->setIntegerForKey("merge_chest_count0", 9);
   setEnd(now);
@@ -148,8 +153,10 @@ TEST_F(MergeScene, CloseAsksTheHomeForItsNextPopup) {
   SceneMerge* merge = openMergeScene();
   int posts = 0;
   engine::NotificationCenter::getInstance()->addObserver(this, "check_show_layer", [&](engine::Ref*) { ++posts; });
-  auto* close = dynamic_cast<engine::ui::Widget*>(
-      merge->getChildren()[0]->getChildByName("Holder_panel")->getChildByName("Node_top")->getChildByName("Button_close"));
+  auto* close = dynamic_cast<engine::ui::Widget*>(merge->getChildren()[0]
+                                                      ->getChildByName("Holder_panel")
+                                                      ->getChildByName("Node_top")
+                                                      ->getChildByName("Button_close"));
   ASSERT_NE(close, nullptr);
   merge->onTouch(close, engine::ui::TouchEventType::ENDED);
   merge->onTouch(close, engine::ui::TouchEventType::ENDED);

@@ -67,7 +67,9 @@ class JackpotBoard : public AssetFixture {
     (board->*handler)(button, TouchEventType::BEGAN);
     (board->*handler)(button, TouchEventType::ENDED);
   }
-  static void pressDrop(SceneJackpotDrop* board) { release(board, board->dropButton.get(), &SceneJackpotDrop::onDropButton); }
+  static void pressDrop(SceneJackpotDrop* board) {
+    release(board, board->dropButton.get(), &SceneJackpotDrop::onDropButton);
+  }
   // Presses drop and waits for the fall to start.
   void startDrop(SceneJackpotDrop* board) {
     pressDrop(board);
@@ -227,10 +229,8 @@ TEST_F(JackpotBoard, CentreHoleWinsSlotFourAfterAFallTimedByTheCup) {
     float seconds;
   };
   const Case cases[] = {
-      {"cup at 40 moving right", 40, 39, 0.64f},
-      {"cup at 40 moving left", 40, 41, 0.3f},
-      {"cup far left", -50, -51, 0.3f},
-      {"cup at 100 moving left", 100, 101, 0.64f},
+      {"cup at 40 moving right", 40, 39, 0.64f},  {"cup at 40 moving left", 40, 41, 0.3f},
+      {"cup far left", -50, -51, 0.3f},           {"cup at 100 moving left", 100, 101, 0.64f},
       {"cup at 100 moving right", 100, 99, 0.3f},
   };
   for (const Case& c : cases) {

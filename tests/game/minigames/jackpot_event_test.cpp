@@ -66,10 +66,8 @@ TEST_F(JackpotEvent, AutoShowNeedsARunTwoFreeDropsAndTheSpacing) {
     bool show;
   };
   const Case cases[] = {
-      {"never shown", true, 2, 0, true},
-      {"one free drop is not enough", true, 1, 0, false},
-      {"shown 780 s ago", true, 3, 780, false},
-      {"shown 781 s ago", true, 3, 781, true},
+      {"never shown", true, 2, 0, true},        {"one free drop is not enough", true, 1, 0, false},
+      {"shown 780 s ago", true, 3, 780, false}, {"shown 781 s ago", true, 3, 781, true},
       {"no run", false, 5, 0, false},
   };
   for (const Case& c : cases) {
@@ -204,7 +202,8 @@ TEST_F(JackpotIcon, ReleaseOpensTheBoardInItsOwnScene) {
   engine::Scene* running = engine::Director::getInstance()->getRunningScene();
   ASSERT_NE(running, scene);
   bool hasBoard = false;
-  for (engine::Node* child : running->getChildren()) hasBoard = hasBoard || dynamic_cast<SceneJackpotDrop*>(child) != nullptr;
+  for (engine::Node* child : running->getChildren())
+    hasBoard = hasBoard || dynamic_cast<SceneJackpotDrop*>(child) != nullptr;
   EXPECT_TRUE(hasBoard);
 }
 

@@ -27,7 +27,6 @@ namespace {
 
 using engine::ui::TouchEventType;
 
-
 class JackpotPrizes : public AssetFixture {
  protected:
   void SetUp() override {
@@ -83,7 +82,7 @@ TEST_F(JackpotPrizes, EachSlotPaysItsPrizeAndShowsItsIcon) {
     int freeDrops;
   };
   const Case cases[] = {
-      {0, 1, 3, 0, 0, 0},    {1, 2, -1, 0, 7200, 0}, {2, 3, -1, 2800, 0, 0}, {4, 5, 1, 0, 0, 0},
+      {0, 1, 3, 0, 0, 0},     {1, 2, -1, 0, 7200, 0}, {2, 3, -1, 2800, 0, 0}, {4, 5, 1, 0, 0, 0},
       {6, 3, -1, 2800, 0, 0}, {7, 8, -1, 0, 1800, 0}, {8, 9, 2, 0, 0, 0},     {9, 4, -1, 0, 0, 1},
   };
   for (const Case& c : cases) {

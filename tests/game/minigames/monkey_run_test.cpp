@@ -91,7 +91,7 @@ TEST_F(MonkeyRun, RaceProgressAndCosts) {
     RaceProgress expected;
   };
   const Case cases[] = {
-      {1, 30, {1, 0, 32}}, {1, 0, {0, 0, 30}},   {1, 282, {8, 0, 30}}, {8, 300, {8, 18, 38}},
+      {1, 30, {1, 0, 32}}, {1, 0, {0, 0, 30}},    {1, 282, {8, 0, 30}}, {8, 300, {8, 18, 38}},
       {8, 38, {1, 0, 30}}, {-3, 29, {0, 29, 30}}, {12, 31, {1, 1, 32}},
   };
   for (const Case& c : cases) {
@@ -225,7 +225,8 @@ TEST_F(MonkeyRun, PlaySpendsOnceAndClosesWithoutARace) {
   runEndsIn(3600);
   race(2, 40);
   int checks = 0;
-  engine::NotificationCenter::getInstance()->addObserver(this, kNotificationCheckShowLayer, [&checks](engine::Ref*) { ++checks; });
+  engine::NotificationCenter::getInstance()->addObserver(this, kNotificationCheckShowLayer,
+                                                         [&checks](engine::Ref*) { ++checks; });
   LayerMonkeyRun* popup = open();
   tapCentre(popup->playButton);
   tapCentre(popup->playButton);

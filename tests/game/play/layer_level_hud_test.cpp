@@ -128,9 +128,10 @@ TEST_F(LevelHud, GoalPictureByMode) {
     const char* frame;
     bool onBar;
   };
-  const Case cases[] = {{0, "begin/delegation/penn_stick.png", false},   {1, "begin/delegation/penn_iterative.png", false},
-                        {3, "begin/delegation/prac_spirit.png", false},  {4, "begin/delegation/penn_exciting.png", true},
-                        {6, "begin/delegation/penn_neither.png", false}, {7, "begin/delegation/prac_dare.png", true}};
+  const Case cases[] = {
+      {0, "begin/delegation/penn_stick.png", false},   {1, "begin/delegation/penn_iterative.png", false},
+      {3, "begin/delegation/prac_spirit.png", false},  {4, "begin/delegation/penn_exciting.png", true},
+      {6, "begin/delegation/penn_neither.png", false}, {7, "begin/delegation/prac_dare.png", true}};
   for (const Case& c : cases) {
     LayerLevelHud& hud = open(c.mode);
     auto* sprite = dynamic_cast<engine::Sprite*>(c.onBar ? hud.goalBarPicture.get() : hud.goalIcon.get());

@@ -91,7 +91,19 @@ const EventRowInfo kEventRows[] = {
     {&runEventFor<LayerJigsaw>, 2843, "LayerJigsawWin"},
     {&runEventFor<GameAsiaJourney>, 2844, "LayerAsiaJourneyBuildingUpgrade"},
 };
-enum Event { Shell, Jackpot, Monopoly, Merge, MagicPair, MonkeyRun, DreamDash, WishWheel, TreasureExpress, Jigsaw, AsiaJourney };
+enum Event {
+  Shell,
+  Jackpot,
+  Monopoly,
+  Merge,
+  MagicPair,
+  MonkeyRun,
+  DreamDash,
+  WishWheel,
+  TreasureExpress,
+  Jigsaw,
+  AsiaJourney
+};
 constexpr int kEventCount = static_cast<int>(std::size(kEventRows));
 
 // Every event off, the magical sale too, and the counters the rows touch back at their start.
@@ -197,9 +209,21 @@ TEST_F(LevelWinPopup, WinEventsByLevel) {
     std::vector<JavaCall> events;
   };
   const Case cases[] = {
-      {1, 0, 4200, {{JavaCall::Kind::Event, 0, 0, "a_win_left_bubbles0", "001@0"}, {JavaCall::Kind::Event, 0, 0, "a_win_score0", "001@4"}}},
-      {123, 7, 999, {{JavaCall::Kind::Event, 0, 0, "a_win_left_bubbles2", "123@7"}, {JavaCall::Kind::Event, 0, 0, "a_win_score2", "123@0"}}},
-      {499, 1, 12000, {{JavaCall::Kind::Event, 0, 0, "a_win_left_bubbles9", "499@1"}, {JavaCall::Kind::Event, 0, 0, "a_win_score9", "499@12"}}},
+      {1,
+       0,
+       4200,
+       {{JavaCall::Kind::Event, 0, 0, "a_win_left_bubbles0", "001@0"},
+        {JavaCall::Kind::Event, 0, 0, "a_win_score0", "001@4"}}},
+      {123,
+       7,
+       999,
+       {{JavaCall::Kind::Event, 0, 0, "a_win_left_bubbles2", "123@7"},
+        {JavaCall::Kind::Event, 0, 0, "a_win_score2", "123@0"}}},
+      {499,
+       1,
+       12000,
+       {{JavaCall::Kind::Event, 0, 0, "a_win_left_bubbles9", "499@1"},
+        {JavaCall::Kind::Event, 0, 0, "a_win_score9", "499@12"}}},
       {500, 3, 5000, {}},
   };
   for (const Case& c : cases) {
@@ -237,10 +261,11 @@ TEST_F(LevelWinPopup, RewardGrowsEvery95LevelsAndWithTheBonus) {
   struct Case {
     int level, bonus, reward;
   } cases[] = {
-      {1, 5, 105},   {950, 5, 210},  {1, 15, 115}, {1, 35, 135},
-      {95, 15, 126}, {95, 35, 148},  {190, 5, 126}, {1900, 35, 405},
+      {1, 5, 105},   {950, 5, 210}, {1, 15, 115},  {1, 35, 135},
+      {95, 15, 126}, {95, 35, 148}, {190, 5, 126}, {1900, 35, 405},
   };
-  for (const Case& c : cases) EXPECT_EQ(LayerLevelWin::levelReward(c.level, c.bonus), c.reward) << c.level << " +" << c.bonus;
+  for (const Case& c : cases)
+    EXPECT_EQ(LayerLevelWin::levelReward(c.level, c.bonus), c.reward) << c.level << " +" << c.bonus;
 }
 
 // The win stores its coins at once; the counters show them from the coin step.
@@ -295,7 +320,8 @@ TEST_F(LevelWinPopup, AnEarlyReleasePaysAtOnceAndActsOnce) {
     LayerLevelHud::coinsCount = 20;
     const int before = ItemCoins::getCoins();
     int posts = 0;
-    engine::NotificationCenter::getInstance()->addObserver(this, kNotificationGoToLevel, [&posts](engine::Ref*) { ++posts; });
+    engine::NotificationCenter::getInstance()->addObserver(this, kNotificationGoToLevel,
+                                                           [&posts](engine::Ref*) { ++posts; });
     LayerLevelWin* popup = open(7, 0);
     tick(10);
     release(popup);
@@ -421,7 +447,8 @@ TEST_F(LevelWinPopup, FirstLevelsGoStraightOnLaterOnesHome) {
   const Case cases[] = {{3, false}, {4, true}};
   for (const Case& c : cases) {
     int posts = 0;
-    engine::NotificationCenter::getInstance()->addObserver(this, kNotificationGoToLevel, [&posts](engine::Ref*) { ++posts; });
+    engine::NotificationCenter::getInstance()->addObserver(this, kNotificationGoToLevel,
+                                                           [&posts](engine::Ref*) { ++posts; });
     SceneHome::fromType = EnterFromStartUp;
     release(open(c.level));
     EXPECT_EQ(SceneHome::fromType, EnterFromWonLevel);
@@ -464,10 +491,22 @@ TEST_F(LevelWinPopup, EachRunningEventGetsItsRowInOrder) {
   std::vector<Case> cases = {
       {"none running", {}, 100, 0, 0, false, {}},
       {"0 seconds left is not running", {Shell, Jackpot, Jigsaw, AsiaJourney}, 0, 0, 0, false, {}},
-      {"all running", {Shell, Jackpot, Monopoly, Merge, MagicPair, MonkeyRun, DreamDash, WishWheel, TreasureExpress, Jigsaw, AsiaJourney},
-       1, 9, 11, false,
-       {Shell, Jackpot, Monopoly, Merge, MagicPair, MonkeyRun, DreamDash, WishWheel, TreasureExpress, Jigsaw, AsiaJourney}},
-      {"a full shell tower and a full Dream Dash bar get no row", {Shell, Jackpot, DreamDash, Jigsaw}, 3600, 10, 12, false, {Jackpot, Jigsaw}},
+      {"all running",
+       {Shell, Jackpot, Monopoly, Merge, MagicPair, MonkeyRun, DreamDash, WishWheel, TreasureExpress, Jigsaw,
+        AsiaJourney},
+       1,
+       9,
+       11,
+       false,
+       {Shell, Jackpot, Monopoly, Merge, MagicPair, MonkeyRun, DreamDash, WishWheel, TreasureExpress, Jigsaw,
+        AsiaJourney}},
+      {"a full shell tower and a full Dream Dash bar get no row",
+       {Shell, Jackpot, DreamDash, Jigsaw},
+       3600,
+       10,
+       12,
+       false,
+       {Jackpot, Jigsaw}},
       {"shell tickets above 10 read as 10", {Shell, Merge}, 3600, 14, 0, false, {Merge}},
       {"tall screen", {Jackpot, WishWheel}, 3600, 0, 0, true, {Jackpot, WishWheel}},
   };

@@ -211,7 +211,8 @@ TEST_F(Popups, LivesRefillShowsTheCountdownOnlyWhileOneRuns) {
   LayerItemActivate* refill = LayerItemActivate::create();
   scene_->addChild(refill);
   EXPECT_EQ(text(refill, "Text_time"), "20:00");
-  EXPECT_EQ(dynamic_cast<engine::ui::Text*>(find(refill, "Panel_main")->getChildByName("Text_count"))->getString(), "3");
+  EXPECT_EQ(dynamic_cast<engine::ui::Text*>(find(refill, "Panel_main")->getChildByName("Text_count"))->getString(),
+            "3");
   EXPECT_FALSE(find(refill, "Group_owned")->isVisible() && find(refill, "Group_price")->isVisible());
 
   setIntSetting(kLivesKey, 5);

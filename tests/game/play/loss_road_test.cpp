@@ -80,8 +80,8 @@ class LossRoad : public AssetFixture {
                                                            [this](engine::Ref*) { posts.push_back("go_to_level"); });
     engine::NotificationCenter::getInstance()->addObserver(&posts, "show_lose",
                                                            [this](engine::Ref*) { posts.push_back("show_lose"); });
-    engine::NotificationCenter::getInstance()->addObserver(&posts, "show_coins_store",
-                                                           [this](engine::Ref*) { posts.push_back("show_coins_store"); });
+    engine::NotificationCenter::getInstance()->addObserver(
+        &posts, "show_coins_store", [this](engine::Ref*) { posts.push_back("show_coins_store"); });
   }
   void TearDown() override {
     engine::NotificationCenter::getInstance()->removeAllObservers(&posts);
@@ -214,8 +214,8 @@ TEST_F(LossRoad, GivingUpGoesToTheVideoTheGiveUpListOrTheQuitConfirmation) {
     engine::Node* next = scene->getChildByName(c.name == std::string("video offer") ? getNameById(2957) : c.opened);
     ASSERT_NE(next, nullptr);
     EXPECT_STREQ(next->getTypeName(), c.opened == std::string("LayerConfirmQuitLevel") ? "LayerGiveUpConfirm"
-                                      : c.video                                          ? "LayerExtraMovesVideo"
-                                                                                         : "LayerQuitLevelConfirm");
+                                      : c.video                                        ? "LayerExtraMovesVideo"
+                                                                                       : "LayerQuitLevelConfirm");
     next->removeFromParent();
   }
 }
@@ -337,12 +337,14 @@ TEST_F(LossRoad, QuestRewardRowsAndTheCoinsFlyAsOneSum) {
     std::vector<float> xs;
   };
   for (const Case& c : {Case{1, {360}}, Case{2, {260, 460}}, Case{3, {210, 360, 510}}})
-    for (int i = 0; i < c.n; ++i) EXPECT_EQ(LayerQuestReward::getItemSlotPosition(c.n, i).x, c.xs[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < c.n; ++i)
+      EXPECT_EQ(LayerQuestReward::getItemSlotPosition(c.n, i).x, c.xs[static_cast<std::size_t>(i)]);
   EXPECT_EQ(LayerQuestReward::getItemSlotPosition(2, 0).y, isTallScreen() ? 688 : 608);
 
   ItemLevelQuest::rewardPending = true;
   int checks = 0;
-  engine::NotificationCenter::getInstance()->addObserver(&checks, kNotificationCheckShowLayer, [&](engine::Ref*) { ++checks; });
+  engine::NotificationCenter::getInstance()->addObserver(&checks, kNotificationCheckShowLayer,
+                                                         [&](engine::Ref*) { ++checks; });
   const int coins = ItemCoins::getCoins();
   const int boosters = ItemStore::getCount(3);
   auto* reward = open<LayerQuestReward>("LayerQuestReward");

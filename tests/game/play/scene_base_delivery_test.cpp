@@ -336,8 +336,11 @@ TEST_F(PurchaseDelivery, TheCoinStoreOpensOnRequestAndItsLabelFollowsACoinPack) 
   engine::NotificationCenter::getInstance()->postNotification(kNotificationShowCoinsStore);
   auto* store = dynamic_cast<LayerCoinStore*>(scene->getChildByName("LayerCoinStore"));
   ASSERT_NE(store, nullptr);
-  engine::Node* coins = store->getChildren().front()->getChildByName("Holder_panel")->getChildByName("Panel_main")->getChildByName(
-      "Button_add_coins");
+  engine::Node* coins = store->getChildren()
+                            .front()
+                            ->getChildByName("Holder_panel")
+                            ->getChildByName("Panel_main")
+                            ->getChildByName("Button_add_coins");
   ASSERT_NE(coins, nullptr);
   auto* label = coins->getChildByName<engine::ui::Text>("Text");
   ASSERT_NE(label, nullptr);

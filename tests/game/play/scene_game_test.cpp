@@ -57,7 +57,9 @@ TEST_F(PlayScene, SevenLevelsShareABackgroundAndTwelveGoRound) {
   const struct {
     int level;
     const char* file;
-  } cases[] = {{6, "metadata/science0.jpg"}, {7, "metadata/science1.jpg"}, {83, "metadata/science11.jpg"},
+  } cases[] = {{6, "metadata/science0.jpg"},
+               {7, "metadata/science1.jpg"},
+               {83, "metadata/science11.jpg"},
                {84, "metadata/science0.jpg"}};
   for (const auto& c : cases) EXPECT_EQ(SceneGame::backgroundFile(c.level), c.file) << c.level;
 
@@ -136,8 +138,10 @@ TEST_F(PlayScene, ExtraBubbleVideosPayOnlyTheirOwnRequest) {
     VideoRequestType kind;
     int extraShots;
     bool offerOpen;
-  } cases[] = {{VideoRequestThreeExtraMoves, 3, true}, {VideoRequestFiveExtraMoves, 5, false},
-               {VideoRequestFreeCoins, 0, true}, {VideoRequestNone, 0, true}};
+  } cases[] = {{VideoRequestThreeExtraMoves, 3, true},
+               {VideoRequestFiveExtraMoves, 5, false},
+               {VideoRequestFreeCoins, 0, true},
+               {VideoRequestNone, 0, true}};
   for (const auto& c : cases) {
     enter(2);
     ASSERT_NE(scene->gameplay, nullptr);

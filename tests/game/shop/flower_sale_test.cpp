@@ -127,10 +127,15 @@ TEST_F(FlowerSale, ChoicesCountsAndSlotRewardsReadInsideTheTables) {
     GameItem id;
     int count;
   } cases[] = {
-      {2, 0, 14, 66000}, {0, 0, 14, 30000}, {0, 1, 0, 5}, {0, 2, 6, 8}, {2, 1, 6, 28},
-      {2, 2, 3, 20},     {2, 3, 14, 24000},  // choice 0 of the third slot
-      {1, 1, ItemStore::kNoItem, 0},          // unset choice: nothing
-      {0, 3, ItemStore::kNoItem, 0},          // offer 0 has no third choice slot
+      {2, 0, 14, 66000},
+      {0, 0, 14, 30000},
+      {0, 1, 0, 5},
+      {0, 2, 6, 8},
+      {2, 1, 6, 28},
+      {2, 2, 3, 20},
+      {2, 3, 14, 24000},              // choice 0 of the third slot
+      {1, 1, ItemStore::kNoItem, 0},  // unset choice: nothing
+      {0, 3, ItemStore::kNoItem, 0},  // offer 0 has no third choice slot
       {3, 0, ItemStore::kNoItem, 0},
   };
   LayerFlowerSale::setChoice(2, 1, 1);

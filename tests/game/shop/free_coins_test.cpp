@@ -211,7 +211,8 @@ TEST_F(FreeCoins, ThePopupShowsTheWatchesUsedAndTheButtonsByVideoAndWatches) {
     NodeVideoWatcher::isReady = c.video;
     engine::RefPtr<LayerFreeCoins> popup = openPopup();
     int shown = 0;
-    for (int k = 0; k < 4; ++k) shown += findNode(findNode(popup->getRoot(), "Node_meter" + std::to_string(k)), "Image")->isVisible();
+    for (int k = 0; k < 4; ++k)
+      shown += findNode(findNode(popup->getRoot(), "Node_meter" + std::to_string(k)), "Image")->isVisible();
     EXPECT_EQ(shown, c.indicators);
     EXPECT_EQ(textOf(findNode(popup->getRoot(), "Text_tickets")), c.counter);
     engine::Node* watch = findNode(popup->getRoot(), "Button_watch");
@@ -219,7 +220,8 @@ TEST_F(FreeCoins, ThePopupShowsTheWatchesUsedAndTheButtonsByVideoAndWatches) {
     if (c.watchLabel) {
       EXPECT_EQ(textOf(watch->getChildByName("Text")), c.watchLabel);
     }
-    EXPECT_EQ(dynamic_cast<engine::ui::Widget*>(findNode(popup->getRoot(), "Button_reroll"))->isEnabled(), c.rerollEnabled);
+    EXPECT_EQ(dynamic_cast<engine::ui::Widget*>(findNode(popup->getRoot(), "Button_reroll"))->isEnabled(),
+              c.rerollEnabled);
     engine::Node* countdown = findNode(popup->getRoot(), "Node_countdown");
     EXPECT_EQ(countdown->isVisible(), c.countdownShown);
     if (c.countdownShown) {

@@ -62,8 +62,10 @@ TEST_F(PendingPurchases, ANegativeStoredCounterReadsAsNoneAndTheNextReportCounts
     testing_support::LogCapture log;
     setIntSetting(LayerCoinStore::pendingPurchaseKey(7).c_str(), c.stored);
     EXPECT_FALSE(c.stored < 0 && LayerCoinStore::hasPendingPurchase(7));
-    if (c.report) onItemBought(7);
-    else LayerCoinStore::addPendingPurchase(7, false);
+    if (c.report)
+      onItemBought(7);
+    else
+      LayerCoinStore::addPendingPurchase(7, false);
     EXPECT_EQ(counter(7), c.after);
     EXPECT_EQ(log.contains("reads as 0"), c.stored < 0) << log.all();
   }
@@ -105,9 +107,8 @@ TEST_F(PendingPurchases, ReportsFromOtherThreadsAreDeliveredExactlyOnceByTwoDeli
       bool anyTaken = false;
       for (std::size_t p = 0; p < kProducts.size(); ++p) {
         const std::string granted = "granted" + std::to_string(kProducts[p]);
-        if (!LayerCoinStore::takePendingPurchase(kProducts[p], [&] {
-              store->updateInteger(granted, 0, [](int n) { return n + 1; });
-            }))
+        if (!LayerCoinStore::takePendingPurchase(
+                kProducts[p], [&] { store->updateInteger(granted, 0, [](int n) { return n + 1; }); }))
           continue;
         anyTaken = true;
         ++delivered[static_cast<std::size_t>(deliverer)][p];
@@ -144,9 +145,8 @@ TEST_F(PendingPurchases, TwoDeliverersRacingForOneUnitGrantItOnce) {
     for (int round = 0; round < kRounds; ++round) {
       if (who == 0) onItemBought(kProduct);
       sync.arrive_and_wait();
-      if (LayerCoinStore::takePendingPurchase(kProduct, [&] {
-            store->updateInteger("granted", 0, [](int n) { return n + 1; });
-          }))
+      if (LayerCoinStore::takePendingPurchase(kProduct,
+                                              [&] { store->updateInteger("granted", 0, [](int n) { return n + 1; }); }))
         ++taken[static_cast<std::size_t>(who)];
       sync.arrive_and_wait();
       if (who == 0 && store->getIntegerForKey("granted", 0) != round + 1) {

@@ -124,7 +124,7 @@ TEST_F(RewardPopups, AReplacedSceneGrantsEveryRewardOnce) {
 TEST_F(RewardPopups, CapacityAndShownRewards) {
   engine::Scene* scene = runScene();
   const int counts[] = {ItemStore::getCount(0), ItemStore::getCount(1), ItemStore::getCount(2),
-                        ItemStore::getCount(4),  ItemStore::getCount(5), ItemStore::getCount(6)};
+                        ItemStore::getCount(4), ItemStore::getCount(5), ItemStore::getCount(6)};
   auto* quick = open(LayerQuickReward::create(), scene);
   quick->addReward(3, 1);
   quick->addReward(4, 1);
@@ -203,10 +203,9 @@ TEST_F(RewardPopups, FlyTargets) {
     engine::Vec2 preset;
     engine::Vec2 target;
   } gifts[] = {
-      {3, false, {-1, -1}, {50, 1230}},       {3, true, {-1, -1}, {50, 1230 + raise}},
-      {21, false, {-1, -1}, {600, 170}},      {21, true, {-1, -1}, {600, 170}},
-      {22, false, {-1, -1}, {552, 1212.59f}}, {22, true, {-1, -1}, {552, 1372.59f}},
-      {22, true, {80, 90}, {80, 90}},         {21, false, {-1, 5}, {-1, 5}},
+      {3, false, {-1, -1}, {50, 1230}}, {3, true, {-1, -1}, {50, 1230 + raise}}, {21, false, {-1, -1}, {600, 170}},
+      {21, true, {-1, -1}, {600, 170}}, {22, false, {-1, -1}, {552, 1212.59f}},  {22, true, {-1, -1}, {552, 1372.59f}},
+      {22, true, {80, 90}, {80, 90}},   {21, false, {-1, 5}, {-1, 5}},
   };
   for (const auto& g : gifts) {
     SCOPED_TRACE(testing::Message() << "gift item " << g.item << " tall " << g.tall);

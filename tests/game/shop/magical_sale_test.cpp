@@ -119,9 +119,7 @@ TEST_F(MagicalSale, StarsWonWhileTheBarIsFullWaitForTheNextRun) {
     const char* config;
     const char* after;
   } cases[] = {
-      {"1*3*1*1", "2*0*1*1"},
-      {"1*3*2*1", "2*0*2*1"},
-      {"2*5*2*2", "3*0*2*2"},  // a bar stored above full reads as full
+      {"1*3*1*1", "2*0*1*1"}, {"1*3*2*1", "2*0*2*1"}, {"2*5*2*2", "3*0*2*2"},  // a bar stored above full reads as full
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.config);
@@ -266,7 +264,8 @@ TEST_F(MagicalSale, TheDeliveryGrantsTheBundleOnceAndStartsTheSaleOver) {
   seconds(3);
   EXPECT_EQ(ItemCoins::getCoins(), coins + 170000);
   int i = 0;
-  for (GameItem id : {1, 0, 5, 4, 6}) EXPECT_EQ(ItemStore::getCount(id), before[static_cast<std::size_t>(i++)] + 3) << id;
+  for (GameItem id : {1, 0, 5, 4, 6})
+    EXPECT_EQ(ItemStore::getCount(id), before[static_cast<std::size_t>(i++)] + 3) << id;
   EXPECT_EQ(stored(), "0*0*0*0");
   EXPECT_NE(scene->getChildByName("LayerMagicalSaleComplete"), nullptr);
   EXPECT_FALSE(buyEnabled(popup));

@@ -142,8 +142,8 @@ TEST_F(PiggyBank, StoredValuesOutsideTheirRangeReadSafely) {
   const struct {
     int stored;
     int read;
-  } coins[] = {{-5, 0}, {0, 0}, {64999, 64999}, {65000, 65000}, {68999, 65000},
-               {std::numeric_limits<int>::max(), 65000}};
+  } coins[] = {{-5, 0},        {0, 0},         {64999, 64999},
+               {65000, 65000}, {68999, 65000}, {std::numeric_limits<int>::max(), 65000}};
   for (const auto& c : coins) {
     setIntSetting(kPiggyCoinsKey, c.stored);
     EXPECT_EQ(LayerPiggyBank::getCoins(), c.read) << c.stored;
@@ -330,10 +330,11 @@ TEST_F(PiggyBank, TheDepositIsStoredAtOnceAndCountedDown) {
     if (shown.empty() || shown.back() != now) shown.push_back(now);
   }
   const int d = intro->deposit;
-  EXPECT_EQ(shown, (std::vector<std::string>{std::to_string(d), std::to_string(LayerPiggyBankIntro::shownFraction(d, 4)),
-                                             std::to_string(LayerPiggyBankIntro::shownFraction(d, 3)),
-                                             std::to_string(LayerPiggyBankIntro::shownFraction(d, 2)),
-                                             std::to_string(LayerPiggyBankIntro::shownFraction(d, 1)), "0"}));
+  EXPECT_EQ(shown,
+            (std::vector<std::string>{std::to_string(d), std::to_string(LayerPiggyBankIntro::shownFraction(d, 4)),
+                                      std::to_string(LayerPiggyBankIntro::shownFraction(d, 3)),
+                                      std::to_string(LayerPiggyBankIntro::shownFraction(d, 2)),
+                                      std::to_string(LayerPiggyBankIntro::shownFraction(d, 1)), "0"}));
   // Gone 3.14 s after opening, without a tap.
   tick(188 - 86);
   EXPECT_NE(scene->getChildByName(getNameById(379)), nullptr);

@@ -40,7 +40,6 @@ engine::KeyValueStore* store() { return engine::KeyValueStore::getInstance(); }
 int storedEnd() { return static_cast<int>(store()->getDoubleForKey("sales_endtime", 0.0)); }
 void setEnd(long long end) { store()->setDoubleForKey("sales_endtime", static_cast<double>(end)); }
 
-
 class SalesOffer : public quillow::test::EngineFixture {
  protected:
   void SetUp() override {
@@ -100,12 +99,9 @@ TEST_F(SalesOffer, TheKeptSaleAndTheDueOneByTheStoredEnd) {
     bool started;
   };
   const Case cases[] = {
-      {"running, 1 s left", 1, false},
-      {"just ended", 0, false},
-      {"ended 86,399 s ago", -86399, false},
-      {"ended 86,400 s ago", -86400, true},
-      {"1,800 s ahead", 1800, false},
-      {"1,801 s ahead: the clock was set back", 1801, true},
+      {"running, 1 s left", 1, false},       {"just ended", 0, false},
+      {"ended 86,399 s ago", -86399, false}, {"ended 86,400 s ago", -86400, true},
+      {"1,800 s ahead", 1800, false},        {"1,801 s ahead: the clock was set back", 1801, true},
       {"far ahead", 1000000000, true},
   };
   for (const Case& c : cases) {
@@ -125,7 +121,10 @@ TEST_F(SalesOffer, TheFewestStartsWinAndTiesGoToTheLowestKind) {
     int kind;
   };
   const Case cases[] = {
-      {{3, 2, 2, 5, 2}, 1}, {{0, 0, 0, 0, 0}, 0}, {{4, 4, 4, 4, 3}, 4}, {{20000000, 10000001, 9999999, 9999999, 10000000}, 2},
+      {{3, 2, 2, 5, 2}, 1},
+      {{0, 0, 0, 0, 0}, 0},
+      {{4, 4, 4, 4, 3}, 4},
+      {{20000000, 10000001, 9999999, 9999999, 10000000}, 2},
   };
   for (const Case& c : cases) {
     setCounts(c.counts);
@@ -240,8 +239,8 @@ TEST_F(SalesOffer, EachKindBuildsItsLayoutAndSendsItsMessage) {
     int message;
   };
   const Case cases[] = {
-      {0, "LayerSalesOfferType0", 65, "Super Sale", 67}, {1, "LayerSalesOfferType1", 20, "Booster Bundle", 66},
-      {2, "LayerSalesOfferType2", 20, "Starter Sale", 65}, {3, "LayerSalesOfferType3", 20, "Bomb Bundle", 64},
+      {0, "LayerSalesOfferType0", 65, "Super Sale", 67},     {1, "LayerSalesOfferType1", 20, "Booster Bundle", 66},
+      {2, "LayerSalesOfferType2", 20, "Starter Sale", 65},   {3, "LayerSalesOfferType3", 20, "Bomb Bundle", 64},
       {4, "LayerSalesOfferType4", 355, "Coin Treasure", 63},
   };
   for (const Case& c : cases) {
@@ -320,7 +319,8 @@ TEST_F(SalesOffer, ClosingPlaysTheKindsFramesAndAsksTheChooserAgain) {
   };
   const Case cases[] = {{0, 100, 120}, {1, 80, 100}, {4, 355, 375}};
   int checks = 0;
-  engine::NotificationCenter::getInstance()->addObserver(&checks, "check_show_layer", [&checks](engine::Ref*) { ++checks; });
+  engine::NotificationCenter::getInstance()->addObserver(&checks, "check_show_layer",
+                                                         [&checks](engine::Ref*) { ++checks; });
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
     checks = 0;
@@ -371,7 +371,8 @@ TEST_F(SalesOffer, TwoKindsPendingAreDeliveredInOneCheckEachWithItsPopup) {
   EXPECT_EQ(LayerPurchaseComplete::type, 3) << "product 17 first, then 14";
   EXPECT_EQ(ItemCoins::getCoins(), coins + 70000 + 96000);
   EXPECT_EQ(ItemStore::getCount(0), boosters[0] + 2 + 11);
-  for (GameItem item = 1; item <= 6; ++item) EXPECT_EQ(ItemStore::getCount(item), boosters[static_cast<std::size_t>(item)] + 2);
+  for (GameItem item = 1; item <= 6; ++item)
+    EXPECT_EQ(ItemStore::getCount(item), boosters[static_cast<std::size_t>(item)] + 2);
 }
 
 TEST_F(SalesOffer, APurchaseDeliveredAfterTheOfferClosedStillOpensItsPopup) {
@@ -384,7 +385,8 @@ TEST_F(SalesOffer, APurchaseDeliveredAfterTheOfferClosedStillOpensItsPopup) {
 
 TEST_F(SalesOffer, ThePurchaseCompletePopupClosesByOkWithoutPostingAnything) {
   int checks = 0;
-  engine::NotificationCenter::getInstance()->addObserver(&checks, "check_show_layer", [&checks](engine::Ref*) { ++checks; });
+  engine::NotificationCenter::getInstance()->addObserver(&checks, "check_show_layer",
+                                                         [&checks](engine::Ref*) { ++checks; });
   for (int type = 0; type < 5; ++type) {
     LayerPurchaseComplete::type = type;
     engine::RefPtr<LayerPurchaseComplete> popup = LayerPurchaseComplete::create();

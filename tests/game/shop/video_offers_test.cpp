@@ -35,7 +35,6 @@ using shop_test::textOf;
 
 constexpr int kTicksPerSecond = 60;
 
-
 class VideoOffers : public quillow::test::EngineFixture {
  protected:
   void SetUp() override {
@@ -85,7 +84,8 @@ TEST_F(VideoOffers, TheOfferAsksForAKindSixVideoAndClosesAskingTheChooserAgain) 
   EXPECT_EQ(NodeVideoWatcher::type, VideoRequestDoubleReward);
 
   int checks = 0;
-  engine::NotificationCenter::getInstance()->addObserver(&checks, "check_show_layer", [&checks](engine::Ref*) { ++checks; });
+  engine::NotificationCenter::getInstance()->addObserver(&checks, "check_show_layer",
+                                                         [&checks](engine::Ref*) { ++checks; });
   engine::RefPtr<LayerDoubleByVideo> held = offer;
   tick(60);
   ASSERT_TRUE(shop_test::press(offer, offer->getRoot(), "Button_close"));
@@ -178,10 +178,8 @@ TEST_F(ExtraMoves, TheOffersNeedAVideoAndALevelAboveFifty) {
     bool today;
   };
   const Case cases[] = {
-      {"level 50", 50, true, false, false, false, false},
-      {"level 51", 51, true, false, false, true, true},
-      {"no video", 80, false, false, false, false, false},
-      {"three shown", 80, true, true, false, false, true},
+      {"level 50", 50, true, false, false, false, false},       {"level 51", 51, true, false, false, true, true},
+      {"no video", 80, false, false, false, false, false},      {"three shown", 80, true, true, false, false, true},
       {"five shown today", 80, true, false, true, true, false},
   };
   for (const Case& c : cases) {
@@ -236,7 +234,8 @@ TEST_F(ExtraMoves, ClosingOpensTheConfirmationThatWouldHaveComeWithoutIt) {
     const char* name;
     const char* type;
   };
-  const Case cases[] = {{1, "LayerConfirmQuitLevel", "LayerGiveUpConfirm"}, {0, "LayerQuitLevel", "LayerQuitLevelConfirm"}};
+  const Case cases[] = {{1, "LayerConfirmQuitLevel", "LayerGiveUpConfirm"},
+                        {0, "LayerQuitLevel", "LayerQuitLevelConfirm"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TreasureExpressTicket::levelTickets = c.tickets;

@@ -182,7 +182,7 @@ TEST_F(WonderDeals, SecondsLeftAndTheAutomaticShow) {
     bool shows;
   };
   const Case cases[] = {
-      {1200, 32, true, false}, {1201, 32, true, true},  {1201, 31, true, false},
+      {1200, 32, true, false}, {1201, 32, true, true},   {1201, 31, true, false},
       {5000, 40, true, true},  {5000, 40, false, false},
   };
   for (const Case& c : cases) {
@@ -283,7 +283,8 @@ TEST_F(WonderDeals, RowsShowTheirDealsPanelsPlacesAndPrices) {
     row->deal = c.deal;
     row->refresh();
     for (int look = 0; look < 2; ++look)
-      for (int items : {1, 2, 4}) EXPECT_EQ(row->panel(look, items)->isVisible(), items == c.panel) << look << "/" << items;
+      for (int items : {1, 2, 4})
+        EXPECT_EQ(row->panel(look, items)->isVisible(), items == c.panel) << look << "/" << items;
     for (int place : c.places) EXPECT_EQ(row->slot(place)->getChildrenCount(), 1u) << place;
     EXPECT_EQ(row->priceLabel(0)->getString(), c.price);
     EXPECT_EQ(row->priceLabel(1)->getString(), c.price);

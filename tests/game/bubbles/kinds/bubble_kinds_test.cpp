@@ -113,7 +113,8 @@ TEST_F(BubbleKinds, PropsSpinTheirPropellerAtSpeedsDrawnEachTime) {
   for (int i = 0; i < 24; ++i) {
     Bubble* prop = makeRunning(T::Prop);
     ASSERT_NE(prop, nullptr);
-    auto* propeller = dynamic_cast<engine::SkeletonAnimation*>(prop->overlayNode->getChildByName(PropBubble::kSkeletonName));
+    auto* propeller =
+        dynamic_cast<engine::SkeletonAnimation*>(prop->overlayNode->getChildByName(PropBubble::kSkeletonName));
     ASSERT_NE(propeller, nullptr);
     EXPECT_EQ(propeller->getLocalZOrder(), 0);
     EXPECT_EQ(propeller->getPosition(), engine::Vec2(0, 0));

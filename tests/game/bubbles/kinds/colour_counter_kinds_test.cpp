@@ -45,9 +45,7 @@ using quillow::test::timesPlayed;
 std::string frameOf(const engine::Sprite* sprite) { return sprite == nullptr ? "" : sprite->getSpriteFrameName(); }
 
 // Layout effects are added under their parent with their root's name.
-int effectsUnder(const engine::Node* parent) {
-  return static_cast<int>(quillow::test::unnamedLayouts(parent).size());
-}
+int effectsUnder(const engine::Node* parent) { return static_cast<int>(quillow::test::unnamedLayouts(parent).size()); }
 
 class ColourCounterKinds : public quillow::test::LookFixture {
  protected:
@@ -65,13 +63,20 @@ using quillow::test::KindCase;
 using quillow::test::Play;
 
 const KindCase kBodyCases[] = {
-    {T::MagicBall, 129, Play::Loop, 0, 35},    {T::ColourFlower, 140, Play::Loop, 5, 150},
-    {T::Flip, 192, Play::None},                {T::Countdown, 199, Play::None},
-    {T::Ice, 146, Play::Rest, 0},              {T::ColourCar, 152, Play::Rest, 0},
-    {T::ThornToggle, 133, Play::Rest, 0},      {T::Counter, 178, Play::Rest, 0},
-    {T::ColourFish, 217, Play::Rest, 0},       {T::LiveCounter, 220, Play::Rest, 85},
-    {T::Cracking, 228, Play::Rest, 0},         {T::Paint, 234, Play::Loop, 0, 100},
-    {T::ColourToken, 240, Play::Loop, 0, 196}, {T::Toggle, 244, Play::Rest, 0},
+    {T::MagicBall, 129, Play::Loop, 0, 35},
+    {T::ColourFlower, 140, Play::Loop, 5, 150},
+    {T::Flip, 192, Play::None},
+    {T::Countdown, 199, Play::None},
+    {T::Ice, 146, Play::Rest, 0},
+    {T::ColourCar, 152, Play::Rest, 0},
+    {T::ThornToggle, 133, Play::Rest, 0},
+    {T::Counter, 178, Play::Rest, 0},
+    {T::ColourFish, 217, Play::Rest, 0},
+    {T::LiveCounter, 220, Play::Rest, 85},
+    {T::Cracking, 228, Play::Rest, 0},
+    {T::Paint, 234, Play::Loop, 0, 100},
+    {T::ColourToken, 240, Play::Loop, 0, 196},
+    {T::Toggle, 244, Play::Rest, 0},
     {T::MirrorBossPart, -1, Play::None},
 };
 
@@ -347,10 +352,10 @@ TEST_F(ColourCounterKinds, MarkedMirrorBossPartNeverShowsTheMarker) {
 // --- Counters -----------------------------------------------------------------------
 
 TEST_F(ColourCounterKinds, CountdownStepsDownWithTheTurningNumberUntilZeroAndIsUsedUpAfter) {
-  const std::vector<std::string> numbers = {
-      "begin/moscow/actual/take_traffic.png", "begin/moscow/actual/take_take.png",
-      "begin/moscow/actual/take_monitor.png", "begin/moscow/actual/take_close.png",
-      "begin/moscow/actual/take_trigger.png"};
+  const std::vector<std::string> numbers = {"begin/moscow/actual/take_traffic.png", "begin/moscow/actual/take_take.png",
+                                            "begin/moscow/actual/take_monitor.png",
+                                            "begin/moscow/actual/take_close.png",
+                                            "begin/moscow/actual/take_trigger.png"};
   auto* countdown = make<CountdownBubble>(T::Countdown);
   countdown->refresh();
   EXPECT_EQ(frameOf(countdown->numberSprite.get()), numbers[4]);
@@ -521,8 +526,11 @@ TEST_F(CrackingKind, EachHitCracksFurtherAndTheThirdBreaks) {
     int bodyFrom, bodyTo;  // -1: no animation
     bool crackPlays;
   };
-  const Case cases[] = {{-1, false, -1, -1, false}, {0, false, 0, 30, true}, {1, false, 30, 60, true},
-                        {2, true, -1, -1, false},   {3, true, -1, -1, false}};
+  const Case cases[] = {{-1, false, -1, -1, false},
+                        {0, false, 0, 30, true},
+                        {1, false, 30, 60, true},
+                        {2, true, -1, -1, false},
+                        {3, true, -1, -1, false}};
   for (const Case& c : cases) {
     auto* cracking = makeCracking();
     cracking->stage = c.stage;
@@ -568,8 +576,8 @@ TEST_F(ColourCounterKinds, BeamEmitterShowsItsBeamOnlyWhileOn) {
     int shown;
     float baseScaleY;
   };
-  const Case cases[] = {{true, 0, 3, 3, 1},    {false, 0, 3, 0, 1},   {true, 180, 20, 20, -1},
-                        {true, 240, 0, 0, 1},  {true, 300, 25, 20, 1}, {true, 300, -4, 0, 1}};
+  const Case cases[] = {{true, 0, 3, 3, 1},   {false, 0, 3, 0, 1},    {true, 180, 20, 20, -1},
+                        {true, 240, 0, 0, 1}, {true, 300, 25, 20, 1}, {true, 300, -4, 0, 1}};
   for (const Case& c : cases) {
     auto* toggle = make<ToggleBubble>(T::Toggle);
     toggle->on = c.on;
@@ -713,17 +721,32 @@ TEST_F(ColourCounterFactories, CompactCodesGiveTheCounterAndToggleSettings) {
     };
   };
   const Case cases[] = {
-      {84, 3, thorns(true)},           {85, 3, thorns(false)},
+      {84, 3, thorns(true)},
+      {85, 3, thorns(false)},
       // The live counter starts awake in the lowest eight rows (cy - 1 - row up to 7).
-      {115, 12, live(1)},              {115, 19, live(1)},              {115, 11, live(-2)},
+      {115, 12, live(1)},
+      {115, 19, live(1)},
+      {115, 11, live(-2)},
       {115, 0, live(-2)},
       // Counters count 133 - code; those in the top eight rows start armed.
-      {124, 7, counter(9, true)},      {129, 8, counter(4, false)},     {126, 0, counter(7, true)},
-      {137, 2, cracking(2, -60)},      {139, 2, cracking(0, -60)},      {140, 2, cracking(2, 0)},
-      {142, 2, cracking(0, 0)},        {143, 2, cracking(2, 60)},       {145, 2, cracking(0, 60)},
-      {173, 1, toggle(true, 0, 2)},    {174, 1, toggle(true, 300, 2)},  {175, 1, toggle(true, 240, 2)},
-      {176, 1, toggle(true, 180, 2)},  {177, 1, toggle(false, 0, 2)},   {180, 1, toggle(false, 180, 2)},
-      {181, 1, toggle(true, 0, 1)},    {182, 1, toggle(true, 300, 1)},  {184, 1, toggle(true, 180, 1)},
+      {124, 7, counter(9, true)},
+      {129, 8, counter(4, false)},
+      {126, 0, counter(7, true)},
+      {137, 2, cracking(2, -60)},
+      {139, 2, cracking(0, -60)},
+      {140, 2, cracking(2, 0)},
+      {142, 2, cracking(0, 0)},
+      {143, 2, cracking(2, 60)},
+      {145, 2, cracking(0, 60)},
+      {173, 1, toggle(true, 0, 2)},
+      {174, 1, toggle(true, 300, 2)},
+      {175, 1, toggle(true, 240, 2)},
+      {176, 1, toggle(true, 180, 2)},
+      {177, 1, toggle(false, 0, 2)},
+      {180, 1, toggle(false, 180, 2)},
+      {181, 1, toggle(true, 0, 1)},
+      {182, 1, toggle(true, 300, 1)},
+      {184, 1, toggle(true, 180, 1)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("code " + std::to_string(c.code) + " row " + std::to_string(c.row));
@@ -742,9 +765,12 @@ TEST_F(ColourCounterFactories, CompactColouredKindsTakeTheCellsColour) {
     C colour;
   };
   const Case cases[] = {
-      {1, 158, -1, T::ColourToken, C::Red},   {2, 157, -1, T::Paint, C::Yellow},
-      {3, 132, -1, T::ColourFish, C::Green},  {69, 132, -1, T::ColourFish, C::Purple},
-      {203, 0, 0, T::MirrorBossPart, C::Blue}, {203, 0, 3, T::MirrorBossPart, C::Green},
+      {1, 158, -1, T::ColourToken, C::Red},
+      {2, 157, -1, T::Paint, C::Yellow},
+      {3, 132, -1, T::ColourFish, C::Green},
+      {69, 132, -1, T::ColourFish, C::Purple},
+      {203, 0, 0, T::MirrorBossPart, C::Blue},
+      {203, 0, 3, T::MirrorBossPart, C::Green},
       // Colour codes above 6 give the part no colour.
       {203, 0, 7, T::MirrorBossPart, C::None},
   };

@@ -82,14 +82,14 @@ class MonsterKinds : public BubbleFactoryTest {
 
 struct BodyCase {
   T kind;
-  int layoutSlot;          // -1: a bare node as the body
-  int loopTo;              // the body timeline's loop end; -1 none, 0 held on frame 0
+  int layoutSlot;  // -1: a bare node as the body
+  int loopTo;      // the body timeline's loop end; -1 none, 0 held on frame 0
   const char* startAnimation;
 };
 
 const BodyCase kBodies[] = {
-    {T::ManEater, -1, -1, "idle"},       {T::BlackHole, 282, 330, "star_idle"}, {T::MonsterHead, -1, -1, "idle1"},
-    {T::Worm, 194, 0, "idle"},           {T::Cauldron, -1, -1, "idle"},         {T::Cannon, 186, 0, "fire_off"},
+    {T::ManEater, -1, -1, "idle"}, {T::BlackHole, 282, 330, "star_idle"}, {T::MonsterHead, -1, -1, "idle1"},
+    {T::Worm, 194, 0, "idle"},     {T::Cauldron, -1, -1, "idle"},         {T::Cannon, 186, 0, "fire_off"},
     {T::Smoke, 188, 300, nullptr},
 };
 
@@ -370,8 +370,16 @@ TEST_F(MonsterKinds, CannonGlowsBeforeTheCallThatFiresEveryNthTime) {
   };
   const Case cases[] = {
       {1, {{true, "fire", "fire_on"}, {true, "fire", "fire_on"}}},
-      {2, {{false, "fire_on", nullptr}, {true, "fire", "fire_off"}, {false, "fire_on", nullptr}, {true, "fire", "fire_off"}}},
-      {3, {{false, "fire_off", nullptr}, {false, "fire_on", nullptr}, {true, "fire", "fire_off"}, {false, "fire_off", nullptr}}},
+      {2,
+       {{false, "fire_on", nullptr},
+        {true, "fire", "fire_off"},
+        {false, "fire_on", nullptr},
+        {true, "fire", "fire_off"}}},
+      {3,
+       {{false, "fire_off", nullptr},
+        {false, "fire_on", nullptr},
+        {true, "fire", "fire_off"},
+        {false, "fire_off", nullptr}}},
   };
   for (const Case& c : cases) {
     auto* cannon = onBoard<CannonBubble>(CannonBubble::create(c.period));

@@ -31,8 +31,8 @@ constexpr const char* kSentinelFrame = "begin/moscow/poss_crtp.png";
 constexpr int kEvenDecadeLevel = 25;
 constexpr int kOddDecadeLevel = 15;
 // The gem pictures of colours 1 to 8.
-const char* const kGemPictures[] = {"poss_rainfall", "poss_composite", "poss_defer", "poss_bed",
-                                    "poss_performance", "poss_hi", "poss_status", "poss_adult"};
+const char* const kGemPictures[] = {"poss_rainfall",    "poss_composite", "poss_defer",  "poss_bed",
+                                    "poss_performance", "poss_hi",        "poss_status", "poss_adult"};
 
 class NormalBubbleLook : public quillow::test::LookFixture {
  protected:
@@ -70,13 +70,20 @@ TEST_F(NormalBubbleLook, ColourPictureByColourAndPhantomState) {
     int opacity;        // 77: left as it was
   };
   const Case cases[] = {
-      {1, -1, "begin/moscow/appe_suspend.png", 255}, {1, 1, "begin/moscow/appe_air.png", 255},
-      {1, 2, "begin/moscow/appe_air.png", 128},      {2, -1, "begin/moscow/appe_busy.png", 77},
-      {2, 2, "begin/moscow/appe_fix.png", 128},      {3, 1, "begin/moscow/appe_just.png", 77},
-      {4, 2, "begin/moscow/appe_digital.png", 128},  {5, 1, "begin/moscow/appe_sealed.png", 77},
-      {6, 2, "begin/moscow/appe_subset.png", 128},   {7, 2, "begin/moscow/appe_override.png", 77},
-      {8, 1, "begin/moscow/appe_only.png", 77},      {9, -1, "begin/moscow/appe_poi.png", 77},
-      {9, 2, "begin/moscow/appe_poi.png", 77},       {0, -1, nullptr, 77},
+      {1, -1, "begin/moscow/appe_suspend.png", 255},
+      {1, 1, "begin/moscow/appe_air.png", 255},
+      {1, 2, "begin/moscow/appe_air.png", 128},
+      {2, -1, "begin/moscow/appe_busy.png", 77},
+      {2, 2, "begin/moscow/appe_fix.png", 128},
+      {3, 1, "begin/moscow/appe_just.png", 77},
+      {4, 2, "begin/moscow/appe_digital.png", 128},
+      {5, 1, "begin/moscow/appe_sealed.png", 77},
+      {6, 2, "begin/moscow/appe_subset.png", 128},
+      {7, 2, "begin/moscow/appe_override.png", 77},
+      {8, 1, "begin/moscow/appe_only.png", 77},
+      {9, -1, "begin/moscow/appe_poi.png", 77},
+      {9, 2, "begin/moscow/appe_poi.png", 77},
+      {0, -1, nullptr, 77},
       {10, 2, nullptr, 77},
   };
   for (const Case& c : cases) {
@@ -330,11 +337,11 @@ TEST_F(NormalBubbleLook, IronChainPictureAndTurnByCode) {
   };
   // The sample layout's own picture is the "hardly" chain, unturned.
   const Case cases[] = {
-      {16, "traf_glass", 0},          {17, "traf_glass", 60},         {18, "traf_glass", -60},
-      {19, "traf_easterbunny", 0},    {20, "traf_easterbunny", 60},   {21, "traf_easterbunny", -60},
-      {35, "traf_transactional", 0},  {37, "traf_transactional", -60}, {39, "traf_hardly", 60},
-      {44, "traf_volatile", 0},       {46, "traf_volatile", -60},     {48, "traf_longest", 60},
-      {22, "traf_hardly", 0},         {50, "traf_hardly", 0},
+      {16, "traf_glass", 0},         {17, "traf_glass", 60},          {18, "traf_glass", -60},
+      {19, "traf_easterbunny", 0},   {20, "traf_easterbunny", 60},    {21, "traf_easterbunny", -60},
+      {35, "traf_transactional", 0}, {37, "traf_transactional", -60}, {39, "traf_hardly", 60},
+      {44, "traf_volatile", 0},      {46, "traf_volatile", -60},      {48, "traf_longest", 60},
+      {22, "traf_hardly", 0},        {50, "traf_hardly", 0},
   };
   for (const Case& c : cases) {
     NormalBubble* bubble = make(kRed);
@@ -408,7 +415,8 @@ TEST_F(NormalBubbleLook, SecondColourGemCrownAndChainsAtOnce) {
   bubble->refresh();
   bubble->refresh();
   const std::vector<std::string> names = childNames(bubble->overlayNode.get());
-  for (const char* name : {"Sprite_colour", "TopMerge", "Sprite_gem", "gemLight", "TopCrown", "TopIronChain", "TopChain"})
+  for (const char* name :
+       {"Sprite_colour", "TopMerge", "Sprite_gem", "gemLight", "TopCrown", "TopIronChain", "TopChain"})
     EXPECT_EQ(countOf(names, name), 1) << name;
   EXPECT_EQ(names.size(), 7u);
   EXPECT_EQ(frameOf(bubble->colourSprite.get()), "begin/moscow/poss_rainfall.png");

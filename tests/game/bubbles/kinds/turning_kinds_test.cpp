@@ -200,7 +200,8 @@ TEST_F(TurningKinds, RudderTurnsWithItsStepAsARemainderAndMirrorsItsWheel) {
     float mirror;
     std::vector<int> angles;
   };
-  for (const Case& c : {Case{-1, -1.0f, {-60, -120, -180, -240, -300, 0}}, Case{1, 1.0f, {60, 120, 180, 240, 300, 0}}}) {
+  for (const Case& c :
+       {Case{-1, -1.0f, {-60, -120, -180, -240, -300, 0}}, Case{1, 1.0f, {60, 120, 180, 240, 300, 0}}}) {
     auto* rudder = make<RudderBubble>(T::Rudder);
     ASSERT_NE(rudder, nullptr);
     rudder->step = c.step;
@@ -234,7 +235,7 @@ TEST_F(TurningKinds, BounceBubbleTakesTheLayoutAndTurnOfItsCode) {
     int slot;
     float rotation;
   };
-  const Case cases[] = {{22, 209, 0},  {23, 208, 0},  {29, 209, 60}, {30, 209, -60}, {33, 208, 60},
+  const Case cases[] = {{22, 209, 0},   {23, 208, 0}, {29, 209, 60}, {30, 209, -60}, {33, 208, 60},
                         {34, 208, -60}, {41, 210, 0}, {42, 210, 60}, {43, 210, -60}};
   for (const Case& c : cases) {
     testing_support::LogCapture log;
@@ -532,7 +533,7 @@ TEST_F(TurningKinds, CompactFactoryGivesRotorsTheirStepStartAngleAndMirror) {
     int angle;
     float mirror;
   };
-  const Case cases[] = {{149, -1, 0, 1},  {150, -1, 60, 1}, {151, -1, 120, 1},
+  const Case cases[] = {{149, -1, 0, 1}, {150, -1, 60, 1}, {151, -1, 120, 1},
                         {152, 1, 0, -1}, {153, 1, 60, -1}, {154, 1, 300, -1}};
   for (const Case& c : cases) {
     auto* rotor = running<RotorBubble>(Bubble::createFromCodesExt(c.code, 0, -1, 0, -1, 0, 0));
@@ -555,8 +556,8 @@ TEST_F(TurningKinds, CompactFactoryGivesLinkedBubblesAndRuddersTheirTurningStep)
     T kind;
     int step;
   };
-  for (const Case& c : {Case{134, T::Linked, -1}, Case{135, T::Linked, 1}, Case{204, T::Rudder, -1},
-                        Case{205, T::Rudder, 1}}) {
+  for (const Case& c :
+       {Case{134, T::Linked, -1}, Case{135, T::Linked, 1}, Case{204, T::Rudder, -1}, Case{205, T::Rudder, 1}}) {
     Bubble* bubble = Bubble::createFromCodesExt(c.code, 0, -1, 0, -1, 0, 0);
     ASSERT_NE(bubble, nullptr) << c.code;
     EXPECT_EQ(bubble->kind, static_cast<int>(c.kind)) << c.code;

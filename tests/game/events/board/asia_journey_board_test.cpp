@@ -232,7 +232,8 @@ TEST_F(AsiaJourneyBoard, SparksOnTheFinalTileRaiseItsProgressAndFinishTheJourney
     bool result;
   };
   const int now = getNowSecs();
-  for (const Case& c : std::vector<Case>{{70, 40, 100, true}, {50, 40, 90, false}, {98, 2, 100, true}, {97, 2, 99, false}}) {
+  for (const Case& c :
+       std::vector<Case>{{70, 40, 100, true}, {50, 40, 90, false}, {98, 2, 100, true}, {97, 2, 99, false}}) {
     SCOPED_TRACE(testing::Message() << c.progress << " + " << c.sparks);
     // Face 7 of the super die is 40 points, face 1 of the super die 4 (two sparks of the plain die's 2).
     storeEntries({{1, 2}, {4, 375}, {6, c.sparks == 40 ? now + 600 : 0}, {14, c.progress}});

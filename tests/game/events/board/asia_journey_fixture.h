@@ -59,7 +59,8 @@ class AsiaJourneyFixture : public EngineFixture {
   }
   // Records every notification posted from now on.
   void watchPosts() {
-    previousWatcher_ = engine::NotificationCenter::getInstance()->setPostWatcher([this](const std::string& name) { posts.push_back(name); });
+    previousWatcher_ = engine::NotificationCenter::getInstance()->setPostWatcher(
+        [this](const std::string& name) { posts.push_back(name); });
   }
   engine::Scene* scene = nullptr;
   std::vector<std::string> posts;

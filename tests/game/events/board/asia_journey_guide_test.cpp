@@ -65,7 +65,8 @@ TEST_F(AsiaJourneyGuides, ThePanelShowsStepFiveAThirdOfASecondAfterOpening) {
     ASSERT_NE(home->getGuide(), nullptr);
     EXPECT_TRUE(home->getGuide()->isVisible());
     // The guide's tap catcher sits on the die, or on the play button while no die is left.
-    engine::Node* target = dice > 0 ? panel->dieArea()->getTarget()->getChildByName("Node_die") : panel->buttonWithTag(3);
+    engine::Node* target =
+        dice > 0 ? panel->dieArea()->getTarget()->getChildByName("Node_die") : panel->buttonWithTag(3);
     ASSERT_NE(target, nullptr);
     engine::ui::Widget* catcher = home->getGuide()->tapCatcher.get();
     ASSERT_NE(catcher, nullptr);

@@ -46,9 +46,7 @@ class AsiaJourneyIconAndRow : public quillow::test::AsiaJourneyFixture {
     tick();
     return icon;
   }
-  void runFor(int seconds) {
-    GameAsiaJourney::endTime = getNowSecs() + seconds;
-  }
+  void runFor(int seconds) { GameAsiaJourney::endTime = getNowSecs() + seconds; }
 };
 
 TEST_F(AsiaJourneyIconAndRow, IconTable) {
@@ -60,7 +58,10 @@ TEST_F(AsiaJourneyIconAndRow, IconTable) {
     bool looping;
   };
   const std::vector<Case> cases{
-      {11, 0, false, "0", false}, {12, 0, true, "3", true}, {0, 1, true, "1", true}, {25, 2, true, "8", true},
+      {11, 0, false, "0", false},
+      {12, 0, true, "3", true},
+      {0, 1, true, "1", true},
+      {25, 2, true, "8", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.tickets << " tickets, " << c.dice << " dice");
@@ -123,7 +124,8 @@ TEST_F(AsiaJourneyIconAndRow, RowTable) {
     EXPECT_EQ(row->badge()->isVisible(), c.badgeAtEnd);
     row->removeFromParent();
   }
-  EXPECT_EQ(LayerAsiaJourneyBuildingUpgrade::countAt(10.0f / 12 * 100, 1.0f / 12 * 100, 20), 12) << "a wrap counts up to 12/12";
+  EXPECT_EQ(LayerAsiaJourneyBuildingUpgrade::countAt(10.0f / 12 * 100, 1.0f / 12 * 100, 20), 12)
+      << "a wrap counts up to 12/12";
   storeEntries({{0, 0}});
   ItemStarMeter::starsCount = -2;
   auto* row = LayerAsiaJourneyBuildingUpgrade::create();

@@ -153,8 +153,8 @@ TEST_F(AsiaJourneyPanel, CompletionTable) {
     bool chest;
   };
   const std::vector<Case> cases{
-      {0, 3599, 10000, true}, {2, 3599, 10000, true}, {3, 3599, 11000, true}, {6, 3599, 11000, true},
-      {1, 0, 10000, false},  // the hour ran out before the roll
+      {0, 3599, 10000, true}, {2, 3599, 10000, true}, {3, 3599, 11000, true},
+      {6, 3599, 11000, true}, {1, 0, 10000, false},  // the hour ran out before the roll
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "building " << c.building);
@@ -284,8 +284,9 @@ TEST_F(AsiaJourneyPanel, OnATallScreenTheAreasKeepToTheScreensEdges) {
     openPanel(0);
     auto* icon = dynamic_cast<AsiaJourneyTaskIcon*>(panel->getChildByName("AsiaJourneyTaskIcon"));
     std::vector<float> ys;
-    for (engine::Node* node : std::vector<engine::Node*>{panel->dieArea()->getTarget(), panel->ticketArea()->getTarget(),
-                                                         panel->buttonWithTag(1), icon ? icon->timeline()->getTarget() : nullptr}) {
+    for (engine::Node* node :
+         std::vector<engine::Node*>{panel->dieArea()->getTarget(), panel->ticketArea()->getTarget(),
+                                    panel->buttonWithTag(1), icon ? icon->timeline()->getTarget() : nullptr}) {
       EXPECT_NE(node, nullptr);
       ys.push_back(node ? node->getParent()->convertToWorldSpace(node->getPosition()).y : 0);
     }

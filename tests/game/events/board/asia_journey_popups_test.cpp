@@ -59,8 +59,8 @@ TEST_F(AsiaJourneyPopups, PurchaseDonePopupsGrantThePackAndTheBonusDiceAtOnce) {
     int boosters;
   };
   const std::vector<Case> cases{
-      {90, {0, 1, 2}, 10, 2, 5},    {91, {0, 1, 2}, 14, 3, 4}, {92, {3, 4, 5, 6}, 20, 6, 5},
-      {93, {0, 1, 2}, 11, 4, 2},    {94, {0, 1, 2}, 17, 3, 3}, {95, {3, 4, 5, 6}, 25, 3, 5},
+      {90, {0, 1, 2}, 10, 2, 5}, {91, {0, 1, 2}, 14, 3, 4}, {92, {3, 4, 5, 6}, 20, 6, 5},
+      {93, {0, 1, 2}, 11, 4, 2}, {94, {0, 1, 2}, 17, 3, 3}, {95, {3, 4, 5, 6}, 25, 3, 5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
@@ -93,7 +93,8 @@ TEST_F(AsiaJourneyPopups, PurchaseDonePopupsGrantThePackAndTheBonusDiceAtOnce) {
     tick(30);
     tapCentre(popup->buttonWithTag(0));
     seconds(0.5f);
-    auto* dice = dynamic_cast<LayerAsiaJourneyShopCompleteDice*>(scene->getChildByName("LayerAsiaJourneyShopCompleteDice"));
+    auto* dice =
+        dynamic_cast<LayerAsiaJourneyShopCompleteDice*>(scene->getChildByName("LayerAsiaJourneyShopCompleteDice"));
     ASSERT_NE(dice, nullptr);
     EXPECT_EQ(scene->getChildByName("done"), nullptr);
     EXPECT_EQ(dice->showsSuperDie(), c.message > 92);
@@ -112,7 +113,8 @@ TEST_F(AsiaJourneyPopups, AnUnknownPurchaseGrantsNothingAndExtendsNoPeriod) {
     EXPECT_FALSE(popup->granted());
     EXPECT_EQ(GameAsiaJourney::getDice(), 0);
     EXPECT_EQ(GameAsiaJourney::getExtraCoinsSecondsLeft(), 0);
-    for (int k = 0; k < AsiaJourneyShopComplete::kRewardSlots; ++k) EXPECT_EQ(popup->rewardSlot(k)->getChildrenCount(), 0u);
+    for (int k = 0; k < AsiaJourneyShopComplete::kRewardSlots; ++k)
+      EXPECT_EQ(popup->rewardSlot(k)->getChildrenCount(), 0u);
     tick(30);
     tapCentre(popup->buttonWithTag(0));
     tick(kTicksPerSecond);

@@ -44,7 +44,16 @@ TEST_F(AsiaJourneyState, RecordTable) {
 
 TEST_F(AsiaJourneyState, ResetKeepsGuidesAndPeriodsAndStartsATask) {
   const int now = getNowSecs();
-  storeEntries({{0, 9}, {1, 40}, {3, 3}, {4, 200}, {5, now + 100}, {6, now + 600}, {14, 50}, {15, 7000}, {29, 1}, {30, 1},
+  storeEntries({{0, 9},
+                {1, 40},
+                {3, 3},
+                {4, 200},
+                {5, now + 100},
+                {6, now + 600},
+                {14, 50},
+                {15, 7000},
+                {29, 1},
+                {30, 1},
                 {31, now - 10}});
   watchPosts();
   GameAsiaJourney::resetEvent();
@@ -82,9 +91,9 @@ TEST_F(AsiaJourneyState, PaidPeriodsExtendFromTheirEndAndStayInsideTheirWindow) 
     int superLeft;
   };
   const std::vector<Case> cases{
-      {0, 2, 3600, 3600},       // from an expired period twice: now + 3600
-      {600, 1, 2400, 2400},     // 10 minutes left + a pack: 40 minutes
-      {-50, 1, 1800, 1800},     // ended: 30 minutes from now
+      {0, 2, 3600, 3600},        // from an expired period twice: now + 3600
+      {600, 1, 2400, 2400},      // 10 minutes left + a pack: 40 minutes
+      {-50, 1, 1800, 1800},      // ended: 30 minutes from now
       {35000, 1, 36000, 35999},  // capped to the window that still shows it running
       {0, 25, 36000, 35999},
   };
@@ -204,11 +213,9 @@ TEST_F(AsiaJourneyState, WalkTable) {
   };
   const std::vector<Case> cases{
       {0, 20, 7, 2, 5, 0.4f},  // stops on the building
-      {0, 4, 4, 4, 0, 0},
-      {8, 6, 6, 2, 4, 0.3f},
-      {8, 12, 12, 2, 10, 0.2f},
-      {370, 40, 5, 2, 3, 0.3f},  // never past the final tile
-      {1, 2, 2, 2, 0, 0},        // a chest does not stop the walk
+      {0, 4, 4, 4, 0, 0},       {8, 6, 6, 2, 4, 0.3f},
+      {8, 12, 12, 2, 10, 0.2f}, {370, 40, 5, 2, 3, 0.3f},  // never past the final tile
+      {1, 2, 2, 2, 0, 0},                                  // a chest does not stop the walk
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.from << " + " << c.points);

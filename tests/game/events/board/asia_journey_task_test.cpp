@@ -17,7 +17,8 @@ class AsiaJourneyTasks : public quillow::test::AsiaJourneyFixture {
  protected:
   // A task of the type and need with the progress, ending in `left` seconds, after `finished` claims.
   void storeTask(int type, int need, int progress, int left, int finished, int dice = 0) {
-    storeEntries({{1, dice}, {16, getNowSecs() + left}, {17, type}, {18, need}, {19, progress}, {20, finished}, {29, 1}});
+    storeEntries(
+        {{1, dice}, {16, getNowSecs() + left}, {17, type}, {18, need}, {19, progress}, {20, finished}, {29, 1}});
   }
   LayerAsiaJourneyTask* openTask() {
     auto* task = LayerAsiaJourneyTask::create();
@@ -35,8 +36,8 @@ TEST_F(AsiaJourneyTasks, DescriptionsByType) {
     const char* text;
   };
   const std::vector<Case> cases{
-      {0, 30, "Move 30 tiles"},          {1, 12, "Roll the dice 12 times"},
-      {2, 95, "Roll points: 95"},        {3, 16000, "Collect 16,000 coins on the road"},
+      {0, 30, "Move 30 tiles"},   {1, 12, "Roll the dice 12 times"},
+      {2, 95, "Roll points: 95"}, {3, 16000, "Collect 16,000 coins on the road"},
       {4, 3, "Open 3 chests"},
   };
   for (const Case& c : cases) EXPECT_EQ(LayerAsiaJourneyTask::describe(c.type, c.need), c.text);
@@ -91,7 +92,8 @@ TEST_F(AsiaJourneyTasks, AnExpiredTaskIsReplacedAndSaysSo) {
   seconds(0.2f);
   ASSERT_NE(scene->getChildByName("LayerAsiaJourneyTaskExpired"), nullptr);
   EXPECT_GT(GameAsiaJourney::getTaskSecondsLeft(), GameAsiaJourney::kTaskSeconds - 5) << "a new task of 28 hours";
-  EXPECT_EQ(task->countText()->getString(), "0/" + std::to_string(GameAsiaJourney::getTaskNeed())) << "the card shows it";
+  EXPECT_EQ(task->countText()->getString(), "0/" + std::to_string(GameAsiaJourney::getTaskNeed()))
+      << "the card shows it";
 }
 
 TEST_F(AsiaJourneyTasks, TheIconWarnsOfAnExpiredTaskAndPopsAReachedOneAtMostOnceAMinute) {

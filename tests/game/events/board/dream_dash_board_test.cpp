@@ -83,17 +83,11 @@ TEST_F(DreamDashRules, LandingPaymentsByItem) {
     int paidItem, amount, dice, collected, stars;
   };
   const std::vector<Case> cases{
-      {21, {}, 21, 1, 4, 0, 0},
-      {22, {}, 22, 1500, 3, 0, 1500},
-      {25, {}, 25, 200, 3, 200, 0},
-      {26, {}, 26, 400, 3, 400, 0},
-      {14, {}, 14, 4000, 3, 0, 0},
-      {24, {}, 24, 2000, 3, 0, 0},
-      {3, {}, 3, 1, 3, 0, 0},
-      {27, {13, 25}, 22, 4500, 3, 0, 4500},  // the wheel's gold stars count on the board
-      {27, {7, 5}, 7, 15, 3, 0, 0},          // a timed booster of 10..15 minutes
-      {27, {2, 1}, 2, 2, 3, 0, 0},
-      {27, {11, 0}, 14, 2000, 3, 0, 0},
+      {21, {}, 21, 1, 4, 0, 0},     {22, {}, 22, 1500, 3, 0, 1500},       {25, {}, 25, 200, 3, 200, 0},
+      {26, {}, 26, 400, 3, 400, 0}, {14, {}, 14, 4000, 3, 0, 0},          {24, {}, 24, 2000, 3, 0, 0},
+      {3, {}, 3, 1, 3, 0, 0},       {27, {13, 25}, 22, 4500, 3, 0, 4500},  // the wheel's gold stars count on the board
+      {27, {7, 5}, 7, 15, 3, 0, 0},                                        // a timed booster of 10..15 minutes
+      {27, {2, 1}, 2, 2, 3, 0, 0},  {27, {11, 0}, 14, 2000, 3, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("item " + std::to_string(c.item) + " draws " + std::to_string(c.draws.size()));
@@ -163,7 +157,16 @@ TEST_F(DreamDashRules, APlayDecidesAndStoresTheWholeMove) {
   const std::vector<Case> cases{
       {"a bag", {{3, 25}}, 0, {0, 1, 0, 1, 2}, 11 + 12 + 13 + 200, {25, 200}, false, DreamDashBar::Short, -1, true},
       {"the gift", {{3, 28}}, 0, {0, 1, 0, 0, 0, 12}, 33, {23, 1}, true, DreamDashBar::Short, -1, true},
-      {"a third, the gift left lying", {{5, 28}}, 790, {0, 1, 0, 0, 0, 3}, 823, {-1, 0}, false, DreamDashBar::Third, 3, true},
+      {"a third, the gift left lying",
+       {{5, 28}},
+       790,
+       {0, 1, 0, 0, 0, 3},
+       823,
+       {-1, 0},
+       false,
+       DreamDashBar::Third,
+       3,
+       true},
       {"a third, no gift", {}, 790, {0, 1, 0, 0, 0, 3}, 823, {-1, 0}, false, DreamDashBar::Third, 3, false},
   };
   for (const Case& c : cases) {
@@ -269,8 +272,10 @@ TEST_F(DreamDashRules, ADealIsKeptUntilAStoredToolIsUnreadable) {
     const char* key;
     int value;
   };
-  for (const Broken& b : std::vector<Broken>{{"show_dash_tool_pos_3", 0}, {"show_dash_tool_pos_3", 30},
-                                             {"show_dash_tool_3", -2}, {"show_dash_tool_3", 400}}) {
+  for (const Broken& b : std::vector<Broken>{{"show_dash_tool_pos_3", 0},
+                                             {"show_dash_tool_pos_3", 30},
+                                             {"show_dash_tool_3", -2},
+                                             {"show_dash_tool_3", 400}}) {
     SCOPED_TRACE(std::string(b.key) + " " + std::to_string(b.value));
     setIntSetting(b.key, b.value);
     const std::vector<DreamDashTool> redealt = board.dealOrRestore();

@@ -164,14 +164,14 @@ TEST_F(DreamDashScreen, WithoutDiceTheRollOnlyShowsTheNoDiceState) {
 TEST_F(DreamDashScreen, LandingPaysByItem) {
   struct Case {
     int item;
-    int dice;        // after the roll's die is spent
+    int dice;  // after the roll's die is spent
     int goldStars;
-    int collected;   // the three steps' 33 and what the square adds
-    int coins;       // added to the player's coins once every flight landed
-    int booster0;    // added to booster 0
+    int collected;  // the three steps' 33 and what the square adds
+    int coins;      // added to the player's coins once every flight landed
+    int booster0;   // added to booster 0
   };
   const std::vector<Case> cases{
-      {21, 3, 0, 33, 0, 0},   {22, 2, 1500, 33, 0, 0}, {25, 2, 0, 233, 0, 0}, {26, 2, 0, 433, 0, 0},
+      {21, 3, 0, 33, 0, 0},    {22, 2, 1500, 33, 0, 0}, {25, 2, 0, 233, 0, 0}, {26, 2, 0, 433, 0, 0},
       {14, 2, 0, 33, 4000, 0}, {24, 2, 0, 33, 2000, 0}, {0, 2, 0, 33, 0, 1},
   };
   for (const Case& c : cases) {
@@ -219,8 +219,8 @@ struct DreamDashGoods {
 
 void PrintTo(const DreamDashGoods& g, std::ostream* os) {
   *os << "dice " << g.dice << " square " << g.square << " collected " << g.collected << " stars " << g.stars
-      << " coins " << g.coins << " booster0 " << g.booster0 << " booster1 " << g.booster1 << " times "
-      << g.rewardTimes << " board " << g.board << " gift taken " << g.giftTaken;
+      << " coins " << g.coins << " booster0 " << g.booster0 << " booster1 " << g.booster1 << " times " << g.rewardTimes
+      << " board " << g.board << " gift taken " << g.giftTaken;
 }
 
 TEST_F(DreamDashScreen, AMoveIsStoredWholeAtTheRoll) {
@@ -229,7 +229,7 @@ TEST_F(DreamDashScreen, AMoveIsStoredWholeAtTheRoll) {
     int item;  // on square 3, where the roll of 1 and 2 lands
     int collectedBefore;
     int rewardTimesBefore;
-    bool gift;  // the timed gift lies on square 3 instead of the item
+    bool gift;             // the timed gift lies on square 3 instead of the item
     DreamDashGoods after;  // coins and boosters as gains
   };
   const std::vector<Case> cases{
@@ -260,11 +260,11 @@ TEST_F(DreamDashScreen, AMoveIsStoredWholeAtTheRoll) {
       const int booster0 = ItemStore::getCount(0);
       const int booster1 = ItemStore::getCount(1);
       const auto goods = [&] {
-        return DreamDashGoods{GameDreamDash::getDiceCount(),       DreamDashBoard::arrowIndex(),
-                              DreamDashBoard::collected(),         DreamDashBoard::goldStars(),
-                              ItemCoins::getCoins() - coins,       ItemStore::getCount(0) - booster0,
-                              ItemStore::getCount(1) - booster1,   getIntSetting("show_reward_times", -1),
-                              DreamDashBoard::board(),             getBoolSetting("getGiftTime", false)};
+        return DreamDashGoods{GameDreamDash::getDiceCount(),     DreamDashBoard::arrowIndex(),
+                              DreamDashBoard::collected(),       DreamDashBoard::goldStars(),
+                              ItemCoins::getCoins() - coins,     ItemStore::getCount(0) - booster0,
+                              ItemStore::getCount(1) - booster1, getIntSetting("show_reward_times", -1),
+                              DreamDashBoard::board(),           getBoolSetting("getGiftTime", false)};
       };
       GameDreamDash* screen = openForThreeSteps(c.item);
       // Closed at the roll the screen is destroyed; played out it is held to be looked at after it leaves.
@@ -397,7 +397,8 @@ TEST_F(DreamDashScreen, ATimedGiftLyingOnTheLandingSquareOpensTheGiftPopup) {
   EXPECT_FALSE(screen->giftOnBoard);
   EXPECT_EQ(screen->giftNode, nullptr);
   bool popup = false;
-  for (engine::Node* child : screen->getChildren()) popup = popup || std::string(child->getTypeName()) == "LayerGiftReward";
+  for (engine::Node* child : screen->getChildren())
+    popup = popup || std::string(child->getTypeName()) == "LayerGiftReward";
   EXPECT_TRUE(popup);
 }
 

@@ -108,10 +108,10 @@ TEST_F(DreamDash, ResetStartsAFreshRunAndLeavesTheCachedEnd) {
       [&written](const std::string& key, const std::optional<std::string>&) { written.push_back(key); });
   GameDreamDash::resetEvent();
   store->setWriteWatcher(before);
-  EXPECT_EQ(written, (std::vector<std::string>{"m_arrowIndex", "show_reward_times", "dice_index", "dice_level_1",
-                                               "initDeamData", "dice_count", "dream_ticket", "collect_money",
-                                               "dream_endTime", "dice_level_old", "showDiceLevelAni", "gold_star_0",
-                                               "giftTime_endTime"}));
+  EXPECT_EQ(written,
+            (std::vector<std::string>{"m_arrowIndex", "show_reward_times", "dice_index", "dice_level_1", "initDeamData",
+                                      "dice_count", "dream_ticket", "collect_money", "dream_endTime", "dice_level_old",
+                                      "showDiceLevelAni", "gold_star_0", "giftTime_endTime"}));
   EXPECT_EQ(GameDreamDash::endTime, 77);
   EXPECT_EQ(getIntSetting("m_arrowIndex", -1), 0);
   EXPECT_EQ(getIntSetting("show_reward_times", -1), 0);
@@ -166,12 +166,9 @@ TEST_F(DreamDash, GiftCountdownTable) {
     bool written;  // a new countdown of 600 was stored
   };
   const std::vector<Case> cases{
-      {"level 30", 30, false, 0, -1, false},
-      {"none yet", 31, false, 0, 600, true},
-      {"running", 31, true, 250, 250, false},
-      {"just ended", 31, true, 0, -1, false},
-      {"ended 599 s ago", 31, true, -599, -1, false},
-      {"ended 600 s ago", 31, true, -600, 600, true},
+      {"level 30", 30, false, 0, -1, false},          {"none yet", 31, false, 0, 600, true},
+      {"running", 31, true, 250, 250, false},         {"just ended", 31, true, 0, -1, false},
+      {"ended 599 s ago", 31, true, -599, -1, false}, {"ended 600 s ago", 31, true, -600, 600, true},
       {"too far ahead", 31, true, 601, -1, false},
   };
   for (const Case& c : cases) {
@@ -180,9 +177,12 @@ TEST_F(DreamDash, GiftCountdownTable) {
     setIntSetting("levelId", c.level);
     if (c.stored) setDoubleSetting("giftTime_endTime", getNowSecs() + static_cast<double>(c.endIn));
     EXPECT_EQ(GameDreamDash::getGiftSecondsLeft(), c.left);
-    if (c.written) EXPECT_EQ(getDoubleSetting("giftTime_endTime", 0), getNowSecs() + 600.0);
-    else if (!c.stored) EXPECT_FALSE(hasKey("giftTime_endTime"));
-    else EXPECT_EQ(getDoubleSetting("giftTime_endTime", 0), getNowSecs() + static_cast<double>(c.endIn));
+    if (c.written)
+      EXPECT_EQ(getDoubleSetting("giftTime_endTime", 0), getNowSecs() + 600.0);
+    else if (!c.stored)
+      EXPECT_FALSE(hasKey("giftTime_endTime"));
+    else
+      EXPECT_EQ(getDoubleSetting("giftTime_endTime", 0), getNowSecs() + static_cast<double>(c.endIn));
   }
 }
 

@@ -49,7 +49,8 @@ TEST_F(DreamDashPopups, EachPackShowsItsAmountsAndPriceAndSendsItsMessage) {
     std::vector<std::string> amounts;
     std::string price;
   };
-  const std::vector<Row> rows{{{"X6", "X5", "X9"}, "$ 3.99"}, {{"X12", "X9", "X9"}, "$ 7.99"}, {{"X20", "X15", "X11"}, "$ 11.99"}};
+  const std::vector<Row> rows{
+      {{"X6", "X5", "X9"}, "$ 3.99"}, {{"X12", "X9", "X9"}, "$ 7.99"}, {{"X20", "X15", "X11"}, "$ 11.99"}};
   for (std::size_t r = 0; r < rows.size(); ++r) {
     engine::Node* row = findNamedNode(sale->root.get(), "bubble_" + std::to_string(r + 1));
     ASSERT_NE(row, nullptr) << r;

@@ -55,7 +55,8 @@ TEST_F(DreamDashRow, BarMovesTable) {
     float from, to;
     const char* text;
   };
-  for (const Case& c : std::vector<Case>{{0, 3, 0, 25, "3/12"}, {5, 0, 41.67f, 41.67f, "5/12"}, {9, 3, 75, 0, "0/12"}}) {
+  for (const Case& c :
+       std::vector<Case>{{0, 3, 0, 25, "3/12"}, {5, 0, 41.67f, 41.67f, "5/12"}, {9, 3, 75, 0, "0/12"}}) {
     SCOPED_TRACE(c.tickets);
     LayerDreamDashTop* row = makeRow(c.tickets, c.stars);
     EXPECT_NEAR(row->bar->getPercent(), c.from, 0.01f);

@@ -79,10 +79,12 @@ TEST_F(MonopolyPopups, GiftChoicePaysTheThreeOpenedBoxes) {
     tapCentre(gift->collectButton);
     tapCentre(gift->collectButton);
     for (int id = 0; id <= 10; ++id)
-      EXPECT_NEAR(holding(id), expected[id], id >= 7 ? 5 : 0) << "stored at the press: item " << id << ", round " << round;
+      EXPECT_NEAR(holding(id), expected[id], id >= 7 ? 5 : 0)
+          << "stored at the press: item " << id << ", round " << round;
     tick(frames(2.5f));
     // Timed items count down by the seconds the flights took.
-    for (int id = 0; id <= 10; ++id) EXPECT_NEAR(holding(id), expected[id], id >= 7 ? 5 : 0) << "item " << id << ", round " << round;
+    for (int id = 0; id <= 10; ++id)
+      EXPECT_NEAR(holding(id), expected[id], id >= 7 ? 5 : 0) << "item " << id << ", round " << round;
     EXPECT_EQ(gift->getParent(), nullptr) << "the popup goes after its flights";
   }
 }

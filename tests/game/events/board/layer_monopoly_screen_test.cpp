@@ -164,8 +164,8 @@ TEST_F(MonopolyScreen, ARollIsStoredWholeAtThePress) {
     int steps;  // squares whose cash is stored
   };
   const Case cases[] = {
-      {"the start's cash", 22, 0, 2},  {"a booster", 23, 1, 2},  {"coins", 7, 9, 2},
-      {"the gift", 10, 12, 2},         {"the random reward", 1, 3, 2}, {"the aeroplane", 4, 18, 14},
+      {"the start's cash", 22, 0, 2}, {"a booster", 23, 1, 2},        {"coins", 7, 9, 2},
+      {"the gift", 10, 12, 2},        {"the random reward", 1, 3, 2}, {"the aeroplane", 4, 18, 14},
   };
   const unsigned int seed = seedFor(1, 1);
   ASSERT_NE(seed, 0u);
@@ -181,10 +181,14 @@ TEST_F(MonopolyScreen, ARollIsStoredWholeAtThePress) {
       const int coins = ItemCoins::getCoins();
       const int boosters[] = {ItemStore::getCount(0), ItemStore::getCount(1), ItemStore::getCount(3)};
       const auto goods = [&] {
-        return MonopolyGoods{LayerMonopoly::getUserPos(),         LayerMonopoly::getCashCount(),
-                             LayerMonopoly::getDiceCount(),       LayerMonopoly::getExtraCoin(),
-                             ItemCoins::getCoins() - coins,       ItemStore::getCount(0) - boosters[0],
-                             ItemStore::getCount(1) - boosters[1], ItemStore::getCount(3) - boosters[2],
+        return MonopolyGoods{LayerMonopoly::getUserPos(),
+                             LayerMonopoly::getCashCount(),
+                             LayerMonopoly::getDiceCount(),
+                             LayerMonopoly::getExtraCoin(),
+                             ItemCoins::getCoins() - coins,
+                             ItemStore::getCount(0) - boosters[0],
+                             ItemStore::getCount(1) - boosters[1],
+                             ItemStore::getCount(3) - boosters[2],
                              getBoolSetting(kMonopolyGiftOwedKey, false)};
       };
       LayerMonopoly* screen = open();
@@ -264,9 +268,9 @@ TEST_F(MonopolyScreen, SquaresPayOnLanding) {
     bool gift;
   };
   const Case cases[] = {
-      {0, 3000, 0, -1, false}, {1, 0, 0, 3, false},    {11, 0, 0, 0, false},  {21, 0, 0, 1, false},
-      {9, 0, 1000, -1, false}, {17, 0, 1500, -1, false}, {23, 0, 1500, -1, false}, {12, 0, 0, -1, true},
-      {2, 0, 0, -1, false},
+      {0, 3000, 0, -1, false},  {1, 0, 0, 3, false},     {11, 0, 0, 0, false},
+      {21, 0, 0, 1, false},     {9, 0, 1000, -1, false}, {17, 0, 1500, -1, false},
+      {23, 0, 1500, -1, false}, {12, 0, 0, -1, true},    {2, 0, 0, -1, false},
   };
   for (const Case& c : cases) {
     setIntSetting(kMonopolyPosKey, c.square);
@@ -466,7 +470,8 @@ TEST_F(MonopolyScreen, TheTwelfthBuildingCompletesTheTown) {
   EXPECT_EQ(ItemCoins::getCoins() - coins, 45000) << "40,000 and the bonus, once";
   EXPECT_EQ(screen->getChildByName("ui_dream_dash_level_complete"), nullptr);
   bool message = false;
-  for (engine::Node* child : screen->getChildren()) message = message || std::string(child->getTypeName()) == "LayerMessagePopup";
+  for (engine::Node* child : screen->getChildren())
+    message = message || std::string(child->getTypeName()) == "LayerMessagePopup";
   EXPECT_TRUE(message);
   for (const engine::Node* house : screen->buildings) EXPECT_FALSE(house->isVisible());
   EXPECT_TRUE(rollShown(screen));
@@ -494,7 +499,8 @@ TEST_F(MonopolyScreen, TheChooserOpensTheBoardAfterALevel) {
   setDoubleSetting(kMonopolyEndKey, getNowSecs() + 432000.0);
   LayerMonopoly::endTime = -1;
   const auto& rows = HomePopupChooser::rows();
-  const auto row = std::find_if(rows.begin(), rows.end(), [](const HomePopupRow& r) { return std::string(r.name) == "12-square board"; });
+  const auto row = std::find_if(rows.begin(), rows.end(),
+                                [](const HomePopupRow& r) { return std::string(r.name) == "12-square board"; });
   ASSERT_NE(row, rows.end());
   EXPECT_EQ(row - rows.begin(), 16) << "row 17";
   EXPECT_TRUE(row->needsReturn) << "not on the scene entered at start-up";

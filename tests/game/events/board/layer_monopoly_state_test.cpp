@@ -52,15 +52,16 @@ TEST_F(MonopolyState, AutoShowForAFreshRunOrAFullBar) {
     bool shows;
   };
   const Case cases[] = {
-      {432000, 0, 0, true},     {259186, 0, 0, true},    {259185, 0, 0, false},  {259185, 12, 0, true},
-      {259185, 13, 0, false},   {1000, 12, 0, true},     {432001, 12, 0, false}, {432000, 0, 720, false},
-      {432000, 0, 721, true},   {259185, 12, 720, false}, {259185, 12, 721, true},
+      {432000, 0, 0, true},   {259186, 0, 0, true},     {259185, 0, 0, false},   {259185, 12, 0, true},
+      {259185, 13, 0, false}, {1000, 12, 0, true},      {432001, 12, 0, false},  {432000, 0, 720, false},
+      {432000, 0, 721, true}, {259185, 12, 720, false}, {259185, 12, 721, true},
   };
   for (const Case& c : cases) {
     runFor(c.left);
     setIntSetting(kMonopolyTicketKey, c.tickets);
     setIntSetting(kMonopolyShowTimeKey, c.shownAgo == 0 ? 0 : getNowSecs() - c.shownAgo);
-    EXPECT_EQ(LayerMonopoly::shouldAutoShow(), c.shows) << c.left << " left, " << c.tickets << " tickets, shown " << c.shownAgo;
+    EXPECT_EQ(LayerMonopoly::shouldAutoShow(), c.shows)
+        << c.left << " left, " << c.tickets << " tickets, shown " << c.shownAgo;
   }
   LayerMonopoly::markShownNow();
   EXPECT_EQ(getIntSetting(kMonopolyShowTimeKey, 0), getNowSecs());
@@ -118,7 +119,8 @@ TEST_F(MonopolyState, TicketsBecomeDiceThreePerTwelve) {
 }
 
 TEST_F(MonopolyState, NegativeStoredCountsReadZero) {
-  for (const char* key : {kMonopolyDiceKey, kMonopolyTicketKey, kMonopolyCashKey, kMonopolyExtraCoinKey}) setIntSetting(key, -7);
+  for (const char* key : {kMonopolyDiceKey, kMonopolyTicketKey, kMonopolyCashKey, kMonopolyExtraCoinKey})
+    setIntSetting(key, -7);
   EXPECT_EQ(LayerMonopoly::getDiceCount(), 0);
   EXPECT_EQ(LayerMonopoly::getTickets(), 0);
   EXPECT_EQ(LayerMonopoly::getCashCount(), 0);
@@ -154,9 +156,10 @@ TEST_F(MonopolyState, SquareRewards) {
   const struct {
     int square;
     LayerMonopoly::SquarePay pay;
-  } cases[] = {{0, {R::kStartCash, 3000}}, {1, {R::kBooster, 3}},    {11, {R::kBooster, 0}},     {21, {R::kBooster, 1}},
-               {9, {R::kCoins, 1000}},     {17, {R::kCoins, 1500}},  {23, {R::kCoins, 1500}},    {12, {R::kGiftChoice, 0}},
-               {3, {R::kRandomReward, 0}}, {14, {R::kRandomReward, 0}}, {6, {R::kNothing, 0}},   {18, {R::kNothing, 0}},
+  } cases[] = {{0, {R::kStartCash, 3000}},  {1, {R::kBooster, 3}},     {11, {R::kBooster, 0}},
+               {21, {R::kBooster, 1}},      {9, {R::kCoins, 1000}},    {17, {R::kCoins, 1500}},
+               {23, {R::kCoins, 1500}},     {12, {R::kGiftChoice, 0}}, {3, {R::kRandomReward, 0}},
+               {14, {R::kRandomReward, 0}}, {6, {R::kNothing, 0}},     {18, {R::kNothing, 0}},
                {2, {R::kNothing, 0}}};
   for (const auto& c : cases) EXPECT_EQ(LayerMonopoly::squarePay(c.square), c.pay) << c.square;
 }

@@ -52,11 +52,8 @@ TEST_F(JigsawIconTest, ShowsWhileRunningWithTheDiceTheScreenWillHold) {
   };
   const Case cases[] = {
       // Ten tickets are two dice once the screen opens.
-      {"10*0", true, true, true, "2"},
-      {"9*0", true, true, false, "0"},
-      {"29*1", true, true, true, "5"},
-      {"0*3", true, true, true, "3"},
-      {"0*3", false, false, true, "3"},
+      {"10*0", true, true, true, "2"}, {"9*0", true, true, false, "0"},  {"29*1", true, true, true, "5"},
+      {"0*3", true, true, true, "3"},  {"0*3", false, false, true, "3"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.config);

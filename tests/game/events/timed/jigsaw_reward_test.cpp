@@ -61,8 +61,10 @@ TEST_F(JigsawRewardTest, HeldCoinsReachTheCountersAtTheClaimOrWhenThePopupGoes) 
     const int coins = ItemCoins::getCoins();
     popup->holdCoins(std::make_unique<HeldCoins>(2000));
     EXPECT_EQ(ItemCoins::getShownCoins(), coins);
-    if (claimed) tapCentre(popup->claimButton());
-    else popup->removeFromParent();
+    if (claimed)
+      tapCentre(popup->claimButton());
+    else
+      popup->removeFromParent();
     EXPECT_EQ(ItemCoins::getShownCoins(), coins + 2000);
     tick(2 * kTicksPerSecond);
     EXPECT_EQ(ItemCoins::getCoins(), coins + 2000) << "once";

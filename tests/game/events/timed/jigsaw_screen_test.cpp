@@ -109,7 +109,7 @@ TEST_F(JigsawScreen, ChestsRestOpenFromTheirCounts) {
     int open;
     int frames[3];
   };
-  const Case cases[] = {{4, {105, 105, 105}}, {5, {240, 105, 105}}, {10, {240, 105, 105}},
+  const Case cases[] = {{4, {105, 105, 105}},  {5, {240, 105, 105}},  {10, {240, 105, 105}},
                         {11, {240, 240, 105}}, {15, {240, 240, 105}}, {16, {240, 240, 240}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.open);
@@ -332,11 +332,11 @@ TEST_F(JigsawScreen, EveryFacePaysAtTheRollWhateverGoesBeforeTheClaim) {
     int openAfter;
   };
   const Case cases[] = {
-      {0, 0, 0, 6, 1, 0},                                   // an item face
-      {1, 0, 0, ItemStore::kCoins, 2000, 0},               // the coin face
-      {5, 4, 0, 2, 2, 5},                                   // a piece face reaching the first chest
+      {0, 0, 0, 6, 1, 0},                                             // an item face
+      {1, 0, 0, ItemStore::kCoins, 2000, 0},                          // the coin face
+      {5, 4, 0, 2, 2, 5},                                             // a piece face reaching the first chest
       {4, 16, 0, ItemStore::kCoins, LayerJigsawConvert::kCoins, 16},  // the conversion
-      {4, 16, 1, ItemStore::kCoins, 2000, 16},              // a piece face after it
+      {4, 16, 1, ItemStore::kCoins, 2000, 16},                        // a piece face after it
   };
   for (bool claim : {false, true}) {
     for (const Case& c : cases) {
@@ -361,9 +361,8 @@ TEST_F(JigsawScreen, EveryFacePaysAtTheRollWhateverGoesBeforeTheClaim) {
       expectStored();
       if (claim) {
         tick(kRollTicks + 2);
-        engine::Node* popup = scene->getChildByName(c.openBefore == LayerJigsaw::kPieces && !c.convertShown
-                                                        ? "LayerJigsawConvert"
-                                                        : "LayerJigsawReward");
+        engine::Node* popup = scene->getChildByName(
+            c.openBefore == LayerJigsaw::kPieces && !c.convertShown ? "LayerJigsawConvert" : "LayerJigsawReward");
         ASSERT_NE(popup, nullptr);
         auto* reward = dynamic_cast<LayerJigsawReward*>(popup);
         auto* convert = dynamic_cast<LayerJigsawConvert*>(popup);

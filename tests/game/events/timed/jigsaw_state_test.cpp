@@ -50,8 +50,8 @@ TEST_F(JigsawState, StoredConfigReadsWithDefaults) {
     int tickets, dice, face;
   };
   const Case cases[] = {
-      {"", 0, 0, 0},          {"17", 0, 0, 0},       {"5*2", 5, 2, 0},    {"x*3*4", 0, 3, 4},
-      {"1*1*9", 1, 1, 5},     {"1*1*-3", 1, 1, 0},   {"-4*-2", 0, 0, 0},
+      {"", 0, 0, 0},      {"17", 0, 0, 0},     {"5*2", 5, 2, 0},   {"x*3*4", 0, 3, 4},
+      {"1*1*9", 1, 1, 5}, {"1*1*-3", 1, 1, 0}, {"-4*-2", 0, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -155,7 +155,7 @@ TEST_F(JigsawState, FacesPayTheirItem) {
     int count;
   };
   const Case cases[] = {
-      {0, 0, 6, 1},  {1, 0, 14, 2000}, {2, 0, 3, 1},   {3, 0, 4, 1},     {4, 0, 38, 1},
+      {0, 0, 6, 1},   {1, 0, 14, 2000},  {2, 0, 3, 1},      {3, 0, 4, 1},  {4, 0, 38, 1},
       {5, 15, 38, 1}, {4, 16, 14, 2000}, {5, 16, 14, 2000}, {0, 16, 6, 1},
   };
   for (const Case& c : cases) {
@@ -203,8 +203,8 @@ TEST_F(JigsawState, ChestsOnlyAtTheirCounts) {
     std::vector<std::pair<GameItem, int>> rewards;
   };
   const Case cases[] = {
-      {4, {}}, {5, {{2, 2}, {1, 1}}}, {6, {}}, {10, {}}, {11, {{0, 1}, {2, 3}, {5, 1}}}, {15, {}},
-      {16, {{0, 2}, {1, 2}, {5, 1}}},
+      {4, {}},  {5, {{2, 2}, {1, 1}}},          {6, {}}, {10, {}}, {11, {{0, 1}, {2, 3}, {5, 1}}},
+      {15, {}}, {16, {{0, 2}, {1, 2}, {5, 1}}},
   };
   for (const Case& c : cases) {
     std::vector<std::pair<GameItem, int>> got;

@@ -74,9 +74,10 @@ TEST_F(MagicPairBoard, OddPlaceStaysEmpty) {
   // A stage layout with five places: two pairs are dealt, the fifth place stays empty.
   const std::string dir = tempDir() + "/magic_pair";
   std::filesystem::create_directories(dir);
-  std::ofstream(dir + "/stage_1.csb") << R"({"root":{"type":"node","name":"root","children":[)"
-                                         R"({"type":"node","name":"a"},{"type":"node","name":"b"},{"type":"node","name":"c"},)"
-                                         R"({"type":"node","name":"d"},{"type":"node","name":"e"}]}})";
+  std::ofstream(dir + "/stage_1.csb")
+      << R"({"root":{"type":"node","name":"root","children":[)"
+         R"({"type":"node","name":"a"},{"type":"node","name":"b"},{"type":"node","name":"c"},)"
+         R"({"type":"node","name":"d"},{"type":"node","name":"e"}]}})";
   engine::FileUtils::getInstance()->addSearchPath(tempDir(), true);
   NodeMagicPairBoard* board = open();
   EXPECT_EQ(board->cards.size(), 4u);
@@ -233,8 +234,10 @@ TEST_F(MagicPairBoard, RevealPicksOnLowDrawsAFreeCardThenItsMatch) {
         if (expectSecond) break;
         if (card == expectFirst || (expectFirst && card->kind != expectFirst->kind)) continue;
         if (engine::Random::next() % 100 > 29) continue;
-        if (!expectFirst) expectFirst = card;
-        else expectSecond = card;
+        if (!expectFirst)
+          expectFirst = card;
+        else
+          expectSecond = card;
       }
     }
     engine::Random::seed(seed);

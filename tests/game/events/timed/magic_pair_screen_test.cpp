@@ -142,7 +142,8 @@ TEST_F(MagicPairScreen, ClosedBeforeTheChestKeepsTheStageAndTheChestOnce) {
     tick(frames(8.0f));
     EXPECT_EQ(LayerMagicPair::getStage(), 3);
     EXPECT_EQ(ItemCoins::getCoins() - coinsBefore, 3000) << "the chest comes once";
-    if (engine::Node* again = scene->getChildByName(getNameById(LayerMagicPair::kScreenSlot))) again->removeFromParent();
+    if (engine::Node* again = scene->getChildByName(getNameById(LayerMagicPair::kScreenSlot)))
+      again->removeFromParent();
   }
 }
 

@@ -51,8 +51,8 @@ class MagicPairTickets : public quillow::test::ContentFixture {
 };
 
 TEST_F(MagicPairTickets, CounterShowsOnlyWhileTheRunIsOn) {
-  for (const auto& [left, shown] : {std::pair{5000, true}, std::pair{172800, true}, std::pair{0, false},
-                                    std::pair{172801, false}}) {
+  for (const auto& [left, shown] :
+       {std::pair{5000, true}, std::pair{172800, true}, std::pair{0, false}, std::pair{172801, false}}) {
     runFor(left);
     NodeMagicPairTickets::levelTickets = 9;
     NodeMagicPairTickets* counter = bindCounter();

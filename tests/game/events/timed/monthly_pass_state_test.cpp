@@ -77,7 +77,7 @@ TEST_F(MonthlyPassState, StepsReachedFromWonLevels) {
     int claimable;
   };
   const Case cases[] = {
-      {0, false, 0, 0}, {9, false, 0, 0}, {10, false, 1, 1}, {10, true, 1, 2},
+      {0, false, 0, 0},  {9, false, 0, 0},     {10, false, 1, 1},   {10, true, 1, 2},
       {95, false, 9, 9}, {300, false, 30, 30}, {450, true, 30, 60}, {-5, true, 0, 0},
   };
   for (const Case& c : cases) {
@@ -122,14 +122,10 @@ TEST_F(MonthlyPassState, MonthStampAndReset) {
     int monthAfter;
   };
   const Case cases[] = {
-      {"first stamp", 67, 0, 3, 2026, false, 3},
-      {"same month", 80, 3, 3, 2026, false, 3},
-      {"twelve months later", 80, 3, 3, 2027, false, 3},
-      {"next month", 80, 3, 4, 2026, true, 0},
-      {"december to january", 80, 12, 1, 2027, true, 0},
-      {"stored month out of range", 80, 13, 5, 2026, false, 5},
-      {"below level 67", 66, 3, 4, 2026, false, 3},
-      {"below level 67, unstamped", 10, 0, 4, 2026, false, 0},
+      {"first stamp", 67, 0, 3, 2026, false, 3},         {"same month", 80, 3, 3, 2026, false, 3},
+      {"twelve months later", 80, 3, 3, 2027, false, 3}, {"next month", 80, 3, 4, 2026, true, 0},
+      {"december to january", 80, 12, 1, 2027, true, 0}, {"stored month out of range", 80, 13, 5, 2026, false, 5},
+      {"below level 67", 66, 3, 4, 2026, false, 3},      {"below level 67, unstamped", 10, 0, 4, 2026, false, 0},
   };
   // Stores written before the stamp's year was kept: the month number alone decides.
   for (const Case& c : cases) {

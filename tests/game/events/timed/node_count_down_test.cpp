@@ -66,7 +66,8 @@ TEST_F(CountDown, ShowsTheSecondsAsTheClockFormatsThem) {
   const struct {
     int seconds;
     std::string text;
-  } cases[] = {{90061, "1d 01:01:01"}, {86399, "23:59:59"}, {59, "00:00:59"}, {0, "00:00:00"}, {-1, formatCountdown(-1)}};
+  } cases[] = {
+      {90061, "1d 01:01:01"}, {86399, "23:59:59"}, {59, "00:00:59"}, {0, "00:00:00"}, {-1, formatCountdown(-1)}};
   for (const auto& c : cases) {
     widget->showSeconds(c.seconds);
     EXPECT_EQ(widget->label->getString(), c.text) << c.seconds;

@@ -251,8 +251,8 @@ TEST_F(ShellTower, CollectPaysEachKindOnceAndEndsTheClimb) {
   ShellClimb climb;
   climb.loadRewards();
   climb.showPrizeList();
-  const std::vector<std::pair<int, std::string>> labels = {{0, "3000"}, {1, "30min"}, {2, "x3"}, {7, "x1"},
-                                                           {8, "10min"}, {12, "x2"}, {9, "0min"}};
+  const std::vector<std::pair<int, std::string>> labels = {{0, "3000"},  {1, "30min"}, {2, "x3"},  {7, "x1"},
+                                                           {8, "10min"}, {12, "x2"},   {9, "0min"}};
   for (const auto& [kind, text] : labels) EXPECT_EQ(climb.label(kind), text) << kind;
   const int boosters2 = ItemStore::getCount(2);
   const int boosters0 = ItemStore::getCount(0);
@@ -299,14 +299,35 @@ TEST_F(ShellTower, PrizeListSlots) {
       {"1*0*0*0*0*0*0*0*0*0*0*0*0", 70, 0, {{0, -257}}},
       {"1*0*2*0*0*0*0*0*0*0*0*0*0", 70, 0, {{-35, -257}, {35, -257}}},
       {"1*1*1*0*0*0*0*0*0*0*0*0*0", 70, 20, {{-70, -257}, {0, -257}, {70, -257}}},
-      {"1*1*1*1*1*1*0*0*0*0*0*0*0", 70, 0, {{-175, -257}, {-105, -257}, {-35, -257}, {35, -257}, {105, -257}, {175, -257}}},
-      {"1*1*1*1*1*1*1*0*0*0*0*0*0", 70, 0, {{-175, -222}, {-105, -222}, {-35, -222}, {35, -222}, {105, -222}, {175, -222}, {0, -292}}},
+      {"1*1*1*1*1*1*0*0*0*0*0*0*0",
+       70,
+       0,
+       {{-175, -257}, {-105, -257}, {-35, -257}, {35, -257}, {105, -257}, {175, -257}}},
+      {"1*1*1*1*1*1*1*0*0*0*0*0*0",
+       70,
+       0,
+       {{-175, -222}, {-105, -222}, {-35, -222}, {35, -222}, {105, -222}, {175, -222}, {0, -292}}},
       // Whole-number halves: an odd spacing leaves the rows one point off centre.
-      {"1*1*1*1*1*1*1*1*0*0*0*0*0", 75, 20,
+      {"1*1*1*1*1*1*1*1*0*0*0*0*0",
+       75,
+       20,
        {{-188, -202}, {-113, -202}, {-38, -202}, {37, -202}, {112, -202}, {187, -202}, {-38, -312}, {37, -312}}},
-      {"1*1*1*1*1*1*1*1*1*1*1*1*1", 62, 0,
-       {{-155, -222}, {-93, -222}, {-31, -222}, {31, -222}, {93, -222}, {155, -222},
-        {-186, -292}, {-124, -292}, {-62, -292}, {0, -292}, {62, -292}, {124, -292}, {186, -292}}},
+      {"1*1*1*1*1*1*1*1*1*1*1*1*1",
+       62,
+       0,
+       {{-155, -222},
+        {-93, -222},
+        {-31, -222},
+        {31, -222},
+        {93, -222},
+        {155, -222},
+        {-186, -292},
+        {-124, -292},
+        {-62, -292},
+        {0, -292},
+        {62, -292},
+        {124, -292},
+        {186, -292}}},
   };
   for (const Case& c : cases) {
     setStringSetting(kRewardsKey, std::string(c.rewards) + "*0");
@@ -393,14 +414,10 @@ TEST_F(ShellTower, ShowsByItselfAtTheRunStartOrWithTenTickets) {
     bool shows;
   };
   const Case cases[] = {
-      {"started just now", 259200, 0, 0, true},
-      {"started 14 s ago", 259186, 0, 0, true},
-      {"started 15 s ago", 259185, 0, 0, false},
-      {"ten tickets", 1000, 10, 0, true},
-      {"nine tickets", 1000, 9, 0, false},
-      {"shown 900 s ago", 259200, 10, 900, false},
-      {"shown 901 s ago", 259200, 10, 901, true},
-      {"not running", 0, 10, 0, false},
+      {"started just now", 259200, 0, 0, true},    {"started 14 s ago", 259186, 0, 0, true},
+      {"started 15 s ago", 259185, 0, 0, false},   {"ten tickets", 1000, 10, 0, true},
+      {"nine tickets", 1000, 9, 0, false},         {"shown 900 s ago", 259200, 10, 900, false},
+      {"shown 901 s ago", 259200, 10, 901, true},  {"not running", 0, 10, 0, false},
       {"end too far ahead", 259201, 10, 0, false},
   };
   for (const Case& c : cases) {

@@ -203,8 +203,9 @@ TEST_F(Tournament, RowsShowThePlayerAtItsRank) {
   std::string finals;
   for (int i = 0; i < 30; ++i) finals += (i ? "*" : "") + std::to_string(100 - i);
   contest(finals, getNowSecs() - 10);
-  setStringSetting(kTournamentNamesKey, "n0*n1*n2*n3*n4*n5*n6*n7*n8*n9*n10*n11*n12*n13*n14*n15*n16*n17*n18*n19*n20*n21*"
-                                        "n22*n23*n24*n25*n26*n27*n28*n29");
+  setStringSetting(kTournamentNamesKey,
+                   "n0*n1*n2*n3*n4*n5*n6*n7*n8*n9*n10*n11*n12*n13*n14*n15*n16*n17*n18*n19*n20*n21*"
+                   "n22*n23*n24*n25*n26*n27*n28*n29");
   setIntSetting(kTournamentUserStarKey, 98);
   ASSERT_EQ(LayerTournament::getUserRank(), 2);
   EXPECT_EQ(LayerTournament::getName(1), "n1");
@@ -278,7 +279,6 @@ TEST_F(Tournament, StartPopupShowsOncePerContestFromLevel31) {
 
 }  // namespace
 
-
 namespace {
 
 class TournamentStart : public quillow::test::EngineFixture {
@@ -308,7 +308,6 @@ TEST_F(TournamentStart, OpeningMarksThePopupShownAndCountsDown) {
 }
 
 }  // namespace
-
 
 namespace {
 

@@ -103,11 +103,8 @@ TEST_F(TreasureWheel, MarksReadAndWrittenFieldByField) {
     int count;
   };
   const Case cases[] = {
-      {"", {0}, 1},
-      {"0*1*x*1", {0, 1, 3}, 3},
-      {"0*0*0*0*0*0*0*1", {0, 7}, 2},
-      {"1*1", {0, 1}, 2},
-      {"*12*-3*", {0, 1, 2}, 3},
+      {"", {0}, 1},       {"0*1*x*1", {0, 1, 3}, 3}, {"0*0*0*0*0*0*0*1", {0, 7}, 2},
+      {"1*1", {0, 1}, 2}, {"*12*-3*", {0, 1, 2}, 3},
   };
   for (const Case& c : cases) {
     setStringSetting("treasure_wheel_elite", c.stored);
@@ -183,7 +180,8 @@ TEST_F(TreasureWheel, ABoughtSpinPaysAndMarksAtItsStartAndTheRestOnlyShows) {
     const int right = LayerTreasureWheel::rewardIndexRight;
     EXPECT_NE(right, 0);
     const int won = LayerTreasureWheel::rewardBoosterCount[static_cast<std::size_t>(right)];
-    const int wonCoins = LayerTreasureWheel::rewardCoinsCount[static_cast<std::size_t>(LayerTreasureWheel::rewardIndexLeft)];
+    const int wonCoins =
+        LayerTreasureWheel::rewardCoinsCount[static_cast<std::size_t>(LayerTreasureWheel::rewardIndexLeft)];
     const auto expectPaid = [&](const char* when) {
       EXPECT_EQ(ItemCoins::getCoins(), coins + wonCoins) << when;
       EXPECT_EQ(ItemStore::getCount(1), items + won) << when;

@@ -77,8 +77,8 @@ TEST_F(WishWheel, RestAngleOfEachValue) {
   struct Case {
     int stored, angle;
   };
-  const Case cases[] = {{100, 0}, {50, 45},  {200, 90}, {30, 135}, {120, 180}, {90, 225},
-                        {160, 270}, {70, 315}, {10, 135}, {55, 0},  {300, 0}};
+  const Case cases[] = {{100, 0},   {50, 45},  {200, 90}, {30, 135}, {120, 180}, {90, 225},
+                        {160, 270}, {70, 315}, {10, 135}, {55, 0},   {300, 0}};
   for (const Case& c : cases) {
     setIntSetting(kWishWheelValueKey, c.stored);
     EXPECT_EQ(LayerWishWheel::getWheelAngle(), c.angle) << c.stored;
@@ -93,7 +93,7 @@ TEST_F(WishWheel, LockedSegmentsAreDrawnAgain) {
   };
   const Case cases[] = {
       {{0, 2, 4, 6, 1}, 0, 1}, {{0, 2, 4, 6, 3}, 2, 3}, {{2, 4, 6, 0}, 3, 0}, {{2, 6, 4}, 5, 4},
-      {{2, 6}, 7, 6},          {{2, 7}, 9, 7},          {{2}, 10, 2},          {{23}, 0, 7},
+      {{2, 6}, 7, 6},          {{2, 7}, 9, 7},          {{2}, 10, 2},         {{23}, 0, 7},
   };
   for (const Case& c : cases) {
     preset(c.draws);
