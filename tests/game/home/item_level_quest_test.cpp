@@ -322,8 +322,12 @@ TEST_F(LevelQuest, TheWinsCountingIsOneCommitAndShowingItStoresNothing) {
       engine::KeyValueStore::getInstance()->transaction([] { ItemLevelQuest::countWonBubbles(); });
       EXPECT_LE(commits.commits().size(), 1u) << "one commit";
     }
-    if (c.currentAfter >= 0) EXPECT_EQ(ItemLevelQuest::getCurrentCount(), c.currentAfter);
-    if (c.targetAfter >= 0) EXPECT_EQ(ItemLevelQuest::getTarget(), c.targetAfter);
+    if (c.currentAfter >= 0) {
+      EXPECT_EQ(ItemLevelQuest::getCurrentCount(), c.currentAfter);
+    }
+    if (c.targetAfter >= 0) {
+      EXPECT_EQ(ItemLevelQuest::getTarget(), c.targetAfter);
+    }
     EXPECT_GE(ItemCoins::getCoins(), coins + c.coinsPaid) << "the rewards are stored at the win";
     const int current = ItemLevelQuest::getCurrentCount(), target = ItemLevelQuest::getTarget();
     const int coinsAtWin = ItemCoins::getCoins();

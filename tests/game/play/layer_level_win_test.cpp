@@ -598,7 +598,9 @@ TEST_F(LevelWinPopup, JackpotTicketsTurnIntoAFreeDropAtTheWinAndTheRowShowsItAft
     EXPECT_EQ(getIntSetting(kJackpotFreeDropsKey, 0), c.freeDrops + (converts ? 1 : 0)) << "stored at the win";
     EXPECT_EQ(SceneJackpotDrop::getTickets(), converts ? 0 : ticketsAfterWin);
     ASSERT_EQ(commits.with(kJackpotFreeDropsKey).size(), converts ? 1u : 0u);
-    if (converts) EXPECT_EQ(commits.with(kJackpotFreeDropsKey)[0].count(kJackpotTicketsKey), 1u) << "with the tickets";
+    if (converts) {
+      EXPECT_EQ(commits.with(kJackpotFreeDropsKey)[0].count(kJackpotTicketsKey), 1u) << "with the tickets";
+    }
 
     popup->showEventRows();
     auto* row = dynamic_cast<LayerJackpotTickets*>(popup->getChildByName(getNameById(2835)));
@@ -608,7 +610,9 @@ TEST_F(LevelWinPopup, JackpotTicketsTurnIntoAFreeDropAtTheWinAndTheRowShowsItAft
     tick(converts ? c.showsAtFrame - 2 : 400);
     EXPECT_EQ(row->freeDropCountLabel->getString(), std::to_string(c.freeDrops)) << "not shown yet";
     tick(4);
-    if (converts) EXPECT_EQ(row->freeDropCountLabel->getString(), std::to_string(c.freeDrops + 1)) << "the row redrew";
+    if (converts) {
+      EXPECT_EQ(row->freeDropCountLabel->getString(), std::to_string(c.freeDrops + 1)) << "the row redrew";
+    }
     tick(300);
     EXPECT_EQ(getIntSetting(kJackpotFreeDropsKey, 0), c.freeDrops + (converts ? 1 : 0)) << "the row adds nothing";
     ASSERT_NE(row->countLabel, nullptr);
