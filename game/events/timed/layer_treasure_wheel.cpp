@@ -417,7 +417,7 @@ void LayerTreasureWheel::onRewardClaimed() {
         mark->getParent()->addChild(burst, 100);
       }
     self->runAction(engine::Sequence::create(
-        engine::DelayTime::create(1.0f), engine::CallFunc::create([self, r, count] {
+        engine::DelayTime::create(1.0f), engine::CallFunc::create([self, count] {
           if (count && count->getParent())
             if (engine::ParticleSystem* burst = engine::ParticleSystem::create("terrible/trav_image.plist")) {
               burst->setAutoRemoveOnFinish(true);
