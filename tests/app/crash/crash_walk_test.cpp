@@ -259,7 +259,8 @@ INSTANTIATE_TEST_SUITE_P(
         Session{"monkey-run-milestone", false}, Session{"monkey-run-finish", false}, Session{"home_quest", false},
         Session{"home_road", false}, Session{"level_win_shell", false}, Session{"dream_dash_gift", false},
         Session{"asia_journey_result", false}, Session{"asia_journey_super_dice", false},
-        Session{"jigsaw_convert", false}, Session{"monopoly_gift", false}),
+        Session{"jigsaw_convert", false}, Session{"monopoly_gift", false}, Session{"home_sale", false},
+        Session{"home_magical_sale", false}, Session{"home_flower_sale", false}),
     [](const ::testing::TestParamInfo<Session>& info) {
       // A test name holds no dash; session names may.
       std::string name = info.param.name;
