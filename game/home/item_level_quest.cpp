@@ -167,6 +167,10 @@ ItemLevelQuest::~ItemLevelQuest() {
   // A panel gone halfway leaves nothing unpaid: the steps were stored at the win.
   if (replaying_) winCounting().reset();
   if (button_) button_->addTouchEventListener(nullptr);
+  for (const engine::RefPtr<engine::Node>& bubble : flyingBubbles_) {
+    bubble->stopAllActions();
+    bubble->removeFromParent();
+  }
 }
 
 // --- The quest --------------------------------------------------------------
@@ -422,6 +426,7 @@ void ItemLevelQuest::flyBubble(int i) {
   bubble->setOpacity(static_cast<std::uint8_t>(kBubbleFirstOpacity + kBubbleOpacityStep * i));
   bubble->setScale(kBubbleScale);
   holder_->addChild(bubble);
+  flyingBubbles_.emplace_back(bubble);
   engine::BezierConfig curve;
   curve.controlPoint1 = getCurveControlPointRight(kBubbleStart, kBubbleEnd, kCurveBend, kCurveFirst);
   curve.controlPoint2 = getCurveControlPointRight(kBubbleStart, kBubbleEnd, kCurveBend, kCurveSecond);

@@ -158,6 +158,9 @@ class ItemLevelQuest final : public engine::Node {
   void closeTipLater();
 
   engine::RefPtr<engine::Node> holder_;
+  // The bubbles flying into the panel: they live on the holder, so a panel
+  // that goes first stops them before their landing calls back into it.
+  std::vector<engine::RefPtr<engine::Node>> flyingBubbles_;
   engine::RefPtr<engine::Timeline> timeline_;
   engine::RefPtr<engine::ui::Widget> button_;
   engine::RefPtr<engine::ui::Text> countdownLabel_;
