@@ -354,7 +354,7 @@ void LayerLevelWin::reportWinAnalytics() {
   playSound("bd_adu_vector", false);
 
   std::vector<engine::FiniteTimeAction*> steps{engine::DelayTime::create(kSequenceDelay),
-                                               engine::CallFunc::create([this] { payCoins(); })};
+                                               engine::CallFunc::create([this] { showCoinStep(); })};
   for (int i = 0; i < 3 && i < starCount_; ++i) {
     steps.push_back(engine::DelayTime::create(kStarDelay));
     steps.push_back(engine::CallFunc::create([this, i] { dropStar(i); }));
@@ -362,9 +362,9 @@ void LayerLevelWin::reportWinAnalytics() {
   runAction(engine::Sequence::create(steps));
 }
 
-void LayerLevelWin::payCoins() {
-  if (coinsPaid_) return;
-  coinsPaid_ = true;
+void LayerLevelWin::showCoinStep() {
+  if (coinStepShown_) return;
+  coinStepShown_ = true;
   if (starPanelTimeline) starPanelTimeline->gotoFrameAndPlay(0, kCoinStepEndFrame, false);
   // The coins and the receipt were stored at the win.
   const int total = total_;
@@ -527,7 +527,7 @@ void LayerLevelWin::goOn() {
   // A release before the sequence has shown the win shows it at once: the
   // coins, the doubled share, and the event rows of a win with stars.
   stopAllActions();
-  payCoins();
+  showCoinStep();
   if (doublingHeld_) {
     if (doublingPulse_) doublingPulse_->stopAllActions();
     doublingHeld_.reset();

@@ -72,7 +72,8 @@ class LayerLevelWin final : public engine::Layer {
   engine::RefPtr<engine::Node> bonusMarker;
 
  private:
-  void payCoins();
+  // Shows the coin step (labels, counters, the doubled share) of coins stored at the win.
+  void showCoinStep();
   void dropStar(int index);
   void landStar(int index);
   void goOn();
@@ -98,7 +99,7 @@ class LayerLevelWin final : public engine::Layer {
   int reward_ = 0;
   int total_ = 0;
   bool doubled_ = false;
-  bool coinsPaid_ = false;
+  bool coinStepShown_ = false;
   bool rowsGranted_ = false;
   bool leaving_ = false;
   // The win's coins, stored with the win, while the coin step has not shown them.
