@@ -47,11 +47,16 @@ void AutoreleasePool::addObject(Ref* object) {
 }
 
 void AutoreleasePool::clear() {
+  // A drain started by a destructor inside a drain leaves the rest to the outer one.
+  if (draining_) return;
+  draining_ = true;
+  // The two lists swap roles each round and keep their room, so a frame's drain allocates nothing.
   for (int round = 0; round < kMaxDrainRounds && !objects_.empty(); ++round) {
-    std::vector<Ref*> batch;
-    batch.swap(objects_);
-    for (Ref* object : batch) object->release();
+    batch_.swap(objects_);
+    for (Ref* object : batch_) object->release();
+    batch_.clear();
   }
+  draining_ = false;
   if (!objects_.empty()) ENGINE_LOG_ERROR("autorelease pool still holds %zu objects after draining", objects_.size());
 }
 

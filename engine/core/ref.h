@@ -50,6 +50,8 @@ class AutoreleasePool final {
  private:
   AutoreleasePool() = default;
   std::vector<Ref*> objects_;
+  std::vector<Ref*> batch_;
+  bool draining_ = false;
 };
 
 namespace detail {

@@ -96,6 +96,26 @@ TEST_F(AutoreleaseTest, ObjectsPooledByDestructorsGoInTheSameDrain) {
   EXPECT_EQ(Ref::getLiveObjectCount(), baseline);
 }
 
+// A node whose destructor makes a pooled node and drains the pool itself.
+class DrainingNode final : public Node {
+ public:
+  static DrainingNode* create() { return engine::createAutoreleased<DrainingNode>(); }
+  ~DrainingNode() override {
+    Node::create();
+    engine::AutoreleasePool::getInstance()->clear();
+  }
+};
+
+TEST_F(AutoreleaseTest, ADrainInsideADrainLeavesTheRestToTheOuterOne) {
+  const long baseline = Ref::getLiveObjectCount();
+  DrainingNode::create();
+  Node::create();
+  DrainingNode::create();
+  engine::AutoreleasePool::getInstance()->clear();
+  EXPECT_EQ(Ref::getLiveObjectCount(), baseline);
+  EXPECT_EQ(engine::AutoreleasePool::getInstance()->size(), 0u);
+}
+
 TEST(RefPtrTest, HoldsOneReferenceAcrossCopiesMovesAndResets) {
   const long baseline = Ref::getLiveObjectCount();
   {
