@@ -10,6 +10,8 @@ Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
 
 bool Sequence::init(const std::vector<FiniteTimeAction*>& actions) {
   double total = 0;
+  actions_.reserve(actions.size());
+  begins_.reserve(actions.size());
   for (FiniteTimeAction* action : actions) {
     if (action == nullptr) {
       ENGINE_LOG_WARN("Sequence: a null member is skipped");

@@ -205,7 +205,9 @@ class TreeBuilder final {
     if (!r_.text(o, "type", type) || !r_.text(o, "name", name)) return nullptr;
     r_.enter(name);
     Node* node = make(type, o);
-    if (node && !(common(node, o) && innerSize(node, o) && children(node, o, depth))) node = nullptr;
+    // A plain node is none of the kinds the settings treat apart, so it skips the type tests.
+    const bool plain = type == "node";
+    if (node && !(common(node, o, plain) && (plain || innerSize(node, o)) && children(node, o, depth))) node = nullptr;
     r_.leave();
     return node;
   }
@@ -387,7 +389,7 @@ class TreeBuilder final {
   }
 
   // The fields every kind has, then the widget flags.
-  bool common(Node* node, const cJSON* o) {
+  bool common(Node* node, const cJSON* o, bool plain) {
     std::string name, custom;
     int tag = node->getTag(), z = 0, opacity = 255;
     Vec2 position = node->getPosition(), anchor = node->getAnchorPoint();
@@ -401,8 +403,8 @@ class TreeBuilder final {
         !r_.integer(o, "z", z) || !r_.text(o, "customProperty", custom) || !scale(node, o)) {
       return false;
     }
-    const bool sizedByText = dynamic_cast<ui::Text*>(node) || dynamic_cast<ui::TextBMFont*>(node) ||
-                             dynamic_cast<Label*>(node) || dynamic_cast<Sprite*>(node);
+    const bool sizedByText = !plain && (dynamic_cast<ui::Text*>(node) || dynamic_cast<ui::TextBMFont*>(node) ||
+                                        dynamic_cast<Label*>(node) || dynamic_cast<Sprite*>(node));
     if (field(o, "size") && !sizedByText) node->setContentSize(size);
     node->setName(name);
     node->setTag(tag);
@@ -414,6 +416,7 @@ class TreeBuilder final {
     node->setColor(color);
     node->setLocalZOrder(z);
     node->setCustomProperty(custom);
+    if (plain) return true;
     if (auto* widget = dynamic_cast<ui::Widget*>(node)) return widgetFlags(widget, o);
     return true;
   }
