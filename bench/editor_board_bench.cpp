@@ -172,6 +172,8 @@ void BM_EditorRemovalOf200AgainstABareGridWalk(benchmark::State& state) {
       for (std::size_t c = 0; c < kept[r].size(); ++c)
         if (board->grid[r][c] != kept[r][c] && board->grid[r][c]) board->grid[r][c]->removeFromParent();
     board->grid = kept;
+    // The frame's end: what the last pass made and dropped goes, as the director's drain lets it.
+    engine::AutoreleasePool::getInstance()->clear();
     int marked = 0;
     for (auto row = board->grid.rbegin(); row != board->grid.rend(); ++row)
       for (engine::RefPtr<Bubble>& bubble : *row) {
