@@ -2,6 +2,7 @@
 // the queue display by shots left, the next colour with its help, the queue's
 // and the chameleons' recolouring, and arming a special ball.
 #include <cmath>
+#include <optional>
 #include <unordered_set>
 
 #include "engine/actions/actions.h"
@@ -180,10 +181,15 @@ BubbleColors LayerEditorBoard::pickNextShooterColour() {
 }
 
 std::vector<BubbleColors> LayerEditorBoard::findBestShooterColours() {
-  const auto value = [this](Bubble* target) {
+  // The searches only mark, so the filled rows stay as the first hold count finds them.
+  std::optional<HoldBoard> hold;
+  const auto value = [this, &hold](Bubble* target) {
     int v = findColourGroup(PlateIdx{target->column, target->row}, *target, kMinimumGroup, 0, false);
     // A group that goes takes what hangs from it.
-    if (v >= 3) v += markConnectedToTop(holdBoard(), kEditorHoldRule);
+    if (v >= 3) {
+      if (!hold) hold.emplace(holdBoard());
+      v += markConnectedToTop(*hold, kEditorHoldRule);
+    }
     return v;
   };
   // The sweep lists a bubble at every ray that meets it; a repeat finds what its
