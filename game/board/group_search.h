@@ -3,6 +3,7 @@
 // in. A board hands in its grid and the rule values where the boards differ.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -108,13 +109,18 @@ void markGroupWaves(const GridView& view, const GroupRule& rule, bool rotorsPres
   const int columns = view.columnCount;
   const auto takesPart = [&view, &rule](PlateIdx cell) { return !rule.cellsInPlayOnly || view.isValidCell(cell); };
   // Only cells next to a bubble of the last wave can join: a flag per cell spares
-  // the neighbour look-ups everywhere else. Slots that are no cells have no ring
-  // of their own to be found through, so they are always looked at when they take part.
-  std::vector<char> nearWave(static_cast<std::size_t>(rows * columns));
+  // the neighbour look-ups everywhere else, and the rows between the highest and
+  // the lowest flag bound the second pass. Where slots that are no cells take part,
+  // a wave flags its whole geometric ring, those slots included: a slot's linker is
+  // a cell next to it, so a slot next to no bubble of the wave could not join anyway.
+  // Kept for the thread's life, so that a search allocates nothing.
+  thread_local std::vector<char> nearWave;
+  nearWave.assign(static_cast<std::size_t>(rows * columns), 0);
   // Each cell's mark as a plain array, so that finding a wave's bubbles reads
   // no bubble: the marks this search puts are written to both, and a marked
   // boss, which marks its parts wherever they are, has the array read again.
-  std::vector<float> marks(static_cast<std::size_t>(rows * columns));
+  thread_local std::vector<float> marks;
+  marks.resize(static_cast<std::size_t>(rows * columns));
   const auto readMarks = [&] {
     for (int row = 0; row < rows; ++row)
       for (int column = 0; column < columns; ++column) {
@@ -130,22 +136,33 @@ void markGroupWaves(const GridView& view, const GroupRule& rule, bool rotorsPres
     if (marksStale) readMarks();
     marksStale = false;
     bool anyInWave = false;
+    int lowestNear = -1;
+    int highestNear = rows;
+    const auto flag = [&](PlateIdx next) {
+      nearWave[static_cast<std::size_t>(next.row * columns + next.column)] = 1;
+      lowestNear = std::max(lowestNear, next.row);
+      highestNear = std::min(highestNear, next.row);
+    };
     for (int row = 0; row < rows; ++row)
       for (int column = 0; column < columns; ++column) {
         const PlateIdx cell{column, row};
-        nearWave[static_cast<std::size_t>(row * columns + column)] |=
-            static_cast<char>(!rule.cellsInPlayOnly && !view.isValidCell(cell));
         if (marks[static_cast<std::size_t>(row * columns + column)] != wave || view.bubbleAt(cell) == nullptr ||
             !takesPart(cell))
           continue;
         anyInWave = true;
-        for (const PlateIdx& next : neighbourRing(view, cell))
-          nearWave[static_cast<std::size_t>(next.row * columns + next.column)] = 1;
+        if (rule.cellsInPlayOnly) {
+          for (const PlateIdx& next : neighbourRing(view, cell)) flag(next);
+        } else {
+          const int left = (row & 1) != 0 ? column : column - 1;
+          for (const PlateIdx next : {PlateIdx{column - 1, row}, PlateIdx{column + 1, row}, PlateIdx{left, row - 1},
+                                      PlateIdx{left + 1, row - 1}, PlateIdx{left, row + 1}, PlateIdx{left + 1, row + 1}})
+            if (next.column >= 0 && next.column < columns && next.row >= 0 && next.row < rows) flag(next);
+        }
       }
     if (!anyInWave) break;
     bool linked = false;
     // Marks put during a wave are one higher, so the wave's own bubbles stay as they were found.
-    for (int row = rows - 1; row >= 0; --row)
+    for (int row = lowestNear; row >= highestNear; --row)
       for (int column = 0; column < columns; ++column) {
         char& near = nearWave[static_cast<std::size_t>(row * columns + column)];
         if (near == 0) continue;

@@ -110,6 +110,34 @@ TEST_F(SharedGroupSearch, LinkAndTagRulesOfEachBoard) {
   }
 }
 
+TEST_F(SharedGroupSearch, TheOuterSlotOfAnOddRowTakesPartOnTheEditorBoardOnly) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> picture;
+    PlateIdx start;
+    int playExpected;
+    int editorExpected;
+    // The slot's wave on the editor board after the search (-1 unmarked), and the cell below it.
+    float slotWave;
+    float belowWave;
+  };
+  // Row 1 is odd: its column 11 is no cell. A slot joins through the cells next to it,
+  // but is no linker for them, since no cell's ring holds it.
+  const Case cases[] = {
+      {"the slot ends a row's run", {"000000000000", "000000000111", "000000000000"}, {9, 1}, 2, 3, 2, -1},
+      {"the slot passes nothing on", {"000000000001", "000000000001", "000000000001"}, {11, 0}, 1, 2, 1, -1},
+  };
+  for (const Case& c : cases)
+    for (const Board board : kBothBoards) {
+      SCOPED_TRACE(testing::Message() << c.name << " on the " << boardName(board));
+      buildBoth(c.picture);
+      const bool editor = board == Board::Editor;
+      EXPECT_EQ(findColourGroup(board, c.start, C::Red, 1), editor ? c.editorExpected : c.playExpected);
+      EXPECT_EQ(at(board, {11, 1})->markDelay, editor ? c.slotWave : kUnmarked);
+      EXPECT_EQ(at(board, {11, 2})->markDelay, c.belowWave);
+    }
+}
+
 TEST_F(SharedGroupSearch, MostFrequentColourCountsTheBombAndRainbowColours) {
   struct Case {
     const char* name;
