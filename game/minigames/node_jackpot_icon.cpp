@@ -6,6 +6,7 @@
 #include "engine/core/director.h"
 #include "engine/core/scene.h"
 #include "engine/layout/timeline.h"
+#include "engine/system/key_value_store.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widget.h"
 #include "game/bubbles/bubble_nodes.h"
@@ -50,9 +51,14 @@ void NodeJackpotIcon::bindNode(engine::Node* holderNode, engine::Node* parent) {
     freeDropBadge = childBySlot(iconButton.get(), kSlotBadge);
     freeDropLabel = dynamic_cast<engine::ui::Text*>(childBySlot(freeDropBadge.get(), kSlotBadgeCount));
   }
+  // Shown at every start: a drop the app stopped mid-fall is refunded here even once the run is over.
+  SceneJackpotDrop::refundUnlandedDrop();
   if (SceneJackpotDrop::readStoredCount(kJackpotTicketsKey) >= kTicketsForDrop) {
-    SceneJackpotDrop::addJackpotFreeDrops(1);
-    SceneJackpotDrop::addJackpotTickets(-SceneJackpotDrop::getTickets());
+    // The free drop and the spent tickets land together.
+    engine::KeyValueStore::getInstance()->transaction([] {
+      SceneJackpotDrop::addJackpotFreeDrops(1);
+      SceneJackpotDrop::addJackpotTickets(-SceneJackpotDrop::getTickets());
+    });
   }
   refresh();
   schedule(&NodeJackpotIcon::onTick, kTickSeconds);

@@ -234,6 +234,24 @@ void SceneJackpotDrop::addJackpotFreeDrops(int n) { setIntSetting(kJackpotFreeDr
 
 int SceneJackpotDrop::getFreeDrops() { return readStoredCount(kJackpotFreeDropsKey); }
 
+bool SceneJackpotDrop::refundUnlandedDrop() {
+  const int paid = getIntSetting(kJackpotDropPaidKey, kDropNotPaid);
+  if (paid == kDropNotPaid) return false;
+  engine::KeyValueStore::getInstance()->transaction([paid] {
+    if (paid == kDropPaidFree)
+      addJackpotFreeDrops(1);
+    else if (paid == kDropPaidCoins)
+      ItemCoins::addCoins(kDropPrice);
+    setIntSetting(kJackpotDropPaidKey, kDropNotPaid);
+  });
+  if (paid == kDropPaidFree || paid == kDropPaidCoins)
+    ENGINE_LOG_INFO("jackpot: a drop paid with %s never reached a slot; it is refunded",
+                    paid == kDropPaidFree ? "a free drop" : "coins");
+  else
+    ENGINE_LOG_WARN("jackpot: unknown drop payment mark %d is cleared", paid);
+  return true;
+}
+
 engine::Scene* SceneJackpotDrop::createScene() {
   engine::Scene* scene = engine::createSceneWithPhysics();
   if (scene == nullptr) return nullptr;
@@ -264,6 +282,7 @@ void SceneJackpotDrop::cleanup() {
 
 bool SceneJackpotDrop::init() {
   if (!engine::Layer::init()) return false;
+  refundUnlandedDrop();
   markShownNow();
   busy = granted = cupHandled = false;
   lastCupX = 0;

@@ -35,6 +35,9 @@ inline constexpr const char* kJackpotLastShowKey = "last_jack_showtime";
 inline constexpr const char* kJackpotGuestKey = "guestIndex";
 inline constexpr const char* kJackpotGuestStepsKey = "goodPercentIndex";
 inline constexpr const char* kJackpotGuestTimeKey = "JackpotGoodTime";
+// What the drop under way was paid with, stored with the payment and cleared with
+// its prize or refund: 1 a free drop, 2 coins; missing or 0 when no drop is under way.
+inline constexpr const char* kJackpotDropPaidKey = "jackpot_drop_paid";
 
 class SceneJackpotDrop final : public engine::Layer {
  public:
@@ -59,6 +62,9 @@ class SceneJackpotDrop final : public engine::Layer {
   // A count the event stores (tickets, free drops, guest steps): a negative or
   // non-integer value reads as 0.
   static int readStoredCount(const char* key);
+  // A drop paid for whose ball never reached a slot (the app stopped mid-fall)
+  // gives its free drop or coins back and clears its mark, in one write. True when one was refunded.
+  static bool refundUnlandedDrop();
 
   // --- The board --------------------------------------------------------------
   // A new scene with a physics world under gravity (0, -500), holding a new board.
@@ -116,11 +122,10 @@ class SceneJackpotDrop final : public engine::Layer {
   engine::PhysicsWorld* world = nullptr;
 
   // A fall is under way (gravity on, no prize yet); its seconds, the seconds the
-  // ball has rested, and what paid for it (refunded when the fall stalls).
+  // ball has rested. What paid for it is stored under "jackpot_drop_paid".
   bool falling = false;
   float fallSeconds = 0;
   float restSeconds = 0;
-  bool paidWithFreeDrop = false;
 
   engine::RefPtr<engine::Node> root;
   engine::RefPtr<engine::Timeline> rootTimeline;
@@ -149,6 +154,10 @@ class SceneJackpotDrop final : public engine::Layer {
 
   // Drop price, start of the ball, and the bounds of a stalled fall.
   static constexpr int kDropPrice = 3500;
+  // The values of "jackpot_drop_paid".
+  static constexpr int kDropNotPaid = 0;
+  static constexpr int kDropPaidFree = 1;
+  static constexpr int kDropPaidCoins = 2;
   static constexpr float kBallStartX = 65;
   static constexpr float kBallStartY = 121;
   static constexpr float kRestSpeed = 5;  // points per second

@@ -11,6 +11,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/physics/physics_body.h"
 #include "engine/physics/physics_world.h"
+#include "engine/system/key_value_store.h"
 #include "engine/system/log.h"
 #include "engine/ui/loading_bar.h"
 #include "engine/ui/text.h"
@@ -19,6 +20,7 @@
 #include "game/core/game_flags.h"
 #include "game/core/layer_message_popup.h"
 #include "game/core/name_table.h"
+#include "game/core/settings.h"
 #include "game/core/sound.h"
 #include "game/home/item_coins.h"
 #include "game/home/scene_home.h"
@@ -145,17 +147,22 @@ void SceneJackpotDrop::startFall() {
       if (coinPriceNode) coinPriceNode->setVisible(false);
       if (freeDropNode) freeDropNode->setVisible(true);
     }
-    addJackpotFreeDrops(-1);
+    // The payment and the mark of a drop under way land together, so a stop mid-fall refunds it.
+    engine::KeyValueStore::getInstance()->transaction([] {
+      addJackpotFreeDrops(-1);
+      setIntSetting(kJackpotDropPaidKey, kDropPaidFree);
+    });
     setNodeText(freeDropLabel.get(), std::to_string(freeDrops - 1));
     falling = true;
-    paidWithFreeDrop = true;
   } else if (ItemCoins::getCoins() >= kDropPrice) {
-    ItemCoins::addCoins(-kDropPrice);
+    engine::KeyValueStore::getInstance()->transaction([] {
+      ItemCoins::addCoins(-kDropPrice);
+      setIntSetting(kJackpotDropPaidKey, kDropPaidCoins);
+    });
     ballBody->setGravityEnable(true);
     setButtonOn(dropButton.get(), false);
     setButtonOn(closeButton.get(), false);
     falling = true;
-    paidWithFreeDrop = false;
   }
   fallSeconds = 0;
   restSeconds = 0;
@@ -211,10 +218,7 @@ void SceneJackpotDrop::checkStalledFall(float dt) {
   if (restSeconds >= kRestSeconds) landIfInSlot();
   if (granted || fallSeconds <= kLongestFall) return;
   ENGINE_LOG_WARN("jackpot: the ball found no slot in %.0f s; it goes back and the drop is refunded", kLongestFall);
-  if (paidWithFreeDrop)
-    addJackpotFreeDrops(1);
-  else
-    ItemCoins::addCoins(kDropPrice);
+  refundUnlandedDrop();
   endDropWithoutPrize();
 }
 

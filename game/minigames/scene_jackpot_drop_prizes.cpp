@@ -11,6 +11,7 @@
 #include "engine/physics/physics_body.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/sprites/sprite.h"
+#include "engine/system/key_value_store.h"
 #include "engine/system/log.h"
 #include "engine/system/random.h"
 #include "engine/ui/loading_bar.h"
@@ -181,7 +182,11 @@ void SceneJackpotDrop::grantJackpotPrize(int slot) {
     if (icon) icon->setVisible(false);
   }
   if (ball) playEffect(field.get(), kGrantParticles, ball->getPosition(), 2, kEffectZ);
-  payPrize(slot);
+  // The prize and the end of the drop's mark land together.
+  engine::KeyValueStore::getInstance()->transaction([this, slot] {
+    payPrize(slot);
+    if (getIntSetting(kJackpotDropPaidKey, kDropNotPaid) != kDropNotPaid) setIntSetting(kJackpotDropPaidKey, kDropNotPaid);
+  });
 
   if (resultLight) {
     resultLight->setVisible(false);

@@ -86,8 +86,8 @@ bool isGoods(const std::string& key) {
          endsWith("_ticket");
 }
 
-// A bought product waiting for its grant.
-bool isPendingUnit(const std::string& key) { return key.rfind("item_bought", 0) == 0; }
+// A bought product waiting for its grant, or a paid jackpot drop waiting for its slot or refund.
+bool isPendingUnit(const std::string& key) { return key.rfind("item_bought", 0) == 0 || key == "jackpot_drop_paid"; }
 
 double number(const Store& s, const std::string& key) {
   auto it = s.find(key);
@@ -260,7 +260,7 @@ INSTANTIATE_TEST_SUITE_P(
         Session{"home_road", false}, Session{"level_win_shell", false}, Session{"dream_dash_gift", false},
         Session{"asia_journey_result", false}, Session{"asia_journey_super_dice", false},
         Session{"jigsaw_convert", false}, Session{"monopoly_gift", false}, Session{"home_sale", false},
-        Session{"home_magical_sale", false}, Session{"home_flower_sale", false}),
+        Session{"home_magical_sale", false}, Session{"home_flower_sale", false}, Session{"jackpot-drop", false}),
     [](const ::testing::TestParamInfo<Session>& info) {
       // A test name holds no dash; session names may.
       std::string name = info.param.name;

@@ -16,6 +16,7 @@
 #include "engine/ui/loading_bar.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widget.h"
+#include "game/bubbles/bubble_nodes.h"
 #include "game/core/game_clock.h"
 #include "game/core/game_flags.h"
 #include "game/core/name_table.h"
@@ -25,6 +26,7 @@
 #include "game/home/item_store.h"
 #include "game/home/layer_lives.h"
 #include "game/home/scene_home.h"
+#include "game/minigames/node_jackpot_icon.h"
 #include "game/minigames/scene_jackpot_drop.h"
 #include "game/shop/layer_coin_store.h"
 #include "tests/support/asset_fixture.h"
@@ -128,6 +130,8 @@ TEST_F(JackpotBoard, DropIsPaidByAFreeDropFirstThenByCoins) {
   for (const Case& c : cases) {
     setIntSetting(kCoinsKey, c.coins);
     setIntSetting(kJackpotFreeDropsKey, c.freeDrops);
+    // No drop of an earlier case is under way (it would be refunded at the opening).
+    setIntSetting(kJackpotDropPaidKey, SceneJackpotDrop::kDropNotPaid);
     SceneJackpotDrop* board = open();
     pressDrop(board);
     EXPECT_EQ(board->busy, c.falls) << c.what;
@@ -312,6 +316,68 @@ TEST_F(JackpotBoard, StalledFallGoesBackAndIsRefunded) {
     EXPECT_FALSE(board->ballBody->isGravityEnabled()) << c.what;
     EXPECT_TRUE(board->dropButton->isEnabled()) << c.what;
   }
+}
+
+TEST_F(JackpotBoard, ADropStoppedMidFallIsRefundedOnceWhereTheGameComesBack) {
+  enum class Back { Board, HomeIconAfterTheRun };
+  struct Case {
+    const char* what;
+    int freeDrops;
+    int coins;
+    int mark;
+    Back back;
+  };
+  const Case cases[] = {
+      {"a free drop, the board reopened", 1, 100, SceneJackpotDrop::kDropPaidFree, Back::Board},
+      {"coins, the board reopened", 0, kPrice + 100, SceneJackpotDrop::kDropPaidCoins, Back::Board},
+      {"coins, home after the run ended", 0, kPrice + 100, SceneJackpotDrop::kDropPaidCoins,
+       Back::HomeIconAfterTheRun},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    setIntSetting(kJackpotFreeDropsKey, c.freeDrops);
+    setIntSetting(kCoinsKey, c.coins);
+    startDrop(open());
+    // The payment is stored with the mark of the drop under way.
+    EXPECT_EQ(getIntSetting(kJackpotDropPaidKey, -1), c.mark);
+    EXPECT_LT(SceneJackpotDrop::getFreeDrops() + ItemCoins::getCoins(), c.freeDrops + c.coins);
+    // The app stops mid-fall: the board goes without a landing.
+    runScene();
+    for (int comeBack = 0; comeBack < 2; ++comeBack) {
+      if (c.back == Back::Board) {
+        open();
+      } else {
+        SceneJackpotDrop::endTime = getNowSecs() - 1;
+        engine::Scene* home = runScene();
+        engine::Node* holder = createSlotLayout(3461);
+        ASSERT_NE(holder, nullptr);
+        home->addChild(holder);
+        NodeJackpotIcon::create()->bindNode(holder, home);
+      }
+      EXPECT_EQ(SceneJackpotDrop::getFreeDrops(), c.freeDrops) << "come back " << comeBack;
+      EXPECT_EQ(ItemCoins::getCoins(), c.coins) << "come back " << comeBack;
+      EXPECT_EQ(getIntSetting(kJackpotDropPaidKey, -1), SceneJackpotDrop::kDropNotPaid);
+    }
+    SceneJackpotDrop::endTime = getNowSecs() + 3600;
+  }
+}
+
+TEST_F(JackpotBoard, ALandedDropEndsItsMarkWithThePrizeAndAnUnknownMarkRefundsNothing) {
+  setIntSetting(kJackpotFreeDropsKey, 1);
+  setIntSetting(kCoinsKey, 0);
+  SceneJackpotDrop* board = open();
+  startDrop(board);
+  holdBallAt(board, insideRect(273.69f, 538.45f));
+  board->injectContact(0, 12);
+  EXPECT_EQ(ItemCoins::getCoins(), 2800) << "slot 2 pays 2,800 coins";
+  EXPECT_EQ(getIntSetting(kJackpotDropPaidKey, -1), SceneJackpotDrop::kDropNotPaid);
+  EXPECT_FALSE(SceneJackpotDrop::refundUnlandedDrop());
+
+  setIntSetting(kJackpotDropPaidKey, 7);
+  EXPECT_TRUE(SceneJackpotDrop::refundUnlandedDrop());
+  EXPECT_EQ(ItemCoins::getCoins(), 2800);
+  EXPECT_EQ(SceneJackpotDrop::getFreeDrops(), 0);
+  EXPECT_EQ(getIntSetting(kJackpotDropPaidKey, -1), SceneJackpotDrop::kDropNotPaid);
 }
 
 TEST_F(JackpotBoard, FallOnItsOwnAlwaysEndsInAPrizeOrARefund) {
