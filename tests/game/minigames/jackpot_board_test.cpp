@@ -290,6 +290,9 @@ TEST_F(JackpotBoard, BallAtRestInASlotWithoutAContactWinsIt) {
   tick(static_cast<int>(SceneJackpotDrop::kRestSeconds * kTicksPerSecond) + 5);
   EXPECT_TRUE(board->granted);
   EXPECT_EQ(ItemCoins::getCoins(), 2800);
+  // The prize ends the drop's mark: nothing is refunded later.
+  EXPECT_EQ(getIntSetting(kJackpotDropPaidKey, -1), SceneJackpotDrop::kDropNotPaid);
+  EXPECT_FALSE(SceneJackpotDrop::refundUnlandedDrop());
 }
 
 TEST_F(JackpotBoard, StalledFallGoesBackAndIsRefunded) {
@@ -362,20 +365,12 @@ TEST_F(JackpotBoard, ADropStoppedMidFallIsRefundedOnceWhereTheGameComesBack) {
   }
 }
 
-TEST_F(JackpotBoard, ALandedDropEndsItsMarkWithThePrizeAndAnUnknownMarkRefundsNothing) {
-  setIntSetting(kJackpotFreeDropsKey, 1);
-  setIntSetting(kCoinsKey, 0);
-  SceneJackpotDrop* board = open();
-  startDrop(board);
-  holdBallAt(board, insideRect(273.69f, 538.45f));
-  board->injectContact(0, 12);
-  EXPECT_EQ(ItemCoins::getCoins(), 2800) << "slot 2 pays 2,800 coins";
-  EXPECT_EQ(getIntSetting(kJackpotDropPaidKey, -1), SceneJackpotDrop::kDropNotPaid);
-  EXPECT_FALSE(SceneJackpotDrop::refundUnlandedDrop());
-
+TEST_F(JackpotBoard, AnUnknownDropMarkIsClearedAndRefundsNothing) {
+  setIntSetting(kJackpotFreeDropsKey, 0);
+  setIntSetting(kCoinsKey, 10);
   setIntSetting(kJackpotDropPaidKey, 7);
   EXPECT_TRUE(SceneJackpotDrop::refundUnlandedDrop());
-  EXPECT_EQ(ItemCoins::getCoins(), 2800);
+  EXPECT_EQ(ItemCoins::getCoins(), 10);
   EXPECT_EQ(SceneJackpotDrop::getFreeDrops(), 0);
   EXPECT_EQ(getIntSetting(kJackpotDropPaidKey, -1), SceneJackpotDrop::kDropNotPaid);
 }
