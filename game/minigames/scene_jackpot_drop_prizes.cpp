@@ -185,7 +185,8 @@ void SceneJackpotDrop::grantJackpotPrize(int slot) {
   // The prize and the end of the drop's mark land together.
   engine::KeyValueStore::getInstance()->transaction([this, slot] {
     payPrize(slot);
-    if (getIntSetting(kJackpotDropPaidKey, kDropNotPaid) != kDropNotPaid) setIntSetting(kJackpotDropPaidKey, kDropNotPaid);
+    if (getIntSetting(kJackpotDropPaidKey, kDropNotPaid) != kDropNotPaid)
+      setIntSetting(kJackpotDropPaidKey, kDropNotPaid);
   });
 
   if (resultLight) {

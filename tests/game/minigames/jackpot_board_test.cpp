@@ -333,8 +333,7 @@ TEST_F(JackpotBoard, ADropStoppedMidFallIsRefundedOnceWhereTheGameComesBack) {
   const Case cases[] = {
       {"a free drop, the board reopened", 1, 100, SceneJackpotDrop::kDropPaidFree, Back::Board},
       {"coins, the board reopened", 0, kPrice + 100, SceneJackpotDrop::kDropPaidCoins, Back::Board},
-      {"coins, home after the run ended", 0, kPrice + 100, SceneJackpotDrop::kDropPaidCoins,
-       Back::HomeIconAfterTheRun},
+      {"coins, home after the run ended", 0, kPrice + 100, SceneJackpotDrop::kDropPaidCoins, Back::HomeIconAfterTheRun},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
