@@ -62,8 +62,9 @@ class SceneJackpotDrop final : public engine::Layer {
   // A count the event stores (tickets, free drops, guest steps): a negative or
   // non-integer value reads as 0.
   static int readStoredCount(const char* key);
-  // A drop paid for whose ball never reached a slot (the app stopped mid-fall)
-  // gives its free drop or coins back and clears its mark, in one write. True when one was refunded.
+  // A paid drop whose ball reached no slot (a stalled fall, or the app stopped
+  // mid-fall) gives its free drop or coins back and clears its mark, in one
+  // write; an unknown mark is only cleared. True when a mark was found.
   static bool refundUnlandedDrop();
 
   // --- The board --------------------------------------------------------------
