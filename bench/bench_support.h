@@ -19,10 +19,13 @@
 
 namespace quillow::bench {
 
-// Names resolve in the built sample assets and nowhere else.
+// Names resolve in the built sample assets and nowhere else. Set once, as the
+// game sets them at its start: setting them again would drop every kept file.
 inline void useSampleAssets() {
-  engine::FileUtils::getInstance()->setAssetRoot(QUILLOW_ASSETS_OUT);
-  engine::FileUtils::getInstance()->setSearchPaths({});
+  engine::FileUtils* files = engine::FileUtils::getInstance();
+  if (files->getAssetRoot() == QUILLOW_ASSETS_OUT && files->getSearchPaths().empty()) return;
+  files->setAssetRoot(QUILLOW_ASSETS_OUT);
+  files->setSearchPaths({});
 }
 
 // A reset director on the sample assets with a 720 x 1280 view.
