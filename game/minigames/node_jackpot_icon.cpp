@@ -51,7 +51,7 @@ void NodeJackpotIcon::bindNode(engine::Node* holderNode, engine::Node* parent) {
     freeDropBadge = childBySlot(iconButton.get(), kSlotBadge);
     freeDropLabel = dynamic_cast<engine::ui::Text*>(childBySlot(freeDropBadge.get(), kSlotBadgeCount));
   }
-  // Shown at every start: a drop the app stopped mid-fall is refunded here even once the run is over.
+  // Bound whenever the home opens: a drop the app stopped mid-fall is refunded here even after the run.
   SceneJackpotDrop::refundUnlandedDrop();
   if (SceneJackpotDrop::readStoredCount(kJackpotTicketsKey) >= kTicketsForDrop) {
     // The free drop and the spent tickets land together.
