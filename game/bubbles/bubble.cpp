@@ -66,7 +66,7 @@ bool Bubble::init() {
   markType = 0;
   connectState = kConnected;
   reachState = 0;
-  scheduleUpdate();
+  if (carriesTopLayerAnimations()) scheduleUpdate();
   return true;
 }
 

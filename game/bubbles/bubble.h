@@ -23,10 +23,13 @@ class Bubble : public engine::Node {
  public:
   ~Bubble() override;
 
-  // Runs the node init, sets every field to its starting value and registers the per-frame update.
+  // Runs the node init, sets every field to its starting value and registers the
+  // per-frame update when the kind can carry top-layer animations.
   bool init() override;
   // Keeps the top-layer animations (fly, snow monster, octopus) over the bubble.
   void update(float dt) override;
+  // Whether the kind's refresh can add top-layer animations, which the per-frame update follows.
+  virtual bool carriesTopLayerAnimations() const { return true; }
   // Brings the child nodes in line with the state: the shared decorations and the removal marker.
   virtual void refresh();
   // Shows the removal marker while markDelay is 0 or more, hides it otherwise.

@@ -14,6 +14,8 @@ class EmptyBubble final : public Bubble {
   // An empty cell shows nothing but its layout.
   void refresh() override {}
   void refreshMarker() override {}
+  // Its refresh adds nothing, so it has nothing to follow each frame.
+  bool carriesTopLayerAnimations() const override { return false; }
   const char* getTypeName() const override { return "EmptyBubble"; }
 
   // Direction of a beam that crosses the cell; -1 none. The board's beam walk writes it.
