@@ -6,6 +6,8 @@
 #include <limits>
 #include <mutex>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/node.h"
@@ -139,7 +141,8 @@ class Reader final {
     return true;
   }
 
-  void enter(const std::string& name) { path_.push_back(name); }
+  // The name stays alive while its node is built, which is as long as it stays entered.
+  void enter(std::string_view name) { path_.push_back(name); }
   void leave() { path_.pop_back(); }
   // Counts a node; false past the limit.
   bool countNode() { return ++nodes_ <= kMaxLayoutNodes; }
@@ -148,11 +151,14 @@ class Reader final {
   std::string where() const {
     if (path_.empty()) return std::string();
     std::string p;
-    for (const std::string& n : path_) p += (p.empty() ? "" : "/") + n;
+    for (const std::string_view n : path_) {
+      if (!p.empty()) p += '/';
+      p += n;
+    }
     return " (at node '" + p + "')";
   }
   std::string error_;
-  std::vector<std::string> path_;
+  std::vector<std::string_view> path_;
   int nodes_ = 0;
 };
 
@@ -207,7 +213,8 @@ class TreeBuilder final {
     Node* node = make(type, o);
     // A plain node is none of the kinds the settings treat apart, so it skips the type tests.
     const bool plain = type == "node";
-    if (node && !(common(node, o, plain) && (plain || innerSize(node, o)) && children(node, o, depth))) node = nullptr;
+    if (node && !(common(node, o, plain, name) && (plain || innerSize(node, o)) && children(node, o, depth)))
+      node = nullptr;
     r_.leave();
     return node;
   }
@@ -389,18 +396,18 @@ class TreeBuilder final {
   }
 
   // The fields every kind has, then the widget flags.
-  bool common(Node* node, const cJSON* o, bool plain) {
-    std::string name, custom;
+  bool common(Node* node, const cJSON* o, bool plain, const std::string& name) {
+    std::string custom;
     int tag = node->getTag(), z = 0, opacity = 255;
     Vec2 position = node->getPosition(), anchor = node->getAnchorPoint();
     Size size = node->getContentSize();
     float rotation = 0;
     bool visible = true;
     Color3B color = Color3B::WHITE;
-    if (!r_.text(o, "name", name) || !r_.integer(o, "tag", tag) || !r_.vec2(o, "position", position) ||
-        !r_.vec2(o, "anchor", anchor) || !r_.size(o, "size", size) || !r_.number(o, "rotation", rotation) ||
-        !r_.boolean(o, "visible", visible) || !r_.integer(o, "opacity", opacity) || !r_.color3(o, "color", color) ||
-        !r_.integer(o, "z", z) || !r_.text(o, "customProperty", custom) || !scale(node, o)) {
+    if (!r_.integer(o, "tag", tag) || !r_.vec2(o, "position", position) || !r_.vec2(o, "anchor", anchor) ||
+        !r_.size(o, "size", size) || !r_.number(o, "rotation", rotation) || !r_.boolean(o, "visible", visible) ||
+        !r_.integer(o, "opacity", opacity) || !r_.color3(o, "color", color) || !r_.integer(o, "z", z) ||
+        !r_.text(o, "customProperty", custom) || !scale(node, o)) {
       return false;
     }
     const bool sizedByText = !plain && (dynamic_cast<ui::Text*>(node) || dynamic_cast<ui::TextBMFont*>(node) ||

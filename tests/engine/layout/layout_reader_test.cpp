@@ -150,6 +150,15 @@ TEST_F(LayoutReaderTest, BadFilesGiveNullAndOneLogLine) {
   EXPECT_EQ(logLines.size(), 2u);
 }
 
+TEST_F(LayoutReaderTest, ABadNodeIsNamedByItsPathFromTheRoot) {
+  logLines.clear();
+  const std::string text =
+      R"({"root": {"name": "top", "children": [{"name": "fine"}, {"name": "mid", "children": [{"name": "leaf", "tag": 1.5}]}]}})";
+  EXPECT_EQ(LayoutReader::createNodeFromText(text, "bad.csb"), nullptr);
+  ASSERT_EQ(logLines.size(), 1u);
+  EXPECT_NE(logLines[0].find("'tag' is not an integer (at node 'top/mid/leaf')"), std::string::npos) << logLines[0];
+}
+
 // A layout file is parsed once and its later loads build from the kept parse,
 // until the file layer clears what it found; a file that failed is read again.
 TEST_F(LayoutReaderTest, KeptParsesLastUntilTheFileLayerClears) {
