@@ -175,23 +175,42 @@ BubbleColors mostFrequentColour(const GridView& view, const std::vector<PlateIdx
   return counts[static_cast<std::size_t>(best)] > 0 ? static_cast<BubbleColors>(best) : BubbleColors::None;
 }
 
-void spreadHold(const GridView& view, PlateIdx from, bool markedPassHold) {
+void spreadHold(const GridView& view, const std::vector<PlateIdx>& seeds, bool markedPassHold) {
   constexpr int kLoose = -1;
   constexpr int kHeld = 1;
   constexpr int kReachedEmpty = 0;
+  const int columns = view.columnCount;
+  const int rows = view.rowCount;
+  // The cells laid out flat, a slot that is no cell holding null as the
+  // neighbour ring leaves it out, so that each step reads a neighbour by its place.
+  thread_local std::vector<Bubble*> cells;
+  cells.assign(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns), nullptr);
+  for (int row = 0; row < rows; ++row)
+    for (int column = 0; column < columns; ++column)
+      if (const PlateIdx cell{column, row}; view.isValidCell(cell))
+        cells[static_cast<std::size_t>(row * columns + column)] = view.bubbleAt(cell);
   thread_local std::vector<PlateIdx> open;
-  open.assign(1, from);
-  while (!open.empty()) {
-    const PlateIdx cell = open.back();
-    open.pop_back();
-    for (const PlateIdx& next : neighbourRing(view, cell)) {
-      Bubble* reached = view.bubbleAt(next);
-      if (reached == nullptr || reached->connectState != kLoose) continue;
-      if (reached->isEmpty()) {
-        reached->connectState = kReachedEmpty;
-      } else if (markedPassHold || reached->markDelay == kUnmarked) {
-        reached->connectState = kHeld;
-        open.push_back(next);
+  for (const PlateIdx& seed : seeds) {
+    open.assign(1, seed);
+    while (!open.empty()) {
+      const PlateIdx cell = open.back();
+      open.pop_back();
+      // Odd rows touch columns c and c + 1 above and below, even rows c - 1 and c.
+      const std::int32_t c = cell.column;
+      const std::int32_t r = cell.row;
+      const std::int32_t left = (r & 1) != 0 ? c : c - 1;
+      const PlateIdx ring[] = {{c - 1, r},        {c + 1, r},    {left, r - 1},
+                               {left + 1, r - 1}, {left, r + 1}, {left + 1, r + 1}};
+      for (const PlateIdx& next : ring) {
+        if (next.column < 0 || next.column >= columns || next.row < 0 || next.row >= rows) continue;
+        Bubble* reached = cells[static_cast<std::size_t>(next.row * columns + next.column)];
+        if (reached == nullptr || reached->connectState != kLoose) continue;
+        if (reached->isEmpty()) {
+          reached->connectState = kReachedEmpty;
+        } else if (markedPassHold || reached->markDelay == kUnmarked) {
+          reached->connectState = kHeld;
+          open.push_back(next);
+        }
       }
     }
   }

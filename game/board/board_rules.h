@@ -99,13 +99,13 @@ void clearGridMarks(const GridView& view);
 BubbleColors mostFrequentColour(const GridView& view, const std::vector<PlateIdx>& cells);
 // A rotor two cells or less away along its bar's axis covers the bubble's cell (as the bubble knows it).
 bool isInRotorArm(const GridView& view, const Bubble* bubble);
-// The hold spreads from a held cell: every neighbour still loose (connectState -1)
-// is reached; an empty one becomes 0 and passes nothing on, any other becomes 1
-// and spreads on. A marked bubble stays loose and passes nothing on unless marked
-// bubbles pass the hold (the play board). Without linked bubbles the order of the
-// spread does not change what it reaches.
-void spreadHold(const GridView& view, PlateIdx from, bool markedPassHold);
-// As spreadHold, depth first in neighbour order, with one more rule: an empty
+// The hold spreads from each held seed cell: every neighbour still loose
+// (connectState -1) is reached; an empty one becomes 0 and passes nothing on,
+// any other becomes 1 and spreads on. A marked bubble stays loose and passes
+// nothing on unless marked bubbles pass the hold (the play board). Without
+// linked bubbles the order of the spread does not change what it reaches.
+void spreadHold(const GridView& view, const std::vector<PlateIdx>& seeds, bool markedPassHold);
+// As spreadHold from one cell, depth first in neighbour order, with one more rule: an empty
 // cell becomes 1 when a linked bubble next to it already holds. With linked
 // bubbles the order counts, so this walk keeps the order of a recursive one.
 void spreadHoldThroughLinks(const GridView& view, PlateIdx from, bool markedPassHold);

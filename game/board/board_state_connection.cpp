@@ -105,7 +105,7 @@ int markConnectedToTop(const HoldBoard& board, const HoldRule& rule) {
         const Bubble* bubble = view.bubbleAt(PlateIdx{column, row});
         if (bubble != nullptr && bubble->connectState == kHeld) seeds.push_back(PlateIdx{column, row});
       }
-    for (const PlateIdx& seed : seeds) spreadHold(view, seed, rule.markedPassHold);
+    spreadHold(view, seeds, rule.markedPassHold);
   }
   const bool farFalls = rule.farFromPivotFalls && board.rotating && board.cellWidth > 0 && board.cellCentre;
   const engine::Vec2 pivot = farFalls ? board.cellCentre(board.pivot) : engine::Vec2{};
