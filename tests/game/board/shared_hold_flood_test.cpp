@@ -30,6 +30,7 @@ class SharedHoldFlood : public quillow::test::BothBoardsFixture {
     return play_.markConnectedToTop();
   }
   void mark(Board board, PlateIdx cell) { at(board, cell)->markDelay = 0; }
+  void net(Board board, PlateIdx cell) { at(board, cell)->setAttachment(BubbleAttachment::Net, true); }
   ConeBlasterBubble* bigCone(Board board, PlateIdx cell) {
     ConeBlasterBubble* cone = put(board, cell, ConeBlasterBubble::create());
     cone->variant = 3;
@@ -122,6 +123,15 @@ TEST_F(SharedHoldFlood, EachBoardHoldsByItsRule) {
        {4, 1},
        {1, 0},
        {-1, 1}},
+      // Row 1 is odd: its column 11 is no cell, yet a bubble there holds by its net and passes the hold on.
+      {"a net in an odd row's outer slot holds the cell below it",
+       {"1", "000000000001", "000000000001"},
+       [](SharedHoldFlood& f, Board b) {
+         f.net(b, {11, 1});
+       },
+       {11, 2},
+       {1, 0},
+       {1, 0}},
   };
   for (const Case& c : cases)
     for (const Board board : kBothBoards) {
