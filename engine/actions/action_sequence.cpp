@@ -10,15 +10,13 @@ Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
 
 bool Sequence::init(const std::vector<FiniteTimeAction*>& actions) {
   double total = 0;
-  actions_.reserve(actions.size());
-  begins_.reserve(actions.size());
+  members_.reserve(actions.size());
   for (FiniteTimeAction* action : actions) {
     if (action == nullptr) {
       ENGINE_LOG_WARN("Sequence: a null member is skipped");
       continue;
     }
-    actions_.emplace_back(action);
-    begins_.push_back(total);
+    members_.push_back(Member{RefPtr<FiniteTimeAction>(action), total});
     total += action->getDuration();
   }
   setDuration(total);
@@ -27,7 +25,7 @@ bool Sequence::init(const std::vector<FiniteTimeAction*>& actions) {
 
 Sequence* Sequence::clone() const {
   std::vector<FiniteTimeAction*> members;
-  for (const RefPtr<FiniteTimeAction>& action : actions_) members.push_back(action->clone());
+  for (const Member& member : members_) members.push_back(member.action->clone());
   return cloned(create(members));
 }
 

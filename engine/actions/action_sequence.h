@@ -22,16 +22,20 @@ class Sequence final : public ActionChain {
   bool init(const std::vector<FiniteTimeAction*>& actions);
   Sequence* clone() const override;
 
-  std::size_t getActionCount() const { return actions_.size(); }
+  std::size_t getActionCount() const { return members_.size(); }
 
  protected:
-  std::size_t segmentCount() const override { return actions_.size(); }
-  FiniteTimeAction* segmentAction(std::size_t index) const override { return actions_[index].get(); }
-  double segmentBegin(std::size_t index) const override { return begins_[index]; }
+  std::size_t segmentCount() const override { return members_.size(); }
+  FiniteTimeAction* segmentAction(std::size_t index) const override { return members_[index].action.get(); }
+  double segmentBegin(std::size_t index) const override { return members_[index].begin; }
 
  private:
-  std::vector<RefPtr<FiniteTimeAction>> actions_;
-  std::vector<double> begins_;
+  // Each member with the time it begins, in one list.
+  struct Member {
+    RefPtr<FiniteTimeAction> action;
+    double begin;
+  };
+  std::vector<Member> members_;
 };
 
 }  // namespace engine
