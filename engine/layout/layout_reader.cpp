@@ -189,6 +189,75 @@ ui::ScrollView::Direction directionOf(const std::string& s) {
   return ui::ScrollView::Direction::VERTICAL;
 }
 
+// The settings every kind of node takes, as read from its entry; what the entry
+// leaves out keeps the node's own value.
+struct CommonSettings {
+  enum class ScaleKind { None, Uniform, Pair };
+  std::string name;
+  std::string custom;
+  std::optional<int> tag;
+  std::optional<Vec2> position;
+  std::optional<Vec2> anchor;
+  std::optional<Size> size;
+  float rotation = 0;
+  bool visible = true;
+  int opacity = 255;
+  Color3B color = Color3B::WHITE;
+  int z = 0;
+  ScaleKind scaleKind = ScaleKind::None;
+  Vec2 scale;
+};
+
+// Reads the settings in a fixed order, so that the first bad field is the one reported.
+bool readCommon(Reader& r, const cJSON* o, const std::string& name, CommonSettings& out) {
+  out.name = name;
+  int tag = 0;
+  Vec2 position, anchor;
+  Size size;
+  if (!r.integer(o, "tag", tag) || !r.vec2(o, "position", position) || !r.vec2(o, "anchor", anchor) ||
+      !r.size(o, "size", size) || !r.number(o, "rotation", out.rotation) || !r.boolean(o, "visible", out.visible) ||
+      !r.integer(o, "opacity", out.opacity) || !r.color3(o, "color", out.color) || !r.integer(o, "z", out.z) ||
+      !r.text(o, "customProperty", out.custom)) {
+    return false;
+  }
+  if (field(o, "tag")) out.tag = tag;
+  if (field(o, "position")) out.position = position;
+  if (field(o, "anchor")) out.anchor = anchor;
+  if (field(o, "size")) out.size = size;
+  if (const cJSON* v = field(o, "scale")) {
+    if (isFiniteNumber(v)) {
+      out.scaleKind = CommonSettings::ScaleKind::Uniform;
+      out.scale = Vec2(static_cast<float>(v->valuedouble), 0);
+    } else {
+      if (!r.vec2(o, "scale", out.scale)) return false;
+      out.scaleKind = CommonSettings::ScaleKind::Pair;
+    }
+  }
+  return true;
+}
+
+// Gives the node its settings; a node sized by its text or picture keeps its own size.
+void applyCommon(Node* node, const CommonSettings& s, bool sizedByText) {
+  const int tag = s.tag.value_or(node->getTag());
+  const Vec2 position = s.position.value_or(node->getPosition());
+  const Vec2 anchor = s.anchor.value_or(node->getAnchorPoint());
+  if (s.scaleKind == CommonSettings::ScaleKind::Uniform)
+    node->setScale(s.scale.x);
+  else if (s.scaleKind == CommonSettings::ScaleKind::Pair)
+    node->setScale(s.scale.x, s.scale.y);
+  if (s.size && !sizedByText) node->setContentSize(*s.size);
+  node->setName(s.name);
+  node->setTag(tag);
+  node->setAnchorPoint(anchor);
+  node->setPosition(position);
+  node->setRotation(s.rotation);
+  node->setVisible(s.visible);
+  node->setOpacity(static_cast<std::uint8_t>(std::clamp(s.opacity, 0, 255)));
+  node->setColor(s.color);
+  node->setLocalZOrder(s.z);
+  node->setCustomProperty(s.custom);
+}
+
 class TreeBuilder final {
  public:
   explicit TreeBuilder(Reader& reader) : r_(reader) {}
@@ -397,32 +466,11 @@ class TreeBuilder final {
 
   // The fields every kind has, then the widget flags.
   bool common(Node* node, const cJSON* o, bool plain, const std::string& name) {
-    std::string custom;
-    int tag = node->getTag(), z = 0, opacity = 255;
-    Vec2 position = node->getPosition(), anchor = node->getAnchorPoint();
-    Size size = node->getContentSize();
-    float rotation = 0;
-    bool visible = true;
-    Color3B color = Color3B::WHITE;
-    if (!r_.integer(o, "tag", tag) || !r_.vec2(o, "position", position) || !r_.vec2(o, "anchor", anchor) ||
-        !r_.size(o, "size", size) || !r_.number(o, "rotation", rotation) || !r_.boolean(o, "visible", visible) ||
-        !r_.integer(o, "opacity", opacity) || !r_.color3(o, "color", color) || !r_.integer(o, "z", z) ||
-        !r_.text(o, "customProperty", custom) || !scale(node, o)) {
-      return false;
-    }
+    CommonSettings settings;
+    if (!readCommon(r_, o, name, settings)) return false;
     const bool sizedByText = !plain && (dynamic_cast<ui::Text*>(node) || dynamic_cast<ui::TextBMFont*>(node) ||
                                         dynamic_cast<Label*>(node) || dynamic_cast<Sprite*>(node));
-    if (field(o, "size") && !sizedByText) node->setContentSize(size);
-    node->setName(name);
-    node->setTag(tag);
-    node->setAnchorPoint(anchor);
-    node->setPosition(position);
-    node->setRotation(rotation);
-    node->setVisible(visible);
-    node->setOpacity(static_cast<std::uint8_t>(std::clamp(opacity, 0, 255)));
-    node->setColor(color);
-    node->setLocalZOrder(z);
-    node->setCustomProperty(custom);
+    applyCommon(node, settings, sizedByText);
     if (plain) return true;
     if (auto* widget = dynamic_cast<ui::Widget*>(node)) return widgetFlags(widget, o);
     return true;
@@ -435,19 +483,6 @@ class TreeBuilder final {
     Size inner;
     if (!r_.size(o, "innerSize", inner)) return false;
     view->setInnerContainerSize(inner);
-    return true;
-  }
-
-  bool scale(Node* node, const cJSON* o) {
-    const cJSON* v = field(o, "scale");
-    if (v == nullptr) return true;
-    if (isFiniteNumber(v)) {
-      node->setScale(static_cast<float>(v->valuedouble));
-      return true;
-    }
-    Vec2 xy;
-    if (!r_.vec2(o, "scale", xy)) return false;
-    node->setScale(xy.x, xy.y);
     return true;
   }
 
