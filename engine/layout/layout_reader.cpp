@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -677,10 +678,80 @@ JsonDocument parseLayoutText(const std::string& text, const std::string& name) {
 
 // A layout file read and parsed once: its JSON tree, which every later load of
 // the name builds its nodes from, and its timeline once one was asked for.
+// A tree of plain nodes only, in the order its nodes are built: each entry's
+// settings and how many entries below it are its children.
+struct PlainEntry {
+  CommonSettings settings;
+  int children = 0;
+};
+struct PlainTree {
+  std::vector<std::string> sheets;
+  std::vector<PlainEntry> entries;
+};
+
+// The document as a plain tree when every node in it is a plain node whose
+// fields read; null otherwise, and then the document itself is built, which
+// reports what is wrong with it.
+std::unique_ptr<PlainTree> readPlainTree(const cJSON* doc) {
+  const cJSON* root = field(doc, "root");
+  const cJSON* sheets = field(doc, "spriteSheets");
+  if (!cJSON_IsObject(root) || (sheets && !cJSON_IsArray(sheets))) return nullptr;
+  auto tree = std::make_unique<PlainTree>();
+  const cJSON* sheet = nullptr;
+  cJSON_ArrayForEach(sheet, sheets) {
+    if (cJSON_IsString(sheet)) tree->sheets.emplace_back(sheet->valuestring);
+  }
+  Reader reader;
+  const auto add = [&tree, &reader](const auto& self, const cJSON* o, int depth) -> bool {
+    if (!cJSON_IsObject(o) || depth > kMaxLayoutDepth || !reader.countNode()) return false;
+    std::string type = "node", name;
+    if (!reader.text(o, "type", type) || !reader.text(o, "name", name) || type != "node") return false;
+    const std::size_t at = tree->entries.size();
+    tree->entries.emplace_back();
+    if (!readCommon(reader, o, name, tree->entries[at].settings)) return false;
+    const cJSON* list = field(o, "children");
+    if (list == nullptr) return true;
+    if (!cJSON_IsArray(list)) return false;
+    const cJSON* entry = nullptr;
+    cJSON_ArrayForEach(entry, list) {
+      if (!self(self, entry, depth + 1)) return false;
+      ++tree->entries[at].children;
+    }
+    return true;
+  };
+  return add(add, root, 1) ? std::move(tree) : nullptr;
+}
+
+// The entry at `at` and its subtree, as buildTree makes a plain node of it; moves `at` past them.
+Node* buildPlainEntry(const PlainTree& tree, std::size_t& at) {
+  const PlainEntry& entry = tree.entries[at++];
+  Node* node = Node::create();
+  if (node == nullptr) return nullptr;
+  applyCommon(node, entry.settings, false);
+  for (int i = 0; i < entry.children; ++i) {
+    Node* child = buildPlainEntry(tree, at);
+    if (child == nullptr) return nullptr;
+    node->addChild(child, child->getLocalZOrder());
+  }
+  return node;
+}
+
+// The same tree as buildTree gives for the document the plain tree was read from.
+Node* buildPlainTree(const PlainTree& tree, const std::string& name) {
+  for (const std::string& sheet : tree.sheets) SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
+  std::size_t at = 0;
+  Node* node = buildPlainEntry(tree, at);
+  if (node == nullptr) ENGINE_LOG_WARN("layout: '%s' is invalid: ", name.c_str());
+  return node;
+}
+
 struct ParsedLayout {
   JsonDocument doc{nullptr, &cJSON_Delete};
   std::mutex timelineMutex;
   std::shared_ptr<const TimelineData> timeline;
+  // A tree of plain nodes is read into its settings once, so later loads read no JSON.
+  std::once_flag plainOnce;
+  std::unique_ptr<PlainTree> plain;
 };
 
 // Parsed layouts by file name. Files that do not read or parse are not kept,
@@ -703,6 +774,12 @@ std::shared_ptr<ParsedLayout> parsedLayout(const std::string& file) {
   return parsed;
 }
 
+// The parsed layout's plain tree, read on first use; null when it holds other kinds.
+const PlainTree* plainTreeOf(ParsedLayout& parsed) {
+  std::call_once(parsed.plainOnce, [&parsed] { parsed.plain = readPlainTree(parsed.doc.get()); });
+  return parsed.plain.get();
+}
+
 // The timeline of a parsed layout, read from its tree on first use.
 std::shared_ptr<const TimelineData> timelineOf(ParsedLayout& parsed, const std::string& file) {
   const std::lock_guard<std::mutex> lock(parsed.timelineMutex);
@@ -714,7 +791,9 @@ std::shared_ptr<const TimelineData> timelineOf(ParsedLayout& parsed, const std::
 
 Node* LayoutReader::createNode(const std::string& file) {
   const std::shared_ptr<ParsedLayout> parsed = parsedLayout(file);
-  return parsed ? buildTree(parsed->doc.get(), file) : nullptr;
+  if (parsed == nullptr) return nullptr;
+  if (const PlainTree* plain = plainTreeOf(*parsed)) return buildPlainTree(*plain, file);
+  return buildTree(parsed->doc.get(), file);
 }
 
 Node* LayoutReader::createNodeFromText(const std::string& text, const std::string& name) {

@@ -159,6 +159,49 @@ TEST_F(LayoutReaderTest, ABadNodeIsNamedByItsPathFromTheRoot) {
   EXPECT_NE(logLines[0].find("'tag' is not an integer (at node 'top/mid/leaf')"), std::string::npos) << logLines[0];
 }
 
+// A file of plain nodes is built from its settings read once; the tree is the
+// one the JSON itself gives, field by field and child by child.
+TEST_F(LayoutReaderTest, APlainFileBuildsTheSameTreeAsItsText) {
+  const std::string text = R"({"root": {"name": "top", "tag": 4, "position": [10, 20], "anchor": [0.5, 0.5],
+    "size": [30, 40], "rotation": 15, "visible": false, "opacity": 300, "color": [10, 20, 30], "z": 2,
+    "customProperty": "a*b", "scale": 1.5, "children": [
+      {"name": "b", "z": 3, "scale": [2, 0.5]},
+      {"name": "a", "z": -1, "children": [{"type": "node", "name": "leaf", "opacity": -5}]},
+      {"name": "c"}]}})";
+  const std::string file = tempDir() + "/plain.csb";
+  std::ofstream(file, std::ios::trunc) << text;
+  FileUtils::getInstance()->purgeCachedEntries();
+  const auto same = [](const auto& self, const Node* a, const Node* b) -> void {
+    SCOPED_TRACE(a->getName());
+    EXPECT_EQ(a->getName(), b->getName());
+    EXPECT_EQ(a->getTag(), b->getTag());
+    EXPECT_EQ(a->getPosition(), b->getPosition());
+    EXPECT_EQ(a->getAnchorPoint(), b->getAnchorPoint());
+    EXPECT_EQ(a->getContentSize(), b->getContentSize());
+    EXPECT_EQ(a->getRotation(), b->getRotation());
+    EXPECT_EQ(a->isVisible(), b->isVisible());
+    EXPECT_EQ(a->getOpacity(), b->getOpacity());
+    EXPECT_EQ(a->getColor(), b->getColor());
+    EXPECT_EQ(a->getLocalZOrder(), b->getLocalZOrder());
+    EXPECT_EQ(a->getCustomProperty(), b->getCustomProperty());
+    EXPECT_EQ(a->getScaleX(), b->getScaleX());
+    EXPECT_EQ(a->getScaleY(), b->getScaleY());
+    ASSERT_EQ(a->getChildrenCount(), b->getChildrenCount());
+    for (std::size_t i = 0; i < a->getChildrenCount(); ++i) self(self, a->getChildren()[i], b->getChildren()[i]);
+  };
+  const Node* fromText = LayoutReader::createNodeFromText(text, "plain.csb");
+  ASSERT_NE(fromText, nullptr);
+  for (int load = 0; load < 2; ++load) {
+    SCOPED_TRACE(load == 0 ? "first load" : "load from the kept settings");
+    const Node* fromFile = LayoutReader::createNode(file);
+    ASSERT_NE(fromFile, nullptr);
+    same(same, fromText, fromFile);
+    EXPECT_EQ(dumpNodeTree(fromFile), dumpNodeTree(fromText));
+  }
+  EXPECT_EQ(fromText->getChildren()[0]->getName(), "a") << "children stand in z order";
+  EXPECT_EQ(fromText->getOpacity(), 255);
+}
+
 // A layout file is parsed once and its later loads build from the kept parse,
 // until the file layer clears what it found; a file that failed is read again.
 TEST_F(LayoutReaderTest, KeptParsesLastUntilTheFileLayerClears) {
