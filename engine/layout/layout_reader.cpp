@@ -259,9 +259,23 @@ void applyCommon(Node* node, const CommonSettings& s, bool sizedByText) {
   node->setCustomProperty(s.custom);
 }
 
+// A tree of plain nodes only, in the order its nodes are built: each entry's
+// settings and how many entries below it are its children.
+struct PlainEntry {
+  CommonSettings settings;
+  int children = 0;
+};
+struct PlainTree {
+  std::vector<std::string> sheets;
+  std::vector<PlainEntry> entries;
+};
+
 class TreeBuilder final {
  public:
-  explicit TreeBuilder(Reader& reader) : r_(reader) {}
+  // With a record, the build also writes down the settings of its nodes while
+  // every node is a plain one; the first other kind ends the record.
+  explicit TreeBuilder(Reader& reader, PlainTree* record = nullptr) : r_(reader), record_(record) {}
+  bool recordedWholeTree() const { return record_ != nullptr; }
 
   // The node of one entry with its subtree, autoreleased; null when it is invalid.
   Node* build(const cJSON* o, int depth) {
@@ -283,7 +297,9 @@ class TreeBuilder final {
     Node* node = make(type, o);
     // A plain node is none of the kinds the settings treat apart, so it skips the type tests.
     const bool plain = type == "node";
-    if (node && !(common(node, o, plain, name) && (plain || innerSize(node, o)) && children(node, o, depth)))
+    if (!plain) record_ = nullptr;
+    const std::size_t entry = record_ != nullptr ? record_->entries.size() : 0;
+    if (node && !(common(node, o, plain, name) && (plain || innerSize(node, o)) && children(node, o, depth, entry)))
       node = nullptr;
     r_.leave();
     return node;
@@ -469,6 +485,7 @@ class TreeBuilder final {
   bool common(Node* node, const cJSON* o, bool plain, const std::string& name) {
     CommonSettings settings;
     if (!readCommon(r_, o, name, settings)) return false;
+    if (record_ != nullptr) record_->entries.push_back(PlainEntry{settings, 0});
     const bool sizedByText = !plain && (dynamic_cast<ui::Text*>(node) || dynamic_cast<ui::TextBMFont*>(node) ||
                                         dynamic_cast<Label*>(node) || dynamic_cast<Sprite*>(node));
     applyCommon(node, settings, sizedByText);
@@ -500,15 +517,17 @@ class TreeBuilder final {
     return true;
   }
 
-  bool children(Node* node, const cJSON* o, int depth) {
+  // `entry` is the node's place in the record, while there is one.
+  bool children(Node* node, const cJSON* o, int depth, std::size_t entry) {
     const cJSON* list = field(o, "children");
     if (list == nullptr) return true;
     if (!cJSON_IsArray(list)) return r_.fail("'children' is not a list");
-    const cJSON* entry = nullptr;
-    cJSON_ArrayForEach(entry, list) {
-      Node* child = build(entry, depth + 1);
+    const cJSON* item = nullptr;
+    cJSON_ArrayForEach(item, list) {
+      Node* child = build(item, depth + 1);
       if (child == nullptr) return false;
       node->addChild(child, child->getLocalZOrder());
+      if (record_ != nullptr) ++record_->entries[entry].children;
     }
     // A list view places its items once they all arrived.
     if (auto* listView = dynamic_cast<ui::ListView*>(node)) listView->doLayout();
@@ -516,6 +535,7 @@ class TreeBuilder final {
   }
 
   Reader& r_;
+  PlainTree* record_;
 };
 
 bool readKey(Reader& r, TimelineProperty property, const cJSON* pair, TimelineKey& key) {
@@ -623,7 +643,9 @@ bool readFile(const std::string& file, std::string& text) {
 }
 
 // The node tree of a parsed layout document, autoreleased; null (logged) when invalid.
-Node* buildTree(const cJSON* doc, const std::string& name) {
+// With a record, the settings of a tree of plain nodes are written into it; it
+// is left empty when the tree holds another kind or is invalid.
+Node* buildTree(const cJSON* doc, const std::string& name, PlainTree* record = nullptr) {
   const cJSON* root = field(doc, "root");
   if (!cJSON_IsObject(root)) {
     ENGINE_LOG_WARN("layout: '%s' has no root node", name.c_str());
@@ -636,15 +658,19 @@ Node* buildTree(const cJSON* doc, const std::string& name) {
   }
   const cJSON* sheet = nullptr;
   cJSON_ArrayForEach(sheet, sheets) {
-    if (cJSON_IsString(sheet)) SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet->valuestring);
+    if (!cJSON_IsString(sheet)) continue;
+    SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet->valuestring);
+    if (record != nullptr) record->sheets.emplace_back(sheet->valuestring);
   }
   Reader reader;
-  TreeBuilder builder(reader);
+  TreeBuilder builder(reader, record);
   Node* node = builder.build(root, 1);
   if (node == nullptr || !reader.error().empty()) {
     ENGINE_LOG_WARN("layout: '%s' is invalid: %s", name.c_str(), reader.error().c_str());
+    if (record != nullptr) *record = PlainTree{};
     return nullptr;
   }
+  if (record != nullptr && !builder.recordedWholeTree()) *record = PlainTree{};
   return node;
 }
 
@@ -676,52 +702,6 @@ JsonDocument parseLayoutText(const std::string& text, const std::string& name) {
   return JsonDocument(nullptr, &cJSON_Delete);
 }
 
-// A layout file read and parsed once: its JSON tree, which every later load of
-// the name builds its nodes from, and its timeline once one was asked for.
-// A tree of plain nodes only, in the order its nodes are built: each entry's
-// settings and how many entries below it are its children.
-struct PlainEntry {
-  CommonSettings settings;
-  int children = 0;
-};
-struct PlainTree {
-  std::vector<std::string> sheets;
-  std::vector<PlainEntry> entries;
-};
-
-// The document as a plain tree when every node in it is a plain node whose
-// fields read; null otherwise, and then the document itself is built, which
-// reports what is wrong with it.
-std::unique_ptr<PlainTree> readPlainTree(const cJSON* doc) {
-  const cJSON* root = field(doc, "root");
-  const cJSON* sheets = field(doc, "spriteSheets");
-  if (!cJSON_IsObject(root) || (sheets && !cJSON_IsArray(sheets))) return nullptr;
-  auto tree = std::make_unique<PlainTree>();
-  const cJSON* sheet = nullptr;
-  cJSON_ArrayForEach(sheet, sheets) {
-    if (cJSON_IsString(sheet)) tree->sheets.emplace_back(sheet->valuestring);
-  }
-  Reader reader;
-  const auto add = [&tree, &reader](const auto& self, const cJSON* o, int depth) -> bool {
-    if (!cJSON_IsObject(o) || depth > kMaxLayoutDepth || !reader.countNode()) return false;
-    std::string type = "node", name;
-    if (!reader.text(o, "type", type) || !reader.text(o, "name", name) || type != "node") return false;
-    const std::size_t at = tree->entries.size();
-    tree->entries.emplace_back();
-    if (!readCommon(reader, o, name, tree->entries[at].settings)) return false;
-    const cJSON* list = field(o, "children");
-    if (list == nullptr) return true;
-    if (!cJSON_IsArray(list)) return false;
-    const cJSON* entry = nullptr;
-    cJSON_ArrayForEach(entry, list) {
-      if (!self(self, entry, depth + 1)) return false;
-      ++tree->entries[at].children;
-    }
-    return true;
-  };
-  return add(add, root, 1) ? std::move(tree) : nullptr;
-}
-
 // The entry at `at` and its subtree, as buildTree makes a plain node of it; moves `at` past them.
 Node* buildPlainEntry(const PlainTree& tree, std::size_t& at) {
   const PlainEntry& entry = tree.entries[at++];
@@ -745,12 +725,14 @@ Node* buildPlainTree(const PlainTree& tree, const std::string& name) {
   return node;
 }
 
+// A layout file read and parsed once: its JSON tree, which every later load of
+// the name builds its nodes from, and its timeline once one was asked for.
 struct ParsedLayout {
   JsonDocument doc{nullptr, &cJSON_Delete};
   std::mutex timelineMutex;
   std::shared_ptr<const TimelineData> timeline;
-  // A tree of plain nodes is read into its settings once, so later loads read no JSON.
-  std::once_flag plainOnce;
+  // The first build of a tree of plain nodes writes down their settings, so later loads read no JSON.
+  std::once_flag firstBuild;
   std::unique_ptr<PlainTree> plain;
 };
 
@@ -774,12 +756,6 @@ std::shared_ptr<ParsedLayout> parsedLayout(const std::string& file) {
   return parsed;
 }
 
-// The parsed layout's plain tree, read on first use; null when it holds other kinds.
-const PlainTree* plainTreeOf(ParsedLayout& parsed) {
-  std::call_once(parsed.plainOnce, [&parsed] { parsed.plain = readPlainTree(parsed.doc.get()); });
-  return parsed.plain.get();
-}
-
 // The timeline of a parsed layout, read from its tree on first use.
 std::shared_ptr<const TimelineData> timelineOf(ParsedLayout& parsed, const std::string& file) {
   const std::lock_guard<std::mutex> lock(parsed.timelineMutex);
@@ -792,7 +768,16 @@ std::shared_ptr<const TimelineData> timelineOf(ParsedLayout& parsed, const std::
 Node* LayoutReader::createNode(const std::string& file) {
   const std::shared_ptr<ParsedLayout> parsed = parsedLayout(file);
   if (parsed == nullptr) return nullptr;
-  if (const PlainTree* plain = plainTreeOf(*parsed)) return buildPlainTree(*plain, file);
+  Node* first = nullptr;
+  bool builtFirst = false;
+  std::call_once(parsed->firstBuild, [&] {
+    auto record = std::make_unique<PlainTree>();
+    first = buildTree(parsed->doc.get(), file, record.get());
+    builtFirst = true;
+    if (!record->entries.empty()) parsed->plain = std::move(record);
+  });
+  if (builtFirst) return first;
+  if (parsed->plain != nullptr) return buildPlainTree(*parsed->plain, file);
   return buildTree(parsed->doc.get(), file);
 }
 
