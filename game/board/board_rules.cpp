@@ -195,13 +195,7 @@ void spreadHold(const GridView& view, const std::vector<PlateIdx>& seeds, bool m
     while (!open.empty()) {
       const PlateIdx cell = open.back();
       open.pop_back();
-      // Odd rows touch columns c and c + 1 above and below, even rows c - 1 and c.
-      const std::int32_t c = cell.column;
-      const std::int32_t r = cell.row;
-      const std::int32_t left = (r & 1) != 0 ? c : c - 1;
-      const PlateIdx ring[] = {{c - 1, r},        {c + 1, r},    {left, r - 1},
-                               {left + 1, r - 1}, {left, r + 1}, {left + 1, r + 1}};
-      for (const PlateIdx& next : ring) {
+      for (const PlateIdx& next : neighbourSlots(cell)) {
         if (next.column < 0 || next.column >= columns || next.row < 0 || next.row >= rows) continue;
         Bubble* reached = cells[static_cast<std::size_t>(next.row * columns + next.column)];
         if (reached == nullptr || reached->connectState != kLoose) continue;

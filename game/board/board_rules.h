@@ -78,16 +78,19 @@ struct NeighbourRing {
   const PlateIdx* begin() const { return cells.data(); }
   const PlateIdx* end() const { return cells.data() + count; }
 };
-// The valid neighbours in their fixed order: left, right, the two above, the two below.
-inline NeighbourRing neighbourRing(const GridView& view, PlateIdx cell) {
+// The six slots around a cell in their fixed order, cells or not: left, right,
+// the two above, the two below.
+inline std::array<PlateIdx, 6> neighbourSlots(PlateIdx cell) {
   const std::int32_t c = cell.column;
   const std::int32_t r = cell.row;
   // Odd rows touch columns c and c + 1 above and below, even rows c - 1 and c.
   const std::int32_t left = (r & 1) != 0 ? c : c - 1;
-  const PlateIdx candidates[] = {{c - 1, r},        {c + 1, r},    {left, r - 1},
-                                 {left + 1, r - 1}, {left, r + 1}, {left + 1, r + 1}};
+  return {{{c - 1, r}, {c + 1, r}, {left, r - 1}, {left + 1, r - 1}, {left, r + 1}, {left + 1, r + 1}}};
+}
+// The valid neighbours in the same order.
+inline NeighbourRing neighbourRing(const GridView& view, PlateIdx cell) {
   NeighbourRing ring;
-  for (const PlateIdx& candidate : candidates)
+  for (const PlateIdx& candidate : neighbourSlots(cell))
     if (view.isValidCell(candidate)) ring.cells[static_cast<std::size_t>(ring.count++)] = candidate;
   return ring;
 }

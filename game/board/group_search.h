@@ -153,10 +153,7 @@ void markGroupWaves(const GridView& view, const GroupRule& rule, bool rotorsPres
         if (rule.cellsInPlayOnly) {
           for (const PlateIdx& next : neighbourRing(view, cell)) flag(next);
         } else {
-          const int left = (row & 1) != 0 ? column : column - 1;
-          for (const PlateIdx next :
-               {PlateIdx{column - 1, row}, PlateIdx{column + 1, row}, PlateIdx{left, row - 1},
-                PlateIdx{left + 1, row - 1}, PlateIdx{left, row + 1}, PlateIdx{left + 1, row + 1}})
+          for (const PlateIdx& next : neighbourSlots(cell))
             if (next.column >= 0 && next.column < columns && next.row >= 0 && next.row < rows) flag(next);
         }
       }
